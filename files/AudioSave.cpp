@@ -1,61 +1,75 @@
 #include "files/AudioSave.h"
 
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <optional>
+
+#include "app/ProgramDirectory.h"
 #include "playback/ReaderContext.h"
 #include "playback/ReaderState.h"
+#include "resources/WindowDefinition.h"
 #include "synth/ClipFormat.h"
 #include "ui/Dialogs.h"
 
 namespace velarn {
 namespace {
 
-// The RIFF size field holds the audio size plus 36 in 32 bits.
-constexpr std::size_t kClipMaxAudio = 0xFFFFFFFFu - 36;
-
-std::string ProgramDirectory() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return exe.parent_path().string();
+void ShowError(ReaderContext& context, const Text& message) {
+  context.dialogs.ShowMessage(message, Text(), MessageIcon::kError, MessageButtons::kOk);
 }
 
 }  // namespace
 
-bool WriteClipFile(const std::string& path, std::string_view audio) {
-  if (audio.size() > kClipMaxAudio) return false;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  const ByteString header = ClipHeader(static_cast<std::uint32_t>(audio.size()));
-  file.write(header.data(), static_cast<std::streamsize>(header.size()));
-  file.write(audio.data(), static_cast<std::streamsize>(audio.size()));
-  file.close();
-  return static_cast<bool>(file);
+bool WriteClipFile(const std::string& path, const SaveAudio& audio) {
+  if (audio.TooLongForOneFile() || audio.Failed()) return false;
+  std::string temporary = path + ".velarn-XXXXXX";
+  FileDescriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
+  if (!fd) return false;
+  // mkostemp makes the file 0600; give it what a newly created file gets.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd.Get(), 0666 & ~mask);
+  const bool written = WriteAll(fd.Get(), ClipHeader(static_cast<std::uint32_t>(audio.Size()))) &&
+                       audio.CopyTo(fd.Get()) && fsync(fd.Get()) == 0 && close(fd.Release()) == 0;
+  if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  return true;
 }
 
-bool SaveAudioFile(ReaderContext& context) {
-  ReaderState& state = context.state;
-  state.SetSaveButtonTag(kTagNone);
-
-  FileDialogSettings settings;
-  settings.kind = FileDialogKind::kSave;
-  settings.filter = Text(kAudioFileFilter);
-  settings.default_extension = std::string(kAudioFileExtension);
-  settings.initial_directory = ProgramDirectory();
-  const std::optional<std::string> path = context.dialogs.ShowFileDialog(settings);
-
-  ByteString audio;
-  state.Update([&](SharedFields& f) { audio.swap(f.audio_buffer); });
-  const bool written = path && !path->empty() && WriteClipFile(*path, audio);
-
-  state.Update([](SharedFields& f) {
+void EndSaveRequest(ReaderContext& context) {
+  context.state.Update([](SharedFields& f) {
     f.audio_buffer.clear();
     f.play_enabled = true;
     f.save_button_tag.clear();
+    f.save_caption = window::kSaveCaption;
   });
+}
+
+bool SaveAudioFile(ReaderContext& context, const SaveAudio& audio) {
+  context.state.Update([](SharedFields& f) {
+    f.save_button_tag.clear();
+    f.save_caption = window::kSaveCaption;
+  });
+  bool written = false;
+  if (audio.TooLongForOneFile()) {
+    ShowError(context, Text(kAudioTooLongMessage));
+  } else {
+    FileDialogSettings settings;
+    settings.kind = FileDialogKind::kSave;
+    settings.filter = Text(kAudioFileFilter);
+    settings.default_extension = std::string(kAudioFileExtension);
+    settings.initial_directory = ProgramDirectory();
+    const std::optional<std::string> path = context.dialogs.ShowFileDialog(settings);
+    if (path && !path->empty()) {
+      written = WriteClipFile(*path, audio);
+      if (!written) ShowError(context, Text(kAudioWriteFailedMessage) + Utf8ToGbk(*path));
+    }
+  }
+  EndSaveRequest(context);
   return written;
 }
 
