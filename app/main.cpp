@@ -26,6 +26,7 @@
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtEventPump.h"
+#include "ui/qt/QtTranslations.h"
 #include "ui/qt/QtView.h"
 #include "ui/qt/StallMonitor.h"
 
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
   if (!program_directory.empty()) (void)::chdir(program_directory.c_str());
 
   QApplication app(argc, argv);
+  QTranslator qt_chinese;
+  if (!InstallChineseQtTranslations(app, qt_chinese)) {
+    std::fprintf(stderr, "velarn: Qt's Chinese translations (qt6-translations-l10n) are missing\n");
+  }
   ReaderState state;  // the empty clip queues among it
   Waits waits(state);
   QtEventPump pump;

@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
   if (mkdtemp(scratch.data()) == nullptr) return 1;
   std::filesystem::create_directories(scratch + "/program");
   std::filesystem::create_directories(scratch + "/tmp");
+  // The save's temporary files go to the private directory under $TMPDIR, as in the program.
+  setenv("TMPDIR", (scratch + "/tmp").c_str(), 1);
   std::filesystem::current_path(scratch + "/program");
 
   SaveDialogs dialogs(scratch + "/speech.mp3");
@@ -118,10 +120,10 @@ int main(int argc, char** argv) {
   SynthesisRun(context);
   const double save_seconds = SecondsSince(start);
   const auto file_size = std::filesystem::file_size(scratch + "/speech.mp3");
-  std::printf("save run:      %7.2f s, file %.1f MB (%.0f s of audio), messages %d\n", save_seconds,
-              file_size / 1e6, (file_size - 44) / 32000.0, dialogs.messages);
+  std::printf("save run:      %7.2f s, MP3 file %.1f MB (%.0f kbit/s), messages %d\n", save_seconds,
+              file_size / 1e6, file_size * 8.0 / 1000.0 / (engine_bytes / 32000.0), dialogs.messages);
   std::printf("ratio save / engine: %.2f (goal at most 1.1)\n", save_seconds / engine_seconds);
-  std::printf("peak resident memory: %.1f MB (goal under 150 MB)\n", PeakResidentKb() / 1024.0);
+  std::printf("peak resident memory: %.1f MB (goal under 100 MB)\n", PeakResidentKb() / 1024.0);
   std::filesystem::current_path("/");
   std::filesystem::remove_all(scratch);
   return 0;

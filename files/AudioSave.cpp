@@ -1,16 +1,11 @@
 #include "files/AudioSave.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <optional>
 
 #include "app/ProgramDirectory.h"
 #include "playback/ReaderContext.h"
 #include "playback/ReaderState.h"
 #include "resources/WindowDefinition.h"
-#include "synth/ClipFormat.h"
 #include "ui/Dialogs.h"
 
 namespace velarn {
@@ -20,24 +15,34 @@ void ShowError(ReaderContext& context, const Text& message) {
   context.dialogs.ShowMessage(message, Text(), MessageIcon::kError, MessageButtons::kOk);
 }
 
+// The filter entry that stands for WAV; any other entry means MP3.
+constexpr std::size_t kWavFilterEntry = 1;
+
 }  // namespace
 
-bool WriteClipFile(const std::string& path, const SaveAudio& audio) {
-  if (audio.TooLongForOneFile() || audio.Failed()) return false;
-  std::string temporary = path + ".velarn-XXXXXX";
-  FileDescriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
-  if (!fd) return false;
-  // mkostemp makes the file 0600; give it what a newly created file gets.
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd.Get(), 0666 & ~mask);
-  const bool written = WriteAll(fd.Get(), ClipHeader(static_cast<std::uint32_t>(audio.Size()))) &&
-                       audio.CopyTo(fd.Get()) && fsync(fd.Get()) == 0 && close(fd.Release()) == 0;
-  if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
-    unlink(temporary.c_str());
-    return false;
+std::string SaveTitle(std::string_view text) {
+  Text title;
+  std::size_t characters = 0;
+  bool space_pending = false;
+  for (std::size_t i = 0; i < text.size() && characters < kSaveTitleCharacters;) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t length = IsLeadByte(byte) && i + 1 < text.size() ? 2 : 1;
+    const std::string_view character = text.substr(i, length);
+    i += length;
+    if (length == 1 && (byte <= ' ' || byte == 0x7F)) {
+      space_pending = !title.empty();
+      continue;
+    }
+    if (space_pending) {
+      if (characters + 2 > kSaveTitleCharacters) break;  // no title ends in a space
+      title += ' ';
+      ++characters;
+      space_pending = false;
+    }
+    title += character;
+    ++characters;
   }
-  return true;
+  return GbkToUtf8(title);
 }
 
 void EndSaveRequest(ReaderContext& context) {
@@ -49,24 +54,35 @@ void EndSaveRequest(ReaderContext& context) {
   });
 }
 
-bool SaveAudioFile(ReaderContext& context, const SaveAudio& audio) {
+bool SaveAudioFile(ReaderContext& context, SaveRecording& recording) {
   context.state.Update([](SharedFields& f) {
     f.save_button_tag.clear();
     f.save_caption = window::kSaveCaption;
   });
+  recording.Finish();
+  AudioFileWriter& mp3 = recording.Writer(AudioFormat::kMp3);
+  AudioFileWriter& wav = recording.Writer(AudioFormat::kWav);
   bool written = false;
-  if (audio.TooLongForOneFile()) {
-    ShowError(context, Text(kAudioTooLongMessage));
+  if (!mp3.Usable() && !wav.Usable()) {
+    // Nothing could be written even in the private temporary directory: no name to ask for.
+    ShowError(context, Text(kAudioWriteFailedMessage) + Utf8ToGbk(recording.Directory()));
   } else {
     FileDialogSettings settings;
     settings.kind = FileDialogKind::kSave;
     settings.filter = Text(kAudioFileFilter);
     settings.default_extension = std::string(kAudioFileExtension);
     settings.initial_directory = ProgramDirectory();
-    const std::optional<std::string> path = context.dialogs.ShowFileDialog(settings);
-    if (path && !path->empty()) {
-      written = WriteClipFile(*path, audio);
-      if (!written) ShowError(context, Text(kAudioWriteFailedMessage) + Utf8ToGbk(*path));
+    const std::optional<FileChoice> choice = context.dialogs.ChooseFile(settings);
+    if (choice && !choice->path.empty()) {
+      const AudioFormat selected =
+          choice->filter_entry == kWavFilterEntry ? AudioFormat::kWav : AudioFormat::kMp3;
+      AudioFileWriter& writer = recording.Writer(FormatForName(choice->path, selected));
+      if (writer.GetStatus() == AudioFileWriter::Status::kTooLong) {
+        ShowError(context, Text(kAudioTooLongMessage));
+      } else {
+        written = writer.CommitTo(choice->path);
+        if (!written) ShowError(context, Text(kAudioWriteFailedMessage) + Utf8ToGbk(choice->path));
+      }
     }
   }
   EndSaveRequest(context);

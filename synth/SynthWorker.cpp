@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/EngineFiles.h"
 #include "engine/Session.h"
 #include "engine/SpeechEngine.h"
 #include "files/AudioSave.h"
+#include "files/SaveRecording.h"
 #include "playback/ReaderContext.h"
 #include "playback/ReaderState.h"
 #include "resources/WindowDefinition.h"
@@ -27,7 +29,7 @@ struct Run {
   bool save;  // a save run gathers audio in AudioBuffer instead of queueing clips
   std::uint64_t generation;  // the reset generation at the start of the run
   Text chunk;  // SpeechChunk
-  SaveAudio* save_audio = nullptr;  // where a save run gathers its audio
+  SaveRecording* recording = nullptr;  // where a save run's audio goes, into its files
 };
 
 // Collects the engine's audio for the text put last, handing every piece to `sink`. Ends at
@@ -58,15 +60,15 @@ void FetchAudio(Run& run, const std::function<void(const ByteString&)>& sink) {
   }
 }
 
-// Sends SpeechChunk and empties it: its clip is queued, or in a save run its audio is added to
-// AudioBuffer.
+// Sends SpeechChunk and empties it: its clip is queued, or in a save run its audio goes on into
+// the file being written.
 void SendChunk(Run& run) {
   ReaderContext& context = run.context;
   const Text put = std::move(run.chunk);
   run.chunk.clear();
   context.engine.TextPut(context.session.Id(), put, Text());
   if (run.save) {
-    FetchAudio(run, [&](const ByteString& piece) { run.save_audio->Append(piece); });
+    FetchAudio(run, [&](const ByteString& piece) { run.recording->Append(piece); });
     return;
   }
   ByteString audio;
@@ -146,9 +148,12 @@ void SynthesisRun(ReaderContext& context, const SynthOptions& options, std::stop
     return;
   }
 
-  // Past 64 MiB a save's audio goes to the private temporary directory, not to memory.
-  SaveAudio save_audio(snapshot.save ? EngineDirectory().value_or("") : "");
-  Run run{context, options, stop, snapshot.save, snapshot.generation, Text(), &save_audio};
+  // A save's audio is encoded as it comes, into temporary files in the private temporary
+  // directory: neither memory nor time grows with a second pass over it.
+  std::optional<SaveRecording> recording;
+  if (snapshot.save) recording.emplace(EngineDirectory().value_or(""), SaveTitle(text));
+  Run run{context, options, stop, snapshot.save, snapshot.generation, Text(),
+          recording ? &*recording : nullptr};
   int shown_percent = -1;
   std::size_t i = 0;
   while (i < text.size()) {
@@ -156,8 +161,8 @@ void SynthesisRun(ReaderContext& context, const SynthOptions& options, std::stop
     if (stop.stop_requested()) return;
     if (run.save) {
       if (!context.state.SaveMode()) return;  // the save was withdrawn: nothing is written
-      // Audio too long for one file: nothing more is worth converting.
-      if (save_audio.TooLongForOneFile() || save_audio.Failed()) break;
+      // No file can take more (a full disk): nothing more is worth converting.
+      if (!recording->Usable()) break;
       ShowSaveProgress(context.state, std::min(i, text.size()), text.size(), shown_percent);
       continue;
     }
@@ -171,8 +176,8 @@ void SynthesisRun(ReaderContext& context, const SynthOptions& options, std::stop
   }
   // A save always sends what is left and writes the file, even when the whole text formed
   // one chunk: a save left standing would start the same run again and again.
-  if (!run.chunk.empty() && !save_audio.TooLongForOneFile() && !save_audio.Failed()) SendChunk(run);
-  if (run.save && !stop.stop_requested()) SaveAudioFile(context, save_audio);
+  if (!run.chunk.empty() && (!run.save || recording->Usable())) SendChunk(run);
+  if (run.save && !stop.stop_requested()) SaveAudioFile(context, *recording);
 }
 
 SynthWorker::SynthWorker(ReaderContext& context, SynthOptions options)

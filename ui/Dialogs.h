@@ -3,6 +3,7 @@
 // until the user answers; the window keeps handling its events meanwhile.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,12 @@ struct FileDialogSettings {
   std::string initial_directory;  // a file-system path (the platform's bytes)
 };
 
+// What the user confirmed in the file dialog.
+struct FileChoice {
+  std::string path;              // the full path (the platform's bytes)
+  std::size_t filter_entry = 0;  // the filter entry selected then, counted from 0
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -32,6 +39,13 @@ class Dialogs {
   // The file dialog; the chosen full path, or nothing when the user cancelled. Confirming
   // moves the process's current directory to the chosen folder.
   virtual std::optional<std::string> ShowFileDialog(const FileDialogSettings& settings) = 0;
+  // The same dialog, also telling which filter entry was selected; a dialog that cannot tell
+  // reports the first.
+  virtual std::optional<FileChoice> ChooseFile(const FileDialogSettings& settings) {
+    std::optional<std::string> path = ShowFileDialog(settings);
+    if (!path) return std::nullopt;
+    return FileChoice{std::move(*path), 0};
+  }
 };
 
 }  // namespace velarn

@@ -1,13 +1,18 @@
-// The save's audio store and the file it writes: spilling to disk, the header, and every way
-// the write can fail without leaving a half-written file under the chosen name.
+// Save runs through the headless rig: the file each name and filter entry get, the MP3 against
+// the WAV of the same text, the progress on SaveButton, and cancels and failures that leave
+// nothing behind.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/EngineFiles.h"
 #include "files/AudioSave.h"
 #include "resources/WindowDefinition.h"
 #include "synth/ClipFormat.h"
@@ -28,8 +33,10 @@ class ScratchDir {
   ~ScratchDir() { fs::remove_all(path_); }
   std::string operator/(const char* name) const { return (path_ / name).string(); }
   std::string str() const { return path_.string(); }
-  std::size_t Entries() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(path_), fs::directory_iterator()));
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename());
+    return names;
   }
 
  private:
@@ -43,70 +50,46 @@ ByteString ReadFile(const std::string& path) {
   return bytes.str();
 }
 
-TEST(SaveAudioTest, SpillsPastTheThresholdAndKeepsEveryByteInOrder) {
-  ScratchDir spill;
-  SaveAudio audio(spill.str(), 100);
-  ByteString expected;
-  for (int i = 0; i < 50; ++i) {
-    const ByteString piece(7 + i, static_cast<char>('a' + i % 26));
-    ASSERT_TRUE(audio.Append(piece));
-    expected += piece;
+// 1.5 s of a tone for each chunk, its pitch from the chunk's first byte.
+ByteString ToneFor(const Text& text) {
+  ByteString audio;
+  const double step = 0.02 + 0.001 * static_cast<unsigned char>(text[0]);
+  for (int i = 0; i < 24000; ++i) {
+    const auto sample = static_cast<std::int16_t>(6000.0 * std::sin(step * i));
+    audio += static_cast<char>(sample & 0xFF);
+    audio += static_cast<char>((sample >> 8) & 0xFF);
   }
-  EXPECT_TRUE(audio.Spilled());
-  EXPECT_EQ(spill.Entries(), 0u);  // the spill file has no name: nothing to clean up
-  EXPECT_EQ(audio.Size(), expected.size());
-  ScratchDir out;
-  ASSERT_TRUE(WriteClipFile(out / "speech.mp3", audio));
-  EXPECT_EQ(ReadFile(out / "speech.mp3"), MakeClip(expected));
-  EXPECT_EQ(out.Entries(), 1u);  // no temporary file left beside it
+  return audio;
 }
 
-TEST(SaveAudioTest, WithoutADirectoryEverythingStaysInMemory) {
-  SaveAudio audio("", 10);
-  ASSERT_TRUE(audio.Append(ByteString(100, 'x')));
-  EXPECT_FALSE(audio.Spilled());
-  EXPECT_EQ(audio.Size(), 100u);
+// Seconds of audio an MP3 decodes to, by Debian's mpg123.
+double DecodedSeconds(const std::string& mp3) {
+  const std::string command = "mpg123 -q -s '" + mp3 + "' | wc -c";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return -1;
+  long long bytes = -1;
+  if (std::fscanf(pipe, "%lld", &bytes) != 1) bytes = -1;
+  pclose(pipe);
+  return static_cast<double>(bytes) / 32000.0;
 }
 
-TEST(WriteClipFileTest, FailuresLeaveNothingUnderTheChosenName) {
-  ScratchDir out;
-  SaveAudio audio("");
-  audio.Append(ByteString(10000, 'x'));
-  // A folder that does not exist.
-  EXPECT_FALSE(WriteClipFile(out / "missing/speech.mp3", audio));
-  // Too long for one header.
-  SaveAudio too_long("", kSaveSpillThreshold, 100);
-  too_long.Append(ByteString(101, 'x'));
-  EXPECT_FALSE(WriteClipFile(out / "long.mp3", too_long));
-  EXPECT_EQ(out.Entries(), 0u);
-
-  // The disk fills up during the write: an earlier file of that name stays as it was.
-  { std::ofstream(out / "full.mp3") << "earlier"; }
-  struct rlimit old_limit {};
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  struct rlimit small = old_limit;
-  small.rlim_cur = 4096;
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  const bool written = WriteClipFile(out / "full.mp3", audio);
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
-  EXPECT_FALSE(written);
-  EXPECT_EQ(ReadFile(out / "full.mp3"), "earlier");
-  EXPECT_EQ(out.Entries(), 1u);
-}
-
-class SaveRunReportTest : public testing::Test {
+class SaveToFileTest : public testing::Test {
  protected:
-  // A whole save run on the worker, answered with `path`.
-  void Save(const Text& text, const std::string& path) {
-    rig.SetText(text);
-    rig.dialogs.Answer(path);
-    rig.state.SetListener([&] {
+  SaveToFileTest() {
+    // A private temporary directory of the test's own, to see that nothing is left in it.
+    setenv("TMPDIR", tmp.str().c_str(), 1);
+    rig.state.SetListener([this] {
       const Text caption = rig.state.Read([](const SharedFields& f) { return f.save_caption; });
       std::lock_guard lock(mutex);
       if (captions.empty() || captions.back() != caption) captions.push_back(caption);
     });
+  }
+  ~SaveToFileTest() override { unsetenv("TMPDIR"); }
+
+  // A whole save run on the worker, with the dialog answered `path` and `filter_entry`.
+  void Save(const Text& text, std::optional<std::string> path, std::size_t filter_entry = 0) {
+    rig.SetText(text);
+    rig.dialogs.Answer(std::move(path), filter_entry);
     rig.state.Update([](SharedFields& f) {
       f.play_enabled = false;
       f.save_button_tag = " ";
@@ -120,36 +103,144 @@ class SaveRunReportTest : public testing::Test {
     }));
   }
 
+  // Nothing but the (empty) private directory in the temporary root.
+  bool TemporaryFilesGone() const {
+    for (const auto& entry : fs::recursive_directory_iterator(tmp.str())) {
+      if (!entry.is_directory()) return false;
+    }
+    return true;
+  }
+
+  ScratchDir tmp, out;
   test::ReaderRig rig;
   std::mutex mutex;
   std::vector<Text> captions;
 };
 
-TEST_F(SaveRunReportTest, SaveButtonShowsTheProgressThenItsCaption) {
-  ScratchDir out;
+Text SeveralChunks() {
+  Text text;
+  for (char c = 'a'; c < 'a' + 6; ++c) text += Text(91, c);
+  return text + "tail";
+}
+
+TEST_F(SaveToFileTest, TheMp3DecodesToTheWavsDurationAndTheWavIsTheClipOfAllTheAudio) {
+  rig.engine.script().audio_for = ToneFor;
+  rig.engine.script().pieces = 3;
+  const Text text = SeveralChunks();
+  Save(text, out / "speech.mp3");
+  Save(text, out / "speech.wav");
+  ByteString audio;
+  for (char c = 'a'; c < 'a' + 6; ++c) audio += ToneFor(Text(91, c));
+  audio += ToneFor("tail");
+  EXPECT_EQ(ReadFile(out / "speech.wav"), MakeClip(audio));
+  const ByteString mp3 = ReadFile(out / "speech.mp3");
+  ASSERT_EQ(mp3.substr(0, 3), "ID3");
+  const double wav_seconds = static_cast<double>(audio.size()) / kClipByteRate;
+  EXPECT_NEAR(DecodedSeconds(out / "speech.mp3"), wav_seconds, 0.02 * wav_seconds);
+  EXPECT_LT(mp3.size(), audio.size() / 5);
+  EXPECT_TRUE(rig.dialogs.Messages().empty());
+  EXPECT_TRUE(TemporaryFilesGone());
+
+  const auto dialogs = rig.dialogs.FileDialogs();
+  ASSERT_FALSE(dialogs.empty());
+  EXPECT_EQ(dialogs[0].kind, FileDialogKind::kSave);
+  EXPECT_EQ(dialogs[0].filter,
+            "\xD2\xF4\xC6\xB5\xCE\xC4\xBC\xFE\xA3\xA8*.mp3\xA3\xA9|*.mp3|"
+            "WAV \xD2\xF4\xC6\xB5\xA3\xA8*.wav\xA3\xA9|*.wav");
+  EXPECT_EQ(dialogs[0].default_extension, ".mp3");
+}
+
+TEST_F(SaveToFileTest, ANameWithoutAKnownExtensionGetsTheSelectedEntrysFormat) {
+  Save("abc", out / "speech.audio", 1);
+  EXPECT_EQ(ReadFile(out / "speech.audio"), MakeClip(rig.engine.script().audio_for("abc")));
+  Save("abc", out / "other.audio", 0);
+  EXPECT_EQ(ReadFile(out / "other.audio").substr(0, 3), "ID3");
+  // The extension wins over the entry.
+  Save("abc", out / "speech.WAV", 0);
+  EXPECT_EQ(ReadFile(out / "speech.WAV").substr(0, 4), "RIFF");
+}
+
+TEST_F(SaveToFileTest, SaveButtonShowsTheProgressThenItsCaption) {
   Text text;
   for (int i = 0; i < 20; ++i) text += Text(91, static_cast<char>('a' + i));
   Save(text, out / "speech.mp3");
   std::lock_guard lock(mutex);
-  ASSERT_GE(captions.size(), 3u);
   const Text saving = Text(window::kSavingCaption) + " ";
   EXPECT_NE(std::find(captions.begin(), captions.end(), saving + "5%"), captions.end());
   EXPECT_NE(std::find(captions.begin(), captions.end(), saving + "50%"), captions.end());
   EXPECT_EQ(captions.back(), window::kSaveCaption);
-  EXPECT_TRUE(rig.dialogs.Messages().empty());
-  ByteString audio;
-  for (int i = 0; i < 20; ++i) audio += rig.engine.script().audio_for(Text(91, static_cast<char>('a' + i)));
-  EXPECT_EQ(ReadFile(out / "speech.mp3"), MakeClip(audio));
 }
 
-TEST_F(SaveRunReportTest, AFailedWriteIsReported) {
-  ScratchDir out;
-  Save(Text(200, 'a'), out / "no/such/folder/speech.mp3");
+TEST_F(SaveToFileTest, CancelAndFailuresLeaveNothingBehindAndFailuresAreReported) {
+  {  // cancelled: nothing written, also not into the name chosen before
+    { std::ofstream(out / "notes.txt") << "keep me"; }
+    Save(SeveralChunks(), std::nullopt);
+    EXPECT_TRUE(rig.dialogs.Messages().empty());
+    EXPECT_EQ(ReadFile(out / "notes.txt"), "keep me");
+  }
+  {  // the chosen folder does not exist
+    Save(SeveralChunks(), out / "no/such/folder/speech.mp3");
+    const std::vector<Text> messages = rig.dialogs.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], Text(kAudioWriteFailedMessage) + out / "no/such/folder/speech.mp3");
+  }
+  EXPECT_EQ(out.Names(), std::vector<std::string>{"notes.txt"});
+  EXPECT_TRUE(TemporaryFilesGone());
+  EXPECT_EQ(rig.state.Read([](const SharedFields& f) { return f.save_caption; }), window::kSaveCaption);
+}
+
+TEST_F(SaveToFileTest, AFullDiskEndsTheRunWithoutADialogAndLeavesNothing) {
+  rig.engine.script().audio_for = ToneFor;
+  struct rlimit old_limit {};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 20000;
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  Text text;
+  for (int i = 0; i < 40; ++i) text += Text(91, static_cast<char>('a' + i % 26));
+  Save(text, out / "speech.mp3");
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+
+  EXPECT_LT(rig.engine.PutCount(), 40u);  // the run stopped converting
+  EXPECT_TRUE(rig.dialogs.FileDialogs().empty());
   const std::vector<Text> messages = rig.dialogs.Messages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].substr(0, kAudioWriteFailedMessage.size()), kAudioWriteFailedMessage);
-  EXPECT_EQ(out.Entries(), 0u);
-  EXPECT_EQ(rig.state.Read([](const SharedFields& f) { return f.save_caption; }), window::kSaveCaption);
+  EXPECT_TRUE(out.Names().empty());
+  EXPECT_TRUE(TemporaryFilesGone());
+}
+
+TEST_F(SaveToFileTest, AWavTooLongIsReportedWhileTheMp3CanStillBeSaved) {
+  // SaveAudioFile on a recording whose WAV limit is tiny, as 4 GiB would be for a long text.
+  setenv("TMPDIR", tmp.str().c_str(), 1);
+  const std::string directory = EngineDirectory().value();
+  for (const char* name : {"long.wav", "long.mp3"}) {
+    SaveRecording recording(directory, "title", 1000);
+    recording.Append(ToneFor("a"));
+    rig.dialogs.Answer(out / name);
+    const bool written = SaveAudioFile(rig.context, recording);
+    EXPECT_EQ(written, std::string_view(name).ends_with(".mp3")) << name;
+  }
+  const std::vector<Text> messages = rig.dialogs.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], kAudioTooLongMessage);
+  EXPECT_EQ(out.Names(), std::vector<std::string>{"long.mp3"});
+  EXPECT_TRUE(TemporaryFilesGone());
+}
+
+TEST(SaveTitleTest, TheTextsFirstCharactersWithWhiteSpaceFolded) {
+  EXPECT_EQ(SaveTitle("  \xC4\xE3\xBA\xC3\r\n\tworld  "), "\xE4\xBD\xA0\xE5\xA5\xBD world");  // 你好
+  EXPECT_EQ(SaveTitle(""), "");
+  EXPECT_EQ(SaveTitle(Text(100, 'x')), std::string(kSaveTitleCharacters, 'x'));
+  // Characters, not bytes: 30 Chinese characters are 60 GBK bytes.
+  Text chinese;
+  for (int i = 0; i < 40; ++i) chinese += "\xC4\xE3";
+  EXPECT_EQ(SaveTitle(chinese).size(), kSaveTitleCharacters * 3);
+  // No title ends in a space, none is cut inside a character.
+  EXPECT_EQ(SaveTitle(Text(29, 'x') + " y"), std::string(29, 'x'));
+  EXPECT_EQ(SaveTitle("ab\xC4"), "ab\xEF\xBF\xBD");
 }
 
 }  // namespace

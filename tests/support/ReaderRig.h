@@ -31,9 +31,17 @@ class ScriptedDialogs final : public Dialogs {
     dialogs_.push_back(settings);
     return answer_;
   }
-  void Answer(std::optional<std::string> path) {
+  std::optional<FileChoice> ChooseFile(const FileDialogSettings& settings) override {
+    std::optional<std::string> path = ShowFileDialog(settings);
+    if (!path) return std::nullopt;
+    std::lock_guard lock(mutex_);
+    return FileChoice{std::move(*path), filter_entry_};
+  }
+  // The dialog's answer: a path with the filter entry selected, or a cancel.
+  void Answer(std::optional<std::string> path, std::size_t filter_entry = 0) {
     std::lock_guard lock(mutex_);
     answer_ = std::move(path);
+    filter_entry_ = filter_entry;
   }
   std::vector<Text> Messages() const { std::lock_guard l(mutex_); return messages_; }
   std::vector<FileDialogSettings> FileDialogs() const { std::lock_guard l(mutex_); return dialogs_; }
@@ -43,6 +51,7 @@ class ScriptedDialogs final : public Dialogs {
   std::vector<Text> messages_;
   std::vector<FileDialogSettings> dialogs_;
   std::optional<std::string> answer_;
+  std::size_t filter_entry_ = 0;
 };
 
 // Records each clip with the selection TextBox had when it started.

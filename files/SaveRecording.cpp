@@ -1,0 +1,77 @@
+#include "files/SaveRecording.h"
+
+namespace velarn {
+
+SaveRecording::SaveRecording(const std::string& temp_directory, std::string_view title,
+                             std::uint64_t max_wav_audio)
+    : directory_(temp_directory),
+      mp3_(AudioFormat::kMp3, temp_directory, title),
+      wav_(AudioFormat::kWav, temp_directory, {}, max_wav_audio),
+      usable_(mp3_.Usable() || wav_.Usable()),
+      encoder_([this] { EncodeLoop(); }) {}
+
+SaveRecording::~SaveRecording() {
+  {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
+    pending_.clear();
+    pending_bytes_ = 0;
+  }
+  changed_.notify_all();
+  if (encoder_.joinable()) encoder_.join();
+}
+
+bool SaveRecording::Append(std::string_view pcm) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return !usable_ || pending_bytes_ < kMaxPending; });
+  if (!usable_) return false;
+  pending_.emplace_back(pcm);
+  pending_bytes_ += pcm.size();
+  lock.unlock();
+  changed_.notify_all();
+  return true;
+}
+
+bool SaveRecording::Usable() {
+  std::lock_guard lock(mutex_);
+  return usable_;
+}
+
+void SaveRecording::EncodeLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [&] { return closing_ || !pending_.empty(); });
+    if (pending_.empty()) return;  // closing, and everything is written
+    std::string piece = std::move(pending_.front());
+    pending_.pop_front();
+    lock.unlock();
+    mp3_.Append(piece);
+    wav_.Append(piece);
+    const bool usable = mp3_.Usable() || wav_.Usable();
+    lock.lock();
+    pending_bytes_ -= piece.size();
+    usable_ = usable;
+    if (!usable_) {
+      pending_.clear();
+      pending_bytes_ = 0;
+    }
+    changed_.notify_all();
+  }
+}
+
+void SaveRecording::Finish() {
+  {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  changed_.notify_all();
+  if (encoder_.joinable()) encoder_.join();
+  mp3_.Finish();
+  wav_.Finish();
+}
+
+AudioFileWriter& SaveRecording::Writer(AudioFormat format) {
+  return format == AudioFormat::kMp3 ? mp3_ : wav_;
+}
+
+}  // namespace velarn
