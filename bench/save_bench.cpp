@@ -45,6 +45,14 @@ long PeakResidentKb() {
   return usage.ru_maxrss;
 }
 
+// User and system time of the whole process so far: the engine and the encoder use threads.
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -93,6 +101,7 @@ int main(int argc, char** argv) {
       "aue=raw,auf=audio/L16;rate=16000,bgs=0,ent=intp65,pitch=70,speed=99,tte=GB2312,vcn=x_yiping,volume=50";
   const Text session = engine.SessionBegin(params, error);
   auto start = Clock::now();
+  double cpu_start = CpuSeconds();
   engine.TextPut(session, text, Text());
   std::uint64_t engine_bytes = 0;
   for (EngineAudio audio; audio.status != 2 && audio.error == 0;) {
@@ -100,9 +109,10 @@ int main(int argc, char** argv) {
     engine_bytes += audio.data.size();
   }
   const double engine_seconds = SecondsSince(start);
+  const double engine_cpu = CpuSeconds() - cpu_start;
   engine.SessionEnd(session, Text());
-  std::printf("engine alone:  %7.2f s for %.0f s of audio, peak resident memory so far %.1f MB\n",
-              engine_seconds, engine_bytes / 32000.0, PeakResidentKb() / 1024.0);
+  std::printf("engine alone:  %7.2f s (%.2f s of CPU) for %.0f s of audio, peak resident memory so far %.1f MB\n",
+              engine_seconds, engine_cpu, engine_bytes / 32000.0, PeakResidentKb() / 1024.0);
 
   // The save run, as the SaveButton starts it.
   ReaderState state;
@@ -117,11 +127,13 @@ int main(int argc, char** argv) {
     f.text_box_tag = "N";
   });
   start = Clock::now();
+  cpu_start = CpuSeconds();
   SynthesisRun(context);
   const double save_seconds = SecondsSince(start);
+  const double save_cpu = CpuSeconds() - cpu_start;
   const auto file_size = std::filesystem::file_size(scratch + "/speech.mp3");
-  std::printf("save run:      %7.2f s, MP3 file %.1f MB (%.0f kbit/s), messages %d\n", save_seconds,
-              file_size / 1e6, file_size * 8.0 / 1000.0 / (engine_bytes / 32000.0), dialogs.messages);
+  std::printf("save run:      %7.2f s (%.2f s of CPU), MP3 file %.1f MB (%.0f kbit/s), messages %d\n",
+              save_seconds, save_cpu, file_size / 1e6, file_size * 8.0 / 1000.0 / (engine_bytes / 32000.0), dialogs.messages);
   std::printf("ratio save / engine: %.2f (goal at most 1.1)\n", save_seconds / engine_seconds);
   std::printf("peak resident memory: %.1f MB (goal under 100 MB)\n", PeakResidentKb() / 1024.0);
   std::filesystem::current_path("/");

@@ -83,9 +83,11 @@ Mp3Encoder::Mp3Encoder() : lame_(lame_init()) {
   // (exact duration, encoder delay) when a constant rate's frames are too small to hold it.
   lame_set_VBR(lame, vbr_abr);
   lame_set_VBR_mean_bitrate_kbps(lame, kMp3BitRateKbps);
-  // Quality 7 is LAME's fast setting: speech sounds the same, and it costs a third of the
-  // default's time, so the encoding keeps pace with the engine.
+  // Quality 7 is LAME's fast setting, and speech needs no short blocks (they serve sharp
+  // attacks, as of drums): speech sounds the same at a third of the default's time, so that
+  // the encoding keeps pace with the engine.
   lame_set_quality(lame, 7);
+  lame_set_no_short_blocks(lame, 1);
   // The ID3v2 tag is ours (UTF-16 title) and no ID3v1 tag is wanted at the end.
   lame_set_write_id3tag_automatic(lame, 0);
   lame_set_bWriteVbrTag(lame, 1);
