@@ -3,10 +3,11 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev libsdl2-dev libespeak-ng-dev espeak-ng-data libsoxr-dev libpulse-dev
+  qt6-base-dev libsdl2-dev libespeak-ng-dev espeak-ng-data libsoxr-dev libpulse-dev libmp3lame-dev
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils x11-apps xclip xdotool pulseaudio pulseaudio-utils fonts-wqy-microhei libxcb1-dev
-  desktop-file-utils dpkg-dev file netpbm
+  desktop-file-utils dpkg-dev file netpbm lintian appstream mpg123 openbox
   iproute2 procps util-linux
 )
 missing=()
