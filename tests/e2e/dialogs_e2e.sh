@@ -28,11 +28,6 @@ window=$(xdotool search --onlyvisible --name '^Velarn' | head -n1)
 click() {
   xdotool mousemove --window "$window" $(($1 + $3 / 2)) $(($2 + $4 / 2)) click 1
 }
-# The window that appears after `before` (a list of window ids) with a title matching $1.
-new_window() {
-  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1
-}
-
 # Open: the path typed, Enter.
 click 184 189 58 25
 wait_for 10 sh -c "xdotool search --onlyvisible --name '打开' | grep -q ." ||
