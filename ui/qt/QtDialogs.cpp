@@ -134,8 +134,9 @@ void QtDialogs::FollowSelectedFilter(const QString& name_filter) {
   auto* name_edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   if (name_edit == nullptr) return;
   const QString typed_suffix = QFileInfo(name_edit->text()).suffix();
+  if (typed_suffix.isEmpty()) return;  // the default suffix will be added
   for (const QString& other : dialog.nameFilters()) {
-    if (!typed_suffix.isEmpty() && FilterSuffix(other).compare(typed_suffix, Qt::CaseInsensitive) == 0) {
+    if (FilterSuffix(other).compare(typed_suffix, Qt::CaseInsensitive) == 0) {
       name_edit->setText(WithSuffix(name_edit->text(), suffix));
       return;
     }
