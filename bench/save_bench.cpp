@@ -135,6 +135,9 @@ int main(int argc, char** argv) {
   std::printf("save run:      %7.2f s (%.2f s of CPU), MP3 file %.1f MB (%.0f kbit/s), messages %d\n",
               save_seconds, save_cpu, file_size / 1e6, file_size * 8.0 / 1000.0 / (engine_bytes / 32000.0), dialogs.messages);
   std::printf("ratio save / engine: %.2f (goal at most 1.1)\n", save_seconds / engine_seconds);
+  // The encoding runs beside the engine on a core of its own: where the cores are busy with
+  // other work, the wall-clock ratio approaches this one.
+  std::printf("CPU time save / engine: %.2f\n", save_cpu / engine_cpu);
   std::printf("peak resident memory: %.1f MB (goal under 100 MB)\n", PeakResidentKb() / 1024.0);
   std::filesystem::current_path("/");
   std::filesystem::remove_all(scratch);
