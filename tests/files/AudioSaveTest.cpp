@@ -197,13 +197,17 @@ TEST_F(SaveToFileTest, AFullDiskEndsTheRunWithoutADialogAndLeavesNothing) {
   small.rlim_cur = 20000;
   auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &small);
+  // More audio than the encoder's queue holds, so that the run meets the failure however far
+  // the encoder is behind.
+  constexpr int kChunks = 200;
+  static_assert(kChunks * 48000 > 2 * SaveRecording::kMaxPending);
   Text text;
-  for (int i = 0; i < 40; ++i) text += Text(91, static_cast<char>('a' + i % 26));
+  for (int i = 0; i < kChunks; ++i) text += Text(91, static_cast<char>('a' + i % 26));
   Save(text, out / "speech.mp3");
   setrlimit(RLIMIT_FSIZE, &old_limit);
   std::signal(SIGXFSZ, old_handler);
 
-  EXPECT_LT(rig.engine.PutCount(), 40u);  // the run stopped converting
+  EXPECT_LT(rig.engine.PutCount(), static_cast<std::size_t>(kChunks));  // the run stopped converting
   EXPECT_TRUE(rig.dialogs.FileDialogs().empty());
   const std::vector<Text> messages = rig.dialogs.Messages();
   ASSERT_EQ(messages.size(), 1u);
