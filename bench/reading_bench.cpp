@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "playback/PlaybackWorker.h"
-#include "playback/StopSounds.h"
-#include "playback/WavImage.h"
-#include "synth/SynthWorker.h"
+#include "reading/PlaybackWorker.h"
+#include "reading/StopSounds.h"
+#include "clip/WavImage.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
 #if VELARN_BENCH_REAL_ENGINE
 #include "tests/support/RealEngineRig.h"

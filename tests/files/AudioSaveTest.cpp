@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "files/AudioSave.h"
-#include "resources/WindowDefinition.h"
-#include "synth/ClipFormat.h"
-#include "synth/SynthWorker.h"
+#include "reading/SaveRunEnd.h"
+#include "base/WindowDefinition.h"
+#include "clip/ClipFormat.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
 
 namespace velarn {

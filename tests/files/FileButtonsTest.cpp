@@ -1,10 +1,10 @@
 // The BrowseButton and SaveButton handlers on the window thread, with scripted dialogs.
 #include <gtest/gtest.h>
 
-#include "files/BrowseButton.h"
-#include "files/SaveButton.h"
+#include "reading/BrowseButton.h"
+#include "reading/SaveButton.h"
 #include "files/TextImport.h"
-#include "resources/WindowDefinition.h"
+#include "base/WindowDefinition.h"
 #include "tests/TestData.h"
 #include "tests/support/ReaderRig.h"
 

@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <thread>
 
-#include "playback/PlayControl.h"
-#include "resources/WindowDefinition.h"
+#include "reading/PlayControl.h"
+#include "base/WindowDefinition.h"
 #include "tests/support/ReaderRig.h"
 #include "ui/qt/ClipboardWatch.h"
 #include "ui/qt/QtDialogs.h"

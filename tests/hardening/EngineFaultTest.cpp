@@ -7,12 +7,12 @@
 #include <mutex>
 #include <optional>
 
-#include "playback/PlaybackWorker.h"
-#include "resources/WindowDefinition.h"
-#include "synth/ClipFormat.h"
-#include "synth/SynthWorker.h"
+#include "reading/PlaybackWorker.h"
+#include "base/WindowDefinition.h"
+#include "clip/ClipFormat.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
-#include "ui/HeadlessView.h"
+#include "tests/support/HeadlessView.h"
 
 namespace velarn {
 namespace {

@@ -20,15 +20,15 @@
 #include <thread>
 #include <vector>
 
-#include "playback/PlaybackWorker.h"
-#include "playback/SdlSoundOutput.h"
-#include "resources/WindowDefinition.h"
-#include "synth/ClipFormat.h"
+#include "reading/PlaybackWorker.h"
+#include "sound/SdlSoundOutput.h"
+#include "base/WindowDefinition.h"
+#include "clip/ClipFormat.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PrivateSoundServer.h"
-#include "synth/SynthWorker.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
-#include "ui/HeadlessView.h"
+#include "tests/support/HeadlessView.h"
 
 extern char** environ;
 

@@ -1,9 +1,9 @@
 // The WAV walker of PlayClip, the player's clip wait and HighlightChunk.
 #include <gtest/gtest.h>
 
-#include "playback/PlaybackWorker.h"
-#include "playback/WavImage.h"
-#include "synth/ClipFormat.h"
+#include "reading/PlaybackWorker.h"
+#include "clip/WavImage.h"
+#include "clip/ClipFormat.h"
 #include "tests/support/ReaderRig.h"
 
 namespace velarn {

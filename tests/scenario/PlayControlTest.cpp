@@ -1,15 +1,15 @@
 // The play control and the clipboard capture, driven through the headless view as a user
 // would. A test thread stands in for the player where a scenario needs ClipPlaying.
-#include "playback/PlayControl.h"
+#include "reading/PlayControl.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-#include "resources/WindowDefinition.h"
+#include "base/WindowDefinition.h"
 #include "tests/support/ReaderRig.h"
-#include "ui/HeadlessView.h"
+#include "tests/support/HeadlessView.h"
 
 namespace velarn {
 namespace {

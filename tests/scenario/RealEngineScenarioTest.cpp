@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/Session.h"
-#include "playback/PlaybackWorker.h"
-#include "resources/WindowDefinition.h"
-#include "synth/ClipFormat.h"
-#include "synth/SynthWorker.h"
+#include "reading/Session.h"
+#include "reading/PlaybackWorker.h"
+#include "base/WindowDefinition.h"
+#include "clip/ClipFormat.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/RealEngineRig.h"
-#include "ui/HeadlessView.h"
+#include "tests/support/HeadlessView.h"
 
 namespace velarn {
 namespace {

@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Session.h"
-#include "playback/ReaderContext.h"
-#include "playback/ReaderState.h"
-#include "playback/RecordingSoundOutput.h"
+#include "reading/Session.h"
+#include "reading/ReaderContext.h"
+#include "reading/ReaderState.h"
+#include "tests/support/RecordingSoundOutput.h"
 #include "tests/support/ScriptedEngine.h"
-#include "ui/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace velarn::test {
 

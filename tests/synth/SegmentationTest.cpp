@@ -3,8 +3,8 @@
 
 #include <numeric>
 
-#include "synth/HanCharacter.h"
-#include "synth/SynthWorker.h"
+#include "reading/HanCharacter.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
 
 namespace velarn {

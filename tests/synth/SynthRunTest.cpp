@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "synth/ClipFormat.h"
-#include "synth/SynthWorker.h"
+#include "clip/ClipFormat.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
 
 namespace velarn {

@@ -1,11 +1,11 @@
-#include "playback/ReaderState.h"
+#include "reading/ReaderState.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-#include "resources/WindowDefinition.h"
+#include "base/WindowDefinition.h"
 
 namespace velarn {
 namespace {

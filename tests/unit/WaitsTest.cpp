@@ -1,12 +1,12 @@
-#include "app/waits/Waits.h"
+#include "base/Waits.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-#include "playback/ReaderState.h"
-#include "ui/HeadlessView.h"
+#include "reading/ReaderState.h"
+#include "tests/support/HeadlessView.h"
 
 namespace velarn {
 namespace {

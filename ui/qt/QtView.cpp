@@ -9,7 +9,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "playback/PlayControl.h"
+#include "reading/PlayControl.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtText.h"
 

@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "playback/ReaderContext.h"
-#include "playback/ReaderState.h"
-#include "text/Text.h"
+#include "reading/ReaderContext.h"
+#include "reading/ReaderState.h"
+#include "base/Text.h"
 
 namespace velarn {
 
