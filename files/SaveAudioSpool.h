@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/FileDescriptor.h"
 #include "base/Text.h"
 
 namespace velarn {
@@ -13,27 +14,6 @@ namespace velarn {
 inline constexpr std::size_t kSaveSpillThreshold = 64u << 20;
 // The most audio one clip header can describe: the RIFF size is the audio size + 36 in 32 bits.
 inline constexpr std::uint64_t kClipMaxAudio = 0xFFFFFFFFull - 36;
-
-// An open file descriptor, closed on scope exit.
-class FileDescriptor {
- public:
-  FileDescriptor() = default;
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.Release()) {}
-  FileDescriptor& operator=(FileDescriptor&& other) noexcept;
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor();
-  int Get() const { return fd_; }
-  int Release();
-  explicit operator bool() const { return fd_ >= 0; }
-
- private:
-  int fd_ = -1;
-};
-
-// Writes all of `data` to `fd`; false on any error (a full disk among them).
-bool WriteAll(int fd, std::string_view data);
 
 class SaveAudio {
  public:

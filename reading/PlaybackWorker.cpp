@@ -85,8 +85,8 @@ std::int32_t ClipWaitMilliseconds(std::string_view clip) {
   return static_cast<std::int32_t>(std::min(wait, 2147483647.0));
 }
 
-void HighlightChunk(ReaderContext& context, std::string_view text) {
-  context.state.Update([&](SharedFields& f) {
+void HighlightChunk(ReaderState& state, std::string_view text) {
+  state.Update([&](SharedFields& f) {
     const std::size_t position = FindText(f.text_box_text, text);
     if (position == 0) return;
     f.text_box_selection = {static_cast<std::int64_t>(position - 1),
@@ -118,9 +118,9 @@ void PlayerTurn(ReaderContext& context, std::stop_token stop) {
       f.play_button_tag.clear();
       return f.current_clip_text;
     });
-    HighlightChunk(context, text);
+    HighlightChunk(state, text);
   } else if (look.count >= 1 && state.PlayButtonTag() != kTagSet && state.TakeHead()) {
-    HighlightChunk(context,
+    HighlightChunk(state,
                    state.Read([](const SharedFields& f) { return f.current_clip_text; }));
   } else {
     context.waits.OneSecondStep();

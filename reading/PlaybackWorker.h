@@ -10,6 +10,7 @@
 namespace velarn {
 
 struct ReaderContext;
+class ReaderState;
 
 // How long the player waits for a clip: its whole seconds × 1000 + 500 ms, raised to the
 // clip's exact playing time when that is longer, so the next clip never overlaps it.
@@ -17,7 +18,7 @@ std::int32_t ClipWaitMilliseconds(std::string_view clip);
 
 // Selects the first occurrence of `text` in TextBox (at a character boundary) and asks for
 // TextBox's focus; leaves both alone when the text does not occur.
-void HighlightChunk(ReaderContext& context, std::string_view text);
+void HighlightChunk(ReaderState& state, std::string_view text);
 
 // One turn of the player loop: reset, resume, take or idle. Returns when the turn (with its
 // hold) is over or `stop` was requested.

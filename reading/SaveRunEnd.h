@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/ClipFileWriter.h"
 #include "files/SaveAudioSpool.h"
 #include "base/Text.h"
 
@@ -23,11 +24,6 @@ inline constexpr std::string_view kAudioTooLongMessage =
 inline constexpr std::string_view kAudioWriteFailedMessage =
     "\xB1\xA3\xB4\xE6\xCA\xA7\xB0\xDC\xA3\xAC\xD2\xF4\xC6\xB5\xCE\xC4\xBC\xFE\xCE\xB4\xD0\xB4\xC8"
     "\xEB\xA3\xBA";
-
-// Writes the clip header for `audio` followed by the audio to `path`: through a temporary
-// file beside it that is renamed into place once complete, so that the chosen name never
-// holds a half-written file. False, with nothing left behind, when that fails.
-bool WriteClipFile(const std::string& path, const SaveAudio& audio);
 
 // Run by the synthesis worker when a save run has sent its last chunk: save mode ends, the
 // save dialog asks for a file name, and the clip of all the audio is written there. A

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Text.h"
+#include "engine/SessionParams.h"
 
 namespace velarn {
 
@@ -18,13 +19,6 @@ class Dialogs;
 inline constexpr std::string_view kSessionFailedMessage =
     "\xBB\xE1\xBB\xB0\xCA\xA7\xB0\xDC\xA3\xAC\xC7\xEB\xD6\xD8\xD0\xC2\xC6\xF4\xB6\xAF\xD4\xD9"
     "\xCA\xD4";
-
-// The engine voice names of the VoiceList rows, in row order.
-inline constexpr std::string_view kVoiceTable[] = {"x_yiping", "x_xiaoyuan", "x_binge",
-                                                   "x_nannan"};
-
-// The nine key=value pairs, keys in their fixed order; `speed` goes in exactly as typed.
-Text BuildSessionParams(std::string_view speed, std::string_view vcn);
 
 // SessionParams, SessionId and SessionError. Safe to use from the window thread and the
 // synthesis worker at once; no lock is held across an engine call or a message box.

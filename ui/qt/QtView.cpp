@@ -115,35 +115,7 @@ void QtView::Apply(std::uint64_t pass) {
   if (loading_serial_ == 0 && (reselect_ || v.selection_serial != selection_serial_)) {
     selection_serial_ = v.selection_serial;
     reselect_ = false;
-    QTextCursor cursor = text_box->textCursor();
-    if (v.text_box_selection.start < 0) {
-      cursor.movePosition(QTextCursor::End);
-    } else {
-      // Counted in the model's text where it lies, not copied: the chunks move forward, so
-      // each count starts from the last one and a long text is walked once, not per chunk.
-      const auto [start, end] = context_.state.Read([&](const SharedFields& f) {
-        const std::string_view text = f.text_box_text;
-        const auto start_byte =
-            std::min(static_cast<std::size_t>(v.text_box_selection.start), text.size());
-        if (positions_.serial != f.text_box_serial || start_byte < positions_.byte) {
-          positions_ = {.serial = f.text_box_serial};
-        }
-        const auto after_cr = [&](std::size_t byte) { return byte > 0 && text[byte - 1] == '\r'; };
-        positions_.position += TextBoxLength(
-            text.substr(positions_.byte, start_byte - positions_.byte), after_cr(positions_.byte));
-        positions_.byte = start_byte;
-        const qsizetype from = positions_.position;
-        const std::size_t end_byte = std::min(
-            text.size(), start_byte + static_cast<std::size_t>(
-                                          std::max<std::int64_t>(v.text_box_selection.length, 0)));
-        return std::pair{from, from + TextBoxLength(text.substr(start_byte, end_byte - start_byte),
-                                                    after_cr(start_byte))};
-      });
-      cursor.setPosition(static_cast<int>(start));
-      cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
-    }
-    text_box->setTextCursor(cursor);
-    text_box->ensureCursorVisible();
+    ApplySelection(v.text_box_selection);
   }
 
   const QString caption = ToQString(v.play_caption);
@@ -211,6 +183,39 @@ void QtView::ShowBuiltDocument() {
   text_box->setReadOnly(false);
   reselect_ = true;  // the model's selection, in the new document
   Refresh();
+}
+
+void QtView::ApplySelection(Selection selection) {
+  TextBoxEdit* text_box = window_.TextBox();
+  QTextCursor cursor = text_box->textCursor();
+  if (selection.start < 0) {
+    cursor.movePosition(QTextCursor::End);
+  } else {
+    // Counted in the model's text where it lies, not copied: the chunks move forward, so
+    // each count starts from the last one and a long text is walked once, not per chunk.
+    const auto [start, end] = context_.state.Read([&](const SharedFields& f) {
+      const std::string_view text = f.text_box_text;
+      const auto start_byte =
+          std::min(static_cast<std::size_t>(selection.start), text.size());
+      if (positions_.serial != f.text_box_serial || start_byte < positions_.byte) {
+        positions_ = {.serial = f.text_box_serial};
+      }
+      const auto after_cr = [&](std::size_t byte) { return byte > 0 && text[byte - 1] == '\r'; };
+      positions_.position += TextBoxLength(
+          text.substr(positions_.byte, start_byte - positions_.byte), after_cr(positions_.byte));
+      positions_.byte = start_byte;
+      const qsizetype from = positions_.position;
+      const std::size_t end_byte = std::min(
+          text.size(), start_byte + static_cast<std::size_t>(
+                                        std::max<std::int64_t>(selection.length, 0)));
+      return std::pair{from, from + TextBoxLength(text.substr(start_byte, end_byte - start_byte),
+                                                  after_cr(start_byte))};
+    });
+    cursor.setPosition(static_cast<int>(start));
+    cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+  }
+  text_box->setTextCursor(cursor);
+  text_box->ensureCursorVisible();
 }
 
 void QtView::ApplyFocusRequest(std::uint64_t requests) {
