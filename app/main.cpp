@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   EngineStartup startup{dialogs, engine, {CarriedMscDll(), CarriedSpeexDll()}, program_directory};
   const CreatedHandlerSteps steps{
       .watch_clipboard = [&] { clipboard.emplace(context); },
-      .select_first_voice = [&] { state.Update([](SharedFields& f) { f.voice_index = 0; }); },
+      .select_first_voice = [&] { state.SetVoiceIndex(0); },
       .prepare_engine = [&] { return PrepareEngine(startup); },
       .show_window = [&] { window.show(); },
       .start_player = [&] { workers.StartPlayer(context); },

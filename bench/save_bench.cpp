@@ -111,8 +111,8 @@ int main(int argc, char** argv) {
   state.Update([&](SharedFields& f) {
     f.text_box_text = text;
     f.play_enabled = false;
-    f.save_button_tag = " ";
-    f.text_box_tag = "N";
+    f.save_request = SaveRequest::kSaving;
+    f.synthesis_request = SynthesisRequest::kRequested;
   });
   start = Clock::now();
   SynthesisRun(context);

@@ -3,24 +3,17 @@
 #include "base/Waits.h"
 #include "reading/ReaderState.h"
 #include "reading/StopSounds.h"
-#include "base/WindowDefinition.h"
 
 namespace velarn {
-namespace {
-
-bool Reading(const ReaderState& state) { return state.PlayCaption() == window::kCaptionStop; }
-
-}  // namespace
-
 void StopAndWaitForClip(ReaderContext& context) {
   ReaderState& state = context.state;
-  state.SetPlayButtonTag(kTagSet);
+  state.MarkStopped();
   StopSounds(context);
-  state.SetHoldPlayback(1);
+  state.SetHoldPlayback(true);
   state.SetSaveEnabled(false);
   // The player keeps ClipPlaying at 1 until the wait for the cut clip is over; re-read after
   // every step, since other handlers may run inside it.
-  while (state.ClipPlaying() == 1) {
+  while (state.ClipPlaying()) {
     state.SetPlayEnabled(false);
     context.waits.OneSecondStep();
   }
@@ -35,22 +28,15 @@ void StartBranch(ReaderContext& context) {
   if (state.TextBoxEmpty()) {
     // Nothing to read: the caption shows "停 止" for a second, as the user's only answer.
     context.waits.PumpedWait(1000, kWaitMilliseconds);
-    state.SetPlayCaption(window::kCaptionPlay);
+    state.SetPlayCaption(PlayCaption::kPlay);
     return;
   }
-  if (state.PlayButtonTag() == kTagSet) {
+  if (state.Stopped()) {
     // Resume: the player replays the interrupted clip and goes on with the queue.
-    state.SetHoldPlayback(0);
+    state.SetHoldPlayback(false);
     return;
   }
-  // One indivisible decision, so that the player cannot take the last clip between the test of
-  // the queue and the request.
-  state.Update([](SharedFields& f) {
-    if (f.text_box_tag == kTagNone || f.clip_queue.empty()) {
-      f.hold_playback = 0;
-      f.text_box_tag = kTagRequested;
-    }
-  });
+  state.RequestReading();
 }
 
 }  // namespace
@@ -58,11 +44,8 @@ void StartBranch(ReaderContext& context) {
 void TogglePlay(ReaderContext& context) {
   ReaderState& state = context.state;
   state.RequestTextBoxFocus();
-  state.Update([](SharedFields& f) {
-    f.play_caption = f.play_caption == window::kCaptionPlay ? Text(window::kCaptionStop)
-                                                            : Text(window::kCaptionPlay);
-  });
-  if (Reading(state)) {
+  state.FlipPlayCaption();
+  if (state.ReadingOn()) {
     StartBranch(context);
   } else {
     StopAndWaitForClip(context);
@@ -70,16 +53,16 @@ void TogglePlay(ReaderContext& context) {
 }
 
 void OnTextBoxChanged(ReaderContext& context) {
-  if (Reading(context.state)) TogglePlay(context);  // takes its stop branch
+  if (context.state.ReadingOn()) TogglePlay(context);  // takes its stop branch
   context.state.ResetReading();
 }
 
 void OnPlayButtonLostFocus(ReaderContext& context) {
-  if (Reading(context.state)) TogglePlay(context);
+  if (context.state.ReadingOn()) TogglePlay(context);
 }
 
 void OnTextBoxLostFocus(ReaderContext& context) {
-  if (Reading(context.state)) context.state.RequestTextBoxFocus();
+  if (context.state.ReadingOn()) context.state.RequestTextBoxFocus();
 }
 
 void WriteTextBox(ReaderContext& context, Text text) {

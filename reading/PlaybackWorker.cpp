@@ -7,38 +7,20 @@
 #include "reading/ReaderState.h"
 #include "base/SoundOutput.h"
 #include "clip/WavImage.h"
-#include "base/WindowDefinition.h"
 #include "clip/ClipFormat.h"
 
 namespace velarn {
 namespace {
-
-// The end-of-queue rule: after the last queued clip, unless a stop is pending, reading is over,
-// the caption shows Play again and the player holds. While the synthesis of the text is still
-// under way the reading is not over: the next chunk may simply not be ready yet (an engine
-// that has nothing at once makes FetchAudio wait a second), and holding would leave it and
-// the rest of the text queued unheard. Then the rule waits for a clip, a stop, a reset or the
-// end of the run. True when it must be looked at again.
-bool EndOfQueueRulePending(SharedFields& f) {
-  if (!f.clip_queue.empty() || f.play_button_tag == kTagSet) return false;
-  if (f.text_box_tag == kTagRequested) return true;
-  f.play_caption = window::kCaptionPlay;
-  f.hold_playback = 1;
-  return false;
-}
 
 // The clip's wait is over: ClipPlaying becomes 0, then the end-of-queue rule. The first look
 // shares one step with ClipPlaying 0, because the stop branch waits for ClipPlaying 0 and then
 // resets and may start a new reading at once: a rule applied after that would see the emptied
 // queue and hold the new reading before it is heard.
 void EndClip(ReaderContext& context, const std::stop_token& stop) {
-  bool pending = context.state.Update([](SharedFields& f) {
-    f.clip_playing = 0;
-    return EndOfQueueRulePending(f);
-  });
+  bool pending = context.state.EndClip();
   while (pending && !stop.stop_requested()) {
     context.waits.OneSecondStep();  // ends early when a clip comes
-    pending = context.state.Update(EndOfQueueRulePending);
+    pending = context.state.EndOfQueue();
   }
 }
 
@@ -53,17 +35,14 @@ void PlayCurrentClip(ReaderContext& context, const std::stop_token& stop) {
     return Start{f.current_clip, f.sound_stops};
   });
   context.sound.PlayClip(start.clip);
-  const bool cut_already = state.Update([&](SharedFields& f) {
-    f.clip_playing = 1;
-    return f.sound_stops != start.stops;
-  });
+  const bool cut_already = state.StartClip(start.stops);
   // A stop that came while the clip was being started must silence it too.
   if (cut_already) context.sound.StopSounds();
   // Every stop sets HoldPlayback right after StopSounds; the wait ends only then, so that the
   // player holds instead of taking its next turn before the hold is in place.
   const auto cut = [&] {
     return stop.stop_requested() || state.Read([&](const SharedFields& f) {
-             return f.sound_stops != start.stops && f.hold_playback == 1;
+             return f.sound_stops != start.stops && f.hold_playback;
            });
   };
   context.waits.PollingDelay(ClipWaitMilliseconds(start.clip), cut);
@@ -71,7 +50,7 @@ void PlayCurrentClip(ReaderContext& context, const std::stop_token& stop) {
 }
 
 void Hold(ReaderContext& context, const std::stop_token& stop) {
-  while (context.state.HoldPlayback() == 1 && !stop.stop_requested()) {
+  while (context.state.HoldPlayback() && !stop.stop_requested()) {
     context.waits.OneSecondStep();
   }
 }
@@ -85,16 +64,7 @@ std::int32_t ClipWaitMilliseconds(std::string_view clip) {
   return static_cast<std::int32_t>(std::min(wait, 2147483647.0));
 }
 
-void HighlightChunk(ReaderState& state, std::string_view text) {
-  state.Update([&](SharedFields& f) {
-    const std::size_t position = FindText(f.text_box_text, text);
-    if (position == 0) return;
-    f.text_box_selection = {static_cast<std::int64_t>(position - 1),
-                            static_cast<std::int64_t>(text.size())};
-    ++f.selection_serial;
-    ++f.focus_requests;
-  });
-}
+void HighlightChunk(ReaderState& state, std::string_view text) { state.SelectChunk(text); }
 
 void PlayerTurn(ReaderContext& context, std::stop_token stop) {
   ReaderState& state = context.state;
@@ -104,7 +74,7 @@ void PlayerTurn(ReaderContext& context, std::stop_token stop) {
     bool resume;
   };
   const Look look = state.Read([](const SharedFields& f) {
-    return Look{f.clip_queue.size(), f.text_box_text.empty(), f.play_button_tag == kTagSet};
+    return Look{f.clip_queue.size(), f.text_box_text.empty(), f.play_stop == PlayStop::kStopped};
   });
 
   if (look.text_empty) {
@@ -114,12 +84,8 @@ void PlayerTurn(ReaderContext& context, std::stop_token stop) {
     return;
   }
   if (look.resume) {
-    const Text text = state.Update([](SharedFields& f) {
-      f.play_button_tag.clear();
-      return f.current_clip_text;
-    });
-    HighlightChunk(state, text);
-  } else if (look.count >= 1 && state.PlayButtonTag() != kTagSet && state.TakeHead()) {
+    HighlightChunk(state, state.Resume());
+  } else if (look.count >= 1 && !state.Stopped() && state.TakeHead()) {
     HighlightChunk(state,
                    state.Read([](const SharedFields& f) { return f.current_clip_text; }));
   } else {
@@ -137,7 +103,7 @@ PlaybackWorker::PlaybackWorker(ReaderContext& context)
 
 PlaybackWorker::~PlaybackWorker() {
   thread_.request_stop();
-  context_.state.Update([](SharedFields&) {});  // wakes the player's wait
+  context_.state.Touch();  // wakes the player's wait
   thread_.join();
 }
 

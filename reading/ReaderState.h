@@ -16,11 +16,34 @@
 
 namespace velarn {
 
-// Marker values, compared byte for byte.
-inline constexpr std::string_view kTagNone = "";
-inline constexpr std::string_view kTagRequested = "N";  // TextBox.tag: synthesis requested
-inline constexpr std::string_view kTagDone = "Y";       // TextBox.tag: last run ended
-inline constexpr std::string_view kTagSet = " ";        // PlayButton.tag stop, SaveButton.tag save
+// The window definition keeps the reader's progress in marker strings on its controls and in
+// 0/1 integers; here each is a type whose values say what they mean.
+//
+//   field              window definition       value      here
+//   synthesis_request  TextBox.tag             ""         SynthesisRequest::kNone
+//                                              "N"        SynthesisRequest::kRequested
+//                                              "Y"        SynthesisRequest::kDone
+//   play_stop          PlayButton.tag          ""         PlayStop::kNone
+//                                              " "        PlayStop::kStopped
+//   save_request       SaveButton.tag          ""         SaveRequest::kNone
+//                                              " "        SaveRequest::kSaving
+//   play_caption       PlayButton.Caption      "播 放"    PlayCaption::kPlay
+//                                              "停 止"    PlayCaption::kStop (reading is on)
+//   hold_playback      HoldPlayback            0 / 1      false / true
+//   clip_playing       ClipPlaying             0 / 1      false / true
+
+// Whether the synthesis worker is asked to read the text: requested by a start of reading, done
+// when a run ended.
+enum class SynthesisRequest { kNone, kRequested, kDone };
+// A stop of reading is pending: the player replays the cut clip when reading resumes.
+enum class PlayStop { kNone, kStopped };
+// A save run gathers the audio of the whole text for one file.
+enum class SaveRequest { kNone, kSaving };
+// What PlayButton offers; kStop while reading is on.
+enum class PlayCaption { kPlay, kStop };
+
+// The caption's text as the window shows it: "播 放" or "停 止".
+std::string_view CaptionText(PlayCaption caption);
 
 // TextBox selection in bytes of its GBK text. A start of -1 puts the caret at the end.
 struct Selection {
@@ -41,15 +64,15 @@ struct SharedFields {
   std::uint64_t text_box_serial = 0;  // grows with every write of the text
   Selection text_box_selection;
   std::uint64_t selection_serial = 0;  // grows with every write of the selection
-  Text text_box_tag;
+  SynthesisRequest synthesis_request = SynthesisRequest::kNone;
   std::uint64_t focus_requests = 0;  // grows with every request for TextBox's keyboard focus
   // PlayButton
-  Text play_caption;
-  Text play_button_tag;
+  PlayCaption play_caption = PlayCaption::kPlay;
+  PlayStop play_stop = PlayStop::kNone;
   bool play_enabled = true;
   // SaveButton
   Text save_caption;
-  Text save_button_tag;
+  SaveRequest save_request = SaveRequest::kNone;
   bool save_enabled = true;
   // SpeedBox and VoiceList
   Text speed_box_text;
@@ -59,9 +82,8 @@ struct SharedFields {
   std::deque<QueuedClip> clip_queue;  // ClipQueue and ClipTextQueue, kept paired
   ByteString current_clip;
   Text current_clip_text;
-  std::int32_t hold_playback = 0;
-  std::int32_t clip_playing = 0;
-  ByteString audio_buffer;
+  bool hold_playback = false;
+  bool clip_playing = false;
   // Grows with every StopSounds, so that the player's wait for a clip that was cut ends at once.
   std::uint64_t sound_stops = 0;
   // Grows with every ResetReading, so that a run can tell that the text it reads was replaced
@@ -75,7 +97,7 @@ struct ViewFields {
   Selection text_box_selection;
   std::uint64_t selection_serial = 0;
   std::uint64_t focus_requests = 0;
-  Text play_caption;
+  PlayCaption play_caption = PlayCaption::kPlay;
   bool play_enabled = true;
   Text save_caption;
   bool save_enabled = true;
@@ -117,38 +139,86 @@ class ReaderState final : public StateWatch {
   // The player's take: when at least one clip is queued, CurrentClip and CurrentClipText
   // become the head of the queue, which is removed; false (nothing changed) when it is empty.
   bool TakeHead();
-  // TextBox.tag and PlayButton.tag become "", the queue is emptied, the reset generation grows.
+  // The clip of a chunk of the run that started at `generation` goes to the back of the queue,
+  // unless that run was abandoned meanwhile (RunAbandoned): a clip of a text that was replaced
+  // during its engine call must not play after the new text's clips.
+  void AppendClip(std::uint64_t generation, ByteString clip, Text text);
+  // The synthesis request and the stop become kNone, the queue is emptied, the reset
+  // generation grows.
   void ResetReading();
-  // True when the run that started at reset generation `generation` must end: TextBox.tag is
-  // neither "N" nor "Y", or a ResetReading happened since.
+  // True when the run that started at reset generation `generation` must end: the synthesis
+  // request is neither kRequested nor kDone, or a ResetReading happened since.
   bool RunAbandoned(std::uint64_t generation) const;
-  // The end of a run that started at `generation`: TextBox.tag becomes "Y", except that a new
-  // request ("N") made after a reset since then is kept for the next run.
+  // The end of a run that started at `generation`: the request becomes kDone, except that a
+  // new request made after a reset since then is kept for the next run.
   void FinishRun(std::uint64_t generation);
+  // A save is asked for: PlayButton disabled, save mode on, a synthesis run requested.
+  void RequestSave();
+  // A save run ended, with or without a file: save mode off, SaveButton's caption back.
+  void EndSave();
+  // The end of a save request: the same, and PlayButton enabled again.
+  void EndSaveRequest();
+  // SaveButton shows how far a save run has come: 保存中 37%.
+  void ShowSaveProgress(int percent);
+  // TogglePlay's caption switch: 播 放 becomes 停 止 and back.
+  void FlipPlayCaption();
+  // The start of reading when no resume is pending: a synthesis run is requested (and the
+  // player released) unless the text was already synthesised and clips are still queued.
+  // One indivisible decision, so that the player cannot take the last clip between the test
+  // of the queue and the request.
+  void RequestReading();
+  // The stop of reading: the stop is marked; the caller then cuts the sound and holds.
+  void MarkStopped() { SetPlayStop(PlayStop::kStopped); }
+  // The player resumes after a stop: the stop is cleared; returns the cut clip's text.
+  Text Resume();
+  // The player starts CurrentClip: ClipPlaying becomes true; true when a stop cut it already
+  // (sound_stops moved since `stops`).
+  bool StartClip(std::uint64_t stops);
+  // The player's wait for the clip is over: ClipPlaying becomes false, then the end-of-queue
+  // rule (see PlaybackWorker.cpp); true when that rule must be looked at again.
+  bool EndClip();
+  // The end-of-queue rule again, after a step.
+  bool EndOfQueue();
+  // A StopSounds happened.
+  void CountSoundStop();
+  // Wakes every wait on the state without changing it.
+  void Touch();
+  void SetSpeedBoxText(Text text);
+  void SetVoiceIndex(int index);
+  // The user's edit of TextBox; `serial` gets the text's new serial before any listener runs.
+  void UserEditedText(Text text, std::uint64_t& serial);
+  // SpeedBox's rule: a speed outside 0..100 becomes "99".
+  void KeepSpeedInRange();
 
   // Single values, for readability at the call sites.
   Text TextBoxText() const { return Read([](const SharedFields& f) { return f.text_box_text; }); }
   bool TextBoxEmpty() const { return Read([](const SharedFields& f) { return f.text_box_text.empty(); }); }
-  Text TextBoxTag() const { return Read([](const SharedFields& f) { return f.text_box_tag; }); }
-  Text PlayButtonTag() const { return Read([](const SharedFields& f) { return f.play_button_tag; }); }
-  Text SaveButtonTag() const { return Read([](const SharedFields& f) { return f.save_button_tag; }); }
-  Text PlayCaption() const { return Read([](const SharedFields& f) { return f.play_caption; }); }
+  SynthesisRequest Synthesis() const { return Read([](const SharedFields& f) { return f.synthesis_request; }); }
+  PlayStop PlayButtonStop() const { return Read([](const SharedFields& f) { return f.play_stop; }); }
+  SaveRequest SaveButtonRequest() const { return Read([](const SharedFields& f) { return f.save_request; }); }
+  bool Stopped() const { return Read([](const SharedFields& f) { return f.play_stop == PlayStop::kStopped; }); }
+  PlayCaption Caption() const { return Read([](const SharedFields& f) { return f.play_caption; }); }
+  // Reading is on: PlayButton offers 停 止.
+  bool ReadingOn() const { return Caption() == PlayCaption::kStop; }
   std::size_t ClipCount() const { return Read([](const SharedFields& f) { return f.clip_queue.size(); }); }
-  std::int32_t HoldPlayback() const { return Read([](const SharedFields& f) { return f.hold_playback; }); }
-  std::int32_t ClipPlaying() const { return Read([](const SharedFields& f) { return f.clip_playing; }); }
-  bool SaveMode() const { return Read([](const SharedFields& f) { return f.save_button_tag == kTagSet; }); }
+  bool HoldPlayback() const { return Read([](const SharedFields& f) { return f.hold_playback; }); }
+  bool ClipPlaying() const { return Read([](const SharedFields& f) { return f.clip_playing; }); }
+  bool SaveMode() const { return Read([](const SharedFields& f) { return f.save_request == SaveRequest::kSaving; }); }
   std::uint64_t ResetGeneration() const { return Read([](const SharedFields& f) { return f.reset_generation; }); }
   ViewFields ViewSnapshot() const;
 
   void SetTextBoxText(Text text);
   void SetTextBoxSelection(Selection selection);
   void RequestTextBoxFocus();
-  void SetTextBoxTag(std::string_view tag);
-  void SetPlayButtonTag(std::string_view tag);
-  void SetSaveButtonTag(std::string_view tag);
-  void SetPlayCaption(std::string_view caption);
-  void SetHoldPlayback(std::int32_t value);
-  void SetClipPlaying(std::int32_t value);
+  // Selects the first occurrence of `text` in TextBox (at a character boundary) and asks for
+  // TextBox's focus; leaves both alone when the text does not occur.
+  void SelectChunk(std::string_view text);
+  void SetSynthesisRequest(SynthesisRequest request);
+  void SetPlayStop(PlayStop stop);
+  void SetSaveRequest(SaveRequest request);
+  void SetPlayCaption(PlayCaption caption);
+  void SetHoldPlayback(bool hold);
+  void SetClipPlaying(bool playing);
   void SetPlayEnabled(bool enabled);
   void SetSaveEnabled(bool enabled);
 
@@ -158,6 +228,8 @@ class ReaderState final : public StateWatch {
 
  private:
   void Changed();
+  static bool RunAbandoned(const SharedFields& f, std::uint64_t generation);
+  static bool EndOfQueueRulePending(SharedFields& f);
 
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;

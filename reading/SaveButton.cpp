@@ -16,12 +16,7 @@ void OnSaveButtonClicked(ReaderContext& context) {
   const MessageAnswer answer = context.dialogs.ShowMessage(
       Text(kSaveQuestion), Text(kSaveQuestionTitle), MessageIcon::kInformation, MessageButtons::kYesNo);
   if (answer != MessageAnswer::kYes) return;
-  context.state.Update([](SharedFields& f) {
-    f.play_enabled = false;
-    f.audio_buffer.clear();
-    f.save_button_tag = kTagSet;
-    f.text_box_tag = kTagRequested;
-  });
+  context.state.RequestSave();
 }
 
 }  // namespace velarn

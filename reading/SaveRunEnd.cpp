@@ -5,7 +5,6 @@
 #include "base/ProgramDirectory.h"
 #include "reading/ReaderContext.h"
 #include "reading/ReaderState.h"
-#include "base/WindowDefinition.h"
 #include "base/Dialogs.h"
 
 namespace velarn {
@@ -18,19 +17,11 @@ void ShowError(ReaderContext& context, const Text& message) {
 }  // namespace
 
 void EndSaveRequest(ReaderContext& context) {
-  context.state.Update([](SharedFields& f) {
-    f.audio_buffer.clear();
-    f.play_enabled = true;
-    f.save_button_tag.clear();
-    f.save_caption = window::kSaveCaption;
-  });
+  context.state.EndSaveRequest();
 }
 
 bool SaveAudioFile(ReaderContext& context, const SaveAudio& audio) {
-  context.state.Update([](SharedFields& f) {
-    f.save_button_tag.clear();
-    f.save_caption = window::kSaveCaption;
-  });
+  context.state.EndSave();
   bool written = false;
   if (audio.TooLongForOneFile()) {
     ShowError(context, Text(kAudioTooLongMessage));

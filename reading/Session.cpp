@@ -72,10 +72,7 @@ void EngineSession::RestartSession(ReaderContext& context) {
 }
 
 void OnSpeedBoxChanged(ReaderContext& context) {
-  context.state.Update([](SharedFields& f) {
-    const std::int64_t speed = ReadInteger(f.speed_box_text);
-    if (speed < 0 || speed > 100) f.speed_box_text = "99";
-  });
+  context.state.KeepSpeedInRange();
   context.session.RestartSession(context);
 }
 

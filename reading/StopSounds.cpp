@@ -7,7 +7,7 @@ namespace velarn {
 
 void StopSounds(ReaderContext& context) {
   context.sound.StopSounds();
-  context.state.Update([](SharedFields& f) { ++f.sound_stops; });
+  context.state.CountSoundStop();
 }
 
 }  // namespace velarn

@@ -10,7 +10,6 @@
 #include "reading/SaveRunEnd.h"
 #include "reading/ReaderContext.h"
 #include "reading/ReaderState.h"
-#include "base/WindowDefinition.h"
 #include "clip/ClipFormat.h"
 #include "reading/HanCharacter.h"
 
@@ -74,13 +73,7 @@ void SendChunk(Run& run) {
   // Queued only while the run still stands: a clip of a text that was replaced during its
   // engine call must not play after the new text's clips.
   ByteString clip = MakeClip(audio);
-  context.state.Update([&](SharedFields& f) {
-    if (f.reset_generation != run.generation ||
-        (f.text_box_tag != kTagRequested && f.text_box_tag != kTagDone)) {
-      return;
-    }
-    f.clip_queue.push_back({std::move(clip), put});
-  });
+  context.state.AppendClip(run.generation, std::move(clip), put);
 }
 
 // Adds the character at `i` to SpeechChunk, sends the chunk when it has grown past the
@@ -102,7 +95,7 @@ std::size_t TakeCharacter(Run& run, std::string_view text, std::size_t i) {
 // so that the file always holds all of it.
 bool ReadingMayGoOn(Run& run) {
   ReaderState& state = run.context.state;
-  while (state.PlayButtonTag() == kTagSet && !state.SaveMode() && !run.stop.stop_requested()) {
+  while (state.Stopped() && !state.SaveMode() && !run.stop.stop_requested()) {
     run.context.waits.OneSecondStep();  // paused while reading is stopped
   }
   if (run.stop.stop_requested() || state.SaveMode() || state.RunAbandoned(run.generation)) {
@@ -117,9 +110,7 @@ void ShowSaveProgress(ReaderState& state, std::size_t done, std::size_t total, i
   const int percent = static_cast<int>(done * 100 / total);
   if (percent == shown) return;
   shown = percent;
-  state.Update([&](SharedFields& f) {
-    f.save_caption = Text(window::kSavingCaption) + " " + std::to_string(percent) + "%";
-  });
+  state.ShowSaveProgress(percent);
 }
 
 }  // namespace
@@ -132,7 +123,7 @@ void SynthesisRun(ReaderContext& context, const SynthOptions& options, std::stop
     bool save;
   };
   const Snapshot snapshot = context.state.Read([](const SharedFields& f) {
-    return Snapshot{f.reset_generation, f.text_box_text, f.save_button_tag == kTagSet};
+    return Snapshot{f.reset_generation, f.text_box_text, f.save_request == SaveRequest::kSaving};
   });
   struct Finish {
     ReaderState& state;
@@ -181,14 +172,15 @@ SynthWorker::SynthWorker(ReaderContext& context, SynthOptions options)
 
 SynthWorker::~SynthWorker() {
   thread_.request_stop();
-  context_.state.Update([](SharedFields&) {});  // wakes the worker's wait
+  context_.state.Touch();  // wakes the worker's wait
   thread_.join();
 }
 
 void SynthWorker::Loop(std::stop_token stop) {
   while (!stop.stop_requested()) {
     const bool requested = context_.state.Read([](const SharedFields& f) {
-      return f.text_box_tag == kTagRequested || f.save_button_tag == kTagSet;
+      return f.synthesis_request == SynthesisRequest::kRequested ||
+             f.save_request == SaveRequest::kSaving;
     });
     if (requested) {
       SynthesisRun(context_, options_, stop);

@@ -81,9 +81,9 @@ struct ReaderRig {
   // What TogglePlay's start branch does for a new request.
   void StartReading() {
     state.Update([](SharedFields& f) {
-      f.play_caption = "\xCD\xA3 \xD6\xB9";  // 停 止
-      f.hold_playback = 0;
-      f.text_box_tag = "N";
+      f.play_caption = PlayCaption::kStop;  // 停 止
+      f.hold_playback = false;
+      f.synthesis_request = SynthesisRequest::kRequested;
     });
   }
 };

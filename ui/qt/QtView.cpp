@@ -48,11 +48,11 @@ QtView::QtView(ReaderContext& context, MainWindow& window, WindowHandlers handle
           &QtView::OnPlayButtonLostFocus);
   connect(window_.PlayButton(), &QPushButton::clicked, this, [this] { TogglePlay(context_); });
   connect(window_.SpeedBox(), &QLineEdit::textEdited, this, [this](const QString& text) {
-    context_.state.Update([&](SharedFields& f) { f.speed_box_text = FromQString(text); });
+    context_.state.SetSpeedBoxText(FromQString(text));
     if (handlers_.speed_changed) handlers_.speed_changed();
   });
   connect(window_.VoiceList(), &QComboBox::activated, this, [this](int index) {
-    context_.state.Update([&](SharedFields& f) { f.voice_index = index; });
+    context_.state.SetVoiceIndex(index);
     if (handlers_.voice_selected) handlers_.voice_selected();
   });
   connect(window_.BrowseButton(), &QPushButton::clicked, this, [this] {
@@ -118,7 +118,7 @@ void QtView::Apply(std::uint64_t pass) {
     ApplySelection(v.text_box_selection);
   }
 
-  const QString caption = ToQString(v.play_caption);
+  const QString caption = ToQString(Text(CaptionText(v.play_caption)));
   if (window_.PlayButton()->text() != caption) window_.PlayButton()->setText(caption);
   const QString save_caption = ToQString(v.save_caption);
   if (window_.SaveButton()->text() != save_caption) window_.SaveButton()->setText(save_caption);
@@ -228,10 +228,7 @@ void QtView::OnUserEditedText() {
   const Text text = FromQString(window_.TextBox()->toPlainText());
   // The serial is recorded inside the update, before the refresh it causes: the editor
   // already shows this text, and setting it again would move the user's caret.
-  context_.state.Update([&](SharedFields& f) {
-    f.text_box_text = text;
-    text_serial_ = ++f.text_box_serial;
-  });
+  context_.state.UserEditedText(text, text_serial_);
   // Its own event, not inside the editor's signal: the handler may wait for seconds, and more
   // keys typed meanwhile must reach an editor that is not in the middle of an edit.
   QMetaObject::invokeMethod(this, [this] { OnTextBoxChanged(context_); }, Qt::QueuedConnection);
