@@ -17,7 +17,7 @@ struct ReaderContext {
   SoundOutput& sound;
   SpeechEngine& engine;
   Dialogs& dialogs;
-  EngineSession& session;  // SessionParams, SessionId, SessionError (engine/Session.h)
+  EngineSession& session;  // SessionParams, SessionId, SessionError (reading/Session.h)
 };
 
 }  // namespace velarn
