@@ -135,6 +135,7 @@ class ReaderState final : public StateWatch {
   }
 
   // Compound operations, each indivisible.
+  // The clip and its chunk go to the back of the queue, whatever run made them.
   void AppendClip(ByteString clip, Text text);
   // The player's take: when at least one clip is queued, CurrentClip and CurrentClipText
   // become the head of the queue, which is removed; false (nothing changed) when it is empty.
@@ -175,7 +176,7 @@ class ReaderState final : public StateWatch {
   // (sound_stops moved since `stops`).
   bool StartClip(std::uint64_t stops);
   // The player's wait for the clip is over: ClipPlaying becomes false, then the end-of-queue
-  // rule (see PlaybackWorker.cpp); true when that rule must be looked at again.
+  // rule (EndOfQueueRulePending); true when that rule must be looked at again.
   bool EndClip();
   // The end-of-queue rule again, after a step.
   bool EndOfQueue();
