@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "files/Mp3Encoder.h"
-#include "synth/ClipFormat.h"
+#include "clip/ClipFormat.h"
 
 namespace velarn {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/FileDescriptor.h"
+#include "base/FileDescriptor.h"
 
 namespace velarn {
 

@@ -13,7 +13,7 @@
 
 #include "files/AudioFileWriter.h"
 #include "files/Mp3Encoder.h"
-#include "synth/ClipFormat.h"
+#include "clip/ClipFormat.h"
 
 namespace velarn {
 namespace {

@@ -12,11 +12,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/WindowDefinition.h"
+#include "clip/ClipFormat.h"
 #include "engine/EngineFiles.h"
-#include "files/AudioSave.h"
-#include "resources/WindowDefinition.h"
-#include "synth/ClipFormat.h"
-#include "synth/SynthWorker.h"
+#include "reading/SaveRunEnd.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
 
 namespace velarn {
@@ -92,13 +92,13 @@ class SaveToFileTest : public testing::Test {
     rig.dialogs.Answer(std::move(path), filter_entry);
     rig.state.Update([](SharedFields& f) {
       f.play_enabled = false;
-      f.save_button_tag = " ";
-      f.text_box_tag = "N";
+      f.save_request = SaveRequest::kSaving;
+      f.synthesis_request = SynthesisRequest::kRequested;
     });
     SynthWorker worker(rig.context);
     ASSERT_TRUE(test::Eventually([&] {
       return rig.state.Read([](const SharedFields& f) {
-        return f.save_button_tag.empty() && f.play_enabled && f.text_box_tag == "Y";
+        return f.save_request == SaveRequest::kNone && f.play_enabled && f.synthesis_request == SynthesisRequest::kDone;
       });
     }));
   }

@@ -22,8 +22,8 @@
 #include <functional>
 #include <thread>
 
-#include "files/AudioSave.h"
-#include "resources/WindowDefinition.h"
+#include "reading/SaveRunEnd.h"
+#include "base/WindowDefinition.h"
 #include "ui/qt/QtTranslations.h"
 
 namespace velarn {
