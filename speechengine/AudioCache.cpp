@@ -151,16 +151,15 @@ std::optional<std::string> AudioCache::Find(std::string_view key) const {
   if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   const std::string expected = Header(digest);
   const auto size = static_cast<std::size_t>(info.st_size);
-  if (size < expected.size() || size - expected.size() > capacity_) return std::nullopt;
-  std::string header(expected.size(), '\0');
-  // The stored digest must be the name's: a file renamed or cut short is no entry.
-  if (!ReadAll(file.get(), header.data(), header.size()) || header != expected) {
-    if (!header.starts_with(kMagic)) {
-      std::error_code error;
-      fs::remove(path, error);  // an entry of another form
-    }
+  std::string header(std::min(size, expected.size()), '\0');
+  if (!ReadAll(file.get(), header.data(), header.size())) return std::nullopt;
+  if (!header.starts_with(kMagic)) {
+    std::error_code error;
+    fs::remove(path, error);  // an entry of another form
     return std::nullopt;
   }
+  // The stored digest must be the name's: a file renamed or cut short is no entry.
+  if (header != expected || size - expected.size() > capacity_) return std::nullopt;
   std::string audio(size - expected.size(), '\0');
   if (!ReadAll(file.get(), audio.data(), audio.size())) return std::nullopt;
   ::futimens(file.get(), nullptr);  // a use makes the entry young again

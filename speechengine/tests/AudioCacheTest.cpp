@@ -118,7 +118,8 @@ TEST_F(AudioCacheTest, EntriesHoldADigestAndNeverTheirText) {
 
 TEST_F(AudioCacheTest, OldEntriesWithTheirTextAreRemovedWhenMet) {
   fs::create_directory(root_ / "cache");
-  const std::string old_entry = std::string("VLNCACH1\x0A\0\0\0text=secret") + "audio";
+  using namespace std::string_literals;
+  const std::string old_entry = "VLNCACH1\x0B\0\0\0text=secretaudio"s;
   std::ofstream(root_ / "cache" / "0123456789abcdef0123456789abcdef", std::ios::binary) << old_entry;
   std::ofstream(root_ / "cache" / "notes.txt") << "not an entry";
   auto cache = AudioCache::Open(root_ / "cache");
