@@ -173,7 +173,11 @@ int main(int argc, char** argv) {
       .start_player = [&] { workers.StartPlayer(context); },
       .start_synth = [&] { workers.StartSynth(context); },
   };
-  if (!RunCreatedHandler(steps)) return 1;  // the user has seen why
+  if (!RunCreatedHandler(steps)) {
+    // The user has seen why. Not a return from main: the exit hook above reads main's locals.
+    if (cache_is_ours()) RemoveEngineCache(program_directory + "/" + std::string(EngineCacheDirName()));
+    EndOwnProcess(1);
+  }
   started = true;
 
   tray = TrayIcon::CreateIfAvailable(*clipboard, {play_stop, show_window, end_program});
@@ -197,5 +201,7 @@ int main(int argc, char** argv) {
       }
     }
   }
-  return app.exec();
+  app.exec();
+  end_program();  // the loop ends only through aboutToQuit, which has ended the process already
+  return 0;
 }
