@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
     bool lock_failed = false;
     instance = InstanceLock::TryTake(places->lock_path, &lock_failed);
     if (!instance && !lock_failed) {
-      if (AskRunningInstanceToShow(places->socket_path, std::chrono::seconds(10))) return 0;
+      // The first one may still be starting (the engine's server probes take up to 12 s).
+      if (AskRunningInstanceToShow(places->socket_path, std::chrono::seconds(20))) return 0;
       std::fprintf(stderr, "velarn: Velarn already runs on this display but does not answer\n");
       return 1;
     }
@@ -188,6 +189,8 @@ int main(int argc, char** argv) {
       shortcut_presses.emplace(shortcut->FileDescriptor(), QSocketNotifier::Read);
       QObject::connect(&*shortcut_presses, &QSocketNotifier::activated, [&] {
         for (int presses = shortcut->TakePresses(); presses > 0; --presses) play_stop();
+        // A broken connection stays readable: stop watching it rather than spin.
+        if (shortcut->Broken()) shortcut_presses->setEnabled(false);
       });
     } else {
       const char* why = grab == GlobalShortcut::Grab::kTakenByAnother

@@ -147,6 +147,8 @@ int GlobalShortcut::TakePresses() {
   return presses;
 }
 
+bool GlobalShortcut::Broken() const { return xcb_connection_has_error(connection_->c) != 0; }
+
 void GlobalShortcut::Release() { connection_->Ungrab(); }
 
 }  // namespace velarn

@@ -35,6 +35,8 @@ class GlobalShortcut {
   int FileDescriptor() const;
   // Reads every waiting event; the number of presses of the grabbed key among them.
   int TakePresses();
+  // True once the connection to the X server broke: its descriptor then stays readable.
+  bool Broken() const;
   // Gives the grab back at once (the destructor does it too).
   void Release();
 
