@@ -46,6 +46,7 @@ constexpr const char* kUsage =
     "Reads aloud every text copied on the desktop, in a window of its own.\n"
     "\n"
     "  Ctrl+Alt+S   play or stop reading, whichever program has the focus\n"
+    "               (another key: VELARN_SHORTCUT=\"Super+F9\" velarn)\n"
     "\n"
     "The tray menu switches the reading of copies off and on (\"朗读复制的文字\").\n"
     "Copies that a password manager marks as secret are never read.\n"
@@ -183,8 +184,18 @@ int main(int argc, char** argv) {
 
   tray = TrayIcon::CreateIfAvailable(*clipboard, {play_stop, show_window, end_program});
   if (QGuiApplication::platformName() == QLatin1String("xcb")) shortcut = GlobalShortcut::Open();
+  // The key the user chose, else the default.
+  std::string shortcut_name = GlobalShortcut::kDefaultName;
+  if (const char* chosen = std::getenv("VELARN_SHORTCUT"); chosen != nullptr && *chosen != '\0') {
+    if (GlobalShortcut::ParseKeys(chosen)) {
+      shortcut_name = chosen;
+    } else {
+      std::fprintf(stderr, "velarn: VELARN_SHORTCUT=\"%s\" is no shortcut; %s is used\n", chosen,
+                   GlobalShortcut::kDefaultName);
+    }
+  }
   if (shortcut) {
-    const GlobalShortcut::Grab grab = shortcut->GrabDefault();
+    const GlobalShortcut::Grab grab = shortcut->GrabKeys(*GlobalShortcut::ParseKeys(shortcut_name));
     if (grab == GlobalShortcut::Grab::kGrabbed) {
       shortcut_presses.emplace(shortcut->FileDescriptor(), QSocketNotifier::Read);
       QObject::connect(&*shortcut_presses, &QSocketNotifier::activated, [&] {
@@ -197,10 +208,12 @@ int main(int argc, char** argv) {
                             ? "is taken by another program"
                             : "could not be set up";
       std::fprintf(stderr, "velarn: the shortcut %s %s; Play/Stop works from the window\n",
-                   GlobalShortcut::kDefaultName, why);
+                   shortcut_name.c_str(), why);
       if (tray) {
-        tray->SetProblem(QStringLiteral("快捷键 %1 已被其他程序占用")
-                             .arg(QLatin1String(GlobalShortcut::kDefaultName)));
+        const QString name = QString::fromStdString(shortcut_name);
+        tray->SetProblem(grab == GlobalShortcut::Grab::kTakenByAnother
+                             ? QStringLiteral("快捷键 %1 已被其他程序占用").arg(name)
+                             : QStringLiteral("快捷键 %1 无法使用").arg(name));
       }
     }
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -64,6 +65,32 @@ TEST(GlobalShortcutTest, AKeyTakenByAnotherIsReportedAndFreedWhenGivenBack) {
   EXPECT_EQ(second->GrabDefault(), Grab::kGrabbed);
   Press("ctrl+alt+s");
   EXPECT_EQ(PressesWithin(*second, 1, std::chrono::seconds(5)), 1);
+}
+
+TEST(GlobalShortcutTest, KeysAsAPersonWritesThem) {
+  using Keys = GlobalShortcut::Keys;
+  const std::optional<Keys> fallback = GlobalShortcut::ParseKeys(GlobalShortcut::kDefaultName);
+  ASSERT_TRUE(fallback);
+  EXPECT_EQ(fallback->keysym, 0x73u);  // XK_s
+  EXPECT_EQ(fallback->modifiers, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1);
+  const std::optional<Keys> super = GlobalShortcut::ParseKeys("super+F9");
+  ASSERT_TRUE(super);
+  EXPECT_EQ(super->keysym, 0xffc6u);  // XK_F9
+  EXPECT_EQ(super->modifiers, XCB_MOD_MASK_4);
+  for (const char* wrong : {"", "S", "Ctrl+", "Ctrl+Alt", "Ctrl+NoSuchKey", "S+Ctrl", "Hyper+S",
+                            "Ctrl+S+T"}) {
+    EXPECT_FALSE(GlobalShortcut::ParseKeys(wrong)) << wrong;
+  }
+}
+
+TEST(GlobalShortcutTest, AChosenKeyIsGrabbedInsteadOfTheDefault) {
+  std::optional<GlobalShortcut> shortcut = GlobalShortcut::Open();
+  ASSERT_TRUE(shortcut);
+  ASSERT_EQ(shortcut->GrabKeys(*GlobalShortcut::ParseKeys("Shift+Ctrl+F9")), Grab::kGrabbed);
+  Press("ctrl+alt+s");
+  EXPECT_EQ(PressesWithin(*shortcut, 1, std::chrono::milliseconds(500)), 0);
+  Press("shift+ctrl+F9");
+  EXPECT_EQ(PressesWithin(*shortcut, 1, std::chrono::seconds(5)), 1);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "ui/x11/GlobalShortcut.h"
 
+#include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <vector>
 
@@ -90,7 +93,39 @@ GlobalShortcut::GlobalShortcut(GlobalShortcut&&) noexcept = default;
 GlobalShortcut& GlobalShortcut::operator=(GlobalShortcut&&) noexcept = default;
 GlobalShortcut::~GlobalShortcut() = default;
 
-GlobalShortcut::Grab GlobalShortcut::GrabDefault() {
+std::optional<GlobalShortcut::Keys> GlobalShortcut::ParseKeys(std::string_view text) {
+  Keys keys;
+  bool have_key = false;
+  while (!text.empty()) {
+    const std::size_t plus = text.find('+', 1);  // "Ctrl++" would name the plus key
+    std::string part(text.substr(0, plus));
+    text = plus == std::string_view::npos ? std::string_view() : text.substr(plus + 1);
+    if (part.empty() || have_key) return std::nullopt;  // the key comes last, once
+    std::string lower = part;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "ctrl" || lower == "control") {
+      keys.modifiers |= XCB_MOD_MASK_CONTROL;
+    } else if (lower == "alt") {
+      keys.modifiers |= XCB_MOD_MASK_1;
+    } else if (lower == "shift") {
+      keys.modifiers |= XCB_MOD_MASK_SHIFT;
+    } else if (lower == "super" || lower == "win" || lower == "meta") {
+      keys.modifiers |= XCB_MOD_MASK_4;
+    } else {
+      // Letters are written upper-case in shortcuts; the keysym is the lower-case letter's.
+      if (part.size() == 1) part[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(part[0])));
+      const KeySym symbol = XStringToKeysym(part.c_str());
+      if (symbol == NoSymbol) return std::nullopt;
+      keys.keysym = static_cast<std::uint32_t>(symbol);
+      have_key = true;
+    }
+  }
+  if (!have_key || keys.modifiers == 0) return std::nullopt;
+  return keys;
+}
+
+GlobalShortcut::Grab GlobalShortcut::GrabKeys(const Keys& wanted) {
   Connection& k = *connection_;
   k.Ungrab();
   std::vector<xcb_keycode_t> keycodes;
@@ -98,13 +133,14 @@ GlobalShortcut::Grab GlobalShortcut::GrabDefault() {
     const std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> symbols(
         xcb_key_symbols_alloc(k.c), &xcb_key_symbols_free);
     if (!symbols) return Grab::kFailed;
-    const Reply<xcb_keycode_t> codes = Owned(xcb_key_symbols_get_keycode(symbols.get(), XK_s));
+    const Reply<xcb_keycode_t> codes =
+        Owned(xcb_key_symbols_get_keycode(symbols.get(), static_cast<xcb_keysym_t>(wanted.keysym)));
     for (const xcb_keycode_t* code = codes.get(); code != nullptr && *code != XCB_NO_SYMBOL; ++code) {
       keycodes.push_back(*code);
     }
   }
   if (keycodes.empty()) return Grab::kFailed;
-  const std::uint16_t base = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;  // Ctrl+Alt
+  const std::uint16_t base = wanted.modifiers;
   const std::uint16_t num_lock = k.NumLockMask();
   const std::array<std::uint16_t, 4> variants{
       base, static_cast<std::uint16_t>(base | XCB_MOD_MASK_LOCK),

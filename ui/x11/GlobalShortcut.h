@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velarn {
 
@@ -21,6 +22,15 @@ class GlobalShortcut {
   // Ctrl+Alt+S, the default.
   static constexpr const char* kDefaultName = "Ctrl+Alt+S";
 
+  // A key with its modifiers, as a person writes it: "Ctrl+Alt+S", "Super+F9", "Shift+Pause".
+  struct Keys {
+    std::uint32_t keysym = 0;
+    std::uint16_t modifiers = 0;  // X modifier bits: Shift, Control, Mod1 (Alt), Mod4 (Super)
+  };
+  // Nothing when a part is not a known modifier (Ctrl, Alt, Shift, Super) or key name, or no
+  // modifier is given (a bare key taken from every program would be a nuisance).
+  static std::optional<Keys> ParseKeys(std::string_view text);
+
   // Connects to `display` (null: $DISPLAY). Empty without an X server.
   static std::optional<GlobalShortcut> Open(const char* display = nullptr);
 
@@ -28,8 +38,9 @@ class GlobalShortcut {
   GlobalShortcut& operator=(GlobalShortcut&&) noexcept;
   ~GlobalShortcut();
 
-  // Grabs Ctrl+Alt+S.
-  Grab GrabDefault();
+  // Grabs `keys` (Ctrl+Alt+S by default), giving up any key grabbed before.
+  Grab GrabKeys(const Keys& keys);
+  Grab GrabDefault() { return GrabKeys(*ParseKeys(kDefaultName)); }
 
   // The connection's file descriptor: readable when events may be waiting.
   int FileDescriptor() const;
