@@ -2,8 +2,8 @@
 # End to end, the program as a user and a desktop session meet it: the engine cache holds no
 # text; SIGTERM, SIGINT and SIGHUP end it like closing the window; a killed run's cache goes
 # at the next start; a second start shows the first window and touches nothing; the global
-# shortcut stops and resumes reading from another program; the X server going away leaves no
-# cache.  watch_e2e.sh VELARN AUDIO_PROBE
+# shortcut stops and resumes reading from another program; the tray's switch ignores copies
+# while off; the X server going away leaves no cache.  watch_e2e.sh VELARN AUDIO_PROBE
 set -euo pipefail
 velarn_built=$1
 probe=$2
@@ -12,6 +12,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=desktop_env.sh
 . "$here/desktop_env.sh"
 xvfb_pid=${pids[0]}
+
+# A tray on the desktop, as most desktops have, before the program starts.
+trayer --edge top --align right --widthtype pixel --width 120 --height 32 > "$D/trayer.log" 2>&1 &
+pids+=($!)
+wait_for 10 sh -c "xwininfo -root -tree | grep -q '\"panel\"'" || fail "the tray did not start"
 
 mkdir -p "$D/prog"
 cp "$velarn_built" "$D/prog/velarn"
@@ -70,6 +75,29 @@ touch "$cache/left-by-the-killed-run"
 start_velarn
 [ ! -e "$cache/left-by-the-killed-run" ] || fail "the killed run's cache was kept"
 echo "a killed run's cache: removed at the next start"
+
+# The tray's switch: off, a copy is ignored; on again, the next copy is read. The menu is
+# worked with the keyboard, as a popup menu takes it: its first item is the switch.
+icon=$(xwininfo -root -tree | sed -n 's/.*"velarn": ("velarn" "velarn") *[0-9]*x[0-9]*+[-0-9]*+[-0-9]* *+\([0-9]*\)+\([0-9]*\).*/\1 \2/p' | head -n1)
+[ -n "$icon" ] || fail "no tray icon"
+flip_watch() {
+  xdotool mousemove $((${icon% *} + 8)) $((${icon#* } + 8)) click 3
+  sleep 0.7
+  xdotool key Down Return
+  sleep 0.5
+}
+flip_watch
+printf '你好，世界。' > "$D/ignored.txt"
+start=$(offset)
+copy UTF8_STRING "$D/ignored.txt"
+sleep 3
+[ "$(loud_since "$start")" -eq 0 ] || fail "a copy was read while watching was off: $(heard "$start")"
+flip_watch
+start=$(offset)
+copy UTF8_STRING "$D/short.txt"
+wait_for 15 sh -c "[ \$('$probe' '$D/rec.raw' $start | sed -n 's/.*loud_ms=\([0-9]*\).*/\1/p') -ge 500 ]" ||
+  fail "a copy was not read once watching was on again: $(heard "$start")"
+echo "tray: watching off ignored a copy, on again read the next"
 
 # A second start, from another directory: the first window comes up over another window, the
 # second program ends with 0 and leaves nothing behind.
