@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/BackgroundControls.h"
 #include "app/CacheUse.h"
 #include "app/Display.h"
 #include "app/EndSignals.h"
@@ -36,8 +37,6 @@
 #include "ui/qt/QtEventPump.h"
 #include "ui/qt/QtView.h"
 #include "ui/qt/StallMonitor.h"
-#include "ui/qt/TrayIcon.h"
-#include "ui/x11/GlobalShortcut.h"
 
 namespace {
 
@@ -112,11 +111,11 @@ int main(int argc, char** argv) {
   EngineSession session;
   ReaderContext context{state, waits, sound, engine, dialogs, session};
 
-  std::optional<GlobalShortcut> shortcut;
+  std::optional<BackgroundControls> background;  // the tray icon and the global shortcut
   // Every planned end: the close request, an end signal, the tray's 退出, the session's end.
   const auto end_program = [&] {
     MarkEndStarted();
-    if (shortcut) shortcut->Release();
+    if (background) background->ReleaseShortcut();
     RunShutdownSequence(cache_is_ours());
   };
   // An exit the toolkit chooses (the X server gone) removes the cache all the same.
@@ -163,8 +162,6 @@ int main(int argc, char** argv) {
   };
 
   std::optional<ClipboardWatch> clipboard;
-  std::unique_ptr<TrayIcon> tray;
-  std::optional<QSocketNotifier> shortcut_presses;
   ReadingWorkers workers;
   EngineStartup startup{dialogs, engine, {CarriedMscDll(), CarriedSpeexDll()}, program_directory};
   const CreatedHandlerSteps steps{
@@ -182,41 +179,7 @@ int main(int argc, char** argv) {
   }
   started = true;
 
-  tray = TrayIcon::CreateIfAvailable(*clipboard, {play_stop, show_window, end_program});
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) shortcut = GlobalShortcut::Open();
-  // The key the user chose, else the default.
-  std::string shortcut_name = GlobalShortcut::kDefaultName;
-  if (const char* chosen = std::getenv("VELARN_SHORTCUT"); chosen != nullptr && *chosen != '\0') {
-    if (GlobalShortcut::ParseKeys(chosen)) {
-      shortcut_name = chosen;
-    } else {
-      std::fprintf(stderr, "velarn: VELARN_SHORTCUT=\"%s\" is no shortcut; %s is used\n", chosen,
-                   GlobalShortcut::kDefaultName);
-    }
-  }
-  if (shortcut) {
-    const GlobalShortcut::Grab grab = shortcut->GrabKeys(*GlobalShortcut::ParseKeys(shortcut_name));
-    if (grab == GlobalShortcut::Grab::kGrabbed) {
-      shortcut_presses.emplace(shortcut->FileDescriptor(), QSocketNotifier::Read);
-      QObject::connect(&*shortcut_presses, &QSocketNotifier::activated, [&] {
-        for (int presses = shortcut->TakePresses(); presses > 0; --presses) play_stop();
-        // A broken connection stays readable: stop watching it rather than spin.
-        if (shortcut->Broken()) shortcut_presses->setEnabled(false);
-      });
-    } else {
-      const char* why = grab == GlobalShortcut::Grab::kTakenByAnother
-                            ? "is taken by another program"
-                            : "could not be set up";
-      std::fprintf(stderr, "velarn: the shortcut %s %s; Play/Stop works from the window\n",
-                   shortcut_name.c_str(), why);
-      if (tray) {
-        const QString name = QString::fromStdString(shortcut_name);
-        tray->SetProblem(grab == GlobalShortcut::Grab::kTakenByAnother
-                             ? QStringLiteral("快捷键 %1 已被其他程序占用").arg(name)
-                             : QStringLiteral("快捷键 %1 无法使用").arg(name));
-      }
-    }
-  }
+  background.emplace(*clipboard, TrayActions{play_stop, show_window, end_program});
   app.exec();
   end_program();  // the loop ends only through aboutToQuit, which has ended the process already
   return 0;
