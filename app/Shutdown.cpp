@@ -14,7 +14,7 @@
 #include <ctime>
 #include <limits>
 
-#include "app/ProgramDirectory.h"
+#include "base/ProgramDirectory.h"
 
 extern char** environ;
 

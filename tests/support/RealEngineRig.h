@@ -14,9 +14,9 @@
 
 #include "engine/LoadedEngine.h"
 #include "engine/PrepareEngine.h"
-#include "engine/Session.h"
-#include "playback/ReaderContext.h"
-#include "playback/ReaderState.h"
+#include "reading/Session.h"
+#include "reading/ReaderContext.h"
+#include "reading/ReaderState.h"
 #include "tests/engine/RecordingDialogs.h"
 #include "tests/engine/ScratchDirectory.h"
 #include "tests/support/ReaderRig.h"

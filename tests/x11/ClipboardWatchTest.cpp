@@ -28,7 +28,6 @@ constexpr int kSettleMs = 1000;
 const Text kBefore = "\xD4\xAD\xC0\xB4\xB5\xC4\xCE\xC4\xD7\xD6";  // 原来的文字
 const Text kCopiedGbk = "\xC4\xE3\xBA\xC3\xA3\xAC\xCA\xC0\xBD\xE7";  // 你好，世界
 const std::string kCopiedUtf8 = "你好，世界";
-const Text kStopCaption = "\xCD\xA3 \xD6\xB9";  // 停 止
 
 class ClipboardWatchTest : public ::testing::Test {
  protected:
@@ -75,7 +74,7 @@ TEST_F(ClipboardWatchTest, APasswordManagersCopyIsNeverReadShownOrSpoken) {
                               kBoundMs));
   QTest::qWait(kSettleMs);
   EXPECT_EQ(TextBox(), kBefore);
-  EXPECT_NE(t_.state.Read([](const SharedFields& f) { return f.play_caption; }), kStopCaption);
+  EXPECT_EQ(t_.state.Read([](const SharedFields& f) { return f.play_caption; }), PlayCaption::kPlay);
   EXPECT_TRUE(t_.engine.Calls().empty());
   for (const char* form : {"UTF8_STRING", "text/plain", "STRING"}) {
     EXPECT_EQ(owner_->RequestsFor(form), 0u) << form << " was requested";
@@ -85,7 +84,7 @@ TEST_F(ClipboardWatchTest, APasswordManagersCopyIsNeverReadShownOrSpoken) {
   Copy(kForms);
   ASSERT_TRUE(TextBoxBecomes(kCopiedGbk));
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return t_.state.Read([](const SharedFields& f) { return f.play_caption; }) == kStopCaption; },
+      [&] { return t_.state.Read([](const SharedFields& f) { return f.play_caption; }) == PlayCaption::kStop; },
       kBoundMs));
 }
 
