@@ -7,6 +7,7 @@ packages=(
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils x11-apps xclip xdotool pulseaudio pulseaudio-utils fonts-wqy-microhei libxcb1-dev
+  libx11-dev libx11-xcb-dev libxcb-keysyms1-dev nettle-dev trayer
   desktop-file-utils dpkg-dev file netpbm lintian appstream mpg123 openbox
   iproute2 procps util-linux
 )
