@@ -46,10 +46,11 @@ wait_for 15 sh -c "[ \$('$probe' '$D/rec.raw' $start | sed -n 's/.*loud_ms=\([0-
   fail "one click on Play after the Open dialog did not start reading: $(heard "$start")"
 echo "read after one click: $(heard "$start")"
 click 335 188 61 25  # stop
+sleep 1
 
 # Save: the question box in Chinese (its title whole is checked offscreen), Yes by Enter.
 click 249 189 80 25
-wait_for 10 sh -c "xdotool search --onlyvisible --name '转换时请不要进行其他操作' | grep -q ." || fail "no save question"
+wait_for 10 sh -c "xdotool search --onlyvisible --name '转换时请不要进行其他操作' | grep -q ." || fail "no save question: $(xdotool search --onlyvisible --name "." getwindowname %@ 2>/dev/null | tr "\n" "|")"
 xdotool key Return
 # The save dialog, titled by Qt's Chinese texts, proposes notes.mp3 in the program's folder.
 wait_for 30 sh -c "xdotool search --onlyvisible --name '另存为' | grep -q ." ||
