@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     if (arg == "--errors") {
       printErrors = true;
     } else if (arg == "--read" && i + 1 < argc) {  // one text's readings, for tuning
-      for (const auto& r : fe::ReadText(fe::BuiltInLexicon(), argv[++i])) {
+      for (const auto& r : fe::ReadFrontend(argv[++i])) {
         std::cout << r.text << ":" << r.pinyin << (r.spoken != r.pinyin ? ">" + r.spoken : "") << " ";
       }
       std::cout << "\n";
@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
     const std::string after = sentence.substr(close + kMark.size());
     for (std::size_t p; (p = label.find("u:")) != std::string::npos;) label.replace(p, 2, "v");
     // The marked character is the k-th Han reading, k counted on the text before it alone.
-    const auto readings = fe::ReadText(fe::BuiltInLexicon(), before + marked + after);
-    const std::size_t k = HanCount(fe::ReadText(fe::BuiltInLexicon(), before));
+    const auto readings = fe::ReadFrontend(before + marked + after);
+    const std::size_t k = HanCount(fe::ReadFrontend(before));
     std::string read = "?";
     std::size_t seen = 0;
     for (const auto& r : readings) {
