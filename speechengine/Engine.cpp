@@ -26,14 +26,19 @@ std::string Hex(std::uint64_t value) {
 
 }  // namespace
 
-std::string CacheKey(const SessionParams& params, std::string_view utf8) {
-  std::string key = "velarn-tts 1\nvoice=" + std::string(EspeakVoiceName(params.voice)) +
+std::string CacheKey(const SessionParams& params, std::string_view utf8, int frontend_version) {
+  std::string key = "velarn-tts 1\nfrontend=" + std::to_string(frontend_version) +
+                    "\nvoice=" + std::string(EspeakVoiceName(params.voice)) +
                     "\nspeed=" + std::to_string(params.speed) +
                     "\npitch=" + std::to_string(params.pitch) +
                     "\nvolume=" + std::to_string(params.volume) +
                     "\nrate=" + std::to_string(params.sample_rate) + "\ntext=";
   key.append(utf8);
   return key;
+}
+
+std::vector<SpeechSpan> PlanText(std::string_view utf8, std::size_t max_bytes) {
+  return SplitSpans(PlanSpeech(frontend::ReadFrontend(utf8)), max_bytes);
 }
 
 Engine::Engine(std::filesystem::path library_directory)
@@ -78,6 +83,8 @@ std::int32_t Engine::Init(std::string_view config_text) {
     } else if (!synthesizer_.Start()) {
       result = MSC_ERROR_SPEECH_UNAVAILABLE;
     } else {
+      // The dictionary is loaded now rather than at the first text put.
+      (void)frontend::BuiltInLexicon();
       cache = AudioCache::Open(MSC_ENGINE_CACHE_DIR);
     }
   }
@@ -124,6 +131,8 @@ std::int32_t Engine::Fini() {
   StopWorker(lock);
   return MSC_SUCCESS;
 }
+
+void Engine::SetSpeechTrace(Synthesizer::Trace trace) { synthesizer_.SetTrace(std::move(trace)); }
 
 std::shared_ptr<Engine::Session> Engine::FindSession(std::string_view id) const {
   const auto it = sessions_.find(id);
@@ -173,8 +182,8 @@ std::int32_t Engine::TextPut(std::string_view session_id, std::string_view text)
   std::string utf8 = DecodeText(text, session->params.encoding);
   std::string key = CacheKey(session->params, utf8);
   std::optional<std::string> cached = cache ? cache->Find(key) : std::nullopt;
-  std::vector<std::string> pieces;
-  if (!cached) pieces = SplitPieces(utf8, max_text_size);
+  std::vector<SpeechSpan> pieces;
+  if (!cached) pieces = PlanText(utf8, max_text_size);
 
   const std::lock_guard lock(mutex_);
   if (state_ != State::kRunning) return MSC_ERROR_NOT_INITIALIZED;
