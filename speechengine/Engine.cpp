@@ -83,8 +83,6 @@ std::int32_t Engine::Init(std::string_view config_text) {
     } else if (!synthesizer_.Start()) {
       result = MSC_ERROR_SPEECH_UNAVAILABLE;
     } else {
-      // The dictionary is loaded now rather than at the first text put.
-      (void)frontend::BuiltInLexicon();
       cache = AudioCache::Open(MSC_ENGINE_CACHE_DIR);
     }
   }
@@ -268,6 +266,9 @@ bool Engine::IsCurrent(const Job& job) const {
 }
 
 void Engine::WorkerLoop() {
+  // The front end's dictionary is made ready here, beside the program's start-up rather than
+  // inside QTTSInit; a text put meanwhile waits for it in its first use.
+  (void)frontend::BuiltInLexicon();
   std::unique_lock lock(mutex_);
   while (true) {
     work_.wait(lock, [&] { return stop_worker_ || !jobs_.empty(); });
