@@ -286,7 +286,7 @@ void CorrectTerraWords(Sources& sources) {
       {"朝鲜", "chao2 xian3"}, {"角色", "jue2 se4"},   {"勃艮第", "bo2 gen4 di4"}, {"阆中", "lang4 zhong1"},
       {"蒸馏", "zheng1 liu2"}, {"镶嵌", "xiang1 qian4"}, {"湮灭", "yan1 mie4"},    {"尽管", "jin3 guan3"},
       {"吐蕃", "tu3 bo1"},     {"干馏", "gan1 liu2"},     {"分馏", "fen1 liu2"},     {"主角", "zhu3 jue2"},
-      {"配角", "pei4 jue2"},   {"丑角", "chou3 jue2"},
+      {"配角", "pei4 jue2"},   {"丑角", "chou3 jue2"},     {"什么", "shen2 me5"},     {"为什么", "wei4 shen2 me5"},
   };
   for (const auto& [word, reading] : kStandard) sources.terraWords[word] = {reading};
 }
