@@ -371,7 +371,7 @@ using CharReadings = std::map<char32_t, OrderedChar>;
 // neutral tone in the table becomes the character's full tone with the same sound, as in
 // careful reading (知识 shi2, 丈夫 fu1).
 bool KeepsNeutralTone(char32_t cp) {
-  return std::u32string_view(U"子们的了着么吗呢吧啊呀啦嘛哇儿得地").find(cp) != std::u32string_view::npos;
+  return std::u32string_view(U"子们的了着么吗呢吧啊呀啦嘛哇儿得地不").find(cp) != std::u32string_view::npos;
 }
 
 std::string Letters(const std::string& syllable) { return syllable.substr(0, syllable.size() - 1); }
