@@ -18,7 +18,7 @@ std::string_view WrittenUsage(char32_t cp) {
       {U'佛', "fo2"},   {U'隽', "jun4"},  {U'陂', "bei1"},  {U'铣', "xian3"}, {U'覃', "tan2"},  {U'哩', "li3"},
       {U'靓', "liang4"}, {U'莘', "xin1"}, {U'泊', "bo2"},   {U'朴', "piao2"}, {U'嵌', "qian4"}, {U'坊', "fang1"},
       {U'阙', "que4"},  {U'藉', "jie4"},  {U'迤', "yi3"},   {U'湮', "yan1"},  {U'吒', "zha1"},  {U'更', "geng4"},
-      {U'干', "gan4"},  {U'样', "yang4"}, {U'开', "kai1"},  {U'识', "shi2"},  {U'子', "zi3"},   {U'地', "di4"},   {U'得', "de2"},
+      {U'干', "gan4"},  {U'样', "yang4"}, {U'开', "kai1"}, {U'症', "zheng4"},  {U'识', "shi2"},  {U'子', "zi3"},   {U'地', "di4"},   {U'得', "de2"},
   };
   for (const auto& [ch, reading] : kUsage) {
     if (ch == cp) return reading;
@@ -115,7 +115,7 @@ std::string_view ContextRule(const Context& c) {
     case U'尽':  // 尽管 尽量 尽快: as far as possible
       return nextIn(U"管量快早可先") ? "jin3" : "jin4";
     case U'似':
-      return next == U'的' ? "shi4" : "si4";
+      return next == U'的' && c.alone ? "shi4" : "si4";
     case U'奔':
       return nextIn(U"向往赴着头了") ? "ben4" : "ben1";
     case U'汗':  // 可汗: khan
@@ -125,7 +125,7 @@ std::string_view ContextRule(const Context& c) {
     case U'啦':
       return next == U'\0' ? "la5" : "la1";
     case U'卷':
-      return IsNumeral(prev) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
+      return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:
       return WrittenUsage(c.s[c.i]);
   }
