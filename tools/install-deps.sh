@@ -8,6 +8,7 @@ packages=(
   xvfb xauth x11-utils x11-apps xclip xdotool pulseaudio pulseaudio-utils fonts-wqy-microhei libxcb1-dev
   desktop-file-utils dpkg-dev file netpbm
   iproute2 procps util-linux
+  python3-jieba rime-data-terra-pinyin unicode-data bzip2
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -18,7 +18,7 @@ std::string_view WrittenUsage(char32_t cp) {
       {U'佛', "fo2"},   {U'隽', "jun4"},  {U'陂', "bei1"},  {U'铣', "xian3"}, {U'覃', "tan2"},  {U'哩', "li3"},
       {U'靓', "liang4"}, {U'莘', "xin1"}, {U'泊', "bo2"},   {U'朴', "piao2"}, {U'嵌', "qian4"}, {U'坊', "fang1"},
       {U'阙', "que4"},  {U'藉', "jie4"},  {U'迤', "yi3"},   {U'湮', "yan1"},  {U'吒', "zha1"},  {U'更', "geng4"},
-      {U'干', "gan4"},  {U'识', "shi2"},  {U'子', "zi3"},   {U'地', "di4"},   {U'得', "de2"},
+      {U'干', "gan4"},  {U'样', "yang4"}, {U'开', "kai1"}, {U'症', "zheng4"},  {U'识', "shi2"},  {U'子', "zi3"},   {U'地', "di4"},   {U'得', "de2"},
   };
   for (const auto& [ch, reading] : kUsage) {
     if (ch == cp) return reading;
@@ -29,7 +29,8 @@ std::string_view WrittenUsage(char32_t cp) {
 struct Context {
   std::u32string_view s;
   std::size_t i;
-  bool alone;  // a one-character segment
+  bool alone;      // a one-character segment
+  bool wordStart;  // the first character of its segment
   format::WordTag previousTag;  // of the segment before, kOther at the start
 
   char32_t Previous(std::size_t back = 1) const { return i >= back ? s[i - back] : U'\0'; }
@@ -99,18 +100,22 @@ std::string_view ContextRule(const Context& c) {
                       c.previousTag != format::WordTag::kIdiom)
                  ? "di4"
                  : "de5";
-    case U'得':  // 跑得快: the complement particle after a verb or adjective
-      if (c.alone && next != U'\0' &&
-          (c.previousTag == format::WordTag::kVerb || c.previousTag == format::WordTag::kAdjective)) {
+    case U'得':  // 跑得快: the complement particle after a verb or adjective; 我得走: must
+      if (next == U'\0') return "de2";
+      if (c.alone && c.previousTag == format::WordTag::kPronoun) return "dei3";
+      if (!c.alone && !c.wordStart) return "de5";
+      if (c.alone && (c.previousTag == format::WordTag::kVerb || c.previousTag == format::WordTag::kAdjective)) {
         return "de5";
       }
       return "de2";
+    case U'什':
+      return nextIn(U"么麽") ? "shen2" : "shi2";
     case U'鲜':  // 鲜有, 鲜为人知: seldom
       return nextIn(U"有少为见矣") ? "xian3" : "xian1";
     case U'尽':  // 尽管 尽量 尽快: as far as possible
       return nextIn(U"管量快早可先") ? "jin3" : "jin4";
     case U'似':
-      return next == U'的' ? "shi4" : "si4";
+      return next == U'的' && c.alone ? "shi4" : "si4";
     case U'奔':
       return nextIn(U"向往赴着头了") ? "ben4" : "ben1";
     case U'汗':  // 可汗: khan
@@ -120,7 +125,7 @@ std::string_view ContextRule(const Context& c) {
     case U'啦':
       return next == U'\0' ? "la5" : "la1";
     case U'卷':
-      return IsNumeral(prev) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
+      return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:
       return WrittenUsage(c.s[c.i]);
   }
@@ -145,7 +150,7 @@ std::vector<std::string> DictionaryReadings(const Lexicon& lexicon, std::u32stri
       const std::size_t i = segment.start + k;
       std::string_view reading;
       if (segment.inDictionary && segment.length > 1) reading = lexicon.WordSyllable(segment.word, k);
-      if (reading.empty()) reading = ContextRule({s, i, segment.length == 1, previousTag});
+      if (reading.empty()) reading = ContextRule({s, i, segment.length == 1, k == 0, previousTag});
       if (reading.empty()) reading = lexicon.UsualReading(s[i]);
       readings[i] = reading;
     }

@@ -36,7 +36,7 @@ std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector
     if (s[i] == U'不' && readings[i] == "bu4" && nextTone == '4') {
       spoken[i] = "bu2";
     } else if (s[i] == U'一' && readings[i] == "yi1" && !KeepsCitationTone(s, segmentEnd, i)) {
-      if (i > 0 && i + 1 < s.size() && s[i - 1] == s[i + 1] && segmentEnd[i - 1] == i) {
+      if (i > 0 && i + 1 < s.size() && s[i - 1] == s[i + 1] && !IsNumeral(s[i - 1])) {
         spoken[i] = "yi5";  // 看一看: light between a doubled verb
       } else if (nextTone == '4' || nextTone == '5') {
         spoken[i] = "yi2";

@@ -155,6 +155,8 @@ struct Sources {
   std::map<char32_t, CharInfo> chars;
   // Terra words keyed by simplified text: readings in table order (first = preferred).
   std::unordered_map<std::string, std::vector<std::string>> terraWords;
+  // Words whose reading is given here outright (CorrectTerraWords), taken as they are.
+  std::unordered_map<std::string, std::string> standardWords;
   struct JiebaEntry {
     double frequency = 0;
     fmt::WordTag tag = fmt::WordTag::kOther;
@@ -286,9 +288,20 @@ void CorrectTerraWords(Sources& sources) {
       {"朝鲜", "chao2 xian3"}, {"角色", "jue2 se4"},   {"勃艮第", "bo2 gen4 di4"}, {"阆中", "lang4 zhong1"},
       {"蒸馏", "zheng1 liu2"}, {"镶嵌", "xiang1 qian4"}, {"湮灭", "yan1 mie4"},    {"尽管", "jin3 guan3"},
       {"吐蕃", "tu3 bo1"},     {"干馏", "gan1 liu2"},     {"分馏", "fen1 liu2"},     {"主角", "zhu3 jue2"},
-      {"配角", "pei4 jue2"},   {"丑角", "chou3 jue2"},
+      {"配角", "pei4 jue2"},   {"丑角", "chou3 jue2"},     {"什么", "shen2 me5"},     {"为什么", "wei4 shen2 me5"},
+      {"综合", "zong1 he2"},   {"投奔", "tou2 ben4"},     {"哪吒", "ne2 zha1"},      {"高句丽", "gao1 gou1 li2"},
+      {"米芾", "mi3 fu2"},     {"蚌埠", "beng4 bu4"},     {"仡佬", "ge1 lao3"},      {"阏氏", "yan1 zhi1"},
+      {"酩酊", "ming3 ding3"}, {"吡咯", "bi3 luo4"},      {"天姥", "tian1 mu3"},     {"气旋", "qi4 xuan2"},
+      {"廊坊", "lang2 fang2"}, {"恺撒", "kai3 sa1"},      {"拖沓", "tuo1 ta4"},      {"执拗", "zhi2 niu4"},
+      {"拖拽", "tuo1 zhuai4"}, {"裁缝", "cai2 feng2"},    {"症状", "zheng4 zhuang4"}, {"可汗", "ke4 han2"},
+      {"恐吓", "kong3 he4"},   {"恫吓", "dong4 he4"},     {"燕王", "yan1 wang2"},    {"铣床", "xi3 chuang2"},
+      {"铣削", "xi3 xue1"},    {"钻机", "zuan4 ji1"},     {"肖像", "xiao4 xiang4"},  {"生肖", "sheng1 xiao4"},
+      {"挨打", "ai2 da3"},     {"挨饿", "ai2 e4"},        {"轧制", "zha2 zhi4"},     {"奄奄一息", "yan3 yan3 yi1 xi1"},
   };
-  for (const auto& [word, reading] : kStandard) sources.terraWords[word] = {reading};
+  for (const auto& [word, reading] : kStandard) {
+    sources.terraWords[word] = {reading};
+    sources.standardWords[word] = reading;
+  }
 }
 
 void ReadJieba(const std::string& path, Sources& sources) {
@@ -371,7 +384,7 @@ using CharReadings = std::map<char32_t, OrderedChar>;
 // neutral tone in the table becomes the character's full tone with the same sound, as in
 // careful reading (知识 shi2, 丈夫 fu1).
 bool KeepsNeutralTone(char32_t cp) {
-  return std::u32string_view(U"子们的了着么吗呢吧啊呀啦嘛哇儿得地").find(cp) != std::u32string_view::npos;
+  return std::u32string_view(U"子们的了着么吗呢吧啊呀啦嘛哇儿得地不").find(cp) != std::u32string_view::npos;
 }
 
 std::string Letters(const std::string& syllable) { return syllable.substr(0, syllable.size() - 1); }
@@ -380,7 +393,10 @@ std::string Letters(const std::string& syllable) { return syllable.substr(0, syl
 // readings: the table lists a word twice when it has a reading of its own (角色 jue2, 朝鲜
 // xian3) beside the one anybody would guess. Neutral tones are settled as above.
 std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector<std::string>& entries,
-                                       const CharReadings& chars) {
+                                       const CharReadings& chars, const Sources& sources) {
+  if (auto standard = sources.standardWords.find(EncodeUtf8(word)); standard != sources.standardWords.end()) {
+    return Split(standard->second, ' ');
+  }
   std::vector<std::string> best;
   int bestScore = -1;
   for (const auto& entry : entries) {
@@ -391,8 +407,8 @@ std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector
       if (found == chars.end() || found->second.readings.empty()) continue;
       const auto& readings = found->second.readings;
       const auto& rare = found->second.rare;
-      // A reading the character is not known to have, or only as a rarity, is the table's
-      // regional reading (综合 zong4): the usual reading takes its place.
+      // A reading the sources know only as a rarity is the table's regional reading (知识
+      // shi4): the usual reading takes its place.
       if (std::find(readings.begin(), readings.end(), syllables[k]) == readings.end() ||
           std::find(rare.begin(), rare.end(), syllables[k]) != rare.end()) {
         syllables[k] = readings.front();
@@ -434,7 +450,7 @@ std::vector<std::uint16_t> ComposedReading(const CodePoints& word, const Sources
       const CodePoints part = word.substr(i, length);
       auto found = sources.terraWords.find(EncodeUtf8(part));
       if (found == sources.terraWords.end()) continue;
-      const auto ids = Ids(ChosenReading(part, found->second, chars), syllables);
+      const auto ids = Ids(ChosenReading(part, found->second, chars, sources), syllables);
       std::copy(ids.begin(), ids.end(), pinyin.begin() + static_cast<std::ptrdiff_t>(i));
       best = length;
       break;
@@ -457,7 +473,7 @@ std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, 
     const CodePoints cps = DecodeUtf8(text);
     Word word{text, {}, cost(entry.frequency), entry.tag};
     if (auto found = sources.terraWords.find(text); found != sources.terraWords.end() && cps.size() > 1) {
-      word.pinyin = Ids(ChosenReading(cps, found->second, chars), syllables);
+      word.pinyin = Ids(ChosenReading(cps, found->second, chars, sources), syllables);
     } else if (cps.size() > 1) {
       word.pinyin = ComposedReading(cps, sources, chars, syllables);
     } else {
@@ -467,7 +483,7 @@ std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, 
   }
   for (const auto& [text, readings] : sources.terraWords) {
     if (words.count(text) != 0) continue;
-    Word word{text, Ids(ChosenReading(DecodeUtf8(text), readings, chars), syllables), cost(kTableOnlyFrequency),
+    Word word{text, Ids(ChosenReading(DecodeUtf8(text), readings, chars, sources), syllables), cost(kTableOnlyFrequency),
               fmt::WordTag::kOther};
     words.emplace(text, std::move(word));
   }
