@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 
@@ -174,9 +175,36 @@ void ShutdownSequence(const ShutdownSettings& settings) {
 
 void EndOwnProcess(int exit_code) { _exit(exit_code); }
 
-void RunShutdownSequence() {
-  ShutdownSequence(ShutdownSettings{ProgramDirectory(), CleanupSettings{}, EndOwnProcess});
+void RunShutdownSequence(bool remove_cache) {
+  if (remove_cache) {
+    ShutdownSequence(ShutdownSettings{ProgramDirectory(), CleanupSettings{}, EndOwnProcess});
+  }
   EndOwnProcess(0);
+}
+
+namespace {
+
+// atexit takes a plain function: the one decision it needs is kept here, set once.
+std::function<bool()>& UnplannedExitDecision() {
+  static std::function<bool()> decision;
+  return decision;
+}
+
+extern "C" void OnUnplannedExit() {
+  const std::function<bool()>& remove_cache = UnplannedExitDecision();
+  if (remove_cache && remove_cache()) {
+    RemoveEngineCache(ProgramDirectory() + "/" + std::string(EngineCacheDirName()));
+  }
+  EndOwnProcess(1);
+}
+
+}  // namespace
+
+void RemoveCacheOnUnplannedExit(std::function<bool()> remove_cache) {
+  std::function<bool()>& decision = UnplannedExitDecision();
+  if (decision) return;
+  decision = std::move(remove_cache);
+  std::atexit(OnUnplannedExit);
 }
 
 }  // namespace velarn

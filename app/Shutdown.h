@@ -85,6 +85,12 @@ void ShutdownSequence(const ShutdownSettings& settings);
 [[noreturn]] void EndOwnProcess(int exit_code);
 
 // The program's shutdown: ShutdownSequence for ProgramDirectory(), then EndOwnProcess(0).
-[[noreturn]] void RunShutdownSequence();
+// With `remove_cache` false (another program still uses the cache) the cache stays.
+[[noreturn]] void RunShutdownSequence(bool remove_cache = true);
+
+// For an exit() that the program did not choose (the toolkit ends the process when the X
+// server goes away): removes the cache when `remove_cache` says so, then ends with the exit
+// code 1 at once, without the destructors that the running workers still need. Once only.
+void RemoveCacheOnUnplannedExit(std::function<bool()> remove_cache);
 
 }  // namespace velarn

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <nettle/sha2.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,7 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kMagic = "VLNCACH1";
+// Entries of the first form began with "VLNCACH1", the key with its text after it, and had
+// names of 32 hexadecimal digits; they are removed wherever they are met.
+constexpr std::string_view kMagic = "VLNCACH2";
+constexpr std::size_t kOldNameLength = 32;
 
 class FileDescriptor {
  public:
@@ -60,40 +64,36 @@ bool ReadAll(int fd, char* out, std::size_t size) {
   return true;
 }
 
-std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t seed) {
-  std::uint64_t hash = seed;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001b3ULL;
-  }
-  // A final mix so that the two seeds give independent-looking halves.
-  hash ^= hash >> 33;
-  hash *= 0xff51afd7ed558ccdULL;
-  hash ^= hash >> 33;
-  return hash;
-}
-
-std::string Hex(std::uint64_t value) {
+std::string Hex(const AudioCache::Digest& digest) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out(16, '0');
-  for (int i = 15; i >= 0; --i, value >>= 4) out[static_cast<std::size_t>(i)] = kDigits[value & 15];
+  std::string out;
+  out.reserve(digest.size() * 2);
+  for (const std::uint8_t byte : digest) {
+    out += kDigits[byte >> 4];
+    out += kDigits[byte & 15];
+  }
   return out;
 }
 
-bool IsEntryName(const std::string& name) {
-  return name.size() == 32 && std::all_of(name.begin(), name.end(), [](char c) {
+bool IsHexName(const std::string& name, std::size_t length) {
+  return name.size() == length && std::all_of(name.begin(), name.end(), [](char c) {
            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
          });
 }
 
-std::string Header(std::string_view key) {
+bool IsEntryName(const std::string& name) { return IsHexName(name, 64); }
+
+std::string Header(const AudioCache::Digest& digest) {
   std::string header(kMagic);
-  const auto size = static_cast<std::uint32_t>(key.size());
-  std::array<char, 4> length{};
-  std::memcpy(length.data(), &size, sizeof size);
-  header.append(length.data(), length.size());
-  header.append(key);
+  header.append(reinterpret_cast<const char*>(digest.data()), digest.size());
   return header;
+}
+
+// True when the file at `path` begins with the current form's magic.
+bool HasCurrentMagic(const fs::path& path) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  std::string magic(kMagic.size(), '\0');
+  return file.valid() && ReadAll(file.get(), magic.data(), magic.size()) && magic == kMagic;
 }
 
 }  // namespace
@@ -109,29 +109,57 @@ std::shared_ptr<AudioCache> AudioCache::Open(const fs::path& directory, std::siz
   std::error_code error;
   fs::path absolute = fs::absolute(directory, error);
   if (error) return nullptr;
-  return std::make_shared<AudioCache>(std::move(absolute), capacity);
+  auto cache = std::make_shared<AudioCache>(std::move(absolute), capacity);
+  cache->RemoveOldEntries();
+  return cache;
+}
+
+AudioCache::Digest AudioCache::DigestOf(std::string_view key_material) {
+  sha256_ctx context{};
+  sha256_init(&context);
+  sha256_update(&context, key_material.size(),
+                reinterpret_cast<const std::uint8_t*>(key_material.data()));
+  Digest digest{};
+  sha256_digest(&context, digest.size(), digest.data());
+  return digest;
+}
+
+void AudioCache::RemoveOldEntries() const {
+  std::error_code error;
+  for (fs::directory_iterator it(directory_, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    std::error_code entry_error;
+    if (!it->is_regular_file(entry_error)) continue;
+    if (IsHexName(name, kOldNameLength) || (IsEntryName(name) && !HasCurrentMagic(it->path()))) {
+      fs::remove(it->path(), entry_error);
+    }
+  }
 }
 
 AudioCache::AudioCache(fs::path directory, std::size_t capacity)
     : directory_(std::move(directory)), capacity_(capacity) {}
 
-fs::path AudioCache::EntryPath(std::string_view key) const {
-  return directory_ /
-         (Hex(Fnv1a(key, 0xcbf29ce484222325ULL)) + Hex(Fnv1a(key, 0x84222325cbf29ce4ULL)));
-}
+fs::path AudioCache::EntryPath(const Digest& digest) const { return directory_ / Hex(digest); }
 
 std::optional<std::string> AudioCache::Find(std::string_view key) const {
-  const fs::path path = EntryPath(key);
+  const Digest digest = DigestOf(key);
+  const fs::path path = EntryPath(digest);
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!file.valid()) return std::nullopt;
   struct stat info {};
   if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  const std::string expected = Header(key);
+  const std::string expected = Header(digest);
   const auto size = static_cast<std::size_t>(info.st_size);
-  if (size < expected.size() || size - expected.size() > capacity_) return std::nullopt;
-  std::string header(expected.size(), '\0');
-  // Two texts with the same hash: the stored key tells them apart.
-  if (!ReadAll(file.get(), header.data(), header.size()) || header != expected) return std::nullopt;
+  std::string header(std::min(size, expected.size()), '\0');
+  if (!ReadAll(file.get(), header.data(), header.size())) return std::nullopt;
+  if (!header.starts_with(kMagic)) {
+    std::error_code error;
+    fs::remove(path, error);  // an entry of another form
+    return std::nullopt;
+  }
+  // The stored digest must be the name's: a file renamed or cut short is no entry.
+  if (header != expected || size - expected.size() > capacity_) return std::nullopt;
   std::string audio(size - expected.size(), '\0');
   if (!ReadAll(file.get(), audio.data(), audio.size())) return std::nullopt;
   ::futimens(file.get(), nullptr);  // a use makes the entry young again
@@ -150,7 +178,13 @@ void AudioCache::MakeRoom(std::size_t incoming) {
   for (fs::directory_iterator it(directory_, error), end; !error && it != end;
        it.increment(error)) {
     std::error_code entry_error;
-    if (!IsEntryName(it->path().filename().string()) || !it->is_regular_file(entry_error)) continue;
+    const std::string name = it->path().filename().string();
+    if (!it->is_regular_file(entry_error)) continue;
+    if (IsHexName(name, kOldNameLength)) {  // an old entry, with its text
+      fs::remove(it->path(), entry_error);
+      continue;
+    }
+    if (!IsEntryName(name)) continue;
     const auto size = it->file_size(entry_error);
     const auto time = it->last_write_time(entry_error);
     if (entry_error) continue;
@@ -166,12 +200,13 @@ void AudioCache::MakeRoom(std::size_t incoming) {
 }
 
 void AudioCache::Store(std::string_view key, std::string_view audio) {
-  const std::string header = Header(key);
+  const Digest digest = DigestOf(key);
+  const std::string header = Header(digest);
   const std::size_t size = header.size() + audio.size();
   if (size > capacity_) return;
   const std::lock_guard lock(store_mutex_);
   MakeRoom(size);
-  const fs::path path = EntryPath(key);
+  const fs::path path = EntryPath(digest);
   fs::path temporary = path;
   temporary += ".tmp" + std::to_string(::getpid());
   FileDescriptor file(

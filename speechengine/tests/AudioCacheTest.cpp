@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "speechengine/AudioCache.h"
@@ -83,6 +84,61 @@ TEST_F(AudioCacheTest, ACorruptEntryIsAMiss) {
   const fs::path entry = fs::directory_iterator(root_ / "cache")->path();
   fs::resize_file(entry, 5);
   EXPECT_FALSE(cache->Find("key"));
+}
+
+// Every byte under the cache directory, for looking for what must not be there.
+std::string AllBytes(const fs::path& directory) {
+  std::string all;
+  for (const auto& entry : fs::recursive_directory_iterator(directory)) {
+    all += entry.path().filename().string();
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return all;
+}
+
+TEST_F(AudioCacheTest, EntriesHoldADigestAndNeverTheirText) {
+  EXPECT_EQ(AudioCache::DigestOf("abc")[0], 0xba);  // FIPS 180-2's first example
+  EXPECT_EQ(AudioCache::DigestOf("abc")[31], 0xad);
+  auto cache = AudioCache::Open(root_ / "cache");
+  ASSERT_TRUE(cache);
+  const std::string utf8 = "\xE6\x88\x91\xE7\x9A\x84\xE5\xAF\x86\xE7\xA0\x81";  // 我的密码
+  const std::string gbk = "\xCE\xD2\xB5\xC4\xC3\xDC\xC2\xEB";
+  const std::string key = "voice=f2\nspeed=50\ntext=" + utf8 + " hunter2 " + gbk;
+  cache->Store(key, std::string(64, '\x11'));
+  ASSERT_EQ(cache->Find(key), std::string(64, '\x11'));
+  const std::string stored = AllBytes(root_ / "cache");
+  for (const std::string& secret : {utf8, gbk, std::string("hunter2"), std::string("voice=")}) {
+    EXPECT_EQ(stored.find(secret), std::string::npos);
+  }
+  // Named by the digest's 64 hexadecimal digits.
+  EXPECT_EQ(fs::directory_iterator(root_ / "cache")->path().filename().string().size(), 64u);
+}
+
+TEST_F(AudioCacheTest, OldEntriesWithTheirTextAreRemovedWhenMet) {
+  fs::create_directory(root_ / "cache");
+  using namespace std::string_literals;
+  const std::string old_entry = "VLNCACH1\x0B\0\0\0text=secretaudio"s;
+  std::ofstream(root_ / "cache" / "0123456789abcdef0123456789abcdef", std::ios::binary) << old_entry;
+  std::ofstream(root_ / "cache" / "notes.txt") << "not an entry";
+  auto cache = AudioCache::Open(root_ / "cache");
+  ASSERT_TRUE(cache);
+  EXPECT_FALSE(fs::exists(root_ / "cache" / "0123456789abcdef0123456789abcdef"));
+  EXPECT_TRUE(fs::exists(root_ / "cache" / "notes.txt"));  // not the cache's to remove
+
+  // An entry of another form under a current name, written meanwhile: removed when looked up.
+  cache->Store("key", "audio");
+  const fs::path entry = [&] {
+    for (const auto& e : fs::directory_iterator(root_ / "cache")) {
+      if (e.path().filename().string().size() == 64) return e.path();
+    }
+    return fs::path();
+  }();
+  ASSERT_FALSE(entry.empty());
+  std::ofstream(entry, std::ios::binary | std::ios::trunc) << old_entry;
+  EXPECT_FALSE(cache->Find("key"));
+  EXPECT_FALSE(fs::exists(entry));
 }
 
 }  // namespace

@@ -137,6 +137,13 @@ struct X11SelectionOwner::Server {
   std::atomic<Mode> mode{Mode::kAnswer};
   std::atomic<std::size_t> chunk_size{std::size_t{64} << 10};
   std::atomic<std::size_t> requests{0};
+  struct ServedOffer {
+    xcb_atom_t target = XCB_ATOM_NONE;
+    xcb_atom_t type = XCB_ATOM_NONE;
+    std::shared_ptr<const std::string> bytes;
+  };
+  std::vector<ServedOffer> offers;                // the serving thread's own
+  std::map<xcb_atom_t, std::size_t> per_target;  // requests by target, under mutex
 
   std::mutex mutex;  // guards commands, stopping, ended and held_count
   std::deque<Command> commands;
@@ -205,6 +212,13 @@ struct X11SelectionOwner::Server {
     commands.clear();
   }
 
+  xcb_atom_t Intern(const std::string& name) {
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        c(), xcb_intern_atom(c(), 0, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  }
+
   Reply<xcb_generic_event_t> NextEvent() {
     if (!deferred.empty()) {
       Reply<xcb_generic_event_t> event = std::move(deferred.front());
@@ -224,6 +238,10 @@ struct X11SelectionOwner::Server {
       case XCB_SELECTION_REQUEST: {
         const auto& request = reinterpret_cast<const xcb_selection_request_event_t&>(event);
         requests.fetch_add(1);
+        {
+          const std::lock_guard lock(mutex);
+          ++per_target[request.target];
+        }
         const Mode now = mode.load();
         const bool for_text = request.target != targets && request.target != timestamp;
         if (now == Mode::kStuck || (now == Mode::kStuckOnText && for_text)) {
@@ -334,8 +352,18 @@ struct X11SelectionOwner::Server {
   // False when the target is refused.
   bool Serve(const xcb_selection_request_event_t& request, xcb_atom_t property, Mode how) {
     const xcb_atom_t target = request.target;
+    if (how == Mode::kOffers && target != targets && target != timestamp) {
+      const auto offer = std::find_if(offers.begin(), offers.end(),
+                                      [&](const ServedOffer& o) { return o.target == target; });
+      if (offer == offers.end()) return false;
+      Send(request.requestor, property, offer->type, offer->bytes, false);
+      return true;
+    }
     if (target == targets) {
       std::vector<xcb_atom_t> offered{targets, timestamp};
+      if (how == Mode::kOffers) {
+        for (const ServedOffer& o : offers) offered.push_back(o.target);
+      }
       if (how == Mode::kImageOnly) offered.push_back(png);
       if (OffersUtf8(how)) offered.push_back(utf8_string);
       if (OffersLatin1(how) && ToLatin1(*text)) offered.push_back(XCB_ATOM_STRING);
@@ -539,5 +567,31 @@ bool X11SelectionOwner::WaitForHeld(std::size_t count, std::chrono::milliseconds
 }
 
 std::size_t X11SelectionOwner::RequestCount() const { return server_->requests.load(); }
+
+bool X11SelectionOwner::SetOffers(std::vector<Offer> offers) {
+  Server* s = server_.get();
+  return s != nullptr && s->Call([s, offers = std::move(offers)] {
+    s->offers.clear();
+    for (const Offer& offer : offers) {
+      s->offers.push_back({s->Intern(offer.target), s->Intern(offer.type),
+                           std::make_shared<const std::string>(offer.bytes)});
+    }
+    return true;
+  });
+}
+
+std::size_t X11SelectionOwner::RequestsFor(const std::string& target) {
+  Server* s = server_.get();
+  xcb_atom_t atom = XCB_ATOM_NONE;
+  if (s == nullptr || !s->Call([s, &atom, &target] {
+        atom = s->Intern(target);
+        return true;
+      })) {
+    return 0;
+  }
+  const std::lock_guard lock(s->mutex);
+  const auto it = s->per_target.find(atom);
+  return it == s->per_target.end() ? 0 : it->second;
+}
 
 }  // namespace velarn::test

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace velarn::test {
 
@@ -22,6 +23,14 @@ class X11SelectionOwner {
     kStuck,        // keeps the clipboard and answers nothing; requests kept for AnswerHeld
     kStuckOnText,  // answers TARGETS, then never sends the text (kept as kStuck keeps them)
     kStopMidIncr,  // a transfer in pieces sends its first piece, then nothing more
+    kOffers,       // exactly the forms given to SetOffers, as they are given
+  };
+  // One form of the copy for kOffers: asked for `target`, the owner answers `bytes` (8 bits an
+  // item) of type `type`, in pieces when long.
+  struct Offer {
+    std::string target;
+    std::string type;
+    std::string bytes;
   };
 
   // Connects to `display` (null: $DISPLAY) and takes the clipboard with `utf8`. Empty when
@@ -48,6 +57,10 @@ class X11SelectionOwner {
   bool WaitForHeld(std::size_t count, std::chrono::milliseconds bound);
   // Requests received so far, of any target and answered or not.
   std::size_t RequestCount() const;
+  // The forms served in kOffers mode (besides TARGETS and TIMESTAMP), for requests from now on.
+  bool SetOffers(std::vector<Offer> offers);
+  // Requests received so far for `target`.
+  std::size_t RequestsFor(const std::string& target);
 
   struct Server;  // the connection, its window and the transfers under way; opaque
 

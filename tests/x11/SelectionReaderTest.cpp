@@ -8,6 +8,7 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <vector>
 
 #include "tests/support/X11SelectionOwner.h"
 
@@ -111,6 +112,120 @@ INSTANTIATE_TEST_SUITE_P(
                   Outcome::kNoText, ""},
         OfferCase{"ImageOnly", Mode::kImageOnly, 64 << 10, kChinese, Outcome::kNoText, ""}),
     [](const ::testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
+
+// Owners that offer exactly the forms given, as other toolkits and older programs do.
+struct FormCase {
+  const char* name;
+  std::vector<test::X11SelectionOwner::Offer> offers;
+  std::string utf8;  // what the read must return
+};
+
+class FormTest : public SelectionReaderTest, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(FormTest, EachTextFormIsReadAndTheRichestIsPreferred) {
+  std::optional<test::X11SelectionOwner> owner = test::X11SelectionOwner::Open("");
+  ASSERT_TRUE(owner);
+  owner->SetMode(Mode::kOffers);
+  ASSERT_TRUE(owner->SetOffers(GetParam().offers));
+  ASSERT_TRUE(owner->SetText(""));  // a new copy, now with these forms
+  const SelectionReader::Result result = reader_->ReadClipboard(kBound);
+  EXPECT_EQ(result.outcome, Outcome::kText);
+  EXPECT_EQ(result.utf8, GetParam().utf8);
+}
+
+const std::string kShortChinese = "你好，世界。";
+// The same text as COMPOUND_TEXT: GB 2312 designated to the right half (ESC $ ) A), its
+// characters in their EUC bytes. Written out, so that the reader's conversion is checked
+// against bytes no converter of ours made.
+const std::string kShortChineseCompound =
+    "\x1b$)A\xc4\xe3\xba\xc3\xa3\xac\xca\xc0\xbd\xe7\xa1\xa3";
+const std::string kCremeLatin1 = "Cr\xe8me br\xfb" "l\xe9" "e";
+const std::string kCremeUtf8 = "Crème brûlée";
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, FormTest,
+    ::testing::Values(
+        FormCase{"Utf8String", {{"UTF8_STRING", "UTF8_STRING", kShortChinese}}, kShortChinese},
+        FormCase{"TextPlainCharsetUtf8",
+                 {{"text/plain;charset=utf-8", "text/plain;charset=utf-8", kShortChinese}},
+                 kShortChinese},
+        FormCase{"TextPlainUtf8", {{"text/plain", "text/plain", kShortChinese}}, kShortChinese},
+        FormCase{"TextPlainLatin1", {{"text/plain", "text/plain", kCremeLatin1}}, kCremeUtf8},
+        FormCase{"CompoundText", {{"COMPOUND_TEXT", "COMPOUND_TEXT", kShortChineseCompound}},
+                 kShortChinese},
+        // TEXT: the owner picks the type of its answer.
+        FormCase{"TextAsCompoundText", {{"TEXT", "COMPOUND_TEXT", kShortChineseCompound}},
+                 kShortChinese},
+        FormCase{"TextAsString", {{"TEXT", "STRING", kCremeLatin1}}, kCremeUtf8},
+        FormCase{"StringLatin1", {{"STRING", "STRING", kCremeLatin1}}, kCremeUtf8},
+        FormCase{"Utf8PreferredOverEveryOtherForm",
+                 {{"STRING", "STRING", "?????"},
+                  {"TEXT", "STRING", "?????"},
+                  {"text/plain", "text/plain", "?????"},
+                  {"COMPOUND_TEXT", "COMPOUND_TEXT", "?????"},
+                  {"UTF8_STRING", "UTF8_STRING", kShortChinese}},
+                 kShortChinese},
+        FormCase{"CompoundTextPreferredOverPlainAndLatin1",
+                 {{"STRING", "STRING", "?????"},
+                  {"text/plain", "text/plain", "?????"},
+                  {"COMPOUND_TEXT", "COMPOUND_TEXT", kShortChineseCompound}},
+                 kShortChinese}),
+    [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+
+// A password manager marks its copies; the reader does not even ask for their text.
+struct HintCase {
+  const char* name;
+  std::vector<test::X11SelectionOwner::Offer> offers;
+  Outcome outcome;
+};
+
+class PasswordHintTest : public SelectionReaderTest,
+                         public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(PasswordHintTest, AMarkedCopysTextIsNeverRequested) {
+  std::optional<test::X11SelectionOwner> owner = test::X11SelectionOwner::Open("");
+  ASSERT_TRUE(owner);
+  owner->SetMode(Mode::kOffers);
+  ASSERT_TRUE(owner->SetOffers(GetParam().offers));
+  ASSERT_TRUE(owner->SetText(""));
+  const SelectionReader::Result result = reader_->ReadClipboard(kBound);
+  EXPECT_EQ(result.outcome, GetParam().outcome);
+  if (GetParam().outcome == Outcome::kSecret) {
+    EXPECT_TRUE(result.utf8.empty());
+    for (const char* text_form : {"UTF8_STRING", "STRING", "text/plain", "COMPOUND_TEXT"}) {
+      EXPECT_EQ(owner->RequestsFor(text_form), 0u) << text_form << " was requested";
+    }
+  } else {
+    EXPECT_EQ(result.utf8, "hunter2-密码");
+  }
+}
+
+const std::vector<test::X11SelectionOwner::Offer> kPasswordForms{
+    {"UTF8_STRING", "UTF8_STRING", "hunter2-密码"},
+    {"STRING", "STRING", "hunter2"},
+    {"text/plain", "text/plain", "hunter2-密码"},
+    {"COMPOUND_TEXT", "COMPOUND_TEXT", "hunter2"}};
+
+std::vector<test::X11SelectionOwner::Offer> With(test::X11SelectionOwner::Offer hint) {
+  std::vector<test::X11SelectionOwner::Offer> offers = kPasswordForms;
+  offers.push_back(std::move(hint));
+  return offers;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, PasswordHintTest,
+    ::testing::Values(
+        HintCase{"MarkedSecret",
+                 With({"x-kde-passwordManagerHint", "UTF8_STRING", "secret"}),
+                 Outcome::kSecret},
+        // KeePassXC's answer is typed as text/plain; some add a line end.
+        HintCase{"MarkedSecretOtherType",
+                 With({"x-kde-passwordManagerHint", "text/plain", "secret\n"}),
+                 Outcome::kSecret},
+        HintCase{"WithoutTheHint", kPasswordForms, Outcome::kText},
+        HintCase{"HintSayingSomethingElse",
+                 With({"x-kde-passwordManagerHint", "UTF8_STRING", "public"}), Outcome::kText}),
+    [](const ::testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
 
 TEST(SelectionReaderOpenTest, NoXServerGivesNoReader) {
   EXPECT_FALSE(SelectionReader::Open(":65000"));

@@ -33,6 +33,7 @@ ClipboardWatch::ClipboardWatch(ReaderContext& context) : context_(context) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   // dataChanged is the CLIPBOARD selection's signal; PRIMARY has selectionChanged.
   connect(clipboard, &QClipboard::dataChanged, this, [this] {
+    if (!watching_) return;  // switched off while the text was read
     if (reader_) {
       {
         const std::lock_guard lock(mutex_);
@@ -57,10 +58,20 @@ ClipboardWatch::~ClipboardWatch() {
 Text ClipboardWatch::ClipboardText() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
   if (data == nullptr || !data->hasText()) return {};
+  const QString hint = QString::fromLatin1(SelectionReader::kPasswordHintTarget);
+  if (data->hasFormat(hint) && data->data(hint).trimmed() == "secret") return {};
   return FromQString(data->text());
 }
 
-void ClipboardWatch::OnChanged() { OnClipboardChanged(context_, ClipboardText()); }
+void ClipboardWatch::SetWatching(bool on) {
+  if (watching_ == on) return;
+  watching_ = on;
+  emit watchingChanged(on);
+}
+
+void ClipboardWatch::OnChanged() {
+  if (watching_) OnClipboardChanged(context_, ClipboardText());
+}
 
 void ClipboardWatch::ReadChanges(std::stop_token stop) {
   std::uint64_t read = 0;
@@ -89,6 +100,7 @@ void ClipboardWatch::Deliver(std::uint64_t change, Text text) {
     const std::lock_guard lock(mutex_);
     if (change != changes_) return;  // the clipboard changed again; that text is being read
   }
+  if (!watching_) return;  // switched off while the text was read
   OnClipboardChanged(context_, std::move(text));
 }
 

@@ -2,6 +2,9 @@
 // each change to the clipboard capture of the play control. The text on the clipboard when
 // the watch starts is not read: only changes after it count.
 //
+// The watch can be switched off: changes are then ignored entirely, not even read. A copy
+// that a password manager marks as secret is never read, shown or spoken.
+//
 // On X11 the text is read on a thread of the watch's own, straight from the X server: the
 // owner of the clipboard may answer slowly, never, or with megabytes, and the window thread
 // must not wait for it. Elsewhere (offscreen tests) the toolkit's own read is used.
@@ -28,8 +31,15 @@ class ClipboardWatch final : public QObject {
   ~ClipboardWatch() override;
 
   // The clipboard's text through the toolkit, in GBK ("?" for what GBK lacks), or "" when it
-  // holds no text.
+  // holds no text or a password manager marked it secret.
   static Text ClipboardText();
+
+  // On at start. Switched off, later changes are not read and a text being read is dropped.
+  void SetWatching(bool on);
+  bool Watching() const { return watching_; }
+
+ signals:
+  void watchingChanged(bool on);
 
  private:
   void OnChanged();
@@ -41,6 +51,7 @@ class ClipboardWatch final : public QObject {
   std::mutex mutex_;
   std::condition_variable_any changed_;
   std::uint64_t changes_ = 0;  // clipboard changes seen, under mutex_
+  bool watching_ = true;       // GUI thread
   std::jthread read_thread_;   // last: stopped before the members it uses go
 };
 

@@ -3,11 +3,15 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
+#include <X11/Xlib-xcb.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cctype>
 #include <cstdlib>
 #include <cerrno>
 #include <cstring>
@@ -48,6 +52,8 @@ void AppendLatin1AsUtf8(std::string_view latin1, std::string& out) {
 }  // namespace
 
 struct SelectionReader::Connection {
+  // Xlib's display, for its text-property conversions only; its XCB connection does the rest.
+  Display* display = nullptr;
   xcb_connection_t* c = nullptr;
   xcb_window_t window = 0;
   int interrupt_fd = -1;
@@ -55,12 +61,19 @@ struct SelectionReader::Connection {
   xcb_atom_t targets = XCB_ATOM_NONE;
   xcb_atom_t utf8_string = XCB_ATOM_NONE;
   xcb_atom_t text_plain_utf8 = XCB_ATOM_NONE;
+  xcb_atom_t text_plain_utf8_upper = XCB_ATOM_NONE;
+  xcb_atom_t text_plain = XCB_ATOM_NONE;
+  xcb_atom_t compound_text = XCB_ATOM_NONE;
+  xcb_atom_t text = XCB_ATOM_NONE;
+  xcb_atom_t password_hint = XCB_ATOM_NONE;
   xcb_atom_t incr = XCB_ATOM_NONE;
   // Two properties used in turn: an owner answering a request that was given up writes to the
   // other one, and its late pieces cannot mix into the current transfer.
   std::array<xcb_atom_t, 2> properties{};
   // Written only to learn the server's time, so no late answer can be taken for that.
   xcb_atom_t time_property = XCB_ATOM_NONE;
+  // The hint's answer, apart from the text's properties.
+  xcb_atom_t hint_property = XCB_ATOM_NONE;
   unsigned requests = 0;
 
   Connection() = default;
@@ -68,7 +81,7 @@ struct SelectionReader::Connection {
   Connection& operator=(const Connection&) = delete;
   ~Connection() {
     if (interrupt_fd >= 0) ::close(interrupt_fd);
-    if (c != nullptr) xcb_disconnect(c);
+    if (display != nullptr) XCloseDisplay(display);
   }
 };
 
@@ -212,23 +225,128 @@ SelectionReader::Outcome Convert(SelectionReader::Connection& k, xcb_atom_t prop
   return Outcome::kText;
 }
 
-// The text form to ask for among the owner's TARGETS: UTF-8 first, else Latin-1.
-xcb_atom_t TextTarget(const SelectionReader::Connection& k, const Value& targets) {
-  if (targets.format != 32 || targets.type != XCB_ATOM_ATOM) return XCB_ATOM_NONE;
+std::vector<xcb_atom_t> OfferedTargets(const Value& targets) {
+  if (targets.format != 32 || targets.type != XCB_ATOM_ATOM) return {};
   std::vector<xcb_atom_t> offered(targets.bytes.size() / sizeof(xcb_atom_t));
   std::memcpy(offered.data(), targets.bytes.data(), offered.size() * sizeof(xcb_atom_t));
-  for (const xcb_atom_t wanted : {k.utf8_string, k.text_plain_utf8, xcb_atom_t{XCB_ATOM_STRING}}) {
-    if (std::find(offered.begin(), offered.end(), wanted) != offered.end()) return wanted;
+  return offered;
+}
+
+bool Offers(const std::vector<xcb_atom_t>& offered, xcb_atom_t target) {
+  return std::find(offered.begin(), offered.end(), target) != offered.end();
+}
+
+// True unless the owner's password-manager hint says plainly that the copy is no secret: a
+// hint that is offered but not answered counts as "secret", since its owner meant to mark it.
+bool MarkedSecret(SelectionReader::Connection& k, xcb_timestamp_t time,
+                  std::chrono::milliseconds idle_bound) {
+  Value hint;
+  const SelectionReader::Outcome outcome =
+      Convert(k, k.hint_property, time, k.password_hint, idle_bound, hint);
+  if (outcome != SelectionReader::Outcome::kText) return true;
+  std::string_view answer = hint.bytes;
+  while (!answer.empty() && (answer.back() == '\0' || std::isspace(static_cast<unsigned char>(answer.back())))) {
+    answer.remove_suffix(1);
+  }
+  return answer == "secret";
+}
+
+// The text form to ask for among the owner's TARGETS, the richest first: the UTF-8 forms, then
+// COMPOUND_TEXT (every script, in ISO 2022 pieces), then text/plain (UTF-8 by custom, with no
+// promise), TEXT (whatever the owner picks), and Latin-1 STRING last.
+xcb_atom_t TextTarget(const SelectionReader::Connection& k, const std::vector<xcb_atom_t>& offered) {
+  for (const xcb_atom_t wanted :
+       {k.utf8_string, k.text_plain_utf8, k.text_plain_utf8_upper, k.compound_text,
+        k.text_plain, k.text, xcb_atom_t{XCB_ATOM_STRING}}) {
+    if (Offers(offered, wanted)) return wanted;
   }
   return XCB_ATOM_NONE;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    std::size_t extra = 0;
+    std::uint32_t min = 0;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1;
+      min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      extra = 2;
+      min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3;
+      min = 0x10000;
+    } else {
+      return false;
+    }
+    if (extra >= bytes.size() - i) return false;  // cut short
+    std::uint32_t code = lead & (0x3F >> extra);
+    for (std::size_t j = 1; j <= extra; ++j) {
+      const auto next = static_cast<unsigned char>(bytes[i + j]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+// COMPOUND_TEXT to UTF-8 through Xlib; the items of a list are joined by line ends. Nothing
+// when Xlib cannot read it.
+std::optional<std::string> CompoundTextToUtf8(const SelectionReader::Connection& k,
+                                              std::string& bytes) {
+  XTextProperty property{};
+  property.value = reinterpret_cast<unsigned char*>(bytes.data());
+  property.encoding = k.compound_text;
+  property.format = 8;
+  property.nitems = bytes.size();
+  char** list = nullptr;
+  int count = 0;
+  if (Xutf8TextPropertyToTextList(k.display, &property, &list, &count) < 0) return std::nullopt;
+  std::string utf8;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) utf8 += '\n';
+    utf8 += list[i];
+  }
+  if (list != nullptr) XFreeStringList(list);
+  return utf8;
+}
+
+// The owner's answer for `target` as UTF-8, by the type the owner gave it.
+std::optional<std::string> DecodeText(const SelectionReader::Connection& k, xcb_atom_t target,
+                                      Value& value) {
+  std::string utf8;
+  if (value.type == k.compound_text) return CompoundTextToUtf8(k, value.bytes);
+  if (value.type == XCB_ATOM_STRING) {
+    AppendLatin1AsUtf8(value.bytes, utf8);
+    return utf8;
+  }
+  const bool says_utf8 = value.type == k.utf8_string || target == k.utf8_string ||
+                         target == k.text_plain_utf8 || target == k.text_plain_utf8_upper;
+  // text/plain and TEXT answered in a type of their own: UTF-8 when the bytes are UTF-8,
+  // else the Latin-1 of the old programs that offer it.
+  if (says_utf8 || IsValidUtf8(value.bytes)) return std::move(value.bytes);
+  AppendLatin1AsUtf8(value.bytes, utf8);
+  return utf8;
 }
 
 }  // namespace
 
 std::optional<SelectionReader> SelectionReader::Open(const char* display) {
   auto k = std::make_unique<Connection>();
-  int screen_number = 0;
-  k->c = xcb_connect(display, &screen_number);
+  k->display = XOpenDisplay(display);
+  if (k->display == nullptr) return std::nullopt;
+  // Events are read through XCB only; Xlib must not queue them on its side.
+  XSetEventQueueOwner(k->display, XCBOwnsEventQueue);
+  k->c = XGetXCBConnection(k->display);
+  const int screen_number = DefaultScreen(k->display);
   if (xcb_connection_has_error(k->c) != 0) return std::nullopt;
   xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(k->c));
   for (int i = 0; i < screen_number && screens.rem > 0; ++i) xcb_screen_next(&screens);
@@ -242,16 +360,25 @@ std::optional<SelectionReader> SelectionReader::Open(const char* display) {
   xcb_create_window(k->c, 0, k->window, screens.data->root, 0, 0, 1, 1, 0,
                     XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                     &events);
-  k->clipboard = InternAtom(k->c, "CLIPBOARD");
-  k->targets = InternAtom(k->c, "TARGETS");
-  k->utf8_string = InternAtom(k->c, "UTF8_STRING");
-  k->text_plain_utf8 = InternAtom(k->c, "text/plain;charset=utf-8");
-  k->incr = InternAtom(k->c, "INCR");
-  k->properties = {InternAtom(k->c, "VELARN_SELECTION_A"), InternAtom(k->c, "VELARN_SELECTION_B")};
-  k->time_property = InternAtom(k->c, "VELARN_SELECTION_TIME");
-  for (const xcb_atom_t atom : {k->clipboard, k->targets, k->utf8_string, k->text_plain_utf8,
-                                k->incr, k->properties[0], k->properties[1], k->time_property}) {
-    if (atom == XCB_ATOM_NONE) return std::nullopt;
+  const std::array<std::pair<xcb_atom_t*, std::string_view>, 14> atoms{{
+      {&k->clipboard, "CLIPBOARD"},
+      {&k->targets, "TARGETS"},
+      {&k->utf8_string, "UTF8_STRING"},
+      {&k->text_plain_utf8, "text/plain;charset=utf-8"},
+      {&k->text_plain_utf8_upper, "text/plain;charset=UTF-8"},
+      {&k->text_plain, "text/plain"},
+      {&k->compound_text, "COMPOUND_TEXT"},
+      {&k->text, "TEXT"},
+      {&k->password_hint, kPasswordHintTarget},
+      {&k->incr, "INCR"},
+      {&k->properties[0], "VELARN_SELECTION_A"},
+      {&k->properties[1], "VELARN_SELECTION_B"},
+      {&k->time_property, "VELARN_SELECTION_TIME"},
+      {&k->hint_property, "VELARN_SELECTION_HINT"},
+  }};
+  for (const auto& [atom, name] : atoms) {
+    *atom = InternAtom(k->c, name);
+    if (*atom == XCB_ATOM_NONE) return std::nullopt;
   }
   return SelectionReader(std::move(k));
 }
@@ -282,7 +409,12 @@ SelectionReader::Result SelectionReader::ReadClipboard(std::chrono::milliseconds
   if (outcome != Outcome::kText && outcome != Outcome::kNoText) return {outcome, {}};
   std::vector<xcb_atom_t> asked;
   if (outcome == Outcome::kText) {
-    asked = {TextTarget(k, value)};
+    const std::vector<xcb_atom_t> offered = OfferedTargets(value);
+    // A password manager's copy: its text is not even asked for.
+    if (Offers(offered, k.password_hint) && MarkedSecret(k, time, idle_bound)) {
+      return {Outcome::kSecret, {}};
+    }
+    asked = {TextTarget(k, offered)};
     if (asked.front() == XCB_ATOM_NONE) return {Outcome::kNoText, {}};
   } else {
     asked = {k.utf8_string, XCB_ATOM_STRING};  // an owner older than TARGETS
@@ -292,13 +424,9 @@ SelectionReader::Result SelectionReader::ReadClipboard(std::chrono::milliseconds
     if (outcome == Outcome::kNoText) continue;
     if (outcome != Outcome::kText) return {outcome, {}};
     if (value.format != 8) return {Outcome::kNoText, {}};
-    Result result{Outcome::kText, {}};
-    if (target == XCB_ATOM_STRING) {
-      AppendLatin1AsUtf8(value.bytes, result.utf8);
-    } else {
-      result.utf8 = std::move(value.bytes);
-    }
-    return result;
+    std::optional<std::string> utf8 = DecodeText(k, target, value);
+    if (!utf8) return {Outcome::kNoText, {}};
+    return {Outcome::kText, std::move(*utf8)};
   }
   return {Outcome::kNoText, {}};
 }
