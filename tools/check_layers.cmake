@@ -8,6 +8,7 @@
 set(layers
   base 0
   speechengine/include 0
+  speechengine/frontend 0  # the Chinese text front end: linked by the engine and velarn-say
   clip 1
   speechengine 1  # the engine component's inside, which only the component itself includes
   engine 2
@@ -38,6 +39,8 @@ function(layer_of path out)
   set(found "")
   if(path MATCHES "^speechengine/include/")
     set(found speechengine/include)
+  elseif(path MATCHES "^speechengine/frontend/")
+    set(found speechengine/frontend)
   elseif(path MATCHES "^speechengine/tests/")
     set(found "")
   elseif(path MATCHES "^([^/]+)/")

@@ -10,6 +10,7 @@ packages=(
   libx11-dev libx11-xcb-dev libxcb-keysyms1-dev nettle-dev trayer
   desktop-file-utils dpkg-dev file netpbm lintian appstream mpg123 openbox
   iproute2 procps util-linux
+  python3-jieba rime-data-terra-pinyin unicode-data bzip2
 )
 missing=()
 for p in "${packages[@]}"; do

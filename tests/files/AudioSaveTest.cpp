@@ -119,7 +119,7 @@ class SaveToFileTest : public testing::Test {
 
 Text SeveralChunks() {
   Text text;
-  for (char c = 'a'; c < 'a' + 6; ++c) text += Text(91, c);
+  for (char c = 'a'; c < 'a' + 6; ++c) text += Text(90, c) + " ";  // a space ends each run of letters
   return text + "tail";
 }
 
@@ -130,7 +130,7 @@ TEST_F(SaveToFileTest, TheMp3DecodesToTheWavsDurationAndTheWavIsTheClipOfAllTheA
   Save(text, out / "speech.mp3");
   Save(text, out / "speech.wav");
   ByteString audio;
-  for (char c = 'a'; c < 'a' + 6; ++c) audio += ToneFor(Text(91, c));
+  for (char c = 'a'; c < 'a' + 6; ++c) audio += ToneFor(Text(90, c) + " ");
   audio += ToneFor("tail");
   EXPECT_EQ(ReadFile(out / "speech.wav"), MakeClip(audio));
   const ByteString mp3 = ReadFile(out / "speech.mp3");
@@ -162,7 +162,7 @@ TEST_F(SaveToFileTest, ANameWithoutAKnownExtensionGetsTheSelectedEntrysFormat) {
 
 TEST_F(SaveToFileTest, SaveButtonShowsTheProgressThenItsCaption) {
   Text text;
-  for (int i = 0; i < 20; ++i) text += Text(91, static_cast<char>('a' + i));
+  for (int i = 0; i < 20; ++i) text += (Text(90, static_cast<char>('a' + i)) + " ");
   Save(text, out / "speech.mp3");
   std::lock_guard lock(mutex);
   const Text saving = Text(window::kSavingCaption) + " ";
@@ -202,7 +202,7 @@ TEST_F(SaveToFileTest, AFullDiskEndsTheRunWithoutADialogAndLeavesNothing) {
   constexpr int kChunks = 200;
   static_assert(kChunks * 48000 > 2 * SaveRecording::kMaxPending);
   Text text;
-  for (int i = 0; i < kChunks; ++i) text += Text(91, static_cast<char>('a' + i % 26));
+  for (int i = 0; i < kChunks; ++i) text += Text(90, static_cast<char>('a' + i % 26)) + " ";
   Save(text, out / "speech.mp3");
   setrlimit(RLIMIT_FSIZE, &old_limit);
   std::signal(SIGXFSZ, old_handler);

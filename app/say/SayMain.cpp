@@ -1,0 +1,97 @@
+// velarn-say: reads Chinese (and English) text aloud into a WAV file with the Velarn speech
+// engine, or shows what the engine's front end makes of it. Exit codes: 0 done, 1 failed,
+// 2 refused command line.
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/say/SayEngine.h"
+#include "app/say/SayOptions.h"
+#include "app/say/SayText.h"
+#include "app/say/WavOutput.h"
+
+namespace {
+
+using namespace velarn::say;
+
+int Fail(const std::string& message, int code) {
+  std::cerr << "velarn-say: " << message << "\n";
+  return code;
+}
+
+std::string AbsolutePath(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  std::vector<char> cwd(PATH_MAX + 1);
+  if (::getcwd(cwd.data(), cwd.size()) == nullptr) return path;
+  return std::string(cwd.data()) + "/" + path;
+}
+
+// "velarn-say: 12.5 s of speech" on standard error, once a second, for long texts.
+class Progress {
+ public:
+  explicit Progress(bool shown) : shown_(shown) {}
+  void Update(std::size_t bytes) {
+    if (!shown_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_ < std::chrono::seconds(1)) return;
+    last_ = now;
+    std::fprintf(stderr, "\rvelarn-say: %.1f s of speech", static_cast<double>(bytes) / (2.0 * kSaySampleRate));
+    written_ = true;
+  }
+  ~Progress() {
+    if (written_) std::fputc('\n', stderr);
+  }
+
+ private:
+  bool shown_;
+  bool written_ = false;
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+constexpr std::size_t kLongText = 2000;  // bytes: about ten seconds of speech and more
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ParsedOptions parsed = ParseSayOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) return Fail(parsed.error + " (velarn-say --help)", 2);
+  const SayOptions& options = *parsed.options;
+  if (options.help) {
+    std::cout << kSayUsage;
+    return 0;
+  }
+  // An unwritable output is found before any reading or synthesis.
+  WavOutput output;
+  std::string error;
+  if (options.mode == SayMode::kWav && !output.Open(AbsolutePath(options.output), error)) return Fail(error, 1);
+
+  std::string raw = options.text ? *options.text
+                                 : std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  if (!options.text && std::cin.bad()) return Fail("cannot read standard input", 1);
+  bool replaced = false;
+  const std::string text = ValidUtf8(raw, replaced);
+  if (replaced) std::cerr << "velarn-say: warning: the input is not valid UTF-8; invalid bytes read as U+FFFD\n";
+
+  if (options.mode != SayMode::kWav) {
+    std::cout << TextModeOutput(text, options.mode);
+    std::cout.flush();
+    return std::cout ? 0 : Fail("cannot write standard output", 1);
+  }
+  if (text.size() > UINT_MAX) return Fail("the text is too long", 1);
+  SayEngine engine;
+  if (!engine.Start(error)) return Fail(error, 1);
+  std::string pcm;
+  {
+    Progress progress(text.size() >= kLongText);
+    if (!engine.Speak(text, options, pcm, [&progress](std::size_t bytes) { progress.Update(bytes); }, error)) {
+      return Fail(error, 1);
+    }
+  }
+  if (!output.Commit(pcm, kSaySampleRate, error)) return Fail(error, 1);
+  return 0;
+}

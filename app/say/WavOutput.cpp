@@ -1,0 +1,95 @@
+#include "app/say/WavOutput.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace velarn::say {
+
+namespace {
+
+void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+bool WriteAllBytes(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t written = ::write(fd, data.data(), data.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string WavHeader(std::size_t dataBytes, int sampleRate) {
+  const auto data = static_cast<std::uint32_t>(dataBytes);
+  std::string h = "RIFF";
+  PutLittleEndian(h, 36 + data, 4);
+  h += "WAVEfmt ";
+  PutLittleEndian(h, 16, 4);
+  PutLittleEndian(h, 1, 2);  // PCM
+  PutLittleEndian(h, 1, 2);  // mono
+  PutLittleEndian(h, static_cast<std::uint32_t>(sampleRate), 4);
+  PutLittleEndian(h, static_cast<std::uint32_t>(sampleRate) * 2, 4);
+  PutLittleEndian(h, 2, 2);
+  PutLittleEndian(h, 16, 2);
+  h += "data";
+  PutLittleEndian(h, data, 4);
+  return h;
+}
+
+WavOutput::~WavOutput() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+bool WavOutput::Open(const std::string& path, std::string& error) {
+  path_ = path;
+  std::vector<char> name(path.begin(), path.end());
+  const char suffix[] = ".part-XXXXXX";
+  name.insert(name.end(), suffix, suffix + sizeof suffix);  // with the terminating zero
+  fd_ = ::mkstemp(name.data());
+  if (fd_ < 0) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  temporary_ = name.data();
+  // mkstemp makes the file private; a WAV file gets the usual permissions.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd_, 0666 & ~mask);
+  return true;
+}
+
+bool WavOutput::Commit(std::string_view pcm, int sampleRate, std::string& error) {
+  // A WAV file's sizes are 32-bit: longer speech (over 37 hours at 16 kHz) is refused whole.
+  if (pcm.size() > 0xFFFFFFFFu - 36) {
+    error = "cannot write " + path_ + ": the speech is too long for a WAV file";
+    return false;
+  }
+  const bool written = WriteAllBytes(fd_, WavHeader(pcm.size(), sampleRate)) && WriteAllBytes(fd_, pcm) &&
+                       ::fsync(fd_) == 0;
+  const int writeError = errno;
+  const bool closed = ::close(fd_) == 0;
+  fd_ = -1;
+  if (!written || !closed) {
+    error = "cannot write " + path_ + ": " + std::strerror(written ? errno : writeError);
+    return false;
+  }
+  if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    error = "cannot write " + path_ + ": " + std::strerror(errno);
+    return false;
+  }
+  temporary_.clear();
+  return true;
+}
+
+}  // namespace velarn::say

@@ -1,0 +1,32 @@
+// The WAV file velarn-say writes: created under a temporary name before any synthesis (so an
+// unwritable place is reported at once) and renamed into place only when complete, so no
+// partial file is ever left behind.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velarn::say {
+
+class WavOutput {
+ public:
+  WavOutput() = default;
+  WavOutput(const WavOutput&) = delete;
+  WavOutput& operator=(const WavOutput&) = delete;
+  ~WavOutput();  // removes the temporary file unless committed
+
+  // Creates the temporary file beside `path`; false with `error` set when that fails.
+  bool Open(const std::string& path, std::string& error);
+  // Writes a 16-bit mono PCM WAV of `pcm` at `sampleRate` and renames it to the path.
+  bool Commit(std::string_view pcm, int sampleRate, std::string& error);
+
+ private:
+  std::string path_;
+  std::string temporary_;
+  int fd_ = -1;
+};
+
+// The 44-byte header of a 16-bit mono PCM WAV file with `dataBytes` of samples.
+std::string WavHeader(std::size_t dataBytes, int sampleRate);
+
+}  // namespace velarn::say

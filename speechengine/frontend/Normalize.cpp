@@ -1,0 +1,681 @@
+#include "speechengine/frontend/Normalize.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "speechengine/frontend/NumberWords.h"
+
+namespace velarn::frontend {
+namespace {
+
+using namespace std::literals;
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// One code point from the UTF-8 at `pos`, or nothing when the bytes there are not valid UTF-8
+// (overlong forms, surrogates and values past U+10FFFF included).
+std::optional<char32_t> DecodeAt(std::string_view text, std::size_t pos, std::size_t& length) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) {
+    length = 1;
+    return lead;
+  }
+  char32_t value = 0;
+  char32_t minimum = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, value = lead & 0x1F, minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, value = lead & 0x0F, minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, value = lead & 0x07, minimum = 0x10000;
+  } else {
+    return std::nullopt;
+  }
+  if (pos + length > text.size()) return std::nullopt;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
+    value = (value << 6) | (byte(i) & 0x3F);
+  }
+  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// What the rules see of a character: full-width ASCII (and the full-width yen and pound) as
+// ASCII, the minus sign and dashes as "-", the wave dash as "~".
+char32_t Fold(char32_t c) {
+  if (c >= 0xFF01 && c <= 0xFF5E) return c - 0xFEE0;
+  switch (c) {
+    case U'\u2212':  // minus sign
+    case U'\u2013':  // en dash
+    case U'\u2014':  // em dash
+      return U'-';
+    case U'\u301C':  // wave dash
+      return U'~';
+    case U'\uFFE5':  // full-width yen
+      return U'\u00A5';
+    case U'\uFFE1':  // full-width pound
+      return U'\u00A3';
+    default:
+      return c;
+  }
+}
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+// A unit written after a number, and how it is read.
+struct Unit {
+  std::u32string_view text;
+  std::string_view reading;
+  bool counted;      // a leading 2 is 两 before it (两公里), not before 摄氏度
+  bool temperature;  // a negative value is 零下
+};
+// Longest first where one is the start of another.
+constexpr std::array kUnits = {
+    Unit{U"km/h", "公里每小时", true, false}, Unit{U"m/s", "米每秒", true, false},
+    Unit{U"km²", "平方公里", true, false},    Unit{U"cm²", "平方厘米", true, false},
+    Unit{U"m²", "平方米", true, false},        Unit{U"m³", "立方米", true, false},
+    Unit{U"cm³", "立方厘米", true, false},     Unit{U"kcal", "千卡", true, false},
+    Unit{U"kg", "千克", true, false},          Unit{U"mg", "毫克", true, false},
+    Unit{U"g", "克", true, false},             Unit{U"km", "公里", true, false},
+    Unit{U"cm", "厘米", true, false},          Unit{U"mm", "毫米", true, false},
+    Unit{U"nm", "纳米", true, false},          Unit{U"m", "米", true, false},
+    Unit{U"ms", "毫秒", true, false},          Unit{U"min", "分钟", true, false},
+    Unit{U"s", "秒", true, false},             Unit{U"h", "小时", true, false},
+    Unit{U"°C", "摄氏度", false, true},        Unit{U"℃", "摄氏度", false, true},
+    Unit{U"°F", "华氏度", false, true},        Unit{U"℉", "华氏度", false, true},
+    Unit{U"°", "度", false, true},             Unit{U"TB", "太字节", true, false},
+    Unit{U"GB", "吉字节", true, false},        Unit{U"MB", "兆字节", true, false},
+    Unit{U"KB", "千字节", true, false},        Unit{U"kB", "千字节", true, false},
+    Unit{U"Gbps", "吉比特每秒", true, false},  Unit{U"Mbps", "兆比特每秒", true, false},
+    Unit{U"kbps", "千比特每秒", true, false},  Unit{U"GHz", "吉赫兹", true, false},
+    Unit{U"MHz", "兆赫兹", true, false},       Unit{U"kHz", "千赫兹", true, false},
+    Unit{U"Hz", "赫兹", true, false},          Unit{U"kWh", "千瓦时", true, false},
+    Unit{U"kW", "千瓦", true, false},          Unit{U"W", "瓦", true, false},
+    Unit{U"mAh", "毫安时", true, false},       Unit{U"mA", "毫安", true, false},
+    Unit{U"V", "伏", true, false},             Unit{U"mL", "毫升", true, false},
+    Unit{U"ml", "毫升", true, false},          Unit{U"L", "升", true, false},
+    Unit{U"dB", "分贝", false, false},
+};
+
+// Words after a number that count something: 2 before them is 两 (两个, 两万, 两公里),
+// while 2号, 2月, 2楼 keep 二.
+constexpr std::array kMeasureWords = {
+    U"个"sv, U"位"sv, U"只"sv, U"条"sv, U"本"sv, U"张"sv, U"件"sv, U"名"sv, U"次"sv, U"回"sv,
+    U"遍"sv, U"天"sv, U"年"sv, U"岁"sv, U"周"sv, U"份"sv, U"种"sv, U"把"sv, U"支"sv, U"台"sv,
+    U"辆"sv, U"架"sv, U"双"sv, U"对"sv, U"套"sv, U"批"sv, U"群"sv, U"家"sv, U"间"sv, U"所"sv,
+    U"座"sv, U"棵"sv, U"颗"sv, U"粒"sv, U"块"sv, U"片"sv, U"头"sv, U"匹"sv, U"根"sv, U"杯"sv,
+    U"碗"sv, U"瓶"sv, U"盒"sv, U"包"sv, U"袋"sv, U"箱"sv, U"斤"sv, U"公斤"sv, U"千克"sv,
+    U"克"sv, U"吨"sv, U"米"sv, U"公里"sv, U"千米"sv, U"厘米"sv, U"毫米"sv, U"元"sv, U"美元"sv,
+    U"欧元"sv, U"英镑"sv, U"角"sv, U"毛"sv, U"分钟"sv, U"小时"sv, U"秒"sv, U"点"sv, U"倍"sv,
+    U"项"sv, U"门"sv, U"首"sv, U"部"sv, U"篇"sv, U"句"sv, U"段"sv, U"步"sv, U"口"sv, U"封"sv,
+    U"场"sv, U"届"sv, U"节"sv, U"款"sv, U"百"sv, U"千"sv, U"万"sv, U"亿"sv, U"升"sv, U"码"sv,
+    U"英尺"sv, U"英里"sv, U"亩"sv, U"顿"sv, U"声"sv, U"下"sv, U"笔"sv, U"趟"sv, U"轮"sv,
+};
+
+// Words before a number that make it a code read digit by digit: 电话 010..., 编号 2024.
+constexpr std::array kCodeWords = {
+    U"电话"sv, U"手机"sv, U"号码"sv, U"手机号"sv, U"编号"sv, U"邮编"sv, U"邮政编码"sv,
+    U"代码"sv, U"验证码"sv, U"账号"sv, U"帐号"sv, U"卡号"sv, U"工号"sv, U"学号"sv,
+    U"尾号"sv, U"密码"sv, U"单号"sv, U"房间"sv, U"房号"sv, U"航班"sv, U"车次"sv,
+    U"热线"sv, U"拨打"sv, U"致电"sv, U"传真"sv, U"分机"sv, U"QQ"sv, U"身份证"sv, U"证号"sv,
+    U"车牌"sv, U"批号"sv,
+};
+
+// Words around a colon that make it a score or ratio, not a time: 比分3:1, 以2:1, 3:1获胜.
+constexpr std::array kScoreWordsBefore = {U"比"sv, U"比分"sv, U"比例"sv, U"以"sv, U"战绩"sv,
+                                          U"比数"sv};
+constexpr std::array kScoreWordsAfter = {U"获胜"sv, U"战胜"sv, U"击败"sv, U"取胜"sv, U"胜"sv,
+                                         U"负"sv, U"大胜"sv, U"险胜"sv, U"告负"sv, U"落败"sv,
+                                         U"的比分"sv, U"比分"sv, U"的比例"sv};
+
+// The currencies written before an amount, and the word said after it.
+struct Currency {
+  char32_t sign;
+  std::string_view word;
+};
+constexpr std::array kCurrencies = {Currency{U'¥', "元"}, Currency{U'$', "美元"},
+                                    Currency{U'€', "欧元"}, Currency{U'£', "英镑"}};
+
+// Symbols of arithmetic read where a number stands beside them.
+struct Operator {
+  char32_t symbol;
+  std::string_view word;
+};
+constexpr std::array kOperators = {
+    Operator{U'+', "加"},        Operator{U'=', "等于"},      Operator{U'×', "乘"},
+    Operator{U'*', "乘"},        Operator{U'÷', "除以"},      Operator{U'±', "正负"},
+    Operator{U'≤', "小于等于"},  Operator{U'≥', "大于等于"},  Operator{U'≠', "不等于"},
+    Operator{U'≈', "约等于"},    Operator{U'<', "小于"},      Operator{U'>', "大于"},
+};
+
+// A number as written: digits with thousands separators, a decimal fraction.
+struct Number {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::string integer;   // ASCII digits, separators removed
+  std::string fraction;  // empty when there is none
+  bool grouped = false;  // written with thousands separators
+};
+
+class Normalizer {
+ public:
+  explicit Normalizer(std::string_view utf8) {
+    original_.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+      std::size_t length = 1;
+      const std::optional<char32_t> c = DecodeAt(utf8, pos, length);
+      if (!c) length = 1;
+      original_ += c.value_or(kReplacement);
+      pos += length;
+    }
+    view_.resize(original_.size());
+    std::transform(original_.begin(), original_.end(), view_.begin(), Fold);
+  }
+
+  std::string Run() {
+    for (std::size_t i = 0; i < view_.size();) i = Step(i);
+    return std::move(out_);
+  }
+
+ private:
+  char32_t At(std::size_t i) const { return i < view_.size() ? view_[i] : 0; }
+  bool DigitAt(std::size_t i) const { return IsDigit(At(i)); }
+  // The character before `i`, 0 at the start.
+  char32_t Before(std::size_t i) const { return i > 0 ? view_[i - 1] : 0; }
+  bool Follows(std::size_t i, std::u32string_view word) const {
+    return i <= view_.size() && std::u32string_view(view_).substr(i).starts_with(word);
+  }
+  bool Precedes(std::size_t i, std::u32string_view word) const {
+    return std::u32string_view(view_).substr(0, i).ends_with(word);
+  }
+  std::size_t DigitsEnd(std::size_t i) const {
+    while (DigitAt(i)) ++i;
+    return i;
+  }
+  std::string Digits(std::size_t begin, std::size_t end) const {
+    std::string digits;
+    for (std::size_t i = begin; i < end; ++i) digits += static_cast<char>(view_[i]);
+    return digits;
+  }
+  // Skipping spaces from `i` forward or from before `i` backward.
+  char32_t NextSolid(std::size_t i) const {
+    while (At(i) == U' ') ++i;
+    return At(i);
+  }
+  char32_t PreviousSolid(std::size_t i) const {
+    while (i > 0 && view_[i - 1] == U' ') --i;
+    return Before(i);
+  }
+  void Emit(std::string_view words) { out_ += words; }
+  void EmitOriginal(std::size_t i) {
+    const char32_t c = original_[i];
+    // Full-width letters come out as ASCII: the reader of Latin text knows only those.
+    AppendUtf8(out_, IsLetter(view_[i]) ? view_[i] : c);
+  }
+
+  std::size_t Step(std::size_t i);
+  std::size_t NumberAt(std::size_t i, bool negative, bool counted_anyway = false);
+  std::optional<std::size_t> TryDate(std::size_t i);
+  std::optional<std::size_t> TryDotted(std::size_t i);
+  std::optional<std::size_t> TryColon(std::size_t i);
+  std::optional<std::size_t> TryCurrency(std::size_t i);
+  std::optional<std::size_t> TryOperator(std::size_t i);
+
+  Number ParseNumber(std::size_t i) const;
+  std::string Words(const Number& number, bool counted) const;
+  // 百分之 or 千分之 and the number.
+  std::string Percent(const Number& number, bool negative, char32_t symbol) const;
+  // The number with what follows it (%, ‰, a unit); `end` moves past all of it.
+  std::string Quantity(const Number& number, bool negative, bool counted_anyway,
+                       std::size_t& end) const;
+  const Unit* UnitAt(std::size_t i, const Number& number, std::size_t& end) const;
+  bool IsCounted(const Number& number) const;
+  bool IsCode(const Number& number) const;
+  bool IsArithmetic(std::size_t i) const;
+  // Before `i`, past up to three spaces, colons and 是 or 为 (电话：, 比分是).
+  std::size_t SkipFillersBack(std::size_t i) const;
+  template <std::size_t N>
+  bool EndsWithAny(std::size_t i, const std::array<std::u32string_view, N>& words) const {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::u32string_view word) { return Precedes(i, word); });
+  }
+  std::optional<std::size_t> TryLink(std::size_t i);
+  bool IsScoreContext(std::size_t begin, std::size_t end) const;
+
+  std::u32string original_;
+  std::u32string view_;
+  std::string out_;
+};
+
+std::size_t Normalizer::Step(std::size_t i) {
+  const char32_t c = view_[i];
+  if (IsDigit(c)) return NumberAt(i, false);
+  // A minus sign before a number, not between two: -5 负五, -5°C 零下五摄氏度.
+  if (c == U'-' && DigitAt(i + 1)) {
+    const char32_t before = Before(i);
+    if (IsDigit(before) || before == U'%' || before == U'‰') {  // 10%-20% too
+      Emit(IsArithmetic(i) ? "减" : "到");
+      return i + 1;
+    }
+    if (!IsLetter(before) && before != U'.' && before != U')' && before != U'-') {
+      return NumberAt(i + 1, true);
+    }
+  }
+  if (c == U'~' && (IsDigit(Before(i)) || Before(i) == U'%' || Before(i) == U'‰') && DigitAt(i + 1)) {
+    Emit("到");
+    return i + 1;
+  }
+  // 1920x1080: a times sign between digits; 0x1F stays.
+  if ((c == U'x' || c == U'X') && IsDigit(Before(i)) && DigitAt(i + 1) &&
+      !(Before(i) == U'0' && (i < 2 || !IsDigit(view_[i - 2])))) {
+    Emit("乘");
+    return i + 1;
+  }
+  if (const auto end = TryCurrency(i)) return *end;
+  if (const auto end = TryOperator(i)) return *end;
+  if (const auto end = TryLink(i)) return *end;
+  EmitOriginal(i);
+  return i + 1;
+}
+
+Number Normalizer::ParseNumber(std::size_t i) const {
+  Number number;
+  number.begin = i;
+  std::size_t end = DigitsEnd(i);
+  number.integer = Digits(i, end);
+  // Thousands separators: 12,000 and 1,234,567, only with three digits after each comma.
+  if (end - i <= 3) {
+    while (end < original_.size() && original_[end] == U',' && DigitsEnd(end + 1) == end + 4) {
+      number.integer += Digits(end + 1, end + 4);
+      number.grouped = true;
+      end += 4;
+    }
+  }
+  if (At(end) == U'.' && DigitAt(end + 1)) {
+    const std::size_t fraction_end = DigitsEnd(end + 1);
+    number.fraction = Digits(end + 1, fraction_end);
+    end = fraction_end;
+  }
+  number.end = end;
+  return number;
+}
+
+bool Normalizer::IsCounted(const Number& number) const {
+  if (Before(number.begin) == U'第') return false;  // 第2个 is 第二个
+  return std::any_of(kMeasureWords.begin(), kMeasureWords.end(),
+                     [&](std::u32string_view word) { return Follows(number.end, word); });
+}
+
+bool Normalizer::IsCode(const Number& number) const {
+  if (number.grouped || !number.fraction.empty()) return false;
+  const std::string& digits = number.integer;
+  if (digits.size() > 1 && digits.front() == '0') return true;  // 010, 007
+  if (digits.size() > kMaxCardinalDigits) return true;
+  // A mobile number: 11 digits from 13 to 19.
+  if (digits.size() == 11 && digits[0] == '1' && digits[1] >= '3') return true;
+  // Digits glued to Latin letters name a model (RTX4090), short ones count (iPhone15, MP3);
+  // 1920x1080 is a product.
+  const char32_t before = Before(number.begin);
+  if (IsLetter(before) && digits.size() >= 3 &&
+      !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
+    return true;
+  }
+  // A telephone number after its area code in brackets: (010)12345678.
+  if (before == U')' && number.begin >= 4) {
+    const std::size_t bracket = number.begin - 1;
+    std::size_t code = bracket;
+    while (code > 0 && bracket - code < 4 && IsDigit(view_[code - 1])) --code;
+    if (code > 0 && view_[code - 1] == U'(' && view_[code] == U'0' && bracket - code >= 3) {
+      return true;
+    }
+  }
+  // A code word just before, perhaps with a colon, a space or 是 between: 电话：010...
+  return EndsWithAny(SkipFillersBack(number.begin), kCodeWords);
+}
+
+std::size_t Normalizer::SkipFillersBack(std::size_t i) const {
+  for (int skipped = 0; skipped < 3 && i > 0; ++skipped) {
+    const char32_t c = view_[i - 1];
+    if (c != U' ' && c != U':' && c != U'#' && c != U'是' && c != U'为') break;
+    --i;
+  }
+  return i;
+}
+
+std::string Normalizer::Words(const Number& number, bool counted) const {
+  if (!number.fraction.empty()) return Decimal(number.integer, number.fraction);
+  if (IsCode(number)) return DigitByDigit(number.integer);
+  return Cardinal(number.integer, counted);
+}
+
+std::string Normalizer::Percent(const Number& number, bool negative, char32_t symbol) const {
+  return std::string(negative ? "负" : "")
+      .append(symbol == U'%' ? "百分之" : "千分之")
+      .append(Words(number, false));
+}
+
+const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t& end) const {
+  if (At(i) == U' ') ++i;  // 5 kg
+  for (const Unit& unit : kUnits) {
+    if (!Follows(i, unit.text)) continue;
+    const std::size_t after = i + unit.text.size();
+    // A whole word only: 5g but not 5G or 5gb; 1990s are years, not seconds.
+    if (IsLetter(At(after))) continue;
+    if (unit.text == U"s" && number.integer.size() == 4 && number.fraction.empty()) continue;
+    end = after;
+    return &unit;
+  }
+  return nullptr;
+}
+
+std::string Normalizer::Quantity(const Number& number, bool negative, bool counted_anyway,
+                                 std::size_t& end) const {
+  const std::string_view sign = negative ? "负" : "";
+  end = number.end;
+  if (At(end) == U'%' || At(end) == U'‰') {
+    ++end;
+    return Percent(number, negative, At(number.end));
+  }
+  std::size_t unit_end = 0;
+  if (const Unit* unit = UnitAt(end, number, unit_end)) {
+    end = unit_end;
+    const std::string_view unit_sign = negative && unit->temperature ? "零下" : sign;
+    return std::string(unit_sign)
+        .append(Words(number, unit->counted || counted_anyway))
+        .append(unit->reading);
+  }
+  // A year: 2024年 二零二四年; 2024元 stays a number.
+  if (number.integer.size() == 4 && number.fraction.empty() && !number.grouped &&
+      At(end) == U'年' && !negative) {
+    return DigitByDigit(number.integer);
+  }
+  return std::string(sign).append(Words(number, counted_anyway || IsCounted(number)));
+}
+
+std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyway) {
+  if (!negative) {
+    if (const auto end = TryDate(i)) return *end;
+    if (const auto end = TryDotted(i)) return *end;
+    if (const auto end = TryColon(i)) return *end;
+  }
+  const Number first = ParseNumber(i);
+  const std::size_t after = first.end;
+
+  // A fraction: 3/16 十六分之三.
+  if (first.fraction.empty() && At(after) == U'/' && DigitAt(after + 1)) {
+    const std::size_t denominator_end = DigitsEnd(after + 1);
+    const std::string denominator = Digits(after + 1, denominator_end);
+    if (denominator.find_first_not_of('0') != std::string::npos && At(denominator_end) != U'/') {
+      Emit(negative ? "负" : "");
+      Emit(Cardinal(denominator));
+      Emit("分之");
+      Emit(Cardinal(first.integer));
+      return denominator_end;
+    }
+  }
+
+  // Two numbers joined by a dash or a tilde: a range (3-5天 三到五天), a code (010-12345678)
+  // or a subtraction (5-3=2, left to the operator).
+  if ((At(after) == U'-' || At(after) == U'~') && DigitAt(after + 1) &&
+      !(At(after) == U'-' && IsArithmetic(after))) {
+    const Number second = ParseNumber(after + 1);
+    const bool years = first.integer.size() == 4 && second.integer.size() == 4 &&
+                       first.fraction.empty() && second.fraction.empty() &&
+                       At(second.end) == U'年';
+    const bool code = !negative && !years && At(after) == U'-' && first.fraction.empty() &&
+                      second.fraction.empty() && !first.grouped && !second.grouped &&
+                      ((first.integer.size() > 1 && first.integer.front() == '0') ||
+                       (first.integer.size() >= 3 && second.integer.size() >= 3) ||
+                       (At(second.end) == U'-' && DigitAt(second.end + 1)));
+    if (code) {
+      // Every group digit by digit, the dashes kept as the pauses they are.
+      std::size_t end = i;
+      while (true) {
+        const std::size_t group_end = DigitsEnd(end);
+        Emit(DigitByDigit(Digits(end, group_end)));
+        end = group_end;
+        if (!(At(end) == U'-' && DigitAt(end + 1))) break;
+        EmitOriginal(end);
+        ++end;
+      }
+      return end;
+    }
+    if (years) {
+      Emit(DigitByDigit(first.integer));
+      Emit("到");
+      Emit(DigitByDigit(second.integer));
+      return second.end;
+    }
+    std::size_t end = 0;
+    const std::string upper = Quantity(second, false, counted_anyway, end);
+    // What follows the second number is said once; a percentage belongs to both (3-5%
+    // 百分之三到百分之五), a counted 2 is 两 in both (2-3个 两到三个), a temperature is
+    // 零下 in both.
+    std::size_t unit_end = 0;
+    const Unit* unit = UnitAt(second.end, second, unit_end);
+    const char32_t percent = At(second.end);
+    std::string lower;
+    if (percent == U'%' || percent == U'‰') {
+      lower = Percent(first, negative, percent);
+    } else {
+      const bool counted = counted_anyway || IsCounted(second) || (unit && unit->counted);
+      lower = negative ? (unit && unit->temperature ? "零下" : "负") : "";
+      lower += Words(first, counted);
+    }
+    Emit(lower);
+    Emit("到");
+    Emit(upper);
+    return end;
+  }
+
+  std::size_t end = 0;
+  Emit(Quantity(first, negative, counted_anyway, end));
+  return end;
+}
+
+std::optional<std::size_t> Normalizer::TryDate(std::size_t i) {
+  // 2024-12-12, 2024/12/12, 2024.12.12 and the month alone: 2024-12, 2024/12.
+  const std::size_t year_end = DigitsEnd(i);
+  if (year_end - i != 4) return std::nullopt;
+  const char32_t separator = At(year_end);
+  if (separator != U'-' && separator != U'/' && separator != U'.') return std::nullopt;
+  const std::size_t month_end = DigitsEnd(year_end + 1);
+  const std::size_t month_length = month_end - (year_end + 1);
+  if (month_length < 1 || month_length > 2) return std::nullopt;
+  const int month = std::stoi(Digits(year_end + 1, month_end));
+  if (month < 1 || month > 12) return std::nullopt;
+  const std::string year = Digits(i, year_end);
+  std::string words = DigitByDigit(year) + "年" + Cardinal(Digits(year_end + 1, month_end)) + "月";
+  if (At(month_end) == separator && DigitAt(month_end + 1)) {
+    const std::size_t day_end = DigitsEnd(month_end + 1);
+    const std::size_t day_length = day_end - (month_end + 1);
+    if (day_length > 2) return std::nullopt;
+    const std::string day = Digits(month_end + 1, day_end);
+    if (std::stoi(day) < 1 || std::stoi(day) > 31) return std::nullopt;
+    // 2024.12.12.1 is a version, not a date.
+    if (At(day_end) == separator && DigitAt(day_end + 1)) return std::nullopt;
+    Emit(words + Cardinal(day) + "日");
+    return day_end;
+  }
+  // The month alone only for years of our time, where 2024.12 is no decimal number.
+  const bool recent = year.starts_with("19") || year.starts_with("20");
+  if (!recent || DigitAt(month_end) || (At(month_end) == separator && DigitAt(month_end + 1))) {
+    return std::nullopt;
+  }
+  if (separator == U'.' && month_length != 2) return std::nullopt;
+  Emit(words);
+  return month_end;
+}
+
+std::optional<std::size_t> Normalizer::TryDotted(std::size_t i) {
+  // Three or more groups with dots: an IP address (192.168.1.1, digit by digit) or a version
+  // number (3.10.2, each group a number); 点 between the groups.
+  std::vector<std::size_t> bounds{i};
+  std::size_t end = DigitsEnd(i);
+  bounds.push_back(end);
+  while (At(end) == U'.' && DigitAt(end + 1)) {
+    bounds.push_back(end + 1);
+    end = DigitsEnd(end + 1);
+    bounds.push_back(end);
+  }
+  const std::size_t groups = bounds.size() / 2;
+  if (groups < 3) return std::nullopt;
+  bool address = groups == 4;
+  for (std::size_t g = 0; g < groups && address; ++g) {
+    const std::size_t length = bounds[2 * g + 1] - bounds[2 * g];
+    address = length <= 3 && std::stoi(Digits(bounds[2 * g], bounds[2 * g + 1])) <= 255;
+  }
+  for (std::size_t g = 0; g < groups; ++g) {
+    if (g > 0) Emit("点");
+    const std::string digits = Digits(bounds[2 * g], bounds[2 * g + 1]);
+    Emit(address ? DigitByDigit(digits) : Cardinal(digits));
+  }
+  return end;
+}
+
+bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {
+  return EndsWithAny(SkipFillersBack(begin), kScoreWordsBefore) ||
+         std::any_of(kScoreWordsAfter.begin(), kScoreWordsAfter.end(),
+                     [&](std::u32string_view word) { return Follows(end, word); });
+}
+
+std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
+  // Groups of digits joined by colons: a time (3:45 三点四十五分, 5:35:36 with 秒), else a
+  // score or ratio (78:96 七十八比九十六, 16:9).
+  std::vector<std::string> groups{Digits(i, DigitsEnd(i))};
+  std::size_t end = DigitsEnd(i);
+  while (At(end) == U':' && DigitAt(end + 1)) {
+    const std::size_t group_end = DigitsEnd(end + 1);
+    groups.push_back(Digits(end + 1, group_end));
+    end = group_end;
+  }
+  if (groups.size() < 2) return std::nullopt;
+  const auto two_digits_below_60 = [](const std::string& group) {
+    return group.size() == 2 && std::stoi(group) < 60;
+  };
+  const bool time = groups.size() <= 3 && groups[0].size() <= 2 && std::stoi(groups[0]) <= 24 &&
+                    std::all_of(groups.begin() + 1, groups.end(), two_digits_below_60) &&
+                    !IsScoreContext(i, end) && At(end) != U'.';
+  if (!time) {
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      if (g > 0) Emit("比");
+      Emit(Cardinal(groups[g]));
+    }
+    return end;
+  }
+  // 两点 for two o'clock, 零五分 for five past.
+  Emit(Cardinal(groups[0], true));
+  Emit("点");
+  const auto minutes_or_seconds = [&](const std::string& group, std::string_view unit) {
+    Emit(group.front() == '0' ? DigitByDigit(group.substr(group[1] == '0' ? 1 : 0))
+                              : Cardinal(group));
+    Emit(unit);
+  };
+  const bool seconds = groups.size() == 3 && groups[2] != "00";
+  if (groups[1] != "00" || seconds) minutes_or_seconds(groups[1], "分");
+  if (seconds) minutes_or_seconds(groups[2], "秒");
+  return end;
+}
+
+std::optional<std::size_t> Normalizer::TryCurrency(std::size_t i) {
+  // ¥13.5 十三点五元, $5 五美元, ¥1.5亿 一点五亿元.
+  const auto currency = std::find_if(kCurrencies.begin(), kCurrencies.end(),
+                                     [&](const Currency& c) { return c.sign == view_[i]; });
+  if (currency == kCurrencies.end()) return std::nullopt;
+  std::size_t start = i + 1;
+  if (At(start) == U' ') ++start;
+  if (!DigitAt(start)) return std::nullopt;
+  std::size_t end = NumberAt(start, false, true);
+  for (std::u32string_view large : {U"万亿"sv, U"千万"sv, U"百万"sv, U"万"sv, U"亿"sv}) {
+    if (Follows(end, large)) {
+      for (const char32_t c : large) AppendUtf8(out_, c);
+      end += large.size();
+      break;
+    }
+  }
+  Emit(currency->word);
+  return end;
+}
+
+bool Normalizer::IsArithmetic(std::size_t i) const {
+  // An equals sign after the numbers and operators that follow: 5-3=2.
+  constexpr std::size_t kReach = 64;
+  for (std::size_t j = i + 1; j < view_.size() && j <= i + kReach; ++j) {
+    const char32_t c = view_[j];
+    if (c == U'=') return true;
+    const bool part = IsDigit(c) || c == U' ' || c == U'.' || c == U'+' || c == U'-' ||
+                      c == U'*' || c == U'/' || c == U'×' || c == U'÷' || c == U'(' || c == U')';
+    if (!part) return false;
+  }
+  return false;
+}
+
+std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
+  const auto op = std::find_if(kOperators.begin(), kOperators.end(),
+                               [&](const Operator& o) { return o.symbol == view_[i]; });
+  if (op == kOperators.end()) return std::nullopt;
+  const bool digit_after = IsDigit(NextSolid(i + 1));
+  const bool digit_before = IsDigit(PreviousSolid(i)) || PreviousSolid(i) == U'%';
+  bool read = false;
+  switch (op->symbol) {
+    case U'±':  // ±0.5 正负零点五
+      read = digit_after;
+      break;
+    case U'=':
+    case U'×':
+    case U'÷':
+    case U'≤':
+    case U'≥':
+    case U'≠':
+    case U'≈':  // ≥60 大于等于六十, x = 5
+      read = digit_after || digit_before;
+      break;
+    default:  // + * < > are words only between two numbers: C++ and <b> stay
+      read = digit_after && digit_before;
+      break;
+  }
+  if (!read) return std::nullopt;
+  Emit(op->word);
+  return i + 1;
+}
+
+std::optional<std::size_t> Normalizer::TryLink(std::size_t i) {
+  // A web address stays as written, its digits and signs included.
+  if (IsLetter(Before(i)) ||
+      !(Follows(i, U"http://") || Follows(i, U"https://") || Follows(i, U"www."))) {
+    return std::nullopt;
+  }
+  std::size_t end = i;
+  while (end < view_.size() && view_[end] > U' ' && view_[end] < 0x7F) EmitOriginal(end++);
+  return end;
+}
+
+}  // namespace
+
+std::string NormalizeText(std::string_view utf8) { return Normalizer(utf8).Run(); }
+
+}  // namespace velarn::frontend

@@ -1,0 +1,168 @@
+#include "speechengine/frontend/Polyphones.h"
+
+namespace velarn::frontend {
+
+namespace {
+
+bool IsOneOf(char32_t cp, std::u32string_view set) { return set.find(cp) != std::u32string_view::npos; }
+
+// The usual reading in today's written language where the sources' usual reading is an old
+// or a spoken one (晟 in names, 腊 for 臘, 只 beside 隻).
+std::string_view WrittenUsage(char32_t cp) {
+  static constexpr std::pair<char32_t, std::string_view> kUsage[] = {
+      {U'阆', "lang4"}, {U'町', "ting3"}, {U'殷', "yin1"},  {U'杠', "gang4"}, {U'术', "shu4"},  {U'晟', "sheng4"},
+      {U'吁', "yu4"},   {U'蛤', "ge2"},   {U'腊', "la4"},   {U'甚', "shen4"}, {U'艮', "gen4"},  {U'翟', "zhai2"},
+      {U'缪', "miu4"},  {U'纥', "he2"},   {U'攒', "cuan2"}, {U'媛', "yuan2"}, {U'馏', "liu2"},  {U'葛', "ge3"},
+      {U'帖', "tie3"},  {U'剌', "la4"},   {U'肖', "xiao1"}, {U'隗', "wei3"},  {U'琢', "zhuo2"}, {U'炔', "que1"},
+      {U'杓', "shao2"}, {U'塞', "sai4"},  {U'俟', "si4"},   {U'舍', "she4"},  {U'镐', "hao4"},
+      {U'佛', "fo2"},   {U'隽', "jun4"},  {U'陂', "bei1"},  {U'铣', "xian3"}, {U'覃', "tan2"},  {U'哩', "li3"},
+      {U'靓', "liang4"}, {U'莘', "xin1"}, {U'泊', "bo2"},   {U'朴', "piao2"}, {U'嵌', "qian4"}, {U'坊', "fang1"},
+      {U'阙', "que4"},  {U'藉', "jie4"},  {U'迤', "yi3"},   {U'湮', "yan1"},  {U'吒', "zha1"},  {U'更', "geng4"},
+      {U'干', "gan4"},  {U'样', "yang4"}, {U'开', "kai1"}, {U'症', "zheng4"},  {U'识', "shi2"},  {U'子', "zi3"},   {U'地', "di4"},   {U'得', "de2"},
+  };
+  for (const auto& [ch, reading] : kUsage) {
+    if (ch == cp) return reading;
+  }
+  return {};
+}
+
+struct Context {
+  std::u32string_view s;
+  std::size_t i;
+  bool alone;      // a one-character segment
+  bool wordStart;  // the first character of its segment
+  format::WordTag previousTag;  // of the segment before, kOther at the start
+
+  char32_t Previous(std::size_t back = 1) const { return i >= back ? s[i - back] : U'\0'; }
+  char32_t Next(std::size_t ahead = 1) const { return i + ahead < s.size() ? s[i + ahead] : U'\0'; }
+};
+
+bool IsNumeral(char32_t cp) { return IsOneOf(cp, U"零〇一二三四五六七八九十百千万两几每这那某半"); }
+
+// The reading of a polyphone the dictionary's words leave open, from its neighbours. Each
+// rule is a fact of the language (a measure word after a numeral, the head of an office after
+// its place), not of one text.
+std::string_view ContextRule(const Context& c) {
+  const char32_t prev = c.Previous();
+  const char32_t next = c.Next();
+  auto nextIn = [next](std::u32string_view set) { return next != U'\0' && IsOneOf(next, set); };
+  auto prevIn = [prev](std::u32string_view set) { return prev != U'\0' && IsOneOf(prev, set); };
+  switch (c.s[c.i]) {
+    case U'了':
+      return prev == U'不' && c.i >= 2 && next == U'\0' ? "liao3" : "le5";
+    case U'着':
+      return "zhe5";
+    case U'们':
+      return "men5";
+    case U'为':  // 因为 为了 为何 为什么: for; otherwise to be, to act as
+      return prevIn(U"因") || nextIn(U"了何什此啥人国民") ? "wei4" : "wei2";
+    case U'长':  // 长大, 校长: to grow, the head of
+      if (nextIn(U"大出满成高胖得着了辈者官老子孙")) return "zhang3";
+      if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
+      return "chang2";
+    case U'还':
+      return nextIn(U"给钱债款书清乡俗原击手") || prevIn(U"归偿送退交返奉生") ? "huan2" : "hai2";
+    case U'重':
+      return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋") ? "chong2" : "zhong4";
+    case U'乐':
+      return nextIn(U"器队团曲章坛师府谱理律手") || prevIn(U"音声器民奏礼配雅古") ? "yue4" : "le4";
+    case U'少':
+      return nextIn(U"年女将校尉爷林妇儿帅") ? "shao4" : "shao3";
+    case U'种':
+      return nextIn(U"植地田树菜花痘") || prevIn(U"耕播栽接引套抢复") ? "zhong4" : "zhong3";
+    case U'只':  // 一只猫: the measure word
+      return IsNumeral(prev) || nextIn(U"身眼手脚") ? "zhi1" : "zhi3";
+    case U'差':
+      if (prevIn(U"出公钦邮信听") || nextIn(U"事役遣使")) return "chai1";
+      if (nextIn(U"不点劲得远些") || prevIn(U"太很真最较相")) return "cha4";
+      return "cha1";
+    case U'处':
+      return nextIn(U"理于在置分罚境事决死世方女理") ? "chu3" : "chu4";
+    case U'朝':
+      return nextIn(U"阳气夕晖霞露暮思") || prevIn(U"今明") ? "zhao1" : "chao2";
+    case U'转':
+      return nextIn(U"动圈速盘悠椅台子") || prevIn(U"旋打自公倒空") ? "zhuan4" : "zhuan3";
+    case U'将':
+      return nextIn(U"军领士官帅") || prevIn(U"名主武猛老少中上干小女良部败战悍骁勇爱") ? "jiang4" : "jiang1";
+    case U'背':
+      return nextIn(U"包负着起债") ? "bei1" : "bei4";
+    case U'假':
+      return nextIn(U"期日条") || prevIn(U"放休请度病年暑寒婚产事") ? "jia4" : "jia3";
+    case U'传':  // 列传, 自传: a biography
+      return nextIn(U"记略") || prevIn(U"自列外正经评别本立作前后") ? "zhuan4" : "chuan2";
+    case U'藏':
+      return nextIn(U"族语文区传医南北东人地獒历") || prevIn(U"西青宝经道") ? "zang4" : "cang2";
+    case U'调':
+      return nextIn(U"节整和解控剂味制配皮教理试停侃戏料匀养适校") ? "tiao2" : "diao4";
+    case U'地':  // 慢慢地走: the adverbial particle after an adverb or adjective
+      return !c.alone || next == U'\0' || c.previousTag == format::WordTag::kNoun ||
+                     (c.previousTag != format::WordTag::kAdverb && c.previousTag != format::WordTag::kAdjective &&
+                      c.previousTag != format::WordTag::kIdiom)
+                 ? "di4"
+                 : "de5";
+    case U'得':  // 跑得快: the complement particle after a verb or adjective; 我得走: must
+      if (next == U'\0') return "de2";
+      if (c.alone && c.previousTag == format::WordTag::kPronoun) return "dei3";
+      if (!c.alone && !c.wordStart) return "de5";
+      if (c.alone && (c.previousTag == format::WordTag::kVerb || c.previousTag == format::WordTag::kAdjective)) {
+        return "de5";
+      }
+      return "de2";
+    case U'什':
+      return nextIn(U"么麽") ? "shen2" : "shi2";
+    case U'鲜':  // 鲜有, 鲜为人知: seldom
+      return nextIn(U"有少为见矣") ? "xian3" : "xian1";
+    case U'尽':  // 尽管 尽量 尽快: as far as possible
+      return nextIn(U"管量快早可先") ? "jin3" : "jin4";
+    case U'似':
+      return next == U'的' && c.alone ? "shi4" : "si4";
+    case U'奔':
+      return nextIn(U"向往赴着头了") ? "ben4" : "ben1";
+    case U'汗':  // 可汗: khan
+      return prev == U'可' ? "han2" : "han4";
+    case U'蕃':  // 吐蕃
+      return prev == U'吐' ? "bo1" : "fan2";
+    case U'啦':
+      return next == U'\0' ? "la5" : "la1";
+    case U'卷':
+      return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
+    default:
+      return WrittenUsage(c.s[c.i]);
+  }
+}
+
+bool IsKinship(char32_t cp) { return IsOneOf(cp, U"妈爸哥姐弟妹爷奶姥叔婶舅伯姑婆公宝"); }
+
+std::string WithTone(std::string_view syllable, char tone) {
+  std::string out(syllable);
+  if (!out.empty()) out.back() = tone;
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> DictionaryReadings(const Lexicon& lexicon, std::u32string_view s,
+                                            const std::vector<Segment>& segments) {
+  std::vector<std::string> readings(s.size());
+  format::WordTag previousTag = format::WordTag::kOther;
+  for (const auto& segment : segments) {
+    for (std::size_t k = 0; k < segment.length; ++k) {
+      const std::size_t i = segment.start + k;
+      std::string_view reading;
+      if (segment.inDictionary && segment.length > 1) reading = lexicon.WordSyllable(segment.word, k);
+      if (reading.empty()) reading = ContextRule({s, i, segment.length == 1, k == 0, previousTag});
+      if (reading.empty()) reading = lexicon.UsualReading(s[i]);
+      readings[i] = reading;
+    }
+    previousTag = segment.inDictionary ? segment.word.tag : format::WordTag::kOther;
+  }
+  // Reduplicated kinship words: the second syllable is light (妈妈 ma1 ma5).
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    if (s[i] == s[i - 1] && IsKinship(s[i]) && !readings[i].empty() && (i < 2 || s[i - 2] != s[i])) {
+      readings[i] = WithTone(readings[i], '5');
+    }
+  }
+  return readings;
+}
+
+}  // namespace velarn::frontend

@@ -1,0 +1,104 @@
+// Splits a normalised text into Han runs, Latin-script runs and pauses, and reads each Han run.
+#include <string>
+#include <vector>
+
+#include "speechengine/frontend/Lexicon.h"
+#include "speechengine/frontend/Polyphones.h"
+#include "speechengine/frontend/Reading.h"
+#include "speechengine/frontend/Sandhi.h"
+#include "speechengine/frontend/Segmenter.h"
+#include "speechengine/frontend/Utf8.h"
+
+namespace velarn::frontend {
+
+namespace {
+
+bool IsHan(char32_t cp) {
+  return (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3FFFF) ||
+         cp == 0x3007;
+}
+
+bool IsAsciiAlnum(char32_t cp) { return (cp >= '0' && cp <= '9') || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z'); }
+
+// Full-width letters and digits read as their ASCII forms.
+char32_t FoldFullWidth(char32_t cp) {
+  const bool fullWidthAlnum = (cp >= 0xFF10 && cp <= 0xFF19) || (cp >= 0xFF21 && cp <= 0xFF3A) || (cp >= 0xFF41 && cp <= 0xFF5A);
+  return fullWidthAlnum ? cp - 0xFEE0 : cp;
+}
+
+// Letters and digits of a Latin-script run: ASCII, Latin-1 and Latin Extended letters,
+// Greek and Cyrillic (the English voice says something sensible for all of them).
+bool IsLatinWordCharacter(char32_t cp) {
+  cp = FoldFullWidth(cp);
+  return IsAsciiAlnum(cp) || (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7) || (cp >= 0x370 && cp <= 0x4FF);
+}
+
+// Spaces and ASCII punctuation stay inside a run when more of it follows.
+bool JoinsLatinRun(char32_t cp) { return cp >= 0x20 && cp < 0x7F; }
+
+class TextReader {
+ public:
+  TextReader(const Lexicon& lexicon, std::u32string text) : lexicon_(lexicon), text_(std::move(text)) {}
+
+  std::vector<Reading> Read() {
+    std::size_t i = 0;
+    while (i < text_.size()) {
+      if (IsReadableHan(text_[i])) {
+        i = ReadHanRun(i);
+      } else if (IsLatinWordCharacter(text_[i])) {
+        i = ReadLatinRun(i);
+      } else {
+        i = ReadPause(i);
+      }
+    }
+    return std::move(out_);
+  }
+
+ private:
+  bool IsReadableHan(char32_t cp) const { return IsHan(cp) && !lexicon_.UsualReading(lexicon_.Simplified(cp)).empty(); }
+
+  std::size_t ReadHanRun(std::size_t begin) {
+    std::size_t end = begin;
+    std::u32string simplified;
+    while (end < text_.size() && IsReadableHan(text_[end])) simplified.push_back(lexicon_.Simplified(text_[end++]));
+    const auto segments = SegmentHan(lexicon_, simplified);
+    const auto readings = DictionaryReadings(lexicon_, simplified, segments);
+    const auto spoken = SpokenReadings(simplified, segments, readings);
+    for (std::size_t k = 0; k < simplified.size(); ++k) {
+      std::string character;
+      AppendUtf8(character, text_[begin + k]);
+      out_.push_back({Reading::Kind::Han, std::move(character), readings[k], spoken[k]});
+    }
+    return end;
+  }
+
+  std::size_t ReadLatinRun(std::size_t begin) {
+    std::size_t last = begin;
+    for (std::size_t j = begin; j < text_.size() && (IsLatinWordCharacter(text_[j]) || JoinsLatinRun(text_[j])); ++j) {
+      if (IsLatinWordCharacter(text_[j])) last = j;
+    }
+    std::string run;
+    for (std::size_t j = begin; j <= last; ++j) AppendUtf8(run, FoldFullWidth(text_[j]));
+    out_.push_back({Reading::Kind::Latin, std::move(run), {}, {}});
+    return last + 1;
+  }
+
+  std::size_t ReadPause(std::size_t begin) {
+    std::size_t end = begin;
+    while (end < text_.size() && !IsReadableHan(text_[end]) && !IsLatinWordCharacter(text_[end])) ++end;
+    out_.push_back({Reading::Kind::Pause, EncodeUtf8(std::u32string_view(text_).substr(begin, end - begin)), {}, {}});
+    return end;
+  }
+
+  const Lexicon& lexicon_;
+  std::u32string text_;
+  std::vector<Reading> out_;
+};
+
+}  // namespace
+
+std::vector<Reading> ReadText(const Lexicon& lexicon, std::string_view normalizedUtf8) {
+  return TextReader(lexicon, DecodeUtf8(normalizedUtf8)).Read();
+}
+
+}  // namespace velarn::frontend

@@ -1,0 +1,633 @@
+// make_lexicon: turns the registry packages' dictionaries into the front end's compact
+// dictionary (LexiconFormat.h). Run by the build; its output is never committed.
+//
+//   make_lexicon --terra terra_pinyin.dict.yaml --jieba dict.txt
+//                --unihan-readings Unihan_Readings.txt --unihan-variants Unihan_Variants.txt
+//                -o lexicon.bin
+//
+// Characters: readings from Unihan (kHanyuPinlu corpus counts first, then kMandarin) and the
+// Terra Pinyin table; traditional forms point to their simplified form (kSimplifiedVariant).
+// Words: Jieba's list with frequencies decides segmentation; word readings come from Terra
+// Pinyin (traditional text made simplified), and for a Jieba word Terra lacks, from the
+// Terra words found inside it.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "speechengine/frontend/LexiconFormat.h"
+
+namespace {
+
+namespace fmt = velarn::frontend::format;
+using CodePoints = std::u32string;
+
+// ---- UTF-8 ----------------------------------------------------------------------------------
+
+CodePoints DecodeUtf8(const std::string& text) {
+  CodePoints out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) throw std::runtime_error("invalid UTF-8 in input: " + text);
+    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += length;
+  }
+  return out;
+}
+
+std::string EncodeUtf8(const CodePoints& cps) {
+  std::string out;
+  for (char32_t cp : cps) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+bool IsHan(char32_t cp) {
+  return (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3FFFF) ||
+         cp == 0x3007;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream stream(text);
+  while (std::getline(stream, part, separator)) parts.push_back(part);
+  return parts;
+}
+
+std::ifstream OpenInput(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return in;
+}
+
+// ---- syllables --------------------------------------------------------------------------------
+
+// "hái" -> "hai2", "lǜ" -> "lv4", "ma" -> "ma5". Returns "" for what is not a syllable.
+std::string NumberedSyllable(const std::string& marked) {
+  static const std::map<char32_t, std::pair<char, int>> kMarks = {
+      {U'ā', {'a', 1}}, {U'á', {'a', 2}}, {U'ǎ', {'a', 3}}, {U'à', {'a', 4}},
+      {U'ē', {'e', 1}}, {U'é', {'e', 2}}, {U'ě', {'e', 3}}, {U'è', {'e', 4}},
+      {U'ī', {'i', 1}}, {U'í', {'i', 2}}, {U'ǐ', {'i', 3}}, {U'ì', {'i', 4}},
+      {U'ō', {'o', 1}}, {U'ó', {'o', 2}}, {U'ǒ', {'o', 3}}, {U'ò', {'o', 4}},
+      {U'ū', {'u', 1}}, {U'ú', {'u', 2}}, {U'ǔ', {'u', 3}}, {U'ù', {'u', 4}},
+      {U'ǖ', {'v', 1}}, {U'ǘ', {'v', 2}}, {U'ǚ', {'v', 3}}, {U'ǜ', {'v', 4}}, {U'ü', {'v', 0}},
+      {U'ń', {'n', 2}}, {U'ň', {'n', 3}}, {U'ǹ', {'n', 4}}, {U'ḿ', {'m', 2}}, {U'ê', {'e', 0}},
+  };
+  std::string plain;
+  int tone = 5;
+  for (char32_t cp : DecodeUtf8(marked)) {
+    if (cp >= 'a' && cp <= 'z') {
+      plain += static_cast<char>(cp);
+    } else if (auto found = kMarks.find(cp); found != kMarks.end()) {
+      plain += found->second.first;
+      if (found->second.second != 0) tone = found->second.second;
+    } else if (cp == 0x0304 || cp == 0x0301 || cp == 0x030C || cp == 0x0300) {  // combining marks
+      tone = cp == 0x0304 ? 1 : cp == 0x0301 ? 2 : cp == 0x030C ? 3 : 4;
+    } else {
+      return "";
+    }
+  }
+  return plain.empty() ? "" : plain + std::to_string(tone);
+}
+
+bool IsNumberedSyllable(const std::string& s) {
+  if (s.size() < 2 || s.back() < '1' || s.back() > '5') return false;
+  return std::all_of(s.begin(), s.end() - 1, [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+class SyllableTable {
+ public:
+  std::uint16_t Id(const std::string& syllable) {
+    auto [it, inserted] = ids_.try_emplace(syllable, static_cast<std::uint16_t>(names_.size()));
+    if (inserted) {
+      if (names_.size() >= fmt::kUnknownSyllable) throw std::runtime_error("too many syllables");
+      names_.push_back(syllable);
+    }
+    return it->second;
+  }
+  const std::vector<std::string>& Names() const { return names_; }
+
+ private:
+  std::unordered_map<std::string, std::uint16_t> ids_;
+  std::vector<std::string> names_;
+};
+
+// ---- sources ---------------------------------------------------------------------------------
+
+struct CharInfo {
+  std::vector<std::pair<std::string, double>> pinlu;   // corpus counts
+  std::string mandarin;                                 // the customary reading
+  std::vector<std::pair<std::string, double>> terra;   // table order, percent weight or -1
+};
+
+struct Sources {
+  std::unordered_map<char32_t, char32_t> simplified;
+  std::unordered_map<char32_t, std::vector<char32_t>> traditional;  // the reverse
+  std::map<char32_t, CharInfo> chars;
+  // Terra words keyed by simplified text: readings in table order (first = preferred).
+  std::unordered_map<std::string, std::vector<std::string>> terraWords;
+  // Words whose reading is given here outright (CorrectTerraWords), taken as they are.
+  std::unordered_map<std::string, std::string> standardWords;
+  struct JiebaEntry {
+    double frequency = 0;
+    fmt::WordTag tag = fmt::WordTag::kOther;
+  };
+  std::unordered_map<std::string, JiebaEntry> jiebaWords;
+};
+
+char32_t ParseCodePoint(const std::string& field) {  // "U+8FD8"
+  if (field.size() < 3 || field.compare(0, 2, "U+") != 0) throw std::runtime_error("bad code point " + field);
+  return static_cast<char32_t>(std::stoul(field.substr(2), nullptr, 16));
+}
+
+void ReadVariants(const std::string& path, Sources& sources) {
+  auto in = OpenInput(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto fields = Split(line, '\t');
+    if (fields.size() < 3 || fields[1] != "kSimplifiedVariant") continue;
+    const char32_t cp = ParseCodePoint(fields[0]);
+    std::vector<char32_t> targets;
+    for (const auto& item : Split(fields[2], ' ')) {
+      if (!item.empty()) targets.push_back(ParseCodePoint(item.substr(0, item.find('<'))));
+    }
+    // A character that is its own simplified form (著, 乾) stays as it is.
+    if (!targets.empty() && std::find(targets.begin(), targets.end(), cp) == targets.end()) {
+      sources.simplified[cp] = targets.front();
+      sources.traditional[targets.front()].push_back(cp);
+    }
+  }
+}
+
+void ReadUnihanReadings(const std::string& path, Sources& sources) {
+  auto in = OpenInput(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto fields = Split(line, '\t');
+    if (fields.size() < 3) continue;
+    if (fields[1] == "kHanyuPinlu") {
+      auto& info = sources.chars[ParseCodePoint(fields[0])];
+      for (const auto& item : Split(fields[2], ' ')) {  // hái(5894)
+        const auto open = item.find('(');
+        if (open == std::string::npos) continue;
+        const std::string syllable = NumberedSyllable(item.substr(0, open));
+        if (!syllable.empty()) info.pinlu.emplace_back(syllable, std::stod(item.substr(open + 1)));
+      }
+    } else if (fields[1] == "kMandarin") {
+      const std::string syllable = NumberedSyllable(Split(fields[2], ' ').front());
+      if (!syllable.empty()) sources.chars[ParseCodePoint(fields[0])].mandarin = syllable;
+    }
+  }
+}
+
+CodePoints Simplify(const CodePoints& text, const Sources& sources) {
+  CodePoints out = text;
+  for (char32_t& cp : out) {
+    if (auto found = sources.simplified.find(cp); found != sources.simplified.end()) cp = found->second;
+  }
+  return out;
+}
+
+// The table marks the sandhi of 一 and 不 inside words; the dictionary keeps the citation
+// tones and the front end applies sandhi itself, in words and between them alike.
+void UndoSandhi(const CodePoints& word, std::vector<std::string>& syllables) {
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (word[i] == U'一' && (syllables[i] == "yi2" || syllables[i] == "yi4")) syllables[i] = "yi1";
+    if (word[i] == U'不' && syllables[i] == "bu2") syllables[i] = "bu4";
+  }
+}
+
+void ReadTerra(const std::string& path, Sources& sources) {
+  auto in = OpenInput(path);
+  std::string line;
+  bool inBody = false;
+  while (std::getline(in, line)) {
+    if (!inBody) {
+      inBody = line == "...";
+      continue;
+    }
+    if (line.empty() || line[0] == '#') continue;
+    const auto fields = Split(line, '\t');
+    if (fields.size() < 2) continue;
+    const CodePoints text = DecodeUtf8(fields[0]);
+    auto syllables = Split(fields[1], ' ');
+    if (text.size() != syllables.size() || !std::all_of(text.begin(), text.end(), IsHan) ||
+        !std::all_of(syllables.begin(), syllables.end(), IsNumberedSyllable)) {
+      continue;
+    }
+    if (text.size() == 1) {
+      double weight = -1;
+      if (fields.size() >= 3 && !fields[2].empty() && fields[2].back() == '%') weight = std::stod(fields[2]);
+      sources.chars[text[0]].terra.emplace_back(syllables[0], weight);
+      continue;
+    }
+    UndoSandhi(text, syllables);
+    std::string joined;
+    for (const auto& s : syllables) joined += (joined.empty() ? "" : " ") + s;
+    auto& readings = sources.terraWords[EncodeUtf8(Simplify(text, sources))];
+    if (std::find(readings.begin(), readings.end(), joined) == readings.end()) readings.push_back(joined);
+  }
+}
+
+// Jieba's part-of-speech tags, as far as the context rules ask for them.
+fmt::WordTag TagOf(const std::string& tag) {
+  using fmt::WordTag;
+  if (tag.empty()) return WordTag::kOther;
+  if (tag == "nr" || tag == "nrfg" || tag == "nrt") return WordTag::kPersonName;
+  if (tag == "ns" || tag == "nt" || tag == "nz") return WordTag::kProperNoun;
+  if (tag == "ad" || tag == "d") return WordTag::kAdverb;
+  if (tag == "m" || tag == "mq") return WordTag::kNumeral;
+  switch (tag[0]) {
+    case 'n': case 's': case 'f': case 't': case 'g': return WordTag::kNoun;
+    case 'v': return WordTag::kVerb;
+    case 'a': case 'b': case 'z': return WordTag::kAdjective;
+    case 'q': return WordTag::kMeasure;
+    case 'r': return WordTag::kPronoun;
+    case 'p': return WordTag::kPreposition;
+    case 'c': return WordTag::kConjunction;
+    case 'u': case 'y': case 'e': case 'o': return WordTag::kParticle;
+    case 'i': case 'l': return WordTag::kIdiom;
+    default: return WordTag::kOther;
+  }
+}
+
+// Words whose mainland standard reading the table gives only in a regional or an old form.
+void CorrectTerraWords(Sources& sources) {
+  static const std::pair<const char*, const char*> kStandard[] = {
+      {"朝鲜", "chao2 xian3"}, {"角色", "jue2 se4"},   {"勃艮第", "bo2 gen4 di4"}, {"阆中", "lang4 zhong1"},
+      {"蒸馏", "zheng1 liu2"}, {"镶嵌", "xiang1 qian4"}, {"湮灭", "yan1 mie4"},    {"尽管", "jin3 guan3"},
+      {"吐蕃", "tu3 bo1"},     {"干馏", "gan1 liu2"},     {"分馏", "fen1 liu2"},     {"主角", "zhu3 jue2"},
+      {"配角", "pei4 jue2"},   {"丑角", "chou3 jue2"},     {"什么", "shen2 me5"},     {"为什么", "wei4 shen2 me5"},
+      {"综合", "zong1 he2"},   {"投奔", "tou2 ben4"},     {"哪吒", "ne2 zha1"},      {"高句丽", "gao1 gou1 li2"},
+      {"米芾", "mi3 fu2"},     {"蚌埠", "beng4 bu4"},     {"仡佬", "ge1 lao3"},      {"阏氏", "yan1 zhi1"},
+      {"酩酊", "ming3 ding3"}, {"吡咯", "bi3 luo4"},      {"天姥", "tian1 mu3"},     {"气旋", "qi4 xuan2"},
+      {"廊坊", "lang2 fang2"}, {"恺撒", "kai3 sa1"},      {"拖沓", "tuo1 ta4"},      {"执拗", "zhi2 niu4"},
+      {"拖拽", "tuo1 zhuai4"}, {"裁缝", "cai2 feng2"},    {"症状", "zheng4 zhuang4"}, {"可汗", "ke4 han2"},
+      {"恐吓", "kong3 he4"},   {"恫吓", "dong4 he4"},     {"燕王", "yan1 wang2"},    {"铣床", "xi3 chuang2"},
+      {"铣削", "xi3 xue1"},    {"钻机", "zuan4 ji1"},     {"肖像", "xiao4 xiang4"},  {"生肖", "sheng1 xiao4"},
+      {"挨打", "ai2 da3"},     {"挨饿", "ai2 e4"},        {"轧制", "zha2 zhi4"},     {"奄奄一息", "yan3 yan3 yi1 xi1"},
+  };
+  for (const auto& [word, reading] : kStandard) {
+    sources.terraWords[word] = {reading};
+    sources.standardWords[word] = reading;
+  }
+}
+
+void ReadJieba(const std::string& path, Sources& sources) {
+  auto in = OpenInput(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto fields = Split(line, ' ');
+    if (fields.size() < 2) continue;
+    const CodePoints text = DecodeUtf8(fields[0]);
+    if (text.empty() || text.size() > 16 || fields[0].size() > 255 || !std::all_of(text.begin(), text.end(), IsHan)) continue;
+    const double frequency = std::stod(fields[1]);
+    if (frequency <= 0) continue;
+    auto& entry = sources.jiebaWords[EncodeUtf8(Simplify(text, sources))];
+    if (frequency > entry.frequency) entry = {frequency, TagOf(fields.size() > 2 ? fields[2] : "")};
+  }
+}
+
+// ---- characters ------------------------------------------------------------------------------
+
+// A character's readings, the usual one first, and those the sources call rare (a weight
+// under 1 % in the reading table, where nothing else knows them).
+struct OrderedChar {
+  std::vector<std::string> readings;
+  std::vector<std::string> rare;
+};
+
+// The usual reading first. A simplified character's traditional forms carry its modern uses
+// (听 alone is an old character read yin3; 聽 is ting1), so their weights in the reading table
+// come first, then the character's own weights, then Unihan's corpus counts (neutral tones
+// there come from speech, where many words lose their tone, so they count a tenth), then its
+// customary reading.
+OrderedChar OrderedReadings(const CharInfo* self, const std::vector<const CharInfo*>& forms) {
+  std::map<std::string, double> formWeight, selfWeight, count;
+  std::vector<std::string> all;
+  auto add = [&all](const std::string& s) {
+    if (!s.empty() && std::find(all.begin(), all.end(), s) == all.end()) all.push_back(s);
+  };
+  std::vector<const CharInfo*> infos = forms;
+  if (self != nullptr) infos.insert(infos.begin(), self);
+  for (const CharInfo* info : infos) {
+    auto& weight = info == self ? selfWeight : formWeight;
+    for (const auto& [s, w] : info->terra) {
+      add(s);
+      weight[s] = std::max(weight[s], std::max(w, 0.0));
+    }
+    for (const auto& [s, c] : info->pinlu) {
+      add(s);
+      count[s] = std::max(count[s], s.back() == '5' ? c / 10 : c);
+    }
+    add(info->mandarin);
+  }
+  const std::string mandarin = self != nullptr ? self->mandarin : "";
+  std::stable_sort(all.begin(), all.end(), [&](const std::string& a, const std::string& b) {
+    if (formWeight[a] != formWeight[b]) return formWeight[a] > formWeight[b];
+    if (selfWeight[a] != selfWeight[b]) return selfWeight[a] > selfWeight[b];
+    if (count[a] != count[b]) return count[a] > count[b];
+    return a == mandarin && b != mandarin;
+  });
+  OrderedChar out{all, {}};
+  for (const CharInfo* info : infos) {
+    for (const auto& [s, w] : info->terra) {
+      if (w >= 0 && w < 1 && formWeight[s] < 1 && selfWeight[s] < 1 && count[s] == 0 && s != mandarin) out.rare.push_back(s);
+    }
+  }
+  return out;
+}
+
+// ---- words -----------------------------------------------------------------------------------
+
+struct Word {
+  std::string text;
+  std::vector<std::uint16_t> pinyin;
+  std::uint16_t cost = 0;
+  fmt::WordTag tag = fmt::WordTag::kOther;
+};
+
+using CharReadings = std::map<char32_t, OrderedChar>;
+
+// Particles and suffixes whose neutral tone a word keeps (桌子 zi5, 我们 men5); any other
+// neutral tone in the table becomes the character's full tone with the same sound, as in
+// careful reading (知识 shi2, 丈夫 fu1).
+bool KeepsNeutralTone(char32_t cp) {
+  return std::u32string_view(U"子们的了着么吗呢吧啊呀啦嘛哇儿得地不").find(cp) != std::u32string_view::npos;
+}
+
+std::string Letters(const std::string& syllable) { return syllable.substr(0, syllable.size() - 1); }
+
+// Of a word's readings in the table, the one that departs most from its characters' usual
+// readings: the table lists a word twice when it has a reading of its own (角色 jue2, 朝鲜
+// xian3) beside the one anybody would guess. Neutral tones are settled as above.
+std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector<std::string>& entries,
+                                       const CharReadings& chars, const Sources& sources) {
+  if (auto standard = sources.standardWords.find(EncodeUtf8(word)); standard != sources.standardWords.end()) {
+    return Split(standard->second, ' ');
+  }
+  std::vector<std::string> best;
+  int bestScore = -1;
+  for (const auto& entry : entries) {
+    auto syllables = Split(entry, ' ');
+    int score = 0;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+      auto found = chars.find(word[k]);
+      if (found == chars.end() || found->second.readings.empty()) continue;
+      const auto& readings = found->second.readings;
+      const auto& rare = found->second.rare;
+      // A reading the sources know only as a rarity is the table's regional reading (知识
+      // shi4): the usual reading takes its place.
+      if (std::find(readings.begin(), readings.end(), syllables[k]) == readings.end() ||
+          std::find(rare.begin(), rare.end(), syllables[k]) != rare.end()) {
+        syllables[k] = readings.front();
+      }
+      if (syllables[k].back() == '5' && !KeepsNeutralTone(word[k])) {
+        for (const auto& r : readings) {
+          if (r.back() != '5' && Letters(r) == Letters(syllables[k])) {
+            syllables[k] = r;
+            break;
+          }
+        }
+      }
+      if (syllables[k] == readings.front()) ++score;
+    }
+    if (score > bestScore) {
+      bestScore = score;
+      best = std::move(syllables);
+    }
+  }
+  return best;
+}
+
+std::vector<std::uint16_t> Ids(const std::vector<std::string>& syllables, SyllableTable& table) {
+  std::vector<std::uint16_t> ids;
+  for (const auto& s : syllables) ids.push_back(table.Id(s));
+  return ids;
+}
+
+// Readings of a word the reading table lacks, from the longest table words inside it; the
+// rest is left to the front end's context rules.
+std::vector<std::uint16_t> ComposedReading(const CodePoints& word, const Sources& sources, const CharReadings& chars,
+                                           SyllableTable& syllables) {
+  std::vector<std::uint16_t> pinyin(word.size(), fmt::kUnknownSyllable);
+  std::size_t i = 0;
+  while (i < word.size()) {
+    std::size_t best = 0;
+    for (std::size_t length = word.size() - i; length >= 2; --length) {
+      if (i == 0 && length == word.size()) continue;
+      const CodePoints part = word.substr(i, length);
+      auto found = sources.terraWords.find(EncodeUtf8(part));
+      if (found == sources.terraWords.end()) continue;
+      const auto ids = Ids(ChosenReading(part, found->second, chars, sources), syllables);
+      std::copy(ids.begin(), ids.end(), pinyin.begin() + static_cast<std::ptrdiff_t>(i));
+      best = length;
+      break;
+    }
+    i += std::max<std::size_t>(best, 1);
+  }
+  return pinyin;
+}
+
+std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, SyllableTable& syllables) {
+  double total = 0;
+  for (const auto& [text, entry] : sources.jiebaWords) total += entry.frequency;
+  // A table word Jieba lacks still counts as a word, as a rare one.
+  constexpr double kTableOnlyFrequency = 3;
+  std::map<std::string, Word> words;
+  auto cost = [total](double frequency) {
+    return static_cast<std::uint16_t>(std::clamp(std::lround(100.0 * std::log(total / frequency)), 0L, 65535L));
+  };
+  for (const auto& [text, entry] : sources.jiebaWords) {
+    const CodePoints cps = DecodeUtf8(text);
+    Word word{text, {}, cost(entry.frequency), entry.tag};
+    if (auto found = sources.terraWords.find(text); found != sources.terraWords.end() && cps.size() > 1) {
+      word.pinyin = Ids(ChosenReading(cps, found->second, chars, sources), syllables);
+    } else if (cps.size() > 1) {
+      word.pinyin = ComposedReading(cps, sources, chars, syllables);
+    } else {
+      word.pinyin.assign(1, fmt::kUnknownSyllable);
+    }
+    words.emplace(text, std::move(word));
+  }
+  for (const auto& [text, readings] : sources.terraWords) {
+    if (words.count(text) != 0) continue;
+    Word word{text, Ids(ChosenReading(DecodeUtf8(text), readings, chars, sources), syllables), cost(kTableOnlyFrequency),
+              fmt::WordTag::kOther};
+    words.emplace(text, std::move(word));
+  }
+  std::vector<Word> sorted;
+  sorted.reserve(words.size());
+  for (auto& [text, word] : words) sorted.push_back(std::move(word));
+  return sorted;  // std::map orders by bytes, as the lookup expects
+}
+
+// ---- output ----------------------------------------------------------------------------------
+
+class Writer {
+ public:
+  template <typename T>
+  void Put(const T& value) {
+    const auto* bytes = reinterpret_cast<const char*>(&value);
+    data_.insert(data_.end(), bytes, bytes + sizeof(T));
+  }
+  void PutBytes(const std::string& bytes) { data_.insert(data_.end(), bytes.begin(), bytes.end()); }
+  void Align() {
+    while (data_.size() % 4 != 0) data_.push_back(0);
+  }
+  std::uint32_t Size() const { return static_cast<std::uint32_t>(data_.size()); }
+  std::vector<char>& Data() { return data_; }
+
+ private:
+  std::vector<char> data_;
+};
+
+std::vector<char> Serialize(const Sources& sources) {
+  SyllableTable syllables;
+  struct CharOut {
+    char32_t cp;
+    char32_t simplified;
+    std::vector<std::uint16_t> readings;
+  };
+  std::vector<CharOut> chars;
+  CharReadings readingsOf;
+  std::map<char32_t, bool> known;
+  for (const auto& [cp, info] : sources.chars) known[cp] = true;
+  for (const auto& [cp, simplified] : sources.simplified) known[cp] = true;
+  for (const auto& [cp, unused] : known) {
+    if (!IsHan(cp)) continue;
+    CharOut out{cp, cp, {}};
+    if (auto found = sources.simplified.find(cp); found != sources.simplified.end()) out.simplified = found->second;
+    const CharInfo* self = nullptr;
+    std::vector<const CharInfo*> forms;
+    if (auto found = sources.chars.find(cp); found != sources.chars.end()) self = &found->second;
+    if (auto traditional = sources.traditional.find(cp); traditional != sources.traditional.end()) {
+      for (char32_t form : traditional->second) {
+        if (auto found = sources.chars.find(form); found != sources.chars.end()) forms.push_back(&found->second);
+      }
+    }
+    const auto ordered = OrderedReadings(self, forms);
+    for (const auto& s : ordered.readings) out.readings.push_back(syllables.Id(s));
+    readingsOf[cp] = ordered;
+    chars.push_back(std::move(out));
+  }
+  const std::vector<Word> words = BuildWords(sources, readingsOf, syllables);
+
+  Writer w;
+  fmt::Header header{};
+  std::memcpy(header.magic, fmt::kMagic, sizeof header.magic);
+  w.Put(header);
+  auto& sections = header.sections;
+
+  w.Align();
+  const auto& names = syllables.Names();
+  sections[fmt::kSyllables] = {w.Size(), static_cast<std::uint32_t>(names.size())};
+  std::uint32_t textOffset = 0;
+  for (const auto& name : names) {
+    w.Put(textOffset);
+    textOffset += static_cast<std::uint32_t>(name.size());
+  }
+  w.Put(textOffset);
+  for (const auto& name : names) w.PutBytes(name);
+
+  w.Align();
+  sections[fmt::kCharacters] = {w.Size(), static_cast<std::uint32_t>(chars.size())};
+  std::uint32_t readingIndex = 0;
+  for (const auto& c : chars) {
+    w.Put(fmt::CharRecord{c.cp, c.simplified, readingIndex, static_cast<std::uint32_t>(c.readings.size())});
+    readingIndex += static_cast<std::uint32_t>(c.readings.size());
+  }
+  w.Align();
+  sections[fmt::kReadings] = {w.Size(), readingIndex};
+  for (const auto& c : chars) {
+    for (auto id : c.readings) w.Put(id);
+  }
+
+  w.Align();
+  sections[fmt::kWords] = {w.Size(), static_cast<std::uint32_t>(words.size())};
+  std::uint32_t wordText = 0;
+  std::uint32_t wordPinyin = 0;
+  for (const auto& word : words) {
+    w.Put(fmt::WordRecord{wordText, wordPinyin, static_cast<std::uint8_t>(word.text.size()), word.tag, word.cost});
+    wordText += static_cast<std::uint32_t>(word.text.size());
+    wordPinyin += static_cast<std::uint32_t>(word.pinyin.size());
+  }
+  w.Align();
+  sections[fmt::kWordText] = {w.Size(), wordText};
+  for (const auto& word : words) w.PutBytes(word.text);
+  w.Align();
+  sections[fmt::kWordPinyin] = {w.Size(), wordPinyin};
+  for (const auto& word : words) {
+    for (auto id : word.pinyin) w.Put(id);
+  }
+  w.Align();
+  header.byteSize = w.Size();
+  std::memcpy(w.Data().data(), &header, sizeof header);
+  return std::move(w.Data());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::map<std::string, std::string> paths;
+  for (int i = 1; i + 1 < argc; i += 2) paths[argv[i]] = argv[i + 1];
+  for (const char* required : {"--terra", "--jieba", "--unihan-readings", "--unihan-variants", "-o"}) {
+    if (paths.count(required) == 0) {
+      std::cerr << "usage: make_lexicon --terra FILE --jieba FILE --unihan-readings FILE "
+                   "--unihan-variants FILE -o OUTPUT\n";
+      return 2;
+    }
+  }
+  try {
+    Sources sources;
+    ReadVariants(paths["--unihan-variants"], sources);
+    ReadUnihanReadings(paths["--unihan-readings"], sources);
+    ReadTerra(paths["--terra"], sources);
+    CorrectTerraWords(sources);
+    ReadJieba(paths["--jieba"], sources);
+    const std::vector<char> data = Serialize(sources);
+    const std::string output = paths["-o"];
+    const std::string temporary = output + ".part";
+    {
+      std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+      out.write(data.data(), static_cast<std::streamsize>(data.size()));
+      if (!out.flush()) throw std::runtime_error("cannot write " + temporary);
+    }
+    if (std::rename(temporary.c_str(), output.c_str()) != 0) throw std::runtime_error("cannot rename to " + output);
+  } catch (const std::exception& error) {
+    std::cerr << "make_lexicon: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

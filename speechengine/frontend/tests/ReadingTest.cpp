@@ -1,0 +1,142 @@
+// The reader of the front end: polyphones in words and alone, 一/不 sandhi, neutral tones,
+// traditional input, and how a text is split into Han, Latin and pauses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "speechengine/frontend/Frontend.h"
+#include "speechengine/frontend/Lexicon.h"
+#include "speechengine/frontend/Reading.h"
+
+// The built-in dictionary's bytes (LexiconData.S), copied here to be damaged.
+extern "C" const unsigned char velarn_frontend_lexicon_begin[];
+
+namespace velarn::frontend {
+namespace {
+
+// The Han readings of a text, space-separated: dictionary readings or, spoken, after sandhi.
+std::string Syllables(const std::string& text, bool spoken) {
+  std::string out;
+  for (const auto& r : ReadFrontend(text)) {
+    if (r.kind != Reading::Kind::Han) continue;
+    out += (out.empty() ? "" : " ") + (spoken ? r.spoken : r.pinyin);
+  }
+  return out;
+}
+
+struct Case {
+  const char* text;
+  const char* expected;
+};
+
+class PolyphoneTest : public testing::TestWithParam<Case> {};
+
+TEST_P(PolyphoneTest, ReadsAsAChineseReaderDoes) {
+  EXPECT_EQ(Syllables(GetParam().text, false), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(InWords, PolyphoneTest, testing::Values(
+    Case{"银行", "yin2 hang2"}, Case{"行走", "xing2 zou3"}, Case{"长大", "zhang3 da4"},
+    Case{"长度", "chang2 du4"}, Case{"校长", "xiao4 zhang3"}, Case{"重新", "chong2 xin1"},
+    Case{"重要", "zhong4 yao4"}, Case{"音乐", "yin1 yue4"}, Case{"快乐", "kuai4 le4"},
+    Case{"还是", "hai2 shi4"}, Case{"因为", "yin1 wei4"}, Case{"成为", "cheng2 wei2"},
+    Case{"尽管", "jin3 guan3"}, Case{"角色", "jue2 se4"}, Case{"朝鲜", "chao2 xian3"},
+    Case{"出差", "chu1 chai1"}, Case{"差不多", "cha4 bu5 duo1"}, Case{"处理", "chu3 li3"},
+    Case{"到处", "dao4 chu4"}, Case{"调查", "diao4 cha2"}, Case{"调整", "tiao2 zheng3"},
+    Case{"首都", "shou3 du1"}, Case{"觉得", "jue2 de5"},
+    Case{"什么", "shen2 me5"}));
+
+INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
+    Case{"他为人民服务", "ta1 wei4 ren2 min2 fu2 wu4"}, Case{"一只猫", "yi1 zhi1 mao1"},
+    Case{"只有", "zhi3 you3"}, Case{"他跑得快", "ta1 pao3 de5 kuai4"},
+    Case{"慢慢地走", "man4 man4 de5 zou3"}, Case{"这块地", "zhe4 kuai4 di4"},
+    Case{"我得走了", "wo3 dei3 zou3 le5"}, Case{"还书", "huan2 shu1"},
+    Case{"种地", "zhong4 di4"}, Case{"一种", "yi1 zhong3"}));
+
+INSTANTIATE_TEST_SUITE_P(NeutralTones, PolyphoneTest, testing::Values(
+    Case{"我们", "wo3 men5"}, Case{"桌子", "zhuo1 zi5"}, Case{"妈妈", "ma1 ma5"},
+    Case{"哥哥", "ge1 ge5"}, Case{"奶奶", "nai3 nai5"}, Case{"吃了", "chi1 le5"},
+    Case{"哪儿", "na3 r5"}, Case{"一会儿", "yi1 hui4 r5"}));
+
+// Traditional characters read as their simplified forms; the text keeps what was written.
+INSTANTIATE_TEST_SUITE_P(Traditional, PolyphoneTest, testing::Values(
+    Case{"銀行", "yin2 hang2"}, Case{"長大", "zhang3 da4"}, Case{"音樂", "yin1 yue4"},
+    Case{"他們", "ta1 men5"}, Case{"為什麼", "wei4 shen2 me5"}, Case{"重新開始", "chong2 xin1 kai1 shi3"}));
+
+class SandhiTest : public testing::TestWithParam<Case> {};
+
+TEST_P(SandhiTest, SpokenReadings) {
+  EXPECT_EQ(Syllables(GetParam().text, true), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(YiAndBu, SandhiTest, testing::Values(
+    Case{"一个", "yi2 ge4"}, Case{"一起", "yi4 qi3"}, Case{"一样", "yi2 yang4"},
+    Case{"一天", "yi4 tian1"}, Case{"一年", "yi4 nian2"}, Case{"看一看", "kan4 yi5 kan4"},
+    Case{"第一", "di4 yi1"}, Case{"统一", "tong3 yi1"}, Case{"十一", "shi2 yi1"},
+    Case{"一月", "yi1 yue4"}, Case{"1984年", "yi1 jiu3 ba1 si4 nian2"}, Case{"一百", "yi4 bai3"},
+    Case{"一", "yi1"}, Case{"不对", "bu2 dui4"}, Case{"不是", "bu2 shi4"}, Case{"不好", "bu4 hao3"},
+    Case{"不来", "bu4 lai2"}, Case{"看不见", "kan4 bu5 jian4"}, Case{"一会儿", "yi2 hui4 r5"}));
+
+TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
+  EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
+  // Third tones are the voice's own business: left as they are.
+  EXPECT_EQ(Syllables("你好", true), "ni3 hao3");
+}
+
+TEST(ReadTextTest, TraditionalTextIsKept) {
+  const auto readings = ReadFrontend("銀行");
+  ASSERT_EQ(readings.size(), 2u);
+  EXPECT_EQ(readings[0].text, "銀");
+  EXPECT_EQ(readings[0].pinyin, "yin2");
+}
+
+TEST(ReadTextTest, SplitsHanLatinAndPauses) {
+  using K = Reading::Kind;
+  const auto readings = ReadText(BuiltInLexicon(), "我用Visual Studio Code, 好!Ｗｏｒｄ。");
+  std::vector<std::pair<K, std::string>> got;
+  for (const auto& r : readings) got.emplace_back(r.kind, r.text);
+  const std::vector<std::pair<K, std::string>> expected = {
+      {K::Han, "我"},   {K::Han, "用"},   {K::Latin, "Visual Studio Code"}, {K::Pause, ", "},
+      {K::Han, "好"},   {K::Pause, "!"},  {K::Latin, "Word"},               {K::Pause, "。"}};
+  EXPECT_EQ(got, expected);
+  for (const auto& r : readings) {
+    if (r.kind != K::Han) {
+      EXPECT_TRUE(r.pinyin.empty() && r.spoken.empty());
+    }
+  }
+}
+
+TEST(ReadTextTest, BadInputIsReadNotDropped) {
+  EXPECT_TRUE(ReadText(BuiltInLexicon(), "").empty());
+  const auto readings = ReadText(BuiltInLexicon(), std::string("好\xFF\xC0\x80好", 9));
+  ASSERT_EQ(readings.size(), 3u);
+  EXPECT_EQ(readings[1].kind, Reading::Kind::Pause);
+  EXPECT_EQ(readings[1].text, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // one U+FFFD a byte
+}
+
+TEST(LexiconTest, BuiltInDictionaryHasAGeneralSegmentersWords) {
+  EXPECT_GT(BuiltInLexicon().WordCount(), 300000u);
+  EXPECT_EQ(BuiltInLexicon().UsualReading(U'好'), "hao3");
+  EXPECT_EQ(BuiltInLexicon().Simplified(U'們'), U'们');
+}
+
+TEST(LexiconTest, DamagedDataIsRefused) {
+  const auto& lexicon = BuiltInLexicon();
+  std::vector<unsigned char> copy(velarn_frontend_lexicon_begin, velarn_frontend_lexicon_begin + lexicon.ByteSize());
+  EXPECT_NO_THROW(Lexicon(copy.data(), copy.size()));
+  EXPECT_THROW(Lexicon(copy.data(), copy.size() - 4), std::runtime_error);
+  EXPECT_THROW(Lexicon(copy.data(), 10), std::runtime_error);
+  auto wrongMagic = copy;
+  wrongMagic[0] = 'X';
+  EXPECT_THROW(Lexicon(wrongMagic.data(), wrongMagic.size()), std::runtime_error);
+  // Every section offset and count pushed out of bounds in turn.
+  for (std::size_t field = 8; field < sizeof(format::Header); field += 4) {
+    auto damaged = copy;
+    damaged[field + 3] = 0x7F;
+    EXPECT_THROW(Lexicon(damaged.data(), damaged.size()), std::runtime_error) << "header byte " << field;
+  }
+}
+
+}  // namespace
+}  // namespace velarn::frontend

@@ -1,0 +1,205 @@
+// The normaliser by category: what a Chinese reader says for each written form, with the
+// traps of each category (2个 vs 2号, years vs amounts, times vs scores vs ratios, 1 in phone
+// numbers) beside the plain cases.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "speechengine/frontend/Normalize.h"
+
+namespace velarn::frontend {
+namespace {
+
+struct Case {
+  const char* written;
+  const char* said;
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.written; }
+};
+
+class NormalizeTest : public testing::TestWithParam<Case> {};
+
+TEST_P(NormalizeTest, ReadsAsAChineseReaderSays) {
+  EXPECT_EQ(NormalizeText(GetParam().written), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
+    Case{"0", "零"},
+    Case{"10", "十"},
+    Case{"15", "十五"},
+    Case{"110", "一百一十"},
+    Case{"1001", "一千零一"},
+    Case{"10050", "一万零五十"},
+    Case{"100000", "十万"},
+    Case{"100010000", "一亿零一万"},
+    Case{"共2000人", "共两千人"},
+    Case{"2万", "两万"},
+    Case{"买了2个", "买了两个"},
+    Case{"200个", "两百个"},
+    Case{"22个", "二十二个"},
+    Case{"2号楼", "二号楼"},
+    Case{"2月", "二月"},
+    Case{"第2个", "第二个"},
+    Case{"第21名", "第二十一名"},
+    Case{"12,000元", "一万二千元"}));
+
+INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::Values(
+    Case{"3.14", "三点一四"},
+    Case{"0.5", "零点五"},
+    Case{"1,234.56", "一千二百三十四点五六"},
+    Case{"-5", "负五"},
+    Case{"下降-0.3", "下降负零点三"},
+    Case{"20%", "百分之二十"},
+    Case{"6.3%", "百分之六点三"},
+    Case{"-2%", "负百分之二"},
+    Case{"20‰", "千分之二十"},
+    Case{"3/16", "十六分之三"},
+    Case{"1/2杯", "二分之一杯"},
+    Case{"５０％", "百分之五十"},
+    Case{"3-5%", "百分之三到百分之五"}));
+
+INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
+    Case{"2024年", "二零二四年"},
+    Case{"1998年8月", "一九九八年八月"},
+    Case{"2024元", "两千零二十四元"},
+    Case{"2024-12-12", "二零二四年十二月十二日"},
+    Case{"2024/1/5", "二零二四年一月五日"},
+    Case{"2024.12.12", "二零二四年十二月十二日"},
+    Case{"2024-12", "二零二四年十二月"},
+    Case{"12月12日", "十二月十二日"},
+    Case{"12号", "十二号"},
+    Case{"2020-2024年", "二零二零到二零二四年"},
+    Case{"2024-13-01", "二零二四-一三-零一"},
+    Case{"2024.5", "两千零二十四点五"}));
+
+INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
+    Case{"3:45", "三点四十五分"},
+    Case{"12:00", "十二点"},
+    Case{"2:30", "两点三十分"},
+    Case{"8:05", "八点零五分"},
+    Case{"5:35:36", "五点三十五分三十六秒"},
+    Case{"0:00:05", "零点零分零五秒"},
+    Case{"９：３０", "九点三十分"},
+    Case{"78:96", "七十八比九十六"},
+    Case{"比分3:45", "比分三比四十五"},
+    Case{"以3:1获胜", "以三比一获胜"},
+    Case{"3:45战胜", "三比四十五战胜"},
+    Case{"16:9", "十六比九"},
+    Case{"1:10000的地图", "一比一万的地图"},
+    Case{"12:00-14:00", "十二点到十四点"}));
+
+INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
+    Case{"3-5天", "三到五天"},
+    Case{"2-3个", "两到三个"},
+    Case{"3~5人", "三到五人"},
+    Case{"3～5人", "三到五人"},
+    Case{"1.5-2.5米", "一点五到二点五米"},
+    Case{"3-5kg", "三到五千克"},
+    Case{"-5~3℃", "零下五到三摄氏度"},
+    Case{"10-20%", "百分之十到百分之二十"},
+    Case{"10%~20%", "百分之十到百分之二十"},
+    Case{"第3-5章", "第三到五章"},
+    Case{"3—5年", "三到五年"},
+    Case{"5-3=2", "五减三等于二"}));
+
+INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
+    Case{"¥13.5", "十三点五元"},
+    Case{"￥13.5", "十三点五元"},
+    Case{"￥2", "两元"},
+    Case{"$5", "五美元"},
+    Case{"$ 100", "一百美元"},
+    Case{"€20", "二十欧元"},
+    Case{"£3", "三英镑"},
+    Case{"¥1.5亿", "一点五亿元"},
+    Case{"$1,200", "一千二百美元"},
+    Case{"13.5元", "十三点五元"},
+    Case{"2美元", "两美元"},
+    Case{"5欧元", "五欧元"}));
+
+INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
+    Case{"5kg", "五千克"},
+    Case{"500g", "五百克"},
+    Case{"2km", "两公里"},
+    Case{"3.5公里", "三点五公里"},
+    Case{"1.8m", "一点八米"},
+    Case{"15cm", "十五厘米"},
+    Case{"0.3mm", "零点三毫米"},
+    Case{"100m²", "一百平方米"},
+    Case{"120km/h", "一百二十公里每小时"},
+    Case{"-5°C", "零下五摄氏度"},
+    Case{"36.5℃", "三十六点五摄氏度"},
+    Case{"200ms", "两百毫秒"},
+    Case{"30s", "三十秒"},
+    Case{"5min", "五分钟"},
+    Case{"2h", "两小时"},
+    Case{"16GB", "十六吉字节"},
+    Case{"512MB", "五百一十二兆字节"},
+    Case{"64KB", "六十四千字节"},
+    Case{"5 kg", "五千克"},
+    Case{"5G网络", "五G网络"},
+    Case{"5gb", "五gb"},
+    Case{"1990s", "一千九百九十s"}));
+
+INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
+    Case{"13812345678", "一三八一二三四五六七八"},
+    Case{"电话：010-12345678", "电话：零一零-一二三四五六七八"},
+    Case{"400-820-8820", "四零零-八二零-八八二零"},
+    Case{"（010）62345678", "（零一零）六二三四五六七八"},
+    Case{"(5)12345678", "(五)一千二百三十四万五千六百七十八"},
+    Case{"电话12345", "电话一二三四五"},
+    Case{"邮编100080", "邮编一零零零八零"},
+    Case{"验证码是 2580", "验证码是 二五八零"},
+    Case{"007", "零零七"},
+    Case{"房间1101", "房间一一零一"},
+    Case{"192.168.1.1", "一九二点一六八点一点一"},
+    Case{"版本3.10.2", "版本三点十点二"},
+    Case{"RTX4090", "RTX四零九零"},
+    Case{"iPhone15", "iPhone十五"},
+    Case{"12345678901234567890", "一二三四五六七八九零一二三四五六七八九零"}));
+
+INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
+    Case{"3+5=8", "三加五等于八"},
+    Case{"3 + 5 = 8", "三 加 五 等于 八"},
+    Case{"3×4", "三乘四"},
+    Case{"3*4", "三乘四"},
+    Case{"10÷2", "十除以二"},
+    Case{"±0.5", "正负零点五"},
+    Case{"x≥60", "x大于等于六十"},
+    Case{"≤5", "小于等于五"},
+    Case{"3≠4", "三不等于四"},
+    Case{"π≈3.14", "π约等于三点一四"},
+    Case{"2<3", "二小于三"},
+    Case{"1920x1080", "一千九百二十乘一千零八十"},
+    Case{"C++", "C++"},
+    Case{"a<b>", "a<b>"}));
+
+// Whatever is not recognised stays as written, nothing is dropped.
+INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
+    Case{"", ""},
+    Case{"你好，世界！", "你好，世界！"},
+    Case{"Hello, world.", "Hello, world."},
+    Case{"ＡＢＣ", "ABC"},
+    Case{"１２３个", "一百二十三个"},
+    Case{"%", "%"},
+    Case{"x = y", "x = y"},
+    Case{"0x1F", "零x一F"},
+    Case{"COVID-19", "COVID-十九"},
+    Case{"https://example.com/a?id=5", "https://example.com/a?id=5"},
+    Case{"1,2,3", "一,二,三"},
+    Case{"😀", "😀"},
+    Case{"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+    Case{"\xE4\xBD", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+    Case{"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+    Case{"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}));
+
+// The output stays within a small multiple of the input for the forms that grow most.
+TEST(NormalizeBoundTest, OutputIsAtMostEightTimesTheInput) {
+  const char* const growing[] = {"1=1=1=1", "1%1%1%", "-1℃", "1:01", "11111", "1h1h",
+                                 "1010101010101010", "2024-1-1", "1‰", "0:00:01", "1<1<1"};
+  for (const char* text : growing) {
+    const std::string said = NormalizeText(text);
+    EXPECT_LE(said.size(), 8 * std::string(text).size()) << text << " => " << said;
+  }
+}
+
+}  // namespace
+}  // namespace velarn::frontend
