@@ -18,7 +18,11 @@ std::string_view WrittenUsage(char32_t cp) {
       {U'佛', "fo2"},   {U'隽', "jun4"},  {U'陂', "bei1"},  {U'铣', "xian3"}, {U'覃', "tan2"},  {U'哩', "li3"},
       {U'靓', "liang4"}, {U'莘', "xin1"}, {U'泊', "bo2"},   {U'朴', "piao2"}, {U'嵌', "qian4"}, {U'坊', "fang1"},
       {U'阙', "que4"},  {U'藉', "jie4"},  {U'迤', "yi3"},   {U'湮', "yan1"},  {U'吒', "zha1"},  {U'更', "geng4"},
-      {U'干', "gan4"},  {U'样', "yang4"}, {U'开', "kai1"}, {U'症', "zheng4"},  {U'识', "shi2"},  {U'子', "zi3"},   {U'地', "di4"},   {U'得', "de2"},
+      {U'干', "gan4"},  {U'样', "yang4"}, {U'开', "kai1"}, {U'症', "zheng4"},
+      {U'蠡', "li3"},   {U'裨', "pi2"},   {U'挣', "zheng4"}, {U'煞', "sha4"},  {U'耙', "pa2"},
+      {U'巂', "xi1"},   {U'峒', "tong2"}, {U'瑱', "tian4"}, {U'侗', "tong2"}, {U'伺', "si4"},
+      {U'颉', "xie2"},  {U'粘', "nian2"}, {U'刹', "cha4"},  {U'拧', "ning3"},  {U'鬲', "li4"},
+      {U'圜', "yuan2"}, {U'酢', "zuo4"},    {U'识', "shi2"},  {U'子', "zi3"},   {U'地', "di4"},   {U'得', "de2"},
   };
   for (const auto& [ch, reading] : kUsage) {
     if (ch == cp) return reading;
@@ -112,6 +116,14 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"么麽") ? "shen2" : "shi2";
     case U'鲜':  // 鲜有, 鲜为人知: seldom
       return nextIn(U"有少为见矣") ? "xian3" : "xian1";
+    case U'弄':  // 40弄: a lane
+      return IsNumeral(prev) ? "long4" : "nong4";
+    case U'钉':
+      return nextIn(U"在入死上住进") || prevIn(U"被") ? "ding4" : "ding1";
+    case U'率':  // 率部, 率军: to lead
+      return nextIn(U"部军兵众师领队舰") ? "shuai4" : "lv4";
+    case U'划':
+      return nextIn(U"船桨水行艇") ? "hua2" : "hua4";
     case U'尽':  // 尽管 尽量 尽快: as far as possible
       return nextIn(U"管量快早可先") ? "jin3" : "jin4";
     case U'似':
