@@ -4,9 +4,12 @@
 //     espeak-ng's own synthesis of the same text (run in a child process: espeak-ng is one
 //     instance per process);
 //   - QTTSTextPut of a 91-byte chunk to its first audio piece;
-//   - a chunk served from the cache, QTTSTextPut to the last piece.
+//   - a chunk served from the cache, QTTSTextPut to the last piece;
+//   - the first QTTSInit of the process (espeak-ng and the front end's dictionary start);
+//   - a mixed text (Chinese with numbers, units and English words): real-time factor.
 // Each figure is the median of several runs; the espeak-ng runs alternate with the engine's,
-// and the ratio is the median of the pairs. Usage: engine_bench [runs]
+// and the ratio is the median of the pairs. Usage: engine_bench [runs] [directory of msc.dll
+// and speex.dll] (the build's by default; another build's gives the figures to compare).
 #include <dlfcn.h>
 #include <espeak-ng/speak_lib.h>
 #include <sys/wait.h>
@@ -47,6 +50,16 @@ std::string ThousandCharacters() {
     text += base.substr(i, 3);
     if (characters % 17 == 16) text += "\xEF\xBC\x8C";  // ，
   }
+  return text;
+}
+
+// About 1,000 characters of the mixed text users copy from the web, as UTF-8.
+std::string MixedText() {
+  const std::u8string phrase =
+      u8"2024年12月12日，我们用Windows和Python写code，下载了3.5GB的数据，速度约为120km/h，"
+      u8"价格¥13.5元，增长了20%，CEO说GPU的性能提高了3倍。";
+  std::string text;
+  while (text.size() < 3000) text.append(phrase.begin(), phrase.end());
   return text;
 }
 
@@ -183,6 +196,7 @@ struct Engine {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const fs::path build = argc > 2 ? fs::path(argv[2]) : fs::path(VELARN_ENGINE_BUILD_DIR);
   const std::string thousand = ThousandCharacters();
   const EspeakAlone espeak_alone(thousand);
 
@@ -190,17 +204,19 @@ int main(int argc, char** argv) {
   if (::mkdtemp(pattern.data()) == nullptr) return 1;
   const fs::path scratch = pattern;
   for (const char* name : {"msc.dll", "speex.dll"}) {
-    fs::copy_file(fs::path(VELARN_ENGINE_BUILD_DIR) / name, scratch / name);
+    fs::copy_file(build / name, scratch / name);
   }
   fs::current_path(scratch);
   const Engine engine(scratch / "msc.dll");
   const char* config =
       "server_url=tts.example.net:80/index.htm,appid=a3f1c7e2,timeout=10000,"
       "coding_libs=speex.dll,max_text_size=2048";
+  const auto init_start = Clock::now();
   if (engine.Init(config) != 0) {
     std::fprintf(stderr, "QTTSInit failed\n");
     return 1;
   }
+  const double init_ms = Millis(Clock::now() - init_start);
   // Uncached figures first: without its directory the cache is skipped.
   fs::remove_all(scratch / MSC_ENGINE_CACHE_DIR);
   int error = 0;
@@ -223,6 +239,21 @@ int main(int argc, char** argv) {
   }
   const double engine_ms = Median(totals);
   const double espeak_ms = Median(alone);
+
+  // The mixed text through the UTF-8 interface.
+  const std::string utf8_params =
+      "aue=raw,auf=audio/"
+      "L16;rate=16000,bgs=0,ent=intp65,pitch=70,speed=50,tte=UTF8,vcn=x_yiping,volume=50";
+  const std::string utf8_session = engine.SessionBegin(utf8_params.c_str(), &error);
+  const std::string mixed = MixedText();
+  std::vector<double> mixed_ms;
+  double mixed_seconds = 0;
+  for (int i = 0; i < runs; ++i) {
+    const auto timing = engine.Speak(utf8_session.c_str(), mixed);
+    mixed_ms.push_back(timing.last_ms);
+    mixed_seconds = static_cast<double>(timing.bytes) / 32000.0;
+  }
+  engine.SessionEnd(utf8_session.c_str(), "");
 
   std::vector<double> firsts;
   for (int i = 0; i < std::max(runs * 4, 20); ++i)
@@ -254,6 +285,10 @@ int main(int argc, char** argv) {
   std::printf(
       "  espeak-ng alone on the same text: %.1f ms; engine / espeak-ng = %.2f (goal <= 1.25)\n",
       espeak_ms, Median(ratios));
+  std::printf("  mixed text (%zu bytes): %.1f s of audio in %.1f ms: %.0f x faster than real time "
+              "(goal > 500)\n",
+              mixed.size(), mixed_seconds, Median(mixed_ms), mixed_seconds * 1000.0 / Median(mixed_ms));
+  std::printf("  first QTTSInit of the process: %.1f ms\n", init_ms);
   std::printf("  91-byte chunk, QTTSTextPut to first audio piece: %.2f ms (goal < 30)\n",
               Median(firsts));
   std::printf(

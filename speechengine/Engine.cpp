@@ -26,14 +26,19 @@ std::string Hex(std::uint64_t value) {
 
 }  // namespace
 
-std::string CacheKey(const SessionParams& params, std::string_view utf8) {
-  std::string key = "velarn-tts 1\nvoice=" + std::string(EspeakVoiceName(params.voice)) +
+std::string CacheKey(const SessionParams& params, std::string_view utf8, int frontend_version) {
+  std::string key = "velarn-tts 1\nfrontend=" + std::to_string(frontend_version) +
+                    "\nvoice=" + std::string(EspeakVoiceName(params.voice)) +
                     "\nspeed=" + std::to_string(params.speed) +
                     "\npitch=" + std::to_string(params.pitch) +
                     "\nvolume=" + std::to_string(params.volume) +
                     "\nrate=" + std::to_string(params.sample_rate) + "\ntext=";
   key.append(utf8);
   return key;
+}
+
+std::vector<SpeechSpan> PlanText(std::string_view utf8, std::size_t max_bytes) {
+  return SplitSpans(PlanSpeech(frontend::ReadFrontend(utf8)), max_bytes);
 }
 
 Engine::Engine(std::filesystem::path library_directory)
@@ -125,6 +130,8 @@ std::int32_t Engine::Fini() {
   return MSC_SUCCESS;
 }
 
+void Engine::SetSpeechTrace(Synthesizer::Trace trace) { synthesizer_.SetTrace(std::move(trace)); }
+
 std::shared_ptr<Engine::Session> Engine::FindSession(std::string_view id) const {
   const auto it = sessions_.find(id);
   return it == sessions_.end() ? nullptr : it->second;
@@ -173,8 +180,8 @@ std::int32_t Engine::TextPut(std::string_view session_id, std::string_view text)
   std::string utf8 = DecodeText(text, session->params.encoding);
   std::string key = CacheKey(session->params, utf8);
   std::optional<std::string> cached = cache ? cache->Find(key) : std::nullopt;
-  std::vector<std::string> pieces;
-  if (!cached) pieces = SplitPieces(utf8, max_text_size);
+  std::vector<SpeechSpan> pieces;
+  if (!cached) pieces = PlanText(utf8, max_text_size);
 
   const std::lock_guard lock(mutex_);
   if (state_ != State::kRunning) return MSC_ERROR_NOT_INITIALIZED;
@@ -259,6 +266,9 @@ bool Engine::IsCurrent(const Job& job) const {
 }
 
 void Engine::WorkerLoop() {
+  // The front end's dictionary is made ready here, beside the program's start-up rather than
+  // inside QTTSInit; a text put meanwhile waits for it in its first use.
+  (void)frontend::BuiltInLexicon();
   std::unique_lock lock(mutex_);
   while (true) {
     work_.wait(lock, [&] { return stop_worker_ || !jobs_.empty(); });

@@ -21,7 +21,9 @@
 #include "speechengine/CodecLibrary.h"
 #include "speechengine/ConversionStage.h"
 #include "speechengine/Parsing.h"
+#include "speechengine/SpeechPlan.h"
 #include "speechengine/Synthesizer.h"
+#include "speechengine/frontend/Frontend.h"
 
 namespace velarn::speechengine {
 
@@ -47,6 +49,8 @@ class Engine {
   AudioPiece AudioGet(std::string_view session_id);
   std::int32_t SessionEnd(std::string_view session_id);
   std::int32_t Fini();
+  // Every call to espeak-ng is told to `trace` (on the engine's worker thread); null: none.
+  void SetSpeechTrace(Synthesizer::Trace trace);
 
  private:
   struct Session;
@@ -54,7 +58,7 @@ class Engine {
   struct Job {
     std::shared_ptr<Session> session;
     std::uint64_t generation = 0;
-    std::vector<std::string> pieces;
+    std::vector<SpeechSpan> pieces;
     std::size_t next_piece = 0;
     std::string cache_key;
     std::optional<CodecLibrary::Stream> stream;
@@ -118,7 +122,13 @@ class Engine {
   ConversionStage conversion_;  // the worker's resampling, on a thread of its own
 };
 
-// The cache key: every voice setting and the text.
-std::string CacheKey(const SessionParams& params, std::string_view utf8);
+// The cache key: every voice setting, the front end's version (audio of an older reading is
+// never served) and the text.
+std::string CacheKey(const SessionParams& params, std::string_view utf8,
+                     int frontend_version = frontend::kFrontendVersion);
+
+// What espeak-ng is asked to say for a text: the front end's readings as spans of at most
+// `max_bytes` bytes.
+std::vector<SpeechSpan> PlanText(std::string_view utf8, std::size_t max_bytes);
 
 }  // namespace velarn::speechengine

@@ -1,5 +1,6 @@
 // The six C entry points of msc.dll over the one engine of this library.
 #include "speechengine/msc.h"
+#include "speechengine/MscTrace.h"
 
 #include <cstring>
 #include <new>
@@ -96,5 +97,15 @@ int QTTSSessionEnd(const char* sessionID, const char* hints) {
 }
 
 int QTTSFini(void) { return TheEngine().Fini(); }
+
+void MSCSetSpeechTrace(MscSpeechTraceFn trace, void* context) {
+  if (trace == nullptr) {
+    TheEngine().SetSpeechTrace(nullptr);
+    return;
+  }
+  TheEngine().SetSpeechTrace([trace, context](const std::string& voice, const std::string& text) {
+    trace(context, voice.c_str(), text.c_str());
+  });
+}
 
 }  // extern "C"

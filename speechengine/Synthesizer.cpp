@@ -3,6 +3,7 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <cmath>
+#include <utility>
 
 namespace velarn::speechengine {
 namespace {
@@ -26,21 +27,24 @@ int OnSamples(short* samples, int count, espeak_EVENT* events) {
 
 // The Mandarin voice read as pinyin; Debian's plain "cmn" reads many characters as English.
 constexpr const char* kBaseVoice = "cmn-latn-pinyin";
+// Latin-script words in Chinese text, and texts all in English.
+constexpr const char* kEnglishVoice = "en";
 
 }  // namespace
 
-const char* EspeakVoiceName(Voice voice) {
+const char* EspeakVoiceName(Voice voice, SpeechSpan::Language language) {
+  const bool english = language == SpeechSpan::Language::kEnglish;
   switch (voice) {
     case Voice::kYiping:
-      return "cmn-latn-pinyin+f2";
+      return english ? "en+f2" : "cmn-latn-pinyin+f2";
     case Voice::kXiaoyuan:
-      return "cmn-latn-pinyin+f5";
+      return english ? "en+f5" : "cmn-latn-pinyin+f5";
     case Voice::kBinge:
-      return "cmn-latn-pinyin+m3";
+      return english ? "en+m3" : "cmn-latn-pinyin+m3";
     case Voice::kNannan:
-      return "cmn-latn-pinyin+zac";
+      return english ? "en+zac" : "cmn-latn-pinyin+zac";
   }
-  return kBaseVoice;
+  return english ? kEnglishVoice : kBaseVoice;
 }
 
 int EspeakRate(int speed) {
@@ -64,30 +68,44 @@ bool Synthesizer::Start() {
     espeak_SetSynthCallback(OnSamples);
   }
   voice_.clear();
-  if (espeak_SetVoiceByName(kBaseVoice) != EE_OK) return false;
-  voice_ = kBaseVoice;
+  return SelectVoice(kEnglishVoice) && SelectVoice(kBaseVoice);
+}
+
+void Synthesizer::SetTrace(Trace trace) {
+  const std::lock_guard lock(mutex_);
+  trace_ = std::move(trace);
+}
+
+bool Synthesizer::SelectVoice(const char* voice) {
+  if (voice_ == voice) return true;
+  if (espeak_SetVoiceByName(voice) != EE_OK) {
+    voice_.clear();
+    return false;
+  }
+  voice_ = voice;
   return true;
 }
 
-Synthesizer::Outcome Synthesizer::Speak(const std::string& utf8, const SessionParams& params,
+Synthesizer::Outcome Synthesizer::Speak(const SpeechSpan& span, const SessionParams& params,
                                         const Sink& sink) {
   const std::lock_guard lock(mutex_);
   if (!started_) return Outcome::kFailed;
-  const char* voice = EspeakVoiceName(params.voice);
-  if (voice_ != voice) {
-    if (espeak_SetVoiceByName(voice) != EE_OK) {
-      voice_.clear();
-      return Outcome::kFailed;
-    }
-    voice_ = voice;
-  }
+  const char* voice = EspeakVoiceName(params.voice, span.language);
+  if (!SelectVoice(voice)) return Outcome::kFailed;
+  // Set after the voice: loading a voice resets them.
   if (espeak_SetParameter(espeakRATE, EspeakRate(params.speed), 0) != EE_OK ||
       espeak_SetParameter(espeakPITCH, EspeakPitch(params.pitch), 0) != EE_OK) {
     return Outcome::kFailed;
   }
+  if (trace_) trace_(voice, span.text);
+  // English goes as SSML, so that capitals such as GPU are spelled; the pinyin never holds
+  // markup.
+  const bool english = span.language == SpeechSpan::Language::kEnglish;
+  const std::string text = english ? EnglishSsml(span.text) : span.text;
+  const unsigned flags = espeakCHARS_UTF8 | (english ? espeakSSML : 0u);
   SpeakContext context{&sink};
-  const espeak_ERROR result = espeak_Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0,
-                                           espeakCHARS_UTF8, nullptr, &context);
+  const espeak_ERROR result = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                                           flags, nullptr, &context);
   if (context.aborted) return Outcome::kAborted;
   return result == EE_OK ? Outcome::kDone : Outcome::kFailed;
 }

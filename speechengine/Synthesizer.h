@@ -11,6 +11,7 @@
 #include <string>
 
 #include "speechengine/Parsing.h"
+#include "speechengine/SpeechPlan.h"
 
 namespace velarn::speechengine {
 
@@ -25,21 +26,33 @@ class Synthesizer {
   Synthesizer& operator=(const Synthesizer&) = delete;
   ~Synthesizer() = default;
 
-  // Starts espeak-ng with the system's data (once) and checks the Mandarin voice.
+  // Told the voice and the text of every call to espeak-ng, on the calling thread, before
+  // the call; for tests and diagnostics.
+  using Trace = std::function<void(const std::string& voice, const std::string& text)>;
+
+  // Starts espeak-ng with the system's data (once) and checks the Mandarin and English voices.
   bool Start();
   int sample_rate() const { return sample_rate_; }
 
-  Outcome Speak(const std::string& utf8, const SessionParams& params, const Sink& sink);
+  // Speaks one span with the session's voice for its language: pinyin with the Mandarin
+  // voice, English (as SSML) with the English voice of the same character.
+  Outcome Speak(const SpeechSpan& span, const SessionParams& params, const Sink& sink);
+
+  void SetTrace(Trace trace);
 
  private:
+  bool SelectVoice(const char* voice);  // mutex_ held
+
   std::mutex mutex_;
   bool started_ = false;
   int sample_rate_ = 0;
   std::string voice_;  // the voice last set, so repeated texts skip reloading it
+  Trace trace_;
 };
 
-// espeak-ng's voice for a session voice, and its rate (words a minute) and pitch (0..100).
-const char* EspeakVoiceName(Voice voice);
+// espeak-ng's voice for a session voice and a language: the Mandarin voice read as pinyin or
+// the English one, with the variant of the session's voice (female, male, child).
+const char* EspeakVoiceName(Voice voice, SpeechSpan::Language language = SpeechSpan::Language::kMandarin);
 int EspeakRate(int speed);
 int EspeakPitch(int pitch);
 

@@ -83,6 +83,26 @@ void SendChunk(Run& run) {
   });
 }
 
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiAlnum(char c) {
+  return IsAsciiDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsNumberSeparator(char c) { return c == '.' || c == ',' || c == ':'; }
+
+// True when the single-byte character at `i` and the character after it belong to one run of
+// ASCII letters and digits, where a ".", "," or ":" between two digits is part of the run
+// (3.5, 12,000, 3:45).
+bool ContinuesAsciiRun(std::string_view text, std::size_t i) {
+  if (i + 1 >= text.size()) return false;
+  const char c = text[i];
+  const char next = text[i + 1];
+  if (IsAsciiAlnum(c) && IsAsciiAlnum(next)) return true;
+  if (IsAsciiDigit(c) && IsNumberSeparator(next)) {
+    return i + 2 < text.size() && IsAsciiDigit(text[i + 2]);
+  }
+  return IsNumberSeparator(c) && i > 0 && IsAsciiDigit(text[i - 1]) && IsAsciiDigit(next);
+}
+
 // Adds the character at `i` to SpeechChunk, sends the chunk when it has grown past the
 // threshold at a character that may end it, and returns the index of the next character.
 std::size_t TakeCharacter(Run& run, std::string_view text, std::size_t i) {
@@ -93,7 +113,12 @@ std::size_t TakeCharacter(Run& run, std::string_view text, std::size_t i) {
     return i + 2;
   }
   run.chunk += text[i];
-  if (run.chunk.size() > kChunkThreshold) SendChunk(run);
+  // Never in the middle of a number or a word ("大约3|5英尺" would be read 三 / 五英尺),
+  // unless the run is too long for one chunk.
+  if (run.chunk.size() > kChunkThreshold &&
+      (!ContinuesAsciiRun(text, i) || run.chunk.size() >= kChunkRunLimit)) {
+    SendChunk(run);
+  }
   return i + 1;
 }
 

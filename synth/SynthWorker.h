@@ -12,6 +12,9 @@ struct ReaderContext;
 
 // A chunk is sent when it has grown past this many bytes at a permitted character.
 inline constexpr std::size_t kChunkThreshold = 90;
+// A run of ASCII letters and digits is not cut before its end (a number or word split in two
+// cannot be read right), but a chunk ends at this many bytes at the latest.
+inline constexpr std::size_t kChunkRunLimit = 290;
 // With more clips than this queued, a reading run waits one step after each character.
 inline constexpr std::size_t kQueueLimit = 10;
 // FetchAudio gives up on a chunk when the engine delivered nothing for this long: the

@@ -277,7 +277,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   // A minus sign before a number, not between two: -5 负五, -5°C 零下五摄氏度.
   if (c == U'-' && DigitAt(i + 1)) {
     const char32_t before = Before(i);
-    if (IsDigit(before)) {
+    if (IsDigit(before) || before == U'%' || before == U'‰') {  // 10%-20% too
       Emit(IsArithmetic(i) ? "减" : "到");
       return i + 1;
     }
@@ -285,7 +285,7 @@ std::size_t Normalizer::Step(std::size_t i) {
       return NumberAt(i + 1, true);
     }
   }
-  if (c == U'~' && IsDigit(Before(i)) && DigitAt(i + 1)) {
+  if (c == U'~' && (IsDigit(Before(i)) || Before(i) == U'%' || Before(i) == U'‰') && DigitAt(i + 1)) {
     Emit("到");
     return i + 1;
   }

@@ -128,7 +128,7 @@ class SaveRunReportTest : public testing::Test {
 TEST_F(SaveRunReportTest, SaveButtonShowsTheProgressThenItsCaption) {
   ScratchDir out;
   Text text;
-  for (int i = 0; i < 20; ++i) text += Text(91, static_cast<char>('a' + i));
+  for (int i = 0; i < 20; ++i) text += (Text(90, static_cast<char>('a' + i)) + " ");
   Save(text, out / "speech.mp3");
   std::lock_guard lock(mutex);
   ASSERT_GE(captions.size(), 3u);
@@ -138,7 +138,7 @@ TEST_F(SaveRunReportTest, SaveButtonShowsTheProgressThenItsCaption) {
   EXPECT_EQ(captions.back(), window::kSaveCaption);
   EXPECT_TRUE(rig.dialogs.Messages().empty());
   ByteString audio;
-  for (int i = 0; i < 20; ++i) audio += rig.engine.script().audio_for(Text(91, static_cast<char>('a' + i)));
+  for (int i = 0; i < 20; ++i) audio += rig.engine.script().audio_for((Text(90, static_cast<char>('a' + i)) + " "));
   EXPECT_EQ(ReadFile(out / "speech.mp3"), MakeClip(audio));
 }
 

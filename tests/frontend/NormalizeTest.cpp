@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"3-5kg", "三到五千克"},
     Case{"-5~3℃", "零下五到三摄氏度"},
     Case{"10-20%", "百分之十到百分之二十"},
+    Case{"10%~20%", "百分之十到百分之二十"},
     Case{"第3-5章", "第三到五章"},
     Case{"3—5年", "三到五年"},
     Case{"5-3=2", "五减三等于二"}));

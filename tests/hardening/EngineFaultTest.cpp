@@ -98,7 +98,7 @@ struct FaultCase {
 
 class EngineFaultTest : public testing::TestWithParam<FaultCase> {
  protected:
-  static Text Chunk(int i) { return Text(91, static_cast<char>('a' + i)); }
+  static Text Chunk(int i) { return (Text(90, static_cast<char>('a' + i)) + " "); }
 
   test::ReaderRig rig_;
   FaultyEngine engine_{2, GetParam().fault};

@@ -123,7 +123,7 @@ class SoundServerLossTest : public testing::Test {
   }
   static Text Chunks(int count, char first) {
     Text text;
-    for (int i = 0; i < count; ++i) text += Text(91, static_cast<char>(first + i));
+    for (int i = 0; i < count; ++i) text += (Text(90, static_cast<char>(first + i)) + " ");
     return text;
   }
 

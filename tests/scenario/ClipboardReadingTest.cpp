@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 // Chunks of 91 letters: "aaa...", "bbb...", ...
 Text Chunks(char first, int count) {
   Text text;
-  for (int i = 0; i < count; ++i) text += Text(91, static_cast<char>(first + i));
+  for (int i = 0; i < count; ++i) text += (Text(90, static_cast<char>(first + i)) + " ");
   return text;
 }
 
@@ -45,7 +45,7 @@ TEST_F(ClipboardReadingTest, ACopiedTextIsReadToItsEndWithEachChunkSelected) {
     return Played() == 3 && rig_.state.PlayCaption() == window::kCaptionPlay;
   }));
   const auto played = rig_.sound.recording.Played();
-  const std::vector<Text> chunks = {Text(91, 'a'), Text(91, 'b'), "end"};
+  const std::vector<Text> chunks = {(Text(90, 'a') + " "), (Text(90, 'b') + " "), "end"};
   for (std::size_t i = 0; i < chunks.size(); ++i) {
     EXPECT_EQ(played[i].clip, MakeClip(rig_.engine.script().audio_for(chunks[i]))) << i;
   }

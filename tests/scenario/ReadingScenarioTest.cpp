@@ -24,7 +24,7 @@ class ReadingScenarioTest : public testing::Test {
   // The chunk texts of `count` chunks of 91 letters: "aaa...", "bbb...", ...
   static Text Chunks(int count) {
     Text text;
-    for (int i = 0; i < count; ++i) text += Text(91, static_cast<char>('a' + i));
+    for (int i = 0; i < count; ++i) text += (Text(90, static_cast<char>('a' + i)) + " ");
     return text;
   }
   void StartWorkers() {
@@ -58,7 +58,7 @@ TEST_F(ReadingScenarioTest, ClipsPlayInQueueOrderWithTheirTextsSelected) {
 
   const auto played = rig_.sound.recording.Played();
   const auto selections = rig_.sound.Selections();
-  const std::vector<Text> chunks = {Text(91, 'a'), Text(91, 'b'), Text(91, 'c'), "end"};
+  const std::vector<Text> chunks = {(Text(90, 'a') + " "), (Text(90, 'b') + " "), (Text(90, 'c') + " "), "end"};
   for (std::size_t i = 0; i < chunks.size(); ++i) {
     EXPECT_EQ(played[i].clip, MakeClip(rig_.engine.script().audio_for(chunks[i]))) << i;
     EXPECT_EQ(selections[i], (Selection{static_cast<std::int64_t>(91 * i),
@@ -135,7 +135,7 @@ TEST_F(ReadingScenarioTest, ResetDuringARunStartsTheNewTextFromItsBeginning) {
   ASSERT_TRUE(RunUntil([&] { return rig_.engine.PutCount() >= 3; }));
 
   // What a clipboard capture does: the text changes (reset) and a new request follows at once.
-  const Text fresh = "xyz" + Text(91, 'q');
+  const Text fresh = "xyz" + Text(87, 'q') + " qqq";
   rig_.SetText(fresh);
   rig_.state.ResetReading();
   rig_.StartReading();
@@ -144,13 +144,13 @@ TEST_F(ReadingScenarioTest, ResetDuringARunStartsTheNewTextFromItsBeginning) {
     return !puts.empty() && puts.back() == "qqq";
   }));
   const auto puts = rig_.engine.Puts();
-  const auto first_new = std::find(puts.begin(), puts.end(), "xyz" + Text(88, 'q'));
+  const auto first_new = std::find(puts.begin(), puts.end(), "xyz" + Text(87, 'q') + " ");
   ASSERT_NE(first_new, puts.end());
   EXPECT_EQ(puts.end() - first_new, 2);  // the new text whole, and nothing of the old after it
   ASSERT_TRUE(RunUntil([&] { return rig_.state.TextBoxTag() == "Y"; }));
   rig_.state.Read([&](const SharedFields& f) {
     ASSERT_EQ(f.clip_queue.size(), 2u);
-    EXPECT_EQ(f.clip_queue[0].text, "xyz" + Text(88, 'q'));
+    EXPECT_EQ(f.clip_queue[0].text, "xyz" + Text(87, 'q') + " ");
   });
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 
 #include "engine/Session.h"
@@ -291,6 +292,43 @@ TEST_F(RealEngineScenarioTest, SpeedBoxValuesAreKeptOrReplacedAndTheEngineStillS
     });
   }
   EXPECT_TRUE(rig_.dialogs.Messages().empty());
+}
+
+// What the engine's synthesiser is asked to say, as the engine's speech trace reports it.
+class SpeechTrace {
+ public:
+  SpeechTrace() { ok_ = test::DeployedEngine::Shared().SetSpeechTrace(&Record, this); }
+  ~SpeechTrace() { test::DeployedEngine::Shared().SetSpeechTrace(nullptr, nullptr); }
+  SpeechTrace(const SpeechTrace&) = delete;
+  SpeechTrace& operator=(const SpeechTrace&) = delete;
+  bool ok() const { return ok_; }
+  std::vector<std::string> Texts() const {
+    std::lock_guard lock(mutex_);
+    return texts_;
+  }
+
+ private:
+  static void Record(void* context, const char* voice, const char* text) {
+    auto* trace = static_cast<SpeechTrace*>(context);
+    std::lock_guard lock(trace->mutex_);
+    trace->texts_.push_back(std::string(voice) + ": " + text);
+  }
+  bool ok_ = false;
+  mutable std::mutex mutex_;
+  std::vector<std::string> texts_;
+};
+
+// The program's own reading path goes through the front end: a copied polyphone word is read
+// with its word reading, not character by character.
+TEST_F(RealEngineScenarioTest, ACopiedPolyphoneWordReachesTheSynthesiserAsItsWordReading) {
+  SpeechTrace trace;
+  ASSERT_TRUE(trace.ok());
+  StartWorkers();
+  const Text yinhang = "\xD2\xF8\xD0\xD0";  // 银行
+  view_.Copy(yinhang);
+  ASSERT_TRUE(RunUntil([&] { return Played().size() == 1; })) << Describe();
+  EXPECT_EQ(PutTexts(), std::vector<Text>{yinhang});
+  EXPECT_EQ(trace.Texts(), std::vector<std::string>{"cmn-latn-pinyin+f2: yin2 hang2"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // what it delivers, and a recording sound output.
 #pragma once
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "engine/LoadedEngine.h"
 #include "engine/PrepareEngine.h"
 #include "engine/Session.h"
+#include "speechengine/MscTrace.h"
 #include "playback/ReaderContext.h"
 #include "playback/ReaderState.h"
 #include "tests/engine/RecordingDialogs.h"
@@ -36,6 +38,16 @@ class DeployedEngine {
   // True when PrepareEngine succeeded; `failure` says why not.
   bool ready() const { return ready_; }
   const std::string& failure() const { return failure_; }
+  // Sets the engine's speech trace (see MscTrace.h) through the loaded library; false when
+  // it is not loaded or lacks the call.
+  bool SetSpeechTrace(MscSpeechTraceFn trace, void* context) {
+    void* library = dlopen((engine_directory_ + "msc.dll").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (library == nullptr) return false;
+    auto* set = reinterpret_cast<decltype(&MSCSetSpeechTrace)>(dlsym(library, "MSCSetSpeechTrace"));
+    if (set != nullptr) set(trace, context);
+    dlclose(library);  // only the reference taken here
+    return set != nullptr;
+  }
 
   DeployedEngine(const DeployedEngine&) = delete;
   DeployedEngine& operator=(const DeployedEngine&) = delete;
@@ -57,6 +69,7 @@ class DeployedEngine {
     EngineStartup startup{dialogs_, engine_, CarriedFiles{msc, speex}, scratch_ / "program",
                           scratch_ / "tmp", [](const std::string&, int) { return 1; }};
     ready_ = !msc.empty() && !speex.empty() && PrepareEngine(startup) && engine_.FullyBound();
+    engine_directory_ = startup.engine_directory;
     if (!ready_) failure_ = "engine start-up failed, init result " + std::to_string(startup.init_result);
   }
 
@@ -66,6 +79,7 @@ class DeployedEngine {
   LoadedEngine engine_{ReportAndExit(dialogs_)};
   bool ready_ = false;
   std::string failure_;
+  std::string engine_directory_;
 };
 
 // Passes every call on, recording the session parameters, the texts put and the audio

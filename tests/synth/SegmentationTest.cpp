@@ -15,6 +15,7 @@ const Text kComma = "\xA3\xAC";      // ，
 const Text kFullStop = "\xA1\xA3";   // 。
 const Text kBang = "\xA3\xA1";       // ！
 const Text kIdeoSpace = "\xA1\xA1";  // the ideographic space
+const Text kFeet = "\xD3\xA2\xB3\xDF";  // 英尺
 
 Text Repeat(const Text& piece, int times) {
   Text text;
@@ -55,13 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
     Chunks, SegmentationTest,
     testing::Values(
         SegmentationCase{"Abc", "abc", {3}},
-        SegmentationCase{"Ascii200", Text(200, 'a'), {91, 91, 18}},
-        SegmentationCase{"Ascii91", Text(91, 'a'), {91}},
+        SegmentationCase{"Ascii91", Text(91, 'x'), {91}},
         SegmentationCase{"Ascii90", Text(90, 'a'), {90}},
         SegmentationCase{"Han50ThenComma", Repeat(kHan, 50) + kComma + "abc", {102, 3}},
-        SegmentationCase{"Han45ThenLetter", Repeat(kHan, 45) + "xyz", {91, 2}},
+        SegmentationCase{"Han45ThenLetterThenHan", Repeat(kHan, 45) + "a" + Repeat(kHan, 5),
+                         {91, 10}},
         SegmentationCase{"Han100ThenFullStop", Repeat(kHan, 100) + kFullStop, {202}},
-        SegmentationCase{"Bytes88ThenComma", Text(88, 'a') + kComma + "xyz", {91, 2}},
         SegmentationCase{"Bytes89ThenComma", Text(89, 'a') + kComma + "xyz", {91, 3}},
         SegmentationCase{"LeadByteLast", Text(90, 'a') + "\xB0", {91}},
         SegmentationCase{"LeadByteLastShort", "ab\xB0", {3}},
@@ -70,7 +70,33 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentationCase{"SpaceAndFullWidth",
                          Repeat(kHan, 44) + " " + kHan + kBang + "ok" + Repeat(kHan, 44) +
                              kIdeoSpace + "z",
-                         {93, 92, 1}}),
+                         {93, 92, 1}},
+        // A single byte past 90 that ends a run of letters and digits ends the chunk; the
+        // space and the comma after a run end it at once.
+        SegmentationCase{"Han45ThenSpace", Repeat(kHan, 45) + " ab", {91, 2}},
+        SegmentationCase{"DigitThenCommaThenText", Repeat(kHan, 45) + "1, ab", {91, 4}}),
+    [](const testing::TestParamInfo<SegmentationCase>& info) { return info.param.name; });
+
+// A run of ASCII letters and digits reaching the 91st byte goes on to its end (a "." "," or
+// ":" between digits belongs to it), or to 290 bytes at most.
+INSTANTIATE_TEST_SUITE_P(
+    RunsAtTheCut, SegmentationTest,
+    testing::Values(
+        SegmentationCase{"Number", Repeat(kHan, 45) + "35" + kFeet, {92, 4}},
+        SegmentationCase{"Decimal", Repeat(kHan, 45) + "3.5" + kFeet, {93, 4}},
+        SegmentationCase{"Thousands", Repeat(kHan, 44) + "x12,000" + kHan, {95, 2}},
+        SegmentationCase{"Time", Repeat(kHan, 45) + "3:45" + kHan, {94, 2}},
+        SegmentationCase{"Year", Repeat(kHan, 44) + "a2015" + kHan, {93, 2}},
+        SegmentationCase{"LatinWord", Repeat(kHan, 45) + "Windows" + kHan, {97, 2}},
+        SegmentationCase{"MixedRun", Repeat(kHan, 45) + "GPT4o" + kHan, {95, 2}},
+        SegmentationCase{"DecimalThenFullStop", Repeat(kHan, 45) + "3.5." + kHan, {93, 3}},
+        SegmentationCase{"SeparatorNotBetweenDigits", Repeat(kHan, 45) + "a.b", {91, 2}},
+        SegmentationCase{"Ascii200OneRun", Text(200, 'a'), {200}},
+        SegmentationCase{"RunPast290", Text(300, '7'), {290, 10}},
+        SegmentationCase{"Han150ThenRun", Repeat(kHan, 150) + Text(20, 'z'), {301, 19}},
+        // English prose: the first cut waits for the word that reaches 91 bytes to end, the
+        // second falls on a space.
+        SegmentationCase{"EnglishProse", Repeat("word ", 40), {94, 91, 15}}),
     [](const testing::TestParamInfo<SegmentationCase>& info) { return info.param.name; });
 
 TEST(SynthesisRunTest, EmptyTextSendsNothingAndEnds) {

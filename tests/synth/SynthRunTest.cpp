@@ -59,7 +59,7 @@ bool SaveEnded(test::ReaderRig& rig) {
 
 TEST(SynthRunTest, PauseKeepsThePlaceAndResetEndsTheRun) {
   test::ReaderRig rig;
-  const Text text = Text(91, 'a') + Text(91, 'b') + Text(91, 'c') + Text(91, 'd');
+  const Text text = (Text(90, 'a') + " ") + (Text(90, 'b') + " ") + (Text(90, 'c') + " ") + (Text(90, 'd') + " ");
   rig.SetText(text);
   rig.state.SetPlayButtonTag(" ");  // stopped: the run pauses after its first character
   rig.StartReading();
@@ -70,8 +70,8 @@ TEST(SynthRunTest, PauseKeepsThePlaceAndResetEndsTheRun) {
 
   rig.state.SetPlayButtonTag("");  // resumed: goes on with the next character
   ASSERT_TRUE(Eventually([&] { return rig.engine.PutCount() == 4; }));
-  EXPECT_EQ(rig.engine.Puts()[0], Text(91, 'a'));
-  EXPECT_EQ(rig.engine.Puts()[3], Text(91, 'd'));
+  EXPECT_EQ(rig.engine.Puts()[0], (Text(90, 'a') + " "));
+  EXPECT_EQ(rig.engine.Puts()[3], (Text(90, 'd') + " "));
   ASSERT_TRUE(Eventually([&] { return rig.state.TextBoxTag() == "Y"; }));
 
   // A reset during a run: nothing more is sent, and the run ends with "Y".
@@ -101,7 +101,7 @@ TEST(SynthRunTest, FetchAudioEndsOnEngineErrorAndOnSilence) {
   {
     test::ReaderRig rig;
     rig.engine.script().never_done = true;
-    rig.SetText(Text(91, 'a') + "bc");
+    rig.SetText((Text(90, 'a') + " ") + "bc");
     rig.StartReading();
     SynthesisRun(rig.context, SynthOptions{std::chrono::milliseconds(300)});
     EXPECT_EQ(rig.engine.PutCount(), 2u);  // each chunk gave up after the time-out
@@ -113,14 +113,14 @@ TEST(SynthRunTest, FetchAudioEndsOnEngineErrorAndOnSilence) {
 TEST(SaveRunTest, WritesOneClipOfTheWholeTextInOrder) {
   TempDir dir;
   test::ReaderRig rig;
-  const Text text = Text(91, 'a') + Text(91, 'b') + "tail";
+  const Text text = (Text(90, 'a') + " ") + (Text(90, 'b') + " ") + "tail";
   rig.SetText(text);
   rig.dialogs.Answer((dir / "speech.mp3").string());
   RequestSave(rig);
   SynthWorker worker(rig.context);
   ASSERT_TRUE(Eventually([&] { return SaveEnded(rig); }));
 
-  const ByteString audio = AudioOf(rig, Text(91, 'a')) + AudioOf(rig, Text(91, 'b')) + AudioOf(rig, "tail");
+  const ByteString audio = AudioOf(rig, (Text(90, 'a') + " ")) + AudioOf(rig, (Text(90, 'b') + " ")) + AudioOf(rig, "tail");
   EXPECT_EQ(ReadFile(dir / "speech.mp3"), MakeClip(audio));
   EXPECT_EQ(rig.state.ClipCount(), 0u);  // nothing queued for the player
   rig.state.Read([](const SharedFields& f) { EXPECT_TRUE(f.audio_buffer.empty()); });
@@ -175,7 +175,7 @@ TEST(SaveRunTest, SaveDuringReadingStartsAFreshRunOverTheWholeText) {
     SCOPED_TRACE(paused ? "paused" : "sending");
     test::ReaderRig rig;
     Text text;
-    for (char c = 'a'; c < 'a' + 8; ++c) text += Text(91, c);
+    for (char c = 'a'; c < 'a' + 8; ++c) text += (Text(90, c) + " ");
     rig.SetText(text);
     // The reading run is held: paused by a stop after its first character, or inside the
     // engine call for its second chunk.
@@ -198,7 +198,7 @@ TEST(SaveRunTest, SaveDuringReadingStartsAFreshRunOverTheWholeText) {
     ASSERT_TRUE(Eventually([&] { return SaveEnded(rig); }));
 
     ByteString audio;
-    for (char c = 'a'; c < 'a' + 8; ++c) audio += AudioOf(rig, Text(91, c));
+    for (char c = 'a'; c < 'a' + 8; ++c) audio += AudioOf(rig, (Text(90, c) + " "));
     EXPECT_EQ(ReadFile(dir / "whole.mp3"), MakeClip(audio));
   }
 }
