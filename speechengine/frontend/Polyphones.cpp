@@ -18,7 +18,7 @@ std::string_view WrittenUsage(char32_t cp) {
       {U'佛', "fo2"},   {U'隽', "jun4"},  {U'陂', "bei1"},  {U'铣', "xian3"}, {U'覃', "tan2"},  {U'哩', "li3"},
       {U'靓', "liang4"}, {U'莘', "xin1"}, {U'泊', "bo2"},   {U'朴', "piao2"}, {U'嵌', "qian4"}, {U'坊', "fang1"},
       {U'阙', "que4"},  {U'藉', "jie4"},  {U'迤', "yi3"},   {U'湮', "yan1"},  {U'吒', "zha1"},  {U'更', "geng4"},
-      {U'干', "gan4"},  {U'样', "yang4"}, {U'开', "kai1"}, {U'症', "zheng4"},
+      {U'样', "yang4"}, {U'开', "kai1"}, {U'症', "zheng4"},
       {U'蠡', "li3"},   {U'裨', "pi2"},   {U'挣', "zheng4"}, {U'煞', "sha4"},  {U'耙', "pa2"},
       {U'巂', "xi1"},   {U'峒', "tong2"}, {U'瑱', "tian4"}, {U'侗', "tong2"}, {U'伺', "si4"},
       {U'颉', "xie2"},  {U'粘', "nian2"}, {U'刹', "cha4"},  {U'拧', "ning3"},  {U'鬲', "li4"},
@@ -59,7 +59,7 @@ std::string_view ContextRule(const Context& c) {
     case U'们':
       return "men5";
     case U'为':  // 因为 为了 为何 为什么: for; otherwise to be, to act as
-      return prevIn(U"因") || nextIn(U"了何什此啥人国民") ? "wei4" : "wei2";
+      return prevIn(U"因") || ((c.alone || c.wordStart) && nextIn(U"了何什此啥人国民")) ? "wei4" : "wei2";
     case U'长':  // 长大, 校长: to grow, the head of
       if (nextIn(U"大出满成高胖得着了辈者官老子孙")) return "zhang3";
       if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
@@ -106,7 +106,7 @@ std::string_view ContextRule(const Context& c) {
                  : "de5";
     case U'得':  // 跑得快: the complement particle after a verb or adjective; 我得走: must
       if (next == U'\0') return "de2";
-      if (c.alone && c.previousTag == format::WordTag::kPronoun) return "dei3";
+      if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总"))) return "dei3";
       if (!c.alone && !c.wordStart) return "de5";
       if (c.alone && (c.previousTag == format::WordTag::kVerb || c.previousTag == format::WordTag::kAdjective)) {
         return "de5";

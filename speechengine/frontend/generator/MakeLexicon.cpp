@@ -311,6 +311,9 @@ void CorrectTerraWords(Sources& sources) {
       {"贴吧", "tie1 ba1"},    {"网吧", "wang3 ba1"},     {"酒吧", "jiu3 ba1"},      {"书吧", "shu1 ba1"},
       {"悄然", "qiao3 ran2"},  {"转辙器", "zhuan3 zhe2 qi4"}, {"牛轧糖", "niu2 ga2 tang2"}, {"热轧", "re4 zha2"},
       {"冷轧", "leng3 zha2"},  {"脯氨酸", "fu3 an1 suan1"},
+      {"头发", "tou2 fa4"},    {"理发", "li3 fa4"},       {"毛发", "mao2 fa4"},      {"白发", "bai2 fa4"},
+      {"发型", "fa4 xing2"},   {"短发", "duan3 fa4"},     {"长发", "chang2 fa4"},    {"金发", "jin1 fa4"},
+      {"干净", "gan1 jing4"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
