@@ -85,13 +85,16 @@ int main(int argc, char** argv) {
   if (text.size() > UINT_MAX) return Fail("the text is too long", 1);
   SayEngine engine;
   if (!engine.Start(error)) return Fail(error, 1);
-  std::string pcm;
   {
     Progress progress(text.size() >= kLongText);
-    if (!engine.Speak(text, options, pcm, [&progress](std::size_t bytes) { progress.Update(bytes); }, error)) {
-      return Fail(error, 1);
-    }
+    std::size_t bytes = 0;
+    const auto sink = [&](std::string_view pcm) {
+      bytes += pcm.size();
+      progress.Update(bytes);
+      return output.Append(pcm, error);
+    };
+    if (!engine.Speak(text, options, sink, error)) return Fail(error, 1);
   }
-  if (!output.Commit(pcm, kSaySampleRate, error)) return Fail(error, 1);
+  if (!output.Commit(kSaySampleRate, error)) return Fail(error, 1);
   return 0;
 }
