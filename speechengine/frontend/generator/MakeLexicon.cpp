@@ -446,6 +446,19 @@ std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector
       best = std::move(syllables);
     }
   }
+  // A suffix's neutral tone wins where the table also lists the word with its full tone
+  // (儿子 er2 zi5 beside er2 zi3).
+  for (const auto& entry : entries) {
+    const auto syllables = Split(entry, ' ');
+    bool lighter = false;
+    bool same = syllables.size() == best.size();
+    for (std::size_t k = 0; same && k < syllables.size(); ++k) {
+      if (syllables[k] == best[k]) continue;
+      lighter = KeepsNeutralTone(word[k]) && syllables[k].back() == '5' && Letters(syllables[k]) == Letters(best[k]);
+      same = lighter;
+    }
+    if (same && lighter) best = syllables;
+  }
   // A word given outright inside a longer one keeps its reading there (蒸馏 in 蒸馏酒).
   for (std::size_t i = 0; i < word.size(); ++i) {
     for (std::size_t length = 2; i + length <= word.size(); ++length) {

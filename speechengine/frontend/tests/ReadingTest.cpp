@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
 INSTANTIATE_TEST_SUITE_P(NeutralTones, PolyphoneTest, testing::Values(
     Case{"我们", "wo3 men5"}, Case{"桌子", "zhuo1 zi5"}, Case{"妈妈", "ma1 ma5"},
     Case{"哥哥", "ge1 ge5"}, Case{"奶奶", "nai3 nai5"}, Case{"吃了", "chi1 le5"},
-    Case{"哪儿", "na3 r5"}, Case{"一会儿", "yi1 hui4 r5"}));
+    Case{"哪儿", "na3 r5"}, Case{"一会儿", "yi1 hui4 r5"}, Case{"儿子", "er2 zi5"}, Case{"一点儿", "yi1 dian3 r5"},
+    Case{"分子", "fen1 zi3"}));
 
 // Traditional characters read as their simplified forms; the text keeps what was written.
 INSTANTIATE_TEST_SUITE_P(Traditional, PolyphoneTest, testing::Values(
