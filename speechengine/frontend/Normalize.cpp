@@ -344,6 +344,15 @@ bool Normalizer::IsCode(const Number& number) const {
       !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
     return true;
   }
+  // A telephone number after its area code in brackets: (010)12345678.
+  if (before == U')' && number.begin >= 4) {
+    const std::size_t bracket = number.begin - 1;
+    std::size_t code = bracket;
+    while (code > 0 && bracket - code < 4 && IsDigit(view_[code - 1])) --code;
+    if (code > 0 && view_[code - 1] == U'(' && view_[code] == U'0' && bracket - code >= 3) {
+      return true;
+    }
+  }
   // A code word just before, perhaps with a colon, a space or 是 between: 电话：010...
   return EndsWithAny(SkipFillersBack(number.begin), kCodeWords);
 }
