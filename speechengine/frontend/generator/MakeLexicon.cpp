@@ -313,7 +313,7 @@ void CorrectTerraWords(Sources& sources) {
       {"冷轧", "leng3 zha2"},  {"脯氨酸", "fu3 an1 suan1"},
       {"头发", "tou2 fa4"},    {"理发", "li3 fa4"},       {"毛发", "mao2 fa4"},      {"白发", "bai2 fa4"},
       {"发型", "fa4 xing2"},   {"短发", "duan3 fa4"},     {"长发", "chang2 fa4"},    {"金发", "jin1 fa4"},
-      {"干净", "gan1 jing4"},
+      {"干净", "gan1 jing4"},   {"便宜", "pian2 yi5"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
