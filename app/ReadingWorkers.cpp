@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "playback/PlaybackWorker.h"
-#include "synth/SynthWorker.h"
+#include "reading/PlaybackWorker.h"
+#include "reading/SynthWorker.h"
 
 namespace velarn {
 

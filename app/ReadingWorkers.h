@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "playback/ReaderContext.h"
+#include "reading/ReaderContext.h"
 
 namespace velarn {
 

@@ -13,7 +13,7 @@
 #include <ctime>
 #include <limits>
 
-#include "app/ProgramDirectory.h"
+#include "base/ProgramDirectory.h"
 
 extern char** environ;
 

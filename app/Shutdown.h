@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/EngineFiles.h"
-#include "text/Text.h"
+#include "base/Text.h"
 
 namespace velarn {
 

@@ -9,18 +9,18 @@
 
 #include "app/Display.h"
 #include "app/ReadingWorkers.h"
-#include "app/ProgramDirectory.h"
+#include "base/ProgramDirectory.h"
 #include "app/Shutdown.h"
 #include "app/Startup.h"
-#include "app/waits/Waits.h"
+#include "base/Waits.h"
 #include "engine/LoadedEngine.h"
 #include "engine/PrepareEngine.h"
-#include "engine/Session.h"
-#include "files/BrowseButton.h"
-#include "files/SaveButton.h"
-#include "playback/ReaderContext.h"
-#include "playback/ReaderState.h"
-#include "playback/SdlSoundOutput.h"
+#include "reading/Session.h"
+#include "reading/BrowseButton.h"
+#include "reading/SaveButton.h"
+#include "reading/ReaderContext.h"
+#include "reading/ReaderState.h"
+#include "sound/SdlSoundOutput.h"
 #include "resources/CarriedEngine.h"
 #include "ui/qt/ClipboardWatch.h"
 #include "ui/qt/MainWindow.h"
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   EngineStartup startup{dialogs, engine, {CarriedMscDll(), CarriedSpeexDll()}, program_directory};
   const CreatedHandlerSteps steps{
       .watch_clipboard = [&] { clipboard.emplace(context); },
-      .select_first_voice = [&] { state.Update([](SharedFields& f) { f.voice_index = 0; }); },
+      .select_first_voice = [&] { state.SetVoiceIndex(0); },
       .prepare_engine = [&] { return PrepareEngine(startup); },
       .show_window = [&] { window.show(); },
       .start_player = [&] { workers.StartPlayer(context); },

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "speechengine/msc.h"
-#include "text/Text.h"
+#include "base/Text.h"
 
 namespace {
 

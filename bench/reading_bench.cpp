@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "playback/PlaybackWorker.h"
-#include "playback/StopSounds.h"
-#include "playback/WavImage.h"
-#include "synth/SynthWorker.h"
+#include "reading/PlaybackWorker.h"
+#include "reading/StopSounds.h"
+#include "clip/WavImage.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
 #if VELARN_BENCH_REAL_ENGINE
 #include "tests/support/RealEngineRig.h"
@@ -116,9 +116,9 @@ void RequestToFirstClipWithTheRealEngine() {
     std::this_thread::sleep_for(20ms);
     const auto requested = Clock::now();
     rig.state.Update([](SharedFields& f) {  // TogglePlay's start branch
-      f.play_caption = "\xCD\xA3 \xD6\xB9";  // 停 止
-      f.hold_playback = 0;
-      f.text_box_tag = "N";
+      f.play_caption = PlayCaption::kStop;  // 停 止
+      f.hold_playback = false;
+      f.synthesis_request = SynthesisRequest::kRequested;
     });
     test::Eventually([&] { return rig.sound.recording.PlayCount() >= 1; });
     ms.push_back(Ms(rig.sound.recording.Played()[0].started - requested));
@@ -141,9 +141,9 @@ void StopToRelease() {
     test::Eventually([&] { return rig.state.ClipPlaying() == 1; });
     std::this_thread::sleep_for(200ms);
     const auto stopped = Clock::now();
-    rig.state.SetPlayButtonTag(" ");  // the stop branch
+    rig.state.SetPlayStop(PlayStop::kStopped);  // the stop branch
     StopSounds(rig.context);
-    rig.state.SetHoldPlayback(1);
+    rig.state.SetHoldPlayback(true);
     test::Eventually([&] { return rig.state.ClipPlaying() == 0; }, 15s);
     ms.push_back(Ms(Clock::now() - stopped));
   }

@@ -12,13 +12,13 @@
 
 #include "engine/LoadedEngine.h"
 #include "engine/PrepareEngine.h"
-#include "engine/Session.h"
-#include "playback/ReaderContext.h"
-#include "playback/ReaderState.h"
-#include "playback/RecordingSoundOutput.h"
+#include "reading/Session.h"
+#include "reading/ReaderContext.h"
+#include "reading/ReaderState.h"
+#include "tests/support/RecordingSoundOutput.h"
 #include "resources/CarriedEngine.h"
-#include "synth/SynthWorker.h"
-#include "ui/Dialogs.h"
+#include "reading/SynthWorker.h"
+#include "base/Dialogs.h"
 
 namespace {
 
@@ -111,8 +111,8 @@ int main(int argc, char** argv) {
   state.Update([&](SharedFields& f) {
     f.text_box_text = text;
     f.play_enabled = false;
-    f.save_button_tag = " ";
-    f.text_box_tag = "N";
+    f.save_request = SaveRequest::kSaving;
+    f.synthesis_request = SynthesisRequest::kRequested;
   });
   start = Clock::now();
   SynthesisRun(context);

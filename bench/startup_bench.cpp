@@ -17,7 +17,7 @@
 #include "engine/LoadedEngine.h"
 #include "engine/PrepareEngine.h"
 #include "resources/CarriedEngine.h"
-#include "ui/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <functional>
 #include <thread>
 
-#include "app/waits/Waits.h"
-#include "playback/ReaderState.h"
+#include "base/Waits.h"
+#include "reading/ReaderState.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/MscEntryPoints.h"
-#include "ui/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace velarn {
 

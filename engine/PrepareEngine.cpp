@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "engine/LoadedEngine.h"
-#include "ui/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace velarn {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/EngineFiles.h"
 #include "engine/ServerSelection.h"
-#include "text/Text.h"
+#include "base/Text.h"
 
 namespace velarn {
 

@@ -16,22 +16,10 @@
 #include <optional>
 #include <random>
 
+#include "base/FileDescriptor.h"
+
 namespace velarn {
 namespace {
-
-class Socket {
- public:
-  explicit Socket(int fd) : fd_(fd) {}
-  Socket(const Socket&) = delete;
-  Socket& operator=(const Socket&) = delete;
-  ~Socket() {
-    if (fd_ >= 0) close(fd_);
-  }
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 std::optional<in_addr> ResolveIpv4(const std::string& host) {
   in_addr address{};
@@ -90,7 +78,7 @@ std::int32_t PingHost(const std::string& host, int timeout_ms) {
   if (!target) return -1;
 
   bool raw = false;
-  Socket icmp(OpenIcmpSocket(raw));
+  FileDescriptor icmp(OpenIcmpSocket(raw));
   const int fd = icmp.Get();
   if (fd < 0) return -1;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "text/Text.h"
+#include "base/Text.h"
 
 namespace velarn {
 

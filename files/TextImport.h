@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/Text.h"
+#include "base/Text.h"
 
 namespace velarn {
 

@@ -303,66 +303,74 @@ bool Engine::RunPiece(Job& job) {
     FinishJob(job, false);
     return false;
   }
-  // Runs on the conversion stage only, while the piece is spoken and until the Drain below.
-  std::string batch;  // converted audio not yet handed to the session
-  std::atomic<bool> current = true;
-  std::atomic<bool> ok = true;
-  const CodecLibrary::Sink collect = [&](const short* samples, std::size_t count) {
-    batch.append(reinterpret_cast<const char*>(samples), count * sizeof(short));
-  };
-  // The first audio goes to the reader at once; after that in blocks of a second, so that the
-  // reader is woken (and the lock taken) once a second of audio, not every 100 ms.
-  const std::size_t block = static_cast<std::size_t>(params.sample_rate) * 2;
-  const auto deliver = [&](bool force) {
-    if (!force && job.delivered && batch.size() < block) return;
-    job.delivered = true;
-    if (job.keep_all) {
-      job.all += batch;
-      job.keep_all = job.all.size() <= AudioCache::kDefaultCapacity;
-      if (!job.keep_all) std::string().swap(job.all);
-    }
-    const std::lock_guard lock(mutex_);
-    current = IsCurrent(job);
-    if (current && !batch.empty()) {
-      job.session->audio += batch;
-      audio_.notify_all();
-    }
-    batch.clear();
-  };
-  const auto convert = [&](const std::vector<short>& samples) {
-    if (!ok || !current) return;
-    if (!job.stream->Convert(samples.data(), samples.size(), collect)) {
-      ok = false;
-      return;
-    }
-    deliver(false);
-  };
-  // espeak-ng's blocks go to the stage in batches of half a second (the first at once), so
-  // that the stage thread is woken a few times a second rather than for every block.
-  const std::size_t raw_batch = static_cast<std::size_t>(synthesizer_.sample_rate()) / 2;
-  std::vector<short> raw;
-  const auto post = [&] {
-    conversion_.Post([&convert, samples = std::move(raw)] { convert(samples); });
-    raw = {};
-    job.posted = true;
-  };
-  const auto outcome = synthesizer_.Speak(job.pieces[job.next_piece++], params,
-                                          [&](const short* samples, std::size_t count) {
-                                            raw.insert(raw.end(), samples, samples + count);
-                                            if (!job.posted || raw.size() >= raw_batch) post();
-                                            return ok && current;
-                                          });
-  if (!raw.empty()) post();
-  const bool last = job.next_piece >= job.pieces.size();
-  conversion_.Post([&] {
-    if (ok && current && last) ok = job.stream->Flush(collect);
-    if (current) deliver(true);  // what the piece left over
+  return PieceRun(*this, job).Run();
+}
+
+Engine::PieceRun::PieceRun(Engine& engine, Job& job)
+    : engine_(engine),
+      job_(job),
+      // The first audio goes to the reader at once; after that in blocks of a second, so that
+      // the reader is woken (and the lock taken) once a second of audio, not every 100 ms.
+      block_(static_cast<std::size_t>(job.session->params.sample_rate) * 2),
+      // espeak-ng's blocks go to the stage in batches of half a second (the first at once), so
+      // that the stage thread is woken a few times a second rather than for every block.
+      raw_batch_(static_cast<std::size_t>(engine.synthesizer_.sample_rate()) / 2) {}
+
+void Engine::PieceRun::Collect(const short* samples, std::size_t count) {
+  batch_.append(reinterpret_cast<const char*>(samples), count * sizeof(short));
+}
+
+void Engine::PieceRun::Deliver(bool force) {
+  if (!force && job_.delivered && batch_.size() < block_) return;
+  job_.delivered = true;
+  if (job_.keep_all) {
+    job_.all += batch_;
+    job_.keep_all = job_.all.size() <= AudioCache::kDefaultCapacity;
+    if (!job_.keep_all) std::string().swap(job_.all);
+  }
+  const std::lock_guard lock(engine_.mutex_);
+  current_ = engine_.IsCurrent(job_);
+  if (current_ && !batch_.empty()) {
+    job_.session->audio += batch_;
+    engine_.audio_.notify_all();
+  }
+  batch_.clear();
+}
+
+void Engine::PieceRun::Convert(const std::vector<short>& samples) {
+  if (!ok_ || !current_) return;
+  if (!job_.stream->Convert(samples.data(), samples.size(), collect_)) {
+    ok_ = false;
+    return;
+  }
+  Deliver(false);
+}
+
+void Engine::PieceRun::Post() {
+  engine_.conversion_.Post([this, samples = std::move(raw_)] { Convert(samples); });
+  raw_ = {};
+  job_.posted = true;
+}
+
+bool Engine::PieceRun::Run() {
+  const SessionParams& params = job_.session->params;
+  const auto outcome = engine_.synthesizer_.Speak(
+      job_.pieces[job_.next_piece++], params, [this](const short* samples, std::size_t count) {
+        raw_.insert(raw_.end(), samples, samples + count);
+        if (!job_.posted || raw_.size() >= raw_batch_) Post();
+        return ok_ && current_;
+      });
+  if (!raw_.empty()) Post();
+  const bool last = job_.next_piece >= job_.pieces.size();
+  engine_.conversion_.Post([this, last] {
+    if (ok_ && current_ && last) ok_ = job_.stream->Flush(collect_);
+    if (current_) Deliver(true);  // what the piece left over
   });
-  conversion_.Drain();
-  if (outcome == Synthesizer::Outcome::kFailed) ok = false;
-  if (!current) return false;
-  if (!ok || last) {
-    FinishJob(job, ok);
+  engine_.conversion_.Drain();
+  if (outcome == Synthesizer::Outcome::kFailed) ok_ = false;
+  if (!current_) return false;
+  if (!ok_ || last) {
+    engine_.FinishJob(job_, ok_);
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 // of all sessions in turns, one piece at a time, and parks a text whose reader is far behind.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -91,6 +92,38 @@ class Engine {
 
    private:
     Engine& engine_;
+  };
+
+  // One piece of a job, spoken by espeak-ng on the worker while the conversion stage resamples
+  // it: the raw samples go to the stage in batches, the converted audio to the session in
+  // blocks. Lives until the stage has drained, so the stage's tasks may use it.
+  class PieceRun {
+   public:
+    PieceRun(Engine& engine, Job& job);
+    PieceRun(const PieceRun&) = delete;
+    PieceRun& operator=(const PieceRun&) = delete;
+    // False when the job is over (finished, failed, dropped).
+    bool Run();
+
+   private:
+    // On the conversion stage only, while the piece is spoken and until the drain.
+    void Collect(const short* samples, std::size_t count);
+    void Deliver(bool force);
+    void Convert(const std::vector<short>& samples);
+    // On the worker: hands the raw samples gathered so far to the stage.
+    void Post();
+
+    Engine& engine_;
+    Job& job_;
+    const std::size_t block_;
+    const std::size_t raw_batch_;
+    const CodecLibrary::Sink collect_ = [this](const short* samples, std::size_t count) {
+      Collect(samples, count);
+    };
+    std::string batch_;  // converted audio not yet handed to the session
+    std::vector<short> raw_;
+    std::atomic<bool> current_ = true;
+    std::atomic<bool> ok_ = true;
   };
 
   void WorkerLoop();

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "text/Text.h"
+#include "base/Text.h"
 
 namespace velarn::speechengine {
 namespace {

@@ -14,6 +14,7 @@
 #include "app/say/SayOptions.h"
 #include "app/say/SayText.h"
 #include "app/say/WavOutput.h"
+#include "speechengine/TextFrontend.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
                                  : std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   if (!options.text && std::cin.bad()) return Fail("cannot read standard input", 1);
   bool replaced = false;
-  const std::string text = ValidUtf8(raw, replaced);
+  const std::string text = velarn::frontend::WithValidUtf8(raw, replaced);
   if (replaced) std::cerr << "velarn-say: warning: the input is not valid UTF-8; invalid bytes read as U+FFFD\n";
 
   if (options.mode != SayMode::kWav) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "speechengine/tests/EngineTestSupport.h"
-#include "text/Text.h"
+#include "base/Text.h"
 
 namespace velarn::speechengine::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "text/Text.h"
+#include "base/Text.h"
 
 namespace velarn::speechengine::testing {
 

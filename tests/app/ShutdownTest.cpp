@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/ProgramDirectory.h"
+#include "base/ProgramDirectory.h"
 #include "tests/engine/ScratchDirectory.h"
 
 namespace velarn {

@@ -1,6 +1,6 @@
 #include "engine/LoadedEngine.h"
 
-#include "ui/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ui/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace velarn::testing {
 

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "files/AudioSave.h"
-#include "resources/WindowDefinition.h"
-#include "synth/ClipFormat.h"
-#include "synth/SynthWorker.h"
+#include "reading/SaveRunEnd.h"
+#include "base/WindowDefinition.h"
+#include "clip/ClipFormat.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
 
 namespace velarn {
@@ -109,13 +109,13 @@ class SaveRunReportTest : public testing::Test {
     });
     rig.state.Update([](SharedFields& f) {
       f.play_enabled = false;
-      f.save_button_tag = " ";
-      f.text_box_tag = "N";
+      f.save_request = SaveRequest::kSaving;
+      f.synthesis_request = SynthesisRequest::kRequested;
     });
     SynthWorker worker(rig.context);
     ASSERT_TRUE(test::Eventually([&] {
       return rig.state.Read([](const SharedFields& f) {
-        return f.save_button_tag.empty() && f.play_enabled && f.text_box_tag == "Y";
+        return f.save_request == SaveRequest::kNone && f.play_enabled && f.synthesis_request == SynthesisRequest::kDone;
       });
     }));
   }

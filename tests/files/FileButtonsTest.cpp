@@ -1,10 +1,10 @@
 // The BrowseButton and SaveButton handlers on the window thread, with scripted dialogs.
 #include <gtest/gtest.h>
 
-#include "files/BrowseButton.h"
-#include "files/SaveButton.h"
+#include "reading/BrowseButton.h"
+#include "reading/SaveButton.h"
 #include "files/TextImport.h"
-#include "resources/WindowDefinition.h"
+#include "base/WindowDefinition.h"
 #include "tests/TestData.h"
 #include "tests/support/ReaderRig.h"
 
@@ -41,7 +41,6 @@ class FileButtonsTest : public testing::Test {
 };
 
 TEST_F(FileButtonsTest, SaveAnsweredNoChangesNothing) {
-  rig.state.Update([](SharedFields& f) { f.audio_buffer = "kept"; });
   const std::uint64_t before = rig.state.Version();
   dialogs.answer = MessageAnswer::kNo;
   OnSaveButtonClicked(context);
@@ -52,25 +51,22 @@ TEST_F(FileButtonsTest, SaveAnsweredNoChangesNothing) {
   EXPECT_EQ(dialogs.questions[0].icon, MessageIcon::kInformation);
   EXPECT_EQ(dialogs.questions[0].buttons, MessageButtons::kYesNo);
   EXPECT_EQ(rig.state.Version(), before);
-  EXPECT_EQ(rig.state.Read([](const SharedFields& f) { return f.audio_buffer; }), "kept");
 }
 
 TEST_F(FileButtonsTest, SaveAnsweredYesRequestsASaveRun) {
-  rig.state.Update([](SharedFields& f) { f.audio_buffer = "old"; });
   OnSaveButtonClicked(context);
   rig.state.Read([](const SharedFields& f) {
     EXPECT_FALSE(f.play_enabled);
     EXPECT_TRUE(f.save_enabled);
-    EXPECT_TRUE(f.audio_buffer.empty());
-    EXPECT_EQ(f.save_button_tag, " ");
-    EXPECT_EQ(f.text_box_tag, "N");
-    EXPECT_EQ(f.play_caption, window::kCaptionPlay);  // untouched
+    EXPECT_EQ(f.save_request, SaveRequest::kSaving);
+    EXPECT_EQ(f.synthesis_request, SynthesisRequest::kRequested);
+    EXPECT_EQ(f.play_caption, PlayCaption::kPlay);  // untouched
   });
 }
 
 TEST_F(FileButtonsTest, BrowseLoadsTheChosenFileAndResetsReading) {
   rig.state.AppendClip("clip", "text");
-  rig.state.SetTextBoxTag("Y");
+  rig.state.SetSynthesisRequest(SynthesisRequest::kDone);
   dialogs.path = TestDataPath("import/utf8_plain.txt");
   OnBrowseButtonClicked(context);
   ASSERT_EQ(dialogs.dialogs.size(), 1u);
@@ -80,7 +76,7 @@ TEST_F(FileButtonsTest, BrowseLoadsTheChosenFileAndResetsReading) {
   EXPECT_FALSE(dialogs.dialogs[0].initial_directory.empty());
   EXPECT_EQ(rig.state.TextBoxText(), LoadTextFile(TestDataPath("import/gbk_prose.txt")));
   EXPECT_EQ(rig.state.ClipCount(), 0u);  // the text-changed handler reset the reading
-  EXPECT_EQ(rig.state.TextBoxTag(), "");
+  EXPECT_EQ(rig.state.Synthesis(), SynthesisRequest::kNone);
 }
 
 TEST_F(FileButtonsTest, BrowseCancelledOrUtf16KeepsTheText) {

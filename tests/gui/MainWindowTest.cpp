@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <thread>
 
-#include "playback/PlayControl.h"
-#include "resources/WindowDefinition.h"
+#include "reading/PlayControl.h"
+#include "base/WindowDefinition.h"
 #include "tests/support/ReaderRig.h"
 #include "ui/qt/ClipboardWatch.h"
 #include "ui/qt/QtDialogs.h"
@@ -113,18 +113,18 @@ TEST_F(MainWindowTest, PlayStopCycleShowsCaptionsAndEnabledStates) {
   Show();
   t_.state.SetTextBoxText(kHello);
   ClickPlay();
-  ASSERT_TRUE(Until([](const SharedFields& f) { return f.text_box_tag == kTagRequested; }));
+  ASSERT_TRUE(Until([](const SharedFields& f) { return f.synthesis_request == SynthesisRequest::kRequested; }));
   EXPECT_EQ(window_.PlayButton()->text(), QString::fromUtf8("停 止"));
   EXPECT_TRUE(window_.TextBox()->hasFocus());  // moved there before the caption changed
 
   // The player plays a clip; Stop cuts it and waits for its time with both buttons off.
-  t_.state.SetClipPlaying(1);
+  t_.state.SetClipPlaying(true);
   bool off_while_waiting = false;
   QMetaObject::Connection seen = QObject::connect(view_.get(), &QtView::refreshed, [&] {
     if (window_.PlayButton()->isEnabled() || t_.state.ClipPlaying() == 0) return;
     off_while_waiting = !window_.SaveButton()->isEnabled() &&
                         window_.PlayButton()->text() == QString::fromUtf8("播 放");
-    QTimer::singleShot(200, [&] { t_.state.SetClipPlaying(0); });
+    QTimer::singleShot(200, [&] { t_.state.SetClipPlaying(false); });
   });
   QTest::mouseClick(window_.PlayButton(), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return window_.PlayButton()->isEnabled(); }, kBoundMs));
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, PlayStopCycleShowsCaptionsAndEnabledStates) {
   EXPECT_TRUE(window_.SaveButton()->isEnabled());
   EXPECT_EQ(window_.PlayButton()->text(), QString::fromUtf8("播 放"));
   EXPECT_EQ(t_.sound.recording.Stops(), 1u);
-  EXPECT_EQ(t_.state.PlayButtonTag(), kTagSet);
+  EXPECT_EQ(t_.state.PlayButtonStop(), PlayStop::kStopped);
   EXPECT_EQ(t_.state.HoldPlayback(), 1);
 
   ClickPlay();  // resume
@@ -145,8 +145,8 @@ TEST_F(MainWindowTest, TypingDuringReadingStopsAndResetsWithoutMovingTheCaret) {
   Show();
   t_.state.SetTextBoxText("abc");
   t_.state.Update([](SharedFields& f) {
-    f.play_caption = window::kCaptionStop;
-    f.text_box_tag = kTagRequested;
+    f.play_caption = PlayCaption::kStop;
+    f.synthesis_request = SynthesisRequest::kRequested;
     f.clip_queue = {{"clip", "abc"}};
   });
   QTest::qWait(0);
@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, TypingDuringReadingStopsAndResetsWithoutMovingTheCaret) {
   QKeyEvent han(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("中"));
   QApplication::sendEvent(window_.TextBox(), &han);
   ASSERT_TRUE(Until([](const SharedFields& f) {
-    return f.play_caption == window::kCaptionPlay && f.text_box_tag == kTagNone &&
+    return f.play_caption == PlayCaption::kPlay && f.synthesis_request == SynthesisRequest::kNone &&
            f.clip_queue.empty();
   }));
   EXPECT_EQ(t_.state.TextBoxText(), "abcd\xD6\xD0");
@@ -174,19 +174,19 @@ TEST_F(MainWindowTest, PlayWithAnEmptyTextShowsStopForASecond) {
   EXPECT_GE(Clock::now() - start, milliseconds(900));  // the click's handler holds the second
   EXPECT_EQ(caption_during, QString::fromUtf8("停 止"));
   EXPECT_EQ(window_.PlayButton()->text(), QString::fromUtf8("播 放"));
-  EXPECT_EQ(t_.state.TextBoxTag(), "");
+  EXPECT_EQ(t_.state.Synthesis(), SynthesisRequest::kNone);
 }
 
 TEST_F(MainWindowTest, TheFocusStaysInTextBoxWhileReading) {
   Show();
-  t_.state.SetPlayCaption(window::kCaptionStop);
+  t_.state.SetPlayCaption(PlayCaption::kStop);
   QTest::mouseClick(window_.SpeedBox(), Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor([&] { return window_.TextBox()->hasFocus(); }, kBoundMs));
   QTest::keyClick(window_.TextBox(), Qt::Key_Tab);
   EXPECT_TRUE(QTest::qWaitFor([&] { return window_.TextBox()->hasFocus(); }, kBoundMs));
-  EXPECT_EQ(t_.state.PlayCaption(), window::kCaptionStop);
+  EXPECT_EQ(t_.state.Caption(), PlayCaption::kStop);
 
-  t_.state.SetPlayCaption(window::kCaptionPlay);
+  t_.state.SetPlayCaption(PlayCaption::kPlay);
   QTest::mouseClick(window_.SpeedBox(), Qt::LeftButton);
   QTest::qWait(50);
   EXPECT_TRUE(window_.SpeedBox()->hasFocus());
@@ -253,7 +253,7 @@ TEST_F(MainWindowTest, ALongTextIsShownWithTheSelectionMadeWhileItLoaded) {
 
 TEST_F(MainWindowTest, AWorkerChangeReachesTheWidgetsThroughTheGuiThread) {
   std::thread worker([&] {
-    t_.state.SetPlayCaption(window::kCaptionStop);
+    t_.state.SetPlayCaption(PlayCaption::kStop);
     t_.state.SetPlayEnabled(false);
   });
   worker.join();
@@ -265,7 +265,7 @@ TEST_F(MainWindowTest, ClipboardTextIsReadAloudAndAnImageChangesNothing) {
   Show();
   ClipboardWatch watch(t_.context);
   QGuiApplication::clipboard()->setText(QString::fromUtf8("你好，世界"));
-  ASSERT_TRUE(Until([](const SharedFields& f) { return f.text_box_tag == kTagRequested; }));
+  ASSERT_TRUE(Until([](const SharedFields& f) { return f.synthesis_request == SynthesisRequest::kRequested; }));
   EXPECT_EQ(t_.state.TextBoxText(), kHello);
   EXPECT_EQ(window_.TextBox()->toPlainText(), QString::fromUtf8("你好，世界"));
   EXPECT_EQ(window_.PlayButton()->text(), QString::fromUtf8("停 止"));
@@ -276,7 +276,7 @@ TEST_F(MainWindowTest, ClipboardTextIsReadAloudAndAnImageChangesNothing) {
   QGuiApplication::clipboard()->setMimeData(image);
   QTest::qWait(100);
   EXPECT_EQ(t_.state.ViewSnapshot().text_box_serial, serial);
-  EXPECT_EQ(t_.state.TextBoxTag(), kTagRequested);
+  EXPECT_EQ(t_.state.Synthesis(), SynthesisRequest::kRequested);
   EXPECT_EQ(t_.sound.recording.Stops(), 0u);
 }
 
@@ -293,10 +293,10 @@ TEST(QtEventPumpTest, EndsAtTheDeadlineOrAsSoonAsAWorkersChangeMakesDoneHold) {
   QTimer::singleShot(50, [&] { ++ran; });
   std::thread worker([&] {
     std::this_thread::sleep_for(milliseconds(200));
-    t.state.SetTextBoxTag(kTagRequested);
+    t.state.SetSynthesisRequest(SynthesisRequest::kRequested);
   });
   start = Clock::now();
-  pump.DispatchUntil(start + milliseconds(5000), [&] { return t.state.TextBoxTag() == "N"; });
+  pump.DispatchUntil(start + milliseconds(5000), [&] { return t.state.Synthesis() == SynthesisRequest::kRequested; });
   worker.join();
   EXPECT_LT(Clock::now() - start, milliseconds(4000));
   EXPECT_EQ(ran, 1);  // events kept running during the wait

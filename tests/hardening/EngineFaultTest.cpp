@@ -7,12 +7,12 @@
 #include <mutex>
 #include <optional>
 
-#include "playback/PlaybackWorker.h"
-#include "resources/WindowDefinition.h"
-#include "synth/ClipFormat.h"
-#include "synth/SynthWorker.h"
+#include "reading/PlaybackWorker.h"
+#include "base/WindowDefinition.h"
+#include "clip/ClipFormat.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
-#include "ui/HeadlessView.h"
+#include "tests/support/HeadlessView.h"
 
 namespace velarn {
 namespace {
@@ -119,8 +119,8 @@ TEST_P(EngineFaultTest, TheRunGoesOnPastTheFaultyChunkAndReadingEnds) {
   // The run sends every chunk and ends; the player ends the reading: no hang anywhere.
   ASSERT_TRUE(view_.RunUntil(
       [&] {
-        return engine_.Puts() == 5 && rig_.state.TextBoxTag() == "Y" &&
-               rig_.state.PlayCaption() == window::kCaptionPlay &&
+        return engine_.Puts() == 5 && rig_.state.Synthesis() == SynthesisRequest::kDone &&
+               rig_.state.Caption() == PlayCaption::kPlay &&
                (GetParam().slow || played() == 5);
       },
       60s))

@@ -20,15 +20,15 @@
 #include <thread>
 #include <vector>
 
-#include "playback/PlaybackWorker.h"
-#include "playback/SdlSoundOutput.h"
-#include "resources/WindowDefinition.h"
-#include "synth/ClipFormat.h"
+#include "reading/PlaybackWorker.h"
+#include "sound/SdlSoundOutput.h"
+#include "base/WindowDefinition.h"
+#include "clip/ClipFormat.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PrivateSoundServer.h"
-#include "synth/SynthWorker.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
-#include "ui/HeadlessView.h"
+#include "tests/support/HeadlessView.h"
 
 extern char** environ;
 
@@ -154,7 +154,7 @@ TEST_F(SoundServerLossTest, ReadingGoesOnSilentlyAndSoundComesBackWithTheServer)
 
   // The rest of the text is read at its pace, one clip every 1.5 s, without a sound.
   ASSERT_TRUE(view_.RunUntil(
-      [&] { return sound_.Starts().size() == 6 && rig_.state.PlayCaption() == window::kCaptionPlay; },
+      [&] { return sound_.Starts().size() == 6 && rig_.state.Caption() == PlayCaption::kPlay; },
       40s))
       << sound_.Starts().size() << " clips started";
   const auto starts = sound_.Starts();
@@ -172,7 +172,7 @@ TEST_F(SoundServerLossTest, ReadingGoesOnSilentlyAndSoundComesBackWithTheServer)
   view_.Copy(Chunks(3, 'p'));
   EXPECT_TRUE(view_.RunUntil([&] { return LoudSeconds() > heard_before + 0.3; }, 20s))
       << "no sound after the server came back";
-  ASSERT_TRUE(view_.RunUntil([&] { return rig_.state.PlayCaption() == window::kCaptionPlay; }, 30s));
+  ASSERT_TRUE(view_.RunUntil([&] { return rig_.state.Caption() == PlayCaption::kPlay; }, 30s));
   EXPECT_TRUE(test::Eventually([&] { return sound_.sdl.OpenStreams() == 0; }, 10s));
 }
 

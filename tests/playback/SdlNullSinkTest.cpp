@@ -20,8 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "playback/SdlSoundOutput.h"
-#include "synth/ClipFormat.h"
+#include "sound/SdlSoundOutput.h"
+#include "clip/ClipFormat.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PrivateSoundServer.h"
 

@@ -1,9 +1,9 @@
 // The WAV walker of PlayClip, the player's clip wait and HighlightChunk.
 #include <gtest/gtest.h>
 
-#include "playback/PlaybackWorker.h"
-#include "playback/WavImage.h"
-#include "synth/ClipFormat.h"
+#include "reading/PlaybackWorker.h"
+#include "clip/WavImage.h"
+#include "clip/ClipFormat.h"
 #include "tests/support/ReaderRig.h"
 
 namespace velarn {
@@ -76,15 +76,15 @@ TEST(HighlightChunkTest, SelectsTheFirstOccurrenceAtACharacterBoundary) {
   test::ReaderRig rig;
   // "\xB0\xA1" is one character: the "\xA1\xB0" inside the first two is no match.
   rig.SetText("\xB0\xA1\xB0\xA1\xB0 x \xA1\xB0 x");
-  HighlightChunk(rig.context, "\xA1\xB0");
+  HighlightChunk(rig.state, "\xA1\xB0");
   rig.state.Read([](const SharedFields& f) {
     EXPECT_EQ(f.text_box_selection, (Selection{8, 2}));
     EXPECT_EQ(f.focus_requests, 1u);
   });
-  HighlightChunk(rig.context, "x");
+  HighlightChunk(rig.state, "x");
   EXPECT_EQ(rig.state.Read([](const SharedFields& f) { return f.text_box_selection; }),
             (Selection{6, 1}));
-  HighlightChunk(rig.context, "gone");  // not in the text: selection and focus left alone
+  HighlightChunk(rig.state, "gone");  // not in the text: selection and focus left alone
   rig.state.Read([](const SharedFields& f) {
     EXPECT_EQ(f.text_box_selection, (Selection{6, 1}));
     EXPECT_EQ(f.focus_requests, 2u);

@@ -16,6 +16,7 @@
 #include "app/say/SayOptions.h"
 #include "app/say/SayText.h"
 #include "app/say/WavOutput.h"
+#include "speechengine/TextFrontend.h"
 
 namespace velarn::say {
 namespace {
@@ -65,9 +66,9 @@ TEST(SayTextTest, EachLineBecomesOneLine) {
 
 TEST(SayTextTest, InvalidUtf8BecomesReplacementCharacters) {
   bool replaced = false;
-  EXPECT_EQ(ValidUtf8("好", replaced), "好");
+  EXPECT_EQ(frontend::WithValidUtf8("好", replaced), "好");
   EXPECT_FALSE(replaced);
-  EXPECT_EQ(ValidUtf8("a\xFF" "b", replaced), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(frontend::WithValidUtf8("a\xFF" "b", replaced), "a\xEF\xBF\xBD" "b");
   EXPECT_TRUE(replaced);
 }
 

@@ -4,12 +4,12 @@
 
 #include <optional>
 
-#include "playback/PlaybackWorker.h"
-#include "resources/WindowDefinition.h"
-#include "synth/ClipFormat.h"
-#include "synth/SynthWorker.h"
+#include "reading/PlaybackWorker.h"
+#include "base/WindowDefinition.h"
+#include "clip/ClipFormat.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
-#include "ui/HeadlessView.h"
+#include "tests/support/HeadlessView.h"
 
 namespace velarn {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(ClipboardReadingTest, ACopiedTextIsReadToItsEndWithEachChunkSelected) {
   StartWorkers();
   view_.Copy(Chunks('a', 2) + "end");
   ASSERT_TRUE(Until([&] {
-    return Played() == 3 && rig_.state.PlayCaption() == window::kCaptionPlay;
+    return Played() == 3 && rig_.state.Caption() == PlayCaption::kPlay;
   }));
   const auto played = rig_.sound.recording.Played();
   const std::vector<Text> chunks = {(Text(90, 'a') + " "), (Text(90, 'b') + " "), "end"};
@@ -61,7 +61,7 @@ TEST_F(ClipboardReadingTest, ACopyDuringReadingCutsTheOldTextAndReadsTheNewOne) 
   ASSERT_TRUE(Until([&] { return Played() == 1 && rig_.state.ClipPlaying() == 1; }));
   view_.Copy(Chunks('x', 2));
   ASSERT_TRUE(Until([&] {
-    return Played() >= 3 && rig_.state.PlayCaption() == window::kCaptionPlay;
+    return Played() >= 3 && rig_.state.Caption() == PlayCaption::kPlay;
   }));
   EXPECT_GE(rig_.sound.recording.Stops(), 1u);
   const auto played = rig_.sound.recording.Played();

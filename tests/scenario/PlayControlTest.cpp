@@ -1,15 +1,15 @@
 // The play control and the clipboard capture, driven through the headless view as a user
 // would. A test thread stands in for the player where a scenario needs ClipPlaying.
-#include "playback/PlayControl.h"
+#include "reading/PlayControl.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-#include "resources/WindowDefinition.h"
+#include "base/WindowDefinition.h"
 #include "tests/support/ReaderRig.h"
-#include "ui/HeadlessView.h"
+#include "tests/support/HeadlessView.h"
 
 namespace velarn {
 namespace {
@@ -59,8 +59,8 @@ class PlayControlTest : public ::testing::Test {
   void SetReading(std::int32_t clip_playing) {
     t_.state.Update([&](SharedFields& f) {
       f.text_box_text = kHello;
-      f.play_caption = window::kCaptionStop;
-      f.text_box_tag = kTagRequested;
+      f.play_caption = PlayCaption::kStop;
+      f.synthesis_request = SynthesisRequest::kRequested;
       f.clip_queue = {{"clip1", "t1"}, {"clip2", "t2"}};
       f.clip_playing = clip_playing;
     });
@@ -74,16 +74,16 @@ class PlayControlTest : public ::testing::Test {
 };
 
 TEST_F(PlayControlTest, CopyWhileIdleShowsTheTextAndRequestsItsReading) {
-  t_.state.SetHoldPlayback(1);
+  t_.state.SetHoldPlayback(true);
   view_.MoveFocus(FocusTarget::kSpeedBox);
   view_.Copy(kHello);
-  ASSERT_TRUE(Until([](const SharedFields& f) { return f.text_box_tag == kTagRequested; }));
+  ASSERT_TRUE(Until([](const SharedFields& f) { return f.synthesis_request == SynthesisRequest::kRequested; }));
   t_.state.Read([](const SharedFields& f) {
     EXPECT_EQ(f.text_box_text, kHello);
     EXPECT_EQ(f.text_box_selection, (Selection{-1, 0}));
-    EXPECT_EQ(f.play_caption, window::kCaptionStop);
+    EXPECT_EQ(f.play_caption, PlayCaption::kStop);
     EXPECT_EQ(f.hold_playback, 0);
-    EXPECT_EQ(f.play_button_tag, "");
+    EXPECT_EQ(f.play_stop, PlayStop::kNone);
   });
   EXPECT_EQ(t_.sound.recording.Stops(), 0u);
   EXPECT_EQ(view_.Focused(), FocusTarget::kTextBox);
@@ -97,10 +97,10 @@ TEST_F(PlayControlTest, CopyDuringReadingStopsWaitsForTheCutClipThenReadsTheNewT
       [](const SharedFields& f) {
         return f.sound_stops == 1 && f.clip_playing == 1 && !f.play_enabled && !f.save_enabled;
       },
-      [this] { t_.state.SetClipPlaying(0); });
+      [this] { t_.state.SetClipPlaying(false); });
   view_.Copy(kOther);
   ASSERT_TRUE(Until([](const SharedFields& f) {
-    return f.text_box_text == kOther && f.text_box_tag == kTagRequested && f.play_caption == window::kCaptionStop &&
+    return f.text_box_text == kOther && f.synthesis_request == SynthesisRequest::kRequested && f.play_caption == PlayCaption::kStop &&
            f.play_enabled;
   }));
   EXPECT_TRUE(buttons_off.Saw());
@@ -108,7 +108,7 @@ TEST_F(PlayControlTest, CopyDuringReadingStopsWaitsForTheCutClipThenReadsTheNewT
   t_.state.Read([](const SharedFields& f) {
     EXPECT_EQ(f.text_box_text, kOther);
     EXPECT_TRUE(f.clip_queue.empty());
-    EXPECT_EQ(f.play_button_tag, "");
+    EXPECT_EQ(f.play_stop, PlayStop::kNone);
     EXPECT_EQ(f.hold_playback, 0);
     EXPECT_TRUE(f.save_enabled);
   });
@@ -120,7 +120,7 @@ TEST_F(PlayControlTest, TheWriteReturnsOnlyAfterTheStopAndTheReset) {
       t_.state, [](const SharedFields& f) { return f.sound_stops == 1; },
       [this] {
         std::this_thread::sleep_for(milliseconds(200));
-        t_.state.SetClipPlaying(0);
+        t_.state.SetClipPlaying(false);
       });
   bool written = false;
   view_.Pump().Post([&] {
@@ -129,8 +129,8 @@ TEST_F(PlayControlTest, TheWriteReturnsOnlyAfterTheStopAndTheReset) {
     t_.state.Read([](const SharedFields& f) {
       EXPECT_EQ(f.clip_playing, 0);
       EXPECT_TRUE(f.clip_queue.empty());
-      EXPECT_EQ(f.text_box_tag, "");
-      EXPECT_EQ(f.play_caption, window::kCaptionPlay);
+      EXPECT_EQ(f.synthesis_request, SynthesisRequest::kNone);
+      EXPECT_EQ(f.play_caption, PlayCaption::kPlay);
       EXPECT_EQ(f.hold_playback, 1);
     });
   });
@@ -146,7 +146,7 @@ TEST_F(PlayControlTest, CopyWithoutTextLeavesTextBoxAndReadingAlone) {
     EXPECT_EQ(f.text_box_text, before.text_box_text);
     EXPECT_EQ(f.text_box_serial, before.text_box_serial);
     EXPECT_EQ(f.play_caption, before.play_caption);
-    EXPECT_EQ(f.text_box_tag, before.text_box_tag);
+    EXPECT_EQ(f.synthesis_request, before.synthesis_request);
     EXPECT_EQ(f.clip_queue.size(), 2u);
   });
   EXPECT_EQ(t_.sound.recording.Stops(), 0u);
@@ -155,14 +155,14 @@ TEST_F(PlayControlTest, CopyWithoutTextLeavesTextBoxAndReadingAlone) {
 TEST_F(PlayControlTest, CopyingTheSameTextAgainRestartsItsReading) {
   t_.state.Update([](SharedFields& f) {
     f.text_box_text = kHello;
-    f.text_box_tag = kTagDone;
+    f.synthesis_request = SynthesisRequest::kDone;
     f.clip_queue = {{"clip2", "t2"}};
-    f.hold_playback = 1;
+    f.hold_playback = true;
   });
   view_.Copy(kHello);
-  ASSERT_TRUE(Until([](const SharedFields& f) { return f.play_caption == window::kCaptionStop; }));
+  ASSERT_TRUE(Until([](const SharedFields& f) { return f.play_caption == PlayCaption::kStop; }));
   t_.state.Read([](const SharedFields& f) {
-    EXPECT_EQ(f.text_box_tag, kTagRequested);
+    EXPECT_EQ(f.synthesis_request, SynthesisRequest::kRequested);
     EXPECT_TRUE(f.clip_queue.empty());
     EXPECT_EQ(f.hold_playback, 0);
   });
@@ -171,18 +171,18 @@ TEST_F(PlayControlTest, CopyingTheSameTextAgainRestartsItsReading) {
 TEST_F(PlayControlTest, PlayWithAnEmptyTextShowsStopForASecondAndChangesNothingElse) {
   t_.state.Update([](SharedFields& f) {
     f.text_box_text.clear();
-    f.hold_playback = 1;
+    f.hold_playback = true;
   });
   Watcher stop_shown(t_.state,
-                     [](const SharedFields& f) { return f.play_caption == window::kCaptionStop; });
+                     [](const SharedFields& f) { return f.play_caption == PlayCaption::kStop; });
   const auto start = Clock::now();
   view_.ClickPlay();
   ASSERT_TRUE(view_.RunUntil([&] { return Clock::now() - start > milliseconds(100); }, kBound));
-  ASSERT_TRUE(Until([](const SharedFields& f) { return f.play_caption == window::kCaptionPlay; }));
+  ASSERT_TRUE(Until([](const SharedFields& f) { return f.play_caption == PlayCaption::kPlay; }));
   EXPECT_GE(Clock::now() - start, milliseconds(900));
   EXPECT_TRUE(stop_shown.Saw());
   t_.state.Read([](const SharedFields& f) {
-    EXPECT_EQ(f.text_box_tag, "");
+    EXPECT_EQ(f.synthesis_request, SynthesisRequest::kNone);
     EXPECT_EQ(f.hold_playback, 1);
   });
 }
@@ -190,10 +190,10 @@ TEST_F(PlayControlTest, PlayWithAnEmptyTextShowsStopForASecondAndChangesNothingE
 // Play from "播 放" with a text: which of resume, new request and caption-only it is.
 struct StartCase {
   const char* name;
-  std::string_view play_tag;
-  std::string_view text_tag;
+  PlayStop play_tag;
+  SynthesisRequest text_tag;
   std::size_t queued;
-  std::string_view want_text_tag;
+  SynthesisRequest want_text_tag;
   std::int32_t want_hold;
 };
 
@@ -203,18 +203,18 @@ TEST_P(StartBranchTest, DecidesByTheMarkersAndTheQueue) {
   const StartCase& c = GetParam();
   t_.state.Update([&](SharedFields& f) {
     f.text_box_text = kHello;
-    f.play_button_tag = c.play_tag;
-    f.text_box_tag = c.text_tag;
+    f.play_stop = c.play_tag;
+    f.synthesis_request = c.text_tag;
     f.clip_queue.assign(c.queued, QueuedClip{"clip", "t"});
-    f.hold_playback = 1;
+    f.hold_playback = true;
   });
   view_.ClickPlay();
-  ASSERT_TRUE(Until([](const SharedFields& f) { return f.play_caption == window::kCaptionStop; }));
+  ASSERT_TRUE(Until([](const SharedFields& f) { return f.play_caption == PlayCaption::kStop; }));
   view_.Pump().DispatchPending();
   t_.state.Read([&](const SharedFields& f) {
-    EXPECT_EQ(f.text_box_tag, c.want_text_tag);
+    EXPECT_EQ(f.synthesis_request, c.want_text_tag);
     EXPECT_EQ(f.hold_playback, c.want_hold);
-    EXPECT_EQ(f.play_button_tag, c.play_tag);  // the player clears it when it resumes
+    EXPECT_EQ(f.play_stop, c.play_tag);  // the player clears it when it resumes
     EXPECT_EQ(f.clip_queue.size(), c.queued);
   });
   EXPECT_EQ(view_.Focused(), FocusTarget::kTextBox);
@@ -222,13 +222,14 @@ TEST_P(StartBranchTest, DecidesByTheMarkersAndTheQueue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartBranchTest,
-    ::testing::Values(StartCase{"Fresh", "", "", 0, "N", 0},
-                      StartCase{"FreshWithStaleClips", "", "", 2, "N", 0},
-                      StartCase{"ReadToTheEnd", "", "Y", 0, "N", 0},
-                      StartCase{"ClipsQueuedDuringRun", "", "N", 1, "N", 1},
-                      StartCase{"ClipsQueuedAfterRun", "", "Y", 2, "Y", 1},
-                      StartCase{"ResumeAfterStop", " ", "Y", 1, "Y", 0},
-                      StartCase{"ResumeWithEmptyQueue", " ", "N", 0, "N", 0}),
+    ::testing::Values(
+        StartCase{"Fresh", PlayStop::kNone, SynthesisRequest::kNone, 0, SynthesisRequest::kRequested, 0},
+        StartCase{"FreshWithStaleClips", PlayStop::kNone, SynthesisRequest::kNone, 2, SynthesisRequest::kRequested, 0},
+        StartCase{"ReadToTheEnd", PlayStop::kNone, SynthesisRequest::kDone, 0, SynthesisRequest::kRequested, 0},
+        StartCase{"ClipsQueuedDuringRun", PlayStop::kNone, SynthesisRequest::kRequested, 1, SynthesisRequest::kRequested, 1},
+        StartCase{"ClipsQueuedAfterRun", PlayStop::kNone, SynthesisRequest::kDone, 2, SynthesisRequest::kDone, 1},
+        StartCase{"ResumeAfterStop", PlayStop::kStopped, SynthesisRequest::kDone, 1, SynthesisRequest::kDone, 0},
+        StartCase{"ResumeWithEmptyQueue", PlayStop::kStopped, SynthesisRequest::kRequested, 0, SynthesisRequest::kRequested, 0}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
 TEST_F(PlayControlTest, StopWhileAClipSoundsCutsItAndDisablesTheButtonsForItsTime) {
@@ -237,11 +238,11 @@ TEST_F(PlayControlTest, StopWhileAClipSoundsCutsItAndDisablesTheButtonsForItsTim
   Watcher stopped(
       t_.state,
       [&](const SharedFields& f) {
-        kept_for_resume = f.play_button_tag == kTagSet && f.hold_playback == 1 &&
+        kept_for_resume = f.play_stop == PlayStop::kStopped && f.hold_playback == 1 &&
                           f.clip_queue.size() == 2 && f.sound_stops == 1;
-        return f.play_caption == window::kCaptionPlay && !f.play_enabled && !f.save_enabled;
+        return f.play_caption == PlayCaption::kPlay && !f.play_enabled && !f.save_enabled;
       },
-      [this] { t_.state.SetClipPlaying(0); });
+      [this] { t_.state.SetClipPlaying(false); });
   view_.MoveFocus(FocusTarget::kPlayButton);  // TextBox takes it back; the PlayButton stops
   ASSERT_TRUE(Until([](const SharedFields& f) {
     return f.clip_playing == 0 && f.play_enabled && f.save_enabled;
@@ -249,7 +250,7 @@ TEST_F(PlayControlTest, StopWhileAClipSoundsCutsItAndDisablesTheButtonsForItsTim
   EXPECT_TRUE(stopped.Saw());
   EXPECT_TRUE(kept_for_resume);
   EXPECT_EQ(t_.sound.recording.Stops(), 1u);
-  EXPECT_EQ(t_.state.PlayCaption(), window::kCaptionPlay);
+  EXPECT_EQ(t_.state.Caption(), PlayCaption::kPlay);
   EXPECT_EQ(view_.Focused(), FocusTarget::kTextBox);
 }
 
@@ -257,13 +258,13 @@ TEST_F(PlayControlTest, ClickingStopWhileReadingStopsAndDoesNotResume) {
   SetReading(0);
   view_.ClickPlay();
   ASSERT_TRUE(Until([](const SharedFields& f) {
-    return f.play_caption == window::kCaptionPlay && f.play_enabled;
+    return f.play_caption == PlayCaption::kPlay && f.play_enabled;
   }));
   view_.Pump().DispatchPending();
   t_.state.Read([](const SharedFields& f) {
-    EXPECT_EQ(f.play_caption, window::kCaptionPlay);
+    EXPECT_EQ(f.play_caption, PlayCaption::kPlay);
     EXPECT_EQ(f.hold_playback, 1);
-    EXPECT_EQ(f.play_button_tag, kTagSet);
+    EXPECT_EQ(f.play_stop, PlayStop::kStopped);
   });
   EXPECT_EQ(t_.sound.recording.Stops(), 1u);
   EXPECT_EQ(view_.Focused(), FocusTarget::kTextBox);
@@ -273,16 +274,16 @@ TEST_F(PlayControlTest, TypingDuringReadingStopsAndTheNextPlayReadsTheEditedText
   SetReading(0);
   view_.Type(kOther);
   ASSERT_TRUE(Until([](const SharedFields& f) {
-    return f.play_caption == window::kCaptionPlay && f.text_box_tag == kTagNone;
+    return f.play_caption == PlayCaption::kPlay && f.synthesis_request == SynthesisRequest::kNone;
   }));
   t_.state.Read([](const SharedFields& f) {
     EXPECT_TRUE(f.clip_queue.empty());
     EXPECT_EQ(f.hold_playback, 1);
-    EXPECT_EQ(f.play_button_tag, "");
+    EXPECT_EQ(f.play_stop, PlayStop::kNone);
   });
   EXPECT_EQ(t_.sound.recording.Stops(), 1u);
   view_.ClickPlay();
-  ASSERT_TRUE(Until([](const SharedFields& f) { return f.text_box_tag == kTagRequested; }));
+  ASSERT_TRUE(Until([](const SharedFields& f) { return f.synthesis_request == SynthesisRequest::kRequested; }));
   EXPECT_EQ(t_.state.HoldPlayback(), 0);
   EXPECT_EQ(t_.state.TextBoxText(), kOther);
 }
@@ -297,7 +298,7 @@ TEST_F(PlayControlTest, TheFocusStaysInTextBoxOnlyWhileReading) {
   view_.MoveFocus(FocusTarget::kSpeedBox);
   view_.Pump().DispatchPending();
   EXPECT_EQ(view_.Focused(), FocusTarget::kTextBox);
-  EXPECT_EQ(t_.state.PlayCaption(), window::kCaptionStop);  // SpeedBox took nothing but focus
+  EXPECT_EQ(t_.state.Caption(), PlayCaption::kStop);  // SpeedBox took nothing but focus
   EXPECT_EQ(t_.sound.recording.Stops(), 0u);
 }
 

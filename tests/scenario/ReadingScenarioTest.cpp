@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/Session.h"
-#include "playback/PlaybackWorker.h"
-#include "playback/StopSounds.h"
-#include "resources/WindowDefinition.h"
-#include "synth/ClipFormat.h"
-#include "synth/SynthWorker.h"
+#include "reading/Session.h"
+#include "reading/PlaybackWorker.h"
+#include "reading/StopSounds.h"
+#include "base/WindowDefinition.h"
+#include "clip/ClipFormat.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
-#include "ui/HeadlessView.h"
+#include "tests/support/HeadlessView.h"
 
 namespace velarn {
 namespace {
@@ -36,9 +36,9 @@ class ReadingScenarioTest : public testing::Test {
   }
   // TogglePlay's stop branch, without the caption.
   void Stop() {
-    rig_.state.SetPlayButtonTag(" ");
+    rig_.state.SetPlayStop(PlayStop::kStopped);
     StopSounds(rig_.context);
-    rig_.state.SetHoldPlayback(1);
+    rig_.state.SetHoldPlayback(true);
   }
   std::size_t Played() const { return rig_.sound.recording.PlayCount(); }
 
@@ -70,9 +70,9 @@ TEST_F(ReadingScenarioTest, ClipsPlayInQueueOrderWithTheirTextsSelected) {
   }
   // Read to the end: the caption shows Play again and the player holds.
   rig_.state.Read([](const SharedFields& f) {
-    EXPECT_EQ(f.play_caption, window::kCaptionPlay);
-    EXPECT_EQ(f.text_box_tag, "Y");
-    EXPECT_EQ(f.play_button_tag, "");
+    EXPECT_EQ(f.play_caption, PlayCaption::kPlay);
+    EXPECT_EQ(f.synthesis_request, SynthesisRequest::kDone);
+    EXPECT_EQ(f.play_stop, PlayStop::kNone);
   });
 }
 
@@ -90,8 +90,8 @@ TEST_F(ReadingScenarioTest, AChunkSynthesisedAfterTheClipBeforeItEndedIsStillRea
   EXPECT_EQ(rig_.sound.Selections()[1], (Selection{91, 91}));
   rig_.state.Read([](const SharedFields& f) {
     EXPECT_TRUE(f.clip_queue.empty());
-    EXPECT_EQ(f.play_caption, window::kCaptionPlay);
-    EXPECT_EQ(f.text_box_tag, "Y");
+    EXPECT_EQ(f.play_caption, PlayCaption::kPlay);
+    EXPECT_EQ(f.synthesis_request, SynthesisRequest::kDone);
   });
 }
 
@@ -113,10 +113,10 @@ TEST_F(ReadingScenarioTest, StopCutsTheClipAndPlayReplaysItThenGoesOn) {
   EXPECT_GE(rig_.sound.recording.Stops(), 1u);
   RunUntil([] { return false; }, 300ms);
   EXPECT_EQ(Played(), 1u);  // holding: nothing else starts
-  EXPECT_EQ(rig_.state.PlayButtonTag(), " ");
+  EXPECT_EQ(rig_.state.PlayButtonStop(), PlayStop::kStopped);
 
   // Play (TogglePlay's resume branch): the cut clip again from its start, then the queue.
-  rig_.state.SetHoldPlayback(0);
+  rig_.state.SetHoldPlayback(false);
   ASSERT_TRUE(RunUntil([&] { return Played() == 4; }));
   const auto played = rig_.sound.recording.Played();
   EXPECT_EQ(played[1].clip, played[0].clip);
@@ -129,7 +129,7 @@ TEST_F(ReadingScenarioTest, StopCutsTheClipAndPlayReplaysItThenGoesOn) {
 
 TEST_F(ReadingScenarioTest, ResetDuringARunStartsTheNewTextFromItsBeginning) {
   rig_.SetText(Chunks(20));
-  rig_.state.SetHoldPlayback(1);
+  rig_.state.SetHoldPlayback(true);
   rig_.StartReading();
   synth_.emplace(rig_.context);  // no player: the queue fills up to the throttle
   ASSERT_TRUE(RunUntil([&] { return rig_.engine.PutCount() >= 3; }));
@@ -147,7 +147,7 @@ TEST_F(ReadingScenarioTest, ResetDuringARunStartsTheNewTextFromItsBeginning) {
   const auto first_new = std::find(puts.begin(), puts.end(), "xyz" + Text(87, 'q') + " ");
   ASSERT_NE(first_new, puts.end());
   EXPECT_EQ(puts.end() - first_new, 2);  // the new text whole, and nothing of the old after it
-  ASSERT_TRUE(RunUntil([&] { return rig_.state.TextBoxTag() == "Y"; }));
+  ASSERT_TRUE(RunUntil([&] { return rig_.state.Synthesis() == SynthesisRequest::kDone; }));
   rig_.state.Read([&](const SharedFields& f) {
     ASSERT_EQ(f.clip_queue.size(), 2u);
     EXPECT_EQ(f.clip_queue[0].text, "xyz" + Text(87, 'q') + " ");
@@ -168,7 +168,7 @@ TEST_F(ReadingScenarioTest, MoreThanTenQueuedClipsThrottleTheRun) {
 TEST_F(ReadingScenarioTest, EmptyTextBoxResetsWithoutSpinning) {
   rig_.SetText("");
   rig_.state.AppendClip(MakeClip("ab"), "ab");
-  rig_.state.SetTextBoxTag("N");
+  rig_.state.SetSynthesisRequest(SynthesisRequest::kRequested);
   player_.emplace(rig_.context);
   ASSERT_TRUE(RunUntil([&] { return rig_.state.ClipCount() == 0; }));
   const auto version = rig_.state.Version();
@@ -176,7 +176,7 @@ TEST_F(ReadingScenarioTest, EmptyTextBoxResetsWithoutSpinning) {
   // A reset turn and then a one-second step: a handful of resets at most, not thousands.
   EXPECT_LT(rig_.state.Version() - version, 20u);
   EXPECT_EQ(Played(), 0u);
-  EXPECT_EQ(rig_.state.TextBoxTag(), "");
+  EXPECT_EQ(rig_.state.Synthesis(), SynthesisRequest::kNone);
 }
 
 TEST_F(ReadingScenarioTest, VoiceChangeStopsResetsAndRestartsTheSession) {
@@ -196,8 +196,8 @@ TEST_F(ReadingScenarioTest, VoiceChangeStopsResetsAndRestartsTheSession) {
     EXPECT_EQ(f.hold_playback, 1);
     EXPECT_TRUE(f.play_enabled);
     EXPECT_TRUE(f.save_enabled);
-    EXPECT_EQ(f.play_button_tag, "");
-    EXPECT_NE(f.text_box_tag, "N");  // "" now, or "Y" once the abandoned run has ended
+    EXPECT_EQ(f.play_stop, PlayStop::kNone);
+    EXPECT_NE(f.synthesis_request, SynthesisRequest::kRequested);  // "" now, or "Y" once the abandoned run has ended
     EXPECT_EQ(f.clip_playing, 0);
   });
   // The abandoned run queues nothing more, and reading does not resume by itself.

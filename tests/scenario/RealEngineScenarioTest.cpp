@@ -7,13 +7,13 @@
 #include <mutex>
 #include <optional>
 
-#include "engine/Session.h"
-#include "playback/PlaybackWorker.h"
-#include "resources/WindowDefinition.h"
-#include "synth/ClipFormat.h"
-#include "synth/SynthWorker.h"
+#include "reading/Session.h"
+#include "reading/PlaybackWorker.h"
+#include "base/WindowDefinition.h"
+#include "clip/ClipFormat.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/RealEngineRig.h"
-#include "ui/HeadlessView.h"
+#include "tests/support/HeadlessView.h"
 
 namespace velarn {
 namespace {
@@ -68,9 +68,9 @@ class RealEngineScenarioTest : public ::testing::Test {
              std::to_string(selections[i].start) + "," + std::to_string(selections[i].length) + "}";
     }
     rig_.state.Read([&](const SharedFields& f) {
-      out += "\nTextBox.tag [" + f.text_box_tag + "] PlayButton.tag [" + f.play_button_tag +
-             "] HoldPlayback " + std::to_string(f.hold_playback) + " queued " +
-             std::to_string(f.clip_queue.size());
+      out += "\nsynthesis request " + std::to_string(static_cast<int>(f.synthesis_request)) +
+             " stopped " + std::to_string(f.play_stop == PlayStop::kStopped) + " HoldPlayback " +
+             std::to_string(f.hold_playback) + " queued " + std::to_string(f.clip_queue.size());
     });
     return out;
   }
@@ -115,10 +115,10 @@ TEST_F(RealEngineScenarioTest, ClipsPlayInQueueOrderWithTheirTextsSelected) {
     }
   }
   EXPECT_EQ(rig_.engine.Begins().size(), 1u);
-  ASSERT_TRUE(RunUntil([&] { return rig_.state.TextBoxTag() == "Y"; }));
+  ASSERT_TRUE(RunUntil([&] { return rig_.state.Synthesis() == SynthesisRequest::kDone; }));
   rig_.state.Read([](const SharedFields& f) {
-    EXPECT_EQ(f.play_caption, window::kCaptionPlay);
-    EXPECT_EQ(f.play_button_tag, "");
+    EXPECT_EQ(f.play_caption, PlayCaption::kPlay);
+    EXPECT_EQ(f.play_stop, PlayStop::kNone);
     EXPECT_TRUE(f.clip_queue.empty());
   });
   EXPECT_TRUE(rig_.dialogs.Messages().empty());
@@ -141,8 +141,8 @@ TEST_F(RealEngineScenarioTest, StopDuringAClipThenPlayReplaysItAndGoesOn) {
   Idle(700ms);
   EXPECT_EQ(Played().size(), 1u);  // holding: nothing else starts
   rig_.state.Read([](const SharedFields& f) {
-    EXPECT_EQ(f.play_caption, window::kCaptionPlay);
-    EXPECT_EQ(f.play_button_tag, " ");
+    EXPECT_EQ(f.play_caption, PlayCaption::kPlay);
+    EXPECT_EQ(f.play_stop, PlayStop::kStopped);
     EXPECT_EQ(f.hold_playback, 1);
   });
 
@@ -169,7 +169,7 @@ TEST_F(RealEngineScenarioTest, ACopyDuringARunEndsItAndReadsTheNewTextFromItsBeg
   ClickPlay();
   // The queue is over its limit, so the run is still going.
   ASSERT_TRUE(RunUntil([&] { return rig_.engine.PutCount() >= 11 && Played().size() >= 1; }));
-  ASSERT_EQ(rig_.state.TextBoxTag(), "N");
+  ASSERT_EQ(rig_.state.Synthesis(), SynthesisRequest::kRequested);
 
   // Another program copies a text: reset, and a new request at once.
   const std::vector<Text> fresh = {ShortChunk(kJie), kShi + kNi};
@@ -201,7 +201,7 @@ TEST_F(RealEngineScenarioTest, ACopyDuringARunEndsItAndReadsTheNewTextFromItsBeg
   EXPECT_EQ(selections[first_played + 1], (Selection{91, 4}));
   // Of the old text, at most the clip that was starting when the copy came.
   EXPECT_LE(first_played, played_before + 1);
-  ASSERT_TRUE(RunUntil([&] { return rig_.state.TextBoxTag() == "Y"; }));
+  ASSERT_TRUE(RunUntil([&] { return rig_.state.Synthesis() == SynthesisRequest::kDone; }));
   EXPECT_EQ(rig_.state.ClipCount(), 0u);
 }
 
@@ -214,7 +214,7 @@ TEST_F(RealEngineScenarioTest, MoreThanTenQueuedClipsThrottleTheRun) {
   Idle(2500ms);
   EXPECT_EQ(rig_.state.ClipCount(), 11u);
   EXPECT_EQ(rig_.engine.PutCount(), 11u);
-  EXPECT_EQ(rig_.state.TextBoxTag(), "N");  // the run goes on, slowly
+  EXPECT_EQ(rig_.state.Synthesis(), SynthesisRequest::kRequested);  // the run goes on, slowly
 }
 
 TEST_F(RealEngineScenarioTest, AVoiceChangeGivesTheNewVoiceInTheNextSession) {
@@ -236,8 +236,8 @@ TEST_F(RealEngineScenarioTest, AVoiceChangeGivesTheNewVoiceInTheNextSession) {
     EXPECT_EQ(f.hold_playback, 1);
     EXPECT_TRUE(f.play_enabled);
     EXPECT_TRUE(f.save_enabled);
-    EXPECT_EQ(f.play_button_tag, "");
-    EXPECT_NE(f.text_box_tag, "N");  // "" now, or "Y" once the abandoned run has ended
+    EXPECT_EQ(f.play_stop, PlayStop::kNone);
+    EXPECT_NE(f.synthesis_request, SynthesisRequest::kRequested);  // "" now, or "Y" once the abandoned run has ended
   });
   // Reading does not resume by itself.
   const std::size_t played = Played().size();
@@ -283,7 +283,7 @@ TEST_F(RealEngineScenarioTest, SpeedBoxValuesAreKeptOrReplacedAndTheEngineStillS
 
     // A reading run restarts the session with the same text and gets speech for it.
     rig_.state.ResetReading();
-    rig_.state.SetTextBoxTag("N");
+    rig_.state.SetSynthesisRequest(SynthesisRequest::kRequested);
     SynthesisRun(rig_.context);
     EXPECT_EQ(rig_.engine.Begins().back(), rig_.session.Params());
     rig_.state.Read([](const SharedFields& f) {

@@ -2,9 +2,9 @@
 // SpeedBox and VoiceList handlers on the headless view.
 #include <gtest/gtest.h>
 
-#include "engine/Session.h"
+#include "reading/Session.h"
 #include "tests/support/ReaderRig.h"
-#include "ui/HeadlessView.h"
+#include "tests/support/HeadlessView.h"
 
 namespace velarn {
 namespace {

@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Session.h"
-#include "playback/ReaderContext.h"
-#include "playback/ReaderState.h"
-#include "playback/RecordingSoundOutput.h"
+#include "reading/Session.h"
+#include "reading/ReaderContext.h"
+#include "reading/ReaderState.h"
+#include "tests/support/RecordingSoundOutput.h"
 #include "tests/support/ScriptedEngine.h"
-#include "ui/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace velarn::test {
 
@@ -81,9 +81,9 @@ struct ReaderRig {
   // What TogglePlay's start branch does for a new request.
   void StartReading() {
     state.Update([](SharedFields& f) {
-      f.play_caption = "\xCD\xA3 \xD6\xB9";  // 停 止
-      f.hold_playback = 0;
-      f.text_box_tag = "N";
+      f.play_caption = PlayCaption::kStop;  // 停 止
+      f.hold_playback = false;
+      f.synthesis_request = SynthesisRequest::kRequested;
     });
   }
 };

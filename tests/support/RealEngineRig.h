@@ -15,10 +15,10 @@
 
 #include "engine/LoadedEngine.h"
 #include "engine/PrepareEngine.h"
-#include "engine/Session.h"
+#include "reading/Session.h"
 #include "speechengine/MscTrace.h"
-#include "playback/ReaderContext.h"
-#include "playback/ReaderState.h"
+#include "reading/ReaderContext.h"
+#include "reading/ReaderState.h"
 #include "tests/engine/RecordingDialogs.h"
 #include "tests/engine/ScratchDirectory.h"
 #include "tests/support/ReaderRig.h"

@@ -3,8 +3,8 @@
 
 #include <numeric>
 
-#include "synth/HanCharacter.h"
-#include "synth/SynthWorker.h"
+#include "reading/HanCharacter.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
 
 namespace velarn {
@@ -48,7 +48,7 @@ TEST_P(SegmentationTest, GivesTheEngineTheseChunks) {
   rig.state.Read([&](const SharedFields& f) {
     ASSERT_EQ(f.clip_queue.size(), puts.size());
     for (std::size_t i = 0; i < puts.size(); ++i) EXPECT_EQ(f.clip_queue[i].text, puts[i]);
-    EXPECT_EQ(f.text_box_tag, "Y");
+    EXPECT_EQ(f.synthesis_request, SynthesisRequest::kDone);
   });
 }
 
@@ -105,7 +105,7 @@ TEST(SynthesisRunTest, EmptyTextSendsNothingAndEnds) {
   rig.StartReading();
   SynthesisRun(rig.context);
   EXPECT_TRUE(rig.engine.Puts().empty());
-  EXPECT_EQ(rig.state.TextBoxTag(), "Y");
+  EXPECT_EQ(rig.state.Synthesis(), SynthesisRequest::kDone);
   EXPECT_EQ(rig.engine.Begins().size(), 1u);  // the session still restarts first
 }
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "synth/ClipFormat.h"
-#include "synth/SynthWorker.h"
+#include "clip/ClipFormat.h"
+#include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
 
 namespace velarn {
@@ -45,15 +45,14 @@ class TempDir {
 void RequestSave(test::ReaderRig& rig) {
   rig.state.Update([](SharedFields& f) {
     f.play_enabled = false;
-    f.audio_buffer.clear();
-    f.save_button_tag = " ";
-    f.text_box_tag = "N";
+    f.save_request = SaveRequest::kSaving;
+    f.synthesis_request = SynthesisRequest::kRequested;
   });
 }
 
 bool SaveEnded(test::ReaderRig& rig) {
   return rig.state.Read([](const SharedFields& f) {
-    return f.save_button_tag.empty() && f.play_enabled && f.text_box_tag == "Y";
+    return f.save_request == SaveRequest::kNone && f.play_enabled && f.synthesis_request == SynthesisRequest::kDone;
   });
 }
 
@@ -61,26 +60,26 @@ TEST(SynthRunTest, PauseKeepsThePlaceAndResetEndsTheRun) {
   test::ReaderRig rig;
   const Text text = (Text(90, 'a') + " ") + (Text(90, 'b') + " ") + (Text(90, 'c') + " ") + (Text(90, 'd') + " ");
   rig.SetText(text);
-  rig.state.SetPlayButtonTag(" ");  // stopped: the run pauses after its first character
+  rig.state.SetPlayStop(PlayStop::kStopped);  // stopped: the run pauses after its first character
   rig.StartReading();
   SynthWorker worker(rig.context);
   ASSERT_TRUE(Eventually([&] { return rig.engine.AudioGets() == 0 && rig.engine.Begins().size() == 1; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(rig.engine.PutCount(), 0u);
 
-  rig.state.SetPlayButtonTag("");  // resumed: goes on with the next character
+  rig.state.SetPlayStop(PlayStop::kNone);  // resumed: goes on with the next character
   ASSERT_TRUE(Eventually([&] { return rig.engine.PutCount() == 4; }));
   EXPECT_EQ(rig.engine.Puts()[0], (Text(90, 'a') + " "));
   EXPECT_EQ(rig.engine.Puts()[3], (Text(90, 'd') + " "));
-  ASSERT_TRUE(Eventually([&] { return rig.state.TextBoxTag() == "Y"; }));
+  ASSERT_TRUE(Eventually([&] { return rig.state.Synthesis() == SynthesisRequest::kDone; }));
 
   // A reset during a run: nothing more is sent, and the run ends with "Y".
   rig.state.ResetReading();
-  rig.state.SetPlayButtonTag(" ");
+  rig.state.SetPlayStop(PlayStop::kStopped);
   rig.StartReading();
   ASSERT_TRUE(Eventually([&] { return rig.engine.Begins().size() == 2; }));
   rig.state.ResetReading();  // also clears PlayButton.tag, ending the pause
-  ASSERT_TRUE(Eventually([&] { return rig.state.TextBoxTag() == "Y"; }));
+  ASSERT_TRUE(Eventually([&] { return rig.state.Synthesis() == SynthesisRequest::kDone; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(rig.engine.PutCount(), 4u);
   EXPECT_EQ(rig.state.ClipCount(), 0u);  // the reset emptied the queue
@@ -106,7 +105,7 @@ TEST(SynthRunTest, FetchAudioEndsOnEngineErrorAndOnSilence) {
     SynthesisRun(rig.context, SynthOptions{std::chrono::milliseconds(300)});
     EXPECT_EQ(rig.engine.PutCount(), 2u);  // each chunk gave up after the time-out
     EXPECT_EQ(rig.state.ClipCount(), 2u);  // as empty clips
-    EXPECT_EQ(rig.state.TextBoxTag(), "Y");
+    EXPECT_EQ(rig.state.Synthesis(), SynthesisRequest::kDone);
   }
 }
 
@@ -123,7 +122,6 @@ TEST(SaveRunTest, WritesOneClipOfTheWholeTextInOrder) {
   const ByteString audio = AudioOf(rig, (Text(90, 'a') + " ")) + AudioOf(rig, (Text(90, 'b') + " ")) + AudioOf(rig, "tail");
   EXPECT_EQ(ReadFile(dir / "speech.mp3"), MakeClip(audio));
   EXPECT_EQ(rig.state.ClipCount(), 0u);  // nothing queued for the player
-  rig.state.Read([](const SharedFields& f) { EXPECT_TRUE(f.audio_buffer.empty()); });
   const auto dialogs = rig.dialogs.FileDialogs();
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].kind, FileDialogKind::kSave);
@@ -165,8 +163,7 @@ TEST(SaveRunTest, OneChunkEmptyTextAndCancelAllEnd) {
     SynthWorker worker(rig.context);
     ASSERT_TRUE(Eventually([&] { return SaveEnded(rig); }));
     EXPECT_EQ(ReadFile(earlier), "keep me");
-    rig.state.Read([](const SharedFields& f) { EXPECT_TRUE(f.audio_buffer.empty()); });
-  }
+    }
 }
 
 TEST(SaveRunTest, SaveDuringReadingStartsAFreshRunOverTheWholeText) {
@@ -186,7 +183,7 @@ TEST(SaveRunTest, SaveDuringReadingStartsAFreshRunOverTheWholeText) {
       }
       return base(t);
     };
-    if (paused) rig.state.SetPlayButtonTag(" ");
+    if (paused) rig.state.SetPlayStop(PlayStop::kStopped);
     rig.StartReading();
     SynthWorker worker(rig.context);
     ASSERT_TRUE(Eventually([&] {

@@ -1,4 +1,4 @@
-#include "synth/ClipFormat.h"
+#include "clip/ClipFormat.h"
 
 #include <gtest/gtest.h>
 

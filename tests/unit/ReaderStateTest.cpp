@@ -1,11 +1,11 @@
-#include "playback/ReaderState.h"
+#include "reading/ReaderState.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-#include "resources/WindowDefinition.h"
+#include "base/WindowDefinition.h"
 
 namespace velarn {
 namespace {
@@ -14,22 +14,21 @@ TEST(ReaderStateTest, StartsWithTheWindowDefinition) {
   ReaderState state;
   state.Read([](const SharedFields& f) {
     EXPECT_EQ(f.text_box_text, window::kTextBoxInitial);
-    EXPECT_EQ(f.play_caption, window::kCaptionPlay);
+    EXPECT_EQ(f.play_caption, PlayCaption::kPlay);
     EXPECT_EQ(f.save_caption, window::kSaveCaption);
     EXPECT_EQ(f.speed_box_text, "99");
     ASSERT_EQ(f.voice_rows.size(), 4u);
     EXPECT_EQ(f.voice_rows[2], window::kVoiceRows[2]);
     EXPECT_EQ(f.voice_index, 0);
-    EXPECT_EQ(f.text_box_tag, "");
-    EXPECT_EQ(f.play_button_tag, "");
-    EXPECT_EQ(f.save_button_tag, "");
+    EXPECT_EQ(f.synthesis_request, SynthesisRequest::kNone);
+    EXPECT_EQ(f.play_stop, PlayStop::kNone);
+    EXPECT_EQ(f.save_request, SaveRequest::kNone);
     EXPECT_TRUE(f.play_enabled);
     EXPECT_TRUE(f.save_enabled);
     EXPECT_TRUE(f.clip_queue.empty());
     EXPECT_EQ(f.hold_playback, 0);
     EXPECT_EQ(f.clip_playing, 0);
     EXPECT_TRUE(f.current_clip.empty());
-    EXPECT_TRUE(f.audio_buffer.empty());
   });
 }
 
@@ -39,16 +38,16 @@ TEST(ReaderStateTest, TakeHeadAndResetKeepTheCurrentClip) {
   state.AppendClip("c1", "t1");
   state.AppendClip("c2", "t2");
   ASSERT_TRUE(state.TakeHead());
-  state.SetTextBoxTag(kTagRequested);
-  state.SetPlayButtonTag(kTagSet);
-  state.SetHoldPlayback(1);
+  state.SetSynthesisRequest(SynthesisRequest::kRequested);
+  state.SetPlayStop(PlayStop::kStopped);
+  state.SetHoldPlayback(true);
   state.ResetReading();
   state.Read([](const SharedFields& f) {
     EXPECT_EQ(f.current_clip, "c1");
     EXPECT_EQ(f.current_clip_text, "t1");
     EXPECT_TRUE(f.clip_queue.empty());
-    EXPECT_EQ(f.text_box_tag, "");
-    EXPECT_EQ(f.play_button_tag, "");
+    EXPECT_EQ(f.synthesis_request, SynthesisRequest::kNone);
+    EXPECT_EQ(f.play_stop, PlayStop::kNone);
     EXPECT_EQ(f.hold_playback, 1);  // left alone
   });
   state.ResetReading();  // on empty queues
@@ -57,30 +56,30 @@ TEST(ReaderStateTest, TakeHeadAndResetKeepTheCurrentClip) {
 
 TEST(ReaderStateTest, ResetGenerationEndsARunEvenWhenARequestFollows) {
   ReaderState state;
-  state.SetTextBoxTag(kTagRequested);
+  state.SetSynthesisRequest(SynthesisRequest::kRequested);
   const std::uint64_t run = state.ResetGeneration();
   EXPECT_FALSE(state.RunAbandoned(run));
   // A clipboard capture: reset, then at once a new request.
   state.ResetReading();
-  state.SetTextBoxTag(kTagRequested);
+  state.SetSynthesisRequest(SynthesisRequest::kRequested);
   EXPECT_TRUE(state.RunAbandoned(run));
   state.FinishRun(run);  // the old run's end must not overwrite the new request
-  EXPECT_EQ(state.TextBoxTag(), "N");
+  EXPECT_EQ(state.Synthesis(), SynthesisRequest::kRequested);
   const std::uint64_t next = state.ResetGeneration();
   EXPECT_FALSE(state.RunAbandoned(next));
   state.FinishRun(next);
-  EXPECT_EQ(state.TextBoxTag(), "Y");
+  EXPECT_EQ(state.Synthesis(), SynthesisRequest::kDone);
 }
 
 TEST(ReaderStateTest, AbandonedRunWithoutNewRequestStillEndsWithY) {
   ReaderState state;
-  state.SetTextBoxTag(kTagRequested);
+  state.SetSynthesisRequest(SynthesisRequest::kRequested);
   const std::uint64_t run = state.ResetGeneration();
   state.ResetReading();
   EXPECT_TRUE(state.RunAbandoned(run));
   state.FinishRun(run);
-  EXPECT_EQ(state.TextBoxTag(), "Y");
-  state.SetTextBoxTag("x");  // any other marker text counts as a reset
+  EXPECT_EQ(state.Synthesis(), SynthesisRequest::kDone);
+  state.SetSynthesisRequest(SynthesisRequest::kNone);  // no request at all counts as a reset
   EXPECT_TRUE(state.RunAbandoned(state.ResetGeneration()));
 }
 
@@ -128,7 +127,7 @@ TEST(ReaderStateTest, AppendTakeAndResetFromThreeThreads) {
 TEST(ReaderStateTest, WaitForChangeWakesOnAnUpdateFromAnotherThread) {
   ReaderState state;
   const std::uint64_t version = state.Version();
-  std::thread writer([&] { state.SetHoldPlayback(1); });
+  std::thread writer([&] { state.SetHoldPlayback(true); });
   EXPECT_TRUE(state.WaitForChange(version, std::chrono::steady_clock::now() + std::chrono::seconds(10)));
   writer.join();
   const std::uint64_t now = state.Version();

@@ -1,12 +1,12 @@
-#include "app/waits/Waits.h"
+#include "base/Waits.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-#include "playback/ReaderState.h"
-#include "ui/HeadlessView.h"
+#include "reading/ReaderState.h"
+#include "tests/support/HeadlessView.h"
 
 namespace velarn {
 namespace {
@@ -32,7 +32,7 @@ TEST(WaitsTest, OneSecondStepOnAWorkerEndsEarlyOnAChange) {
   Waits waits(state);
   std::thread writer([&] {
     std::this_thread::sleep_for(milliseconds(100));
-    state.SetTextBoxTag(kTagRequested);
+    state.SetSynthesisRequest(SynthesisRequest::kRequested);
   });
   const auto start = Clock::now();
   waits.OneSecondStep();
@@ -88,7 +88,7 @@ TEST(WaitsTest, OneSecondStepOnTheWindowThreadEndsOnAStateChange) {
   HeadlessView view(state, waits);
   std::thread writer([&] {
     std::this_thread::sleep_for(milliseconds(100));
-    state.SetClipPlaying(0);
+    state.SetClipPlaying(false);
   });
   const auto start = Clock::now();
   waits.OneSecondStep();
@@ -137,9 +137,9 @@ TEST(WaitsTest, PollingDelayCutShortByItsCondition) {
   Waits waits(state);
   std::thread writer([&] {
     std::this_thread::sleep_for(milliseconds(100));
-    state.SetClipPlaying(0);
+    state.SetClipPlaying(false);
   });
-  state.SetClipPlaying(1);
+  state.SetClipPlaying(true);
   const auto start = Clock::now();
   waits.PollingDelay(10'000, [&] { return state.ClipPlaying() == 0; });
   EXPECT_LT(Since(start), milliseconds(2000));

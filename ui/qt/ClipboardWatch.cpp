@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "playback/PlayControl.h"
+#include "reading/PlayControl.h"
 #include "ui/qt/QtText.h"
 
 namespace velarn {

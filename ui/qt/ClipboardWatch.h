@@ -14,8 +14,8 @@
 #include <optional>
 #include <thread>
 
-#include "playback/ReaderContext.h"
-#include "text/Text.h"
+#include "reading/ReaderContext.h"
+#include "base/Text.h"
 #include "ui/x11/SelectionReader.h"
 
 namespace velarn {

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#include "resources/WindowDefinition.h"
+#include "base/WindowDefinition.h"
 #include "ui/qt/QtText.h"
 
 namespace velarn {

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <memory>
 
-#include "ui/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace velarn {
 

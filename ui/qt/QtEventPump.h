@@ -2,7 +2,7 @@
 // next event, with a timer for the deadline.
 #pragma once
 
-#include "app/waits/Waits.h"
+#include "base/Waits.h"
 
 namespace velarn {
 

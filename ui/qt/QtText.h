@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "text/Text.h"
+#include "base/Text.h"
 
 namespace velarn {
 

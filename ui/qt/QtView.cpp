@@ -9,7 +9,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "playback/PlayControl.h"
+#include "reading/PlayControl.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtText.h"
 
@@ -48,11 +48,11 @@ QtView::QtView(ReaderContext& context, MainWindow& window, WindowHandlers handle
           &QtView::OnPlayButtonLostFocus);
   connect(window_.PlayButton(), &QPushButton::clicked, this, [this] { TogglePlay(context_); });
   connect(window_.SpeedBox(), &QLineEdit::textEdited, this, [this](const QString& text) {
-    context_.state.Update([&](SharedFields& f) { f.speed_box_text = FromQString(text); });
+    context_.state.SetSpeedBoxText(FromQString(text));
     if (handlers_.speed_changed) handlers_.speed_changed();
   });
   connect(window_.VoiceList(), &QComboBox::activated, this, [this](int index) {
-    context_.state.Update([&](SharedFields& f) { f.voice_index = index; });
+    context_.state.SetVoiceIndex(index);
     if (handlers_.voice_selected) handlers_.voice_selected();
   });
   connect(window_.BrowseButton(), &QPushButton::clicked, this, [this] {
@@ -115,38 +115,10 @@ void QtView::Apply(std::uint64_t pass) {
   if (loading_serial_ == 0 && (reselect_ || v.selection_serial != selection_serial_)) {
     selection_serial_ = v.selection_serial;
     reselect_ = false;
-    QTextCursor cursor = text_box->textCursor();
-    if (v.text_box_selection.start < 0) {
-      cursor.movePosition(QTextCursor::End);
-    } else {
-      // Counted in the model's text where it lies, not copied: the chunks move forward, so
-      // each count starts from the last one and a long text is walked once, not per chunk.
-      const auto [start, end] = context_.state.Read([&](const SharedFields& f) {
-        const std::string_view text = f.text_box_text;
-        const auto start_byte =
-            std::min(static_cast<std::size_t>(v.text_box_selection.start), text.size());
-        if (positions_.serial != f.text_box_serial || start_byte < positions_.byte) {
-          positions_ = {.serial = f.text_box_serial};
-        }
-        const auto after_cr = [&](std::size_t byte) { return byte > 0 && text[byte - 1] == '\r'; };
-        positions_.position += TextBoxLength(
-            text.substr(positions_.byte, start_byte - positions_.byte), after_cr(positions_.byte));
-        positions_.byte = start_byte;
-        const qsizetype from = positions_.position;
-        const std::size_t end_byte = std::min(
-            text.size(), start_byte + static_cast<std::size_t>(
-                                          std::max<std::int64_t>(v.text_box_selection.length, 0)));
-        return std::pair{from, from + TextBoxLength(text.substr(start_byte, end_byte - start_byte),
-                                                    after_cr(start_byte))};
-      });
-      cursor.setPosition(static_cast<int>(start));
-      cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
-    }
-    text_box->setTextCursor(cursor);
-    text_box->ensureCursorVisible();
+    ApplySelection(v.text_box_selection);
   }
 
-  const QString caption = ToQString(v.play_caption);
+  const QString caption = ToQString(Text(CaptionText(v.play_caption)));
   if (window_.PlayButton()->text() != caption) window_.PlayButton()->setText(caption);
   const QString save_caption = ToQString(v.save_caption);
   if (window_.SaveButton()->text() != save_caption) window_.SaveButton()->setText(save_caption);
@@ -213,6 +185,39 @@ void QtView::ShowBuiltDocument() {
   Refresh();
 }
 
+void QtView::ApplySelection(Selection selection) {
+  TextBoxEdit* text_box = window_.TextBox();
+  QTextCursor cursor = text_box->textCursor();
+  if (selection.start < 0) {
+    cursor.movePosition(QTextCursor::End);
+  } else {
+    // Counted in the model's text where it lies, not copied: the chunks move forward, so
+    // each count starts from the last one and a long text is walked once, not per chunk.
+    const auto [start, end] = context_.state.Read([&](const SharedFields& f) {
+      const std::string_view text = f.text_box_text;
+      const auto start_byte =
+          std::min(static_cast<std::size_t>(selection.start), text.size());
+      if (positions_.serial != f.text_box_serial || start_byte < positions_.byte) {
+        positions_ = {.serial = f.text_box_serial};
+      }
+      const auto after_cr = [&](std::size_t byte) { return byte > 0 && text[byte - 1] == '\r'; };
+      positions_.position += TextBoxLength(
+          text.substr(positions_.byte, start_byte - positions_.byte), after_cr(positions_.byte));
+      positions_.byte = start_byte;
+      const qsizetype from = positions_.position;
+      const std::size_t end_byte = std::min(
+          text.size(), start_byte + static_cast<std::size_t>(
+                                        std::max<std::int64_t>(selection.length, 0)));
+      return std::pair{from, from + TextBoxLength(text.substr(start_byte, end_byte - start_byte),
+                                                  after_cr(start_byte))};
+    });
+    cursor.setPosition(static_cast<int>(start));
+    cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+  }
+  text_box->setTextCursor(cursor);
+  text_box->ensureCursorVisible();
+}
+
 void QtView::ApplyFocusRequest(std::uint64_t requests) {
   if (requests == focus_requests_) return;
   focus_requests_ = requests;
@@ -223,10 +228,7 @@ void QtView::OnUserEditedText() {
   const Text text = FromQString(window_.TextBox()->toPlainText());
   // The serial is recorded inside the update, before the refresh it causes: the editor
   // already shows this text, and setting it again would move the user's caret.
-  context_.state.Update([&](SharedFields& f) {
-    f.text_box_text = text;
-    text_serial_ = ++f.text_box_serial;
-  });
+  context_.state.UserEditedText(text, text_serial_);
   // Its own event, not inside the editor's signal: the handler may wait for seconds, and more
   // keys typed meanwhile must reach an editor that is not in the middle of an edit.
   QMetaObject::invokeMethod(this, [this] { OnTextBoxChanged(context_); }, Qt::QueuedConnection);

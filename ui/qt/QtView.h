@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "playback/ReaderContext.h"
-#include "playback/ReaderState.h"
-#include "text/Text.h"
+#include "reading/ReaderContext.h"
+#include "reading/ReaderState.h"
+#include "base/Text.h"
 
 namespace velarn {
 
@@ -49,6 +49,9 @@ class QtView final : public QObject {
  private:
   void OnModelChanged();
   void Apply(std::uint64_t pass);
+  // Selects `selection` (GBK bytes of the model's text) in the editor's document, counted in
+  // the editor's positions; a start below 0 puts the caret at the end.
+  void ApplySelection(Selection selection);
   void ApplyFocusRequest(std::uint64_t requests);
   // Builds the document of a long text on the loader, then shows it (GUI thread).
   void LoadAside(std::uint64_t serial, Text text);
