@@ -76,8 +76,8 @@ bool SayEngine::Start(std::string& error) {
   return true;
 }
 
-bool SayEngine::Speak(const std::string& utf8, const SayOptions& options, std::string& pcm,
-                      const std::function<void(std::size_t)>& progress, std::string& error) {
+bool SayEngine::Speak(const std::string& utf8, const SayOptions& options,
+                      const std::function<bool(std::string_view)>& sink, std::string& error) {
   const std::string params = "vcn=x_" + options.voice + ",speed=" + std::to_string(options.speed) +
                              ",tte=UTF8,aue=raw,auf=audio/L16;rate=16000";
   int code = MSC_SUCCESS;
@@ -88,16 +88,17 @@ bool SayEngine::Speak(const std::string& utf8, const SayOptions& options, std::s
   }
   const std::string id = session;
   code = textPut_(id.c_str(), utf8.data(), static_cast<unsigned int>(utf8.size()), nullptr);
-  while (code == MSC_SUCCESS) {
+  bool sunk = true;
+  while (code == MSC_SUCCESS && sunk) {
     unsigned int length = 0;
     int status = MSC_TTS_STATUS_COMPLETE;
     const void* audio = audioGet_(id.c_str(), &length, &status, &code);
     if (code != MSC_SUCCESS) break;
-    if (audio != nullptr) pcm.append(static_cast<const char*>(audio), length);
-    progress(pcm.size());
+    sunk = sink(audio != nullptr ? std::string_view(static_cast<const char*>(audio), length) : std::string_view{});
     if (status == MSC_TTS_STATUS_COMPLETE) break;
   }
   sessionEnd_(id.c_str(), nullptr);
+  if (!sunk) return false;
   if (code != MSC_SUCCESS) {
     error = "speech synthesis failed (error " + std::to_string(code) + ")";
     return false;

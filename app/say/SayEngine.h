@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/say/SayOptions.h"
 #include "engine/Binder.h"
@@ -24,9 +25,10 @@ class SayEngine {
   // directory lands there too, not in the caller's current directory).
   bool Start(std::string& error);
 
-  // The 16 kHz 16-bit mono PCM of a UTF-8 text; `progress` learns the bytes made so far.
-  bool Speak(const std::string& utf8, const SayOptions& options, std::string& pcm,
-             const std::function<void(std::size_t)>& progress, std::string& error);
+  // Speaks a UTF-8 text, handing each piece of 16 kHz 16-bit mono PCM to `sink` as it comes;
+  // a sink that returns false stops the speech (its own error is then reported).
+  bool Speak(const std::string& utf8, const SayOptions& options,
+             const std::function<bool(std::string_view)>& sink, std::string& error);
 
  private:
   LibraryHandle library_;

@@ -14,6 +14,7 @@
 #include "app/say/SayOptions.h"
 #include "app/say/SayText.h"
 #include "app/say/WavOutput.h"
+#include "speechengine/TextFrontend.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
                                  : std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   if (!options.text && std::cin.bad()) return Fail("cannot read standard input", 1);
   bool replaced = false;
-  const std::string text = ValidUtf8(raw, replaced);
+  const std::string text = velarn::frontend::WithValidUtf8(raw, replaced);
   if (replaced) std::cerr << "velarn-say: warning: the input is not valid UTF-8; invalid bytes read as U+FFFD\n";
 
   if (options.mode != SayMode::kWav) {
@@ -85,13 +86,16 @@ int main(int argc, char** argv) {
   if (text.size() > UINT_MAX) return Fail("the text is too long", 1);
   SayEngine engine;
   if (!engine.Start(error)) return Fail(error, 1);
-  std::string pcm;
   {
     Progress progress(text.size() >= kLongText);
-    if (!engine.Speak(text, options, pcm, [&progress](std::size_t bytes) { progress.Update(bytes); }, error)) {
-      return Fail(error, 1);
-    }
+    std::size_t bytes = 0;
+    const auto sink = [&](std::string_view pcm) {
+      bytes += pcm.size();
+      progress.Update(bytes);
+      return output.Append(pcm, error);
+    };
+    if (!engine.Speak(text, options, sink, error)) return Fail(error, 1);
   }
-  if (!output.Commit(pcm, kSaySampleRate, error)) return Fail(error, 1);
+  if (!output.Commit(kSaySampleRate, error)) return Fail(error, 1);
   return 0;
 }

@@ -66,28 +66,35 @@ bool WavOutput::Open(const std::string& path, std::string& error) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(fd_, 0666 & ~mask);
-  return true;
+  // Room for the header, written once the length is known.
+  return WriteAllBytes(fd_, WavHeader(0, 16000)) || Failed(error, errno);
 }
 
-bool WavOutput::Commit(std::string_view pcm, int sampleRate, std::string& error) {
+bool WavOutput::Failed(std::string& error, int code) {
+  error = "cannot write " + path_ + ": " + std::strerror(code);
+  return false;
+}
+
+bool WavOutput::Append(std::string_view pcm, std::string& error) {
   // A WAV file's sizes are 32-bit: longer speech (over 37 hours at 16 kHz) is refused whole.
-  if (pcm.size() > 0xFFFFFFFFu - 36) {
+  if (pcm.size() > 0xFFFFFFFFu - 36 - dataBytes_) {
     error = "cannot write " + path_ + ": the speech is too long for a WAV file";
     return false;
   }
-  const bool written = WriteAllBytes(fd_, WavHeader(pcm.size(), sampleRate)) && WriteAllBytes(fd_, pcm) &&
-                       ::fsync(fd_) == 0;
-  const int writeError = errno;
+  if (fd_ < 0 || !WriteAllBytes(fd_, pcm)) return Failed(error, fd_ < 0 ? EBADF : errno);
+  dataBytes_ += pcm.size();
+  return true;
+}
+
+bool WavOutput::Commit(int sampleRate, std::string& error) {
+  if (fd_ < 0) return Failed(error, EBADF);
+  if (::lseek(fd_, 0, SEEK_SET) != 0 || !WriteAllBytes(fd_, WavHeader(dataBytes_, sampleRate)) || ::fsync(fd_) != 0) {
+    return Failed(error, errno);
+  }
   const bool closed = ::close(fd_) == 0;
   fd_ = -1;
-  if (!written || !closed) {
-    error = "cannot write " + path_ + ": " + std::strerror(written ? errno : writeError);
-    return false;
-  }
-  if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
-    error = "cannot write " + path_ + ": " + std::strerror(errno);
-    return false;
-  }
+  if (!closed) return Failed(error, errno);
+  if (::rename(temporary_.c_str(), path_.c_str()) != 0) return Failed(error, errno);
   temporary_.clear();
   return true;
 }

@@ -17,13 +17,18 @@ class WavOutput {
 
   // Creates the temporary file beside `path`; false with `error` set when that fails.
   bool Open(const std::string& path, std::string& error);
-  // Writes a 16-bit mono PCM WAV of `pcm` at `sampleRate` and renames it to the path.
-  bool Commit(std::string_view pcm, int sampleRate, std::string& error);
+  // Appends 16-bit mono PCM as it is made, so a long text never sits in memory whole.
+  bool Append(std::string_view pcm, std::string& error);
+  // Writes the header for `sampleRate` and renames the file to the path.
+  bool Commit(int sampleRate, std::string& error);
 
  private:
+  bool Failed(std::string& error, int code);
+
   std::string path_;
   std::string temporary_;
   int fd_ = -1;
+  std::size_t dataBytes_ = 0;
 };
 
 // The 44-byte header of a 16-bit mono PCM WAV file with `dataBytes` of samples.

@@ -76,25 +76,8 @@ Lexicon::Lexicon(const unsigned char* data, std::size_t size) : data_(data), siz
     }
     if (i > 0 && CharAt(i - 1).codePoint >= c.codePoint) Damaged("character order");
   }
-  const auto& pinyin = sections_[fmt::kWordPinyin];
-  for (std::size_t i = 0; i < sections_[fmt::kWords].count; ++i) {
-    const auto w = WordAt(i);
-    if (w.textOffset > sections_[fmt::kWordText].count || w.textBytes > sections_[fmt::kWordText].count - w.textOffset) {
-      Damaged("word text");
-    }
-    const auto text = WordText(w);
-    const auto characters = static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-    if (characters == 0 || characters > kMaxWordLength || w.pinyinOffset > pinyin.count ||
-        characters > pinyin.count - w.pinyinOffset) {
-      Damaged("word readings");
-    }
-    for (std::size_t k = 0; k < characters; ++k) {
-      const auto id = Load<std::uint16_t>(pinyin.offset + 2 * (w.pinyinOffset + k));
-      if (id != fmt::kUnknownSyllable && id >= syllables.count) Damaged("word reading id");
-    }
-    if (i > 0 && WordText(WordAt(i - 1)) >= WordText(w)) Damaged("word order");
-  }
+  // Words are many: they are checked where they are read (WordText, WordSyllable), so loading
+  // stays a matter of milliseconds. A word out of bounds reads as no word.
   wordCount_ = sections_[fmt::kWords].count;
 }
 
@@ -107,7 +90,9 @@ fmt::WordRecord Lexicon::WordAt(std::size_t index) const {
 }
 
 std::string_view Lexicon::WordText(const fmt::WordRecord& word) const {
-  return {reinterpret_cast<const char*>(data_) + sections_[fmt::kWordText].offset + word.textOffset, word.textBytes};
+  const auto& text = sections_[fmt::kWordText];
+  if (word.textOffset > text.count || word.textBytes > text.count - word.textOffset) return {};
+  return {reinterpret_cast<const char*>(data_) + text.offset + word.textOffset, word.textBytes};
 }
 
 std::uint16_t Lexicon::ReadingId(std::uint32_t index) const {
@@ -203,7 +188,10 @@ void Lexicon::WordsAt(std::u32string_view simplified, std::vector<WordMatch>& ma
 }
 
 std::string_view Lexicon::WordSyllable(const WordMatch& word, std::size_t k) const {
-  if (k >= word.length) return {};
+  if (k >= word.length || word.pinyinIndex > sections_[fmt::kWordPinyin].count ||
+      k >= sections_[fmt::kWordPinyin].count - word.pinyinIndex) {
+    return {};
+  }
   const auto id = Load<std::uint16_t>(sections_[fmt::kWordPinyin].offset + 2 * (std::size_t{word.pinyinIndex} + k));
   return id == fmt::kUnknownSyllable ? std::string_view{} : Syllable(id);
 }

@@ -1,5 +1,7 @@
 #include "speechengine/frontend/Polyphones.h"
 
+#include <utility>
+
 namespace velarn::frontend {
 
 namespace {
@@ -10,15 +12,18 @@ bool IsOneOf(char32_t cp, std::u32string_view set) { return set.find(cp) != std:
 // or a spoken one (晟 in names, 腊 for 臘, 只 beside 隻).
 std::string_view WrittenUsage(char32_t cp) {
   static constexpr std::pair<char32_t, std::string_view> kUsage[] = {
-      {U'阆', "lang4"}, {U'町', "ting3"}, {U'殷', "yin1"},  {U'杠', "gang4"}, {U'术', "shu4"},  {U'晟', "sheng4"},
-      {U'吁', "yu4"},   {U'蛤', "ge2"},   {U'腊', "la4"},   {U'甚', "shen4"}, {U'艮', "gen4"},  {U'翟', "zhai2"},
-      {U'缪', "miu4"},  {U'纥', "he2"},   {U'攒', "cuan2"}, {U'媛', "yuan2"}, {U'馏', "liu2"},  {U'葛', "ge3"},
-      {U'帖', "tie3"},  {U'剌', "la4"},   {U'肖', "xiao1"}, {U'隗', "wei3"},  {U'琢', "zhuo2"}, {U'炔', "que1"},
-      {U'杓', "shao2"}, {U'塞', "sai4"},  {U'俟', "si4"},   {U'舍', "she4"},  {U'镐', "hao4"},
-      {U'佛', "fo2"},   {U'隽', "jun4"},  {U'陂', "bei1"},  {U'铣', "xian3"}, {U'覃', "tan2"},  {U'哩', "li3"},
-      {U'靓', "liang4"}, {U'莘', "xin1"}, {U'泊', "bo2"},   {U'朴', "piao2"}, {U'嵌', "qian4"}, {U'坊', "fang1"},
-      {U'阙', "que4"},  {U'藉', "jie4"},  {U'迤', "yi3"},   {U'湮', "yan1"},  {U'吒', "zha1"},  {U'更', "geng4"},
-      {U'干', "gan4"},  {U'样', "yang4"}, {U'开', "kai1"}, {U'症', "zheng4"},  {U'识', "shi2"},  {U'子', "zi3"},   {U'地', "di4"},   {U'得', "de2"},
+      {U'阆', "lang4"},  {U'町', "ting3"},  {U'殷', "yin1"},   {U'杠', "gang4"},  {U'术', "shu4"},   {U'晟', "sheng4"},
+      {U'吁', "yu4"},    {U'蛤', "ge2"},    {U'腊', "la4"},    {U'甚', "shen4"},  {U'艮', "gen4"},   {U'翟', "zhai2"},
+      {U'缪', "miu4"},   {U'纥', "he2"},    {U'攒', "cuan2"},  {U'媛', "yuan2"},  {U'馏', "liu2"},   {U'葛', "ge3"},
+      {U'帖', "tie3"},   {U'剌', "la4"},    {U'肖', "xiao1"},  {U'隗', "wei3"},   {U'琢', "zhuo2"},  {U'炔', "que1"},
+      {U'杓', "shao2"},  {U'塞', "sai4"},   {U'俟', "si4"},    {U'舍', "she4"},   {U'镐', "hao4"},   {U'佛', "fo2"},
+      {U'隽', "jun4"},   {U'陂', "bei1"},   {U'铣', "xian3"},  {U'覃', "tan2"},   {U'哩', "li3"},    {U'靓', "liang4"},
+      {U'莘', "xin1"},   {U'泊', "bo2"},    {U'朴', "piao2"},  {U'嵌', "qian4"},  {U'坊', "fang1"},  {U'阙', "que4"},
+      {U'藉', "jie4"},   {U'迤', "yi3"},    {U'湮', "yan1"},   {U'吒', "zha1"},   {U'更', "geng4"},  {U'样', "yang4"},
+      {U'开', "kai1"},   {U'症', "zheng4"}, {U'蠡', "li3"},    {U'裨', "pi2"},    {U'挣', "zheng4"}, {U'煞', "sha4"},
+      {U'耙', "pa2"},    {U'巂', "xi1"},    {U'峒', "tong2"},  {U'瑱', "tian4"},  {U'侗', "tong2"},  {U'伺', "si4"},
+      {U'颉', "xie2"},   {U'粘', "nian2"},  {U'刹', "cha4"},   {U'拧', "ning3"},  {U'鬲', "li4"},    {U'圜', "yuan2"},
+      {U'酢', "zuo4"},   {U'识', "shi2"},   {U'子', "zi3"},
   };
   for (const auto& [ch, reading] : kUsage) {
     if (ch == cp) return reading;
@@ -55,7 +60,7 @@ std::string_view ContextRule(const Context& c) {
     case U'们':
       return "men5";
     case U'为':  // 因为 为了 为何 为什么: for; otherwise to be, to act as
-      return prevIn(U"因") || nextIn(U"了何什此啥人国民") ? "wei4" : "wei2";
+      return prevIn(U"因") || ((c.alone || c.wordStart) && nextIn(U"了何什此啥人国民")) ? "wei4" : "wei2";
     case U'长':  // 长大, 校长: to grow, the head of
       if (nextIn(U"大出满成高胖得着了辈者官老子孙")) return "zhang3";
       if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
@@ -102,7 +107,7 @@ std::string_view ContextRule(const Context& c) {
                  : "de5";
     case U'得':  // 跑得快: the complement particle after a verb or adjective; 我得走: must
       if (next == U'\0') return "de2";
-      if (c.alone && c.previousTag == format::WordTag::kPronoun) return "dei3";
+      if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总"))) return "dei3";
       if (!c.alone && !c.wordStart) return "de5";
       if (c.alone && (c.previousTag == format::WordTag::kVerb || c.previousTag == format::WordTag::kAdjective)) {
         return "de5";
@@ -112,6 +117,14 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"么麽") ? "shen2" : "shi2";
     case U'鲜':  // 鲜有, 鲜为人知: seldom
       return nextIn(U"有少为见矣") ? "xian3" : "xian1";
+    case U'弄':  // 40弄: a lane
+      return IsNumeral(prev) ? "long4" : "nong4";
+    case U'钉':
+      return nextIn(U"在入死上住进") || prevIn(U"被") ? "ding4" : "ding1";
+    case U'率':  // 率部, 率军: to lead
+      return nextIn(U"部军兵众师领队舰") ? "shuai4" : "lv4";
+    case U'划':
+      return nextIn(U"船桨水行艇") ? "hua2" : "hua4";
     case U'尽':  // 尽管 尽量 尽快: as far as possible
       return nextIn(U"管量快早可先") ? "jin3" : "jin4";
     case U'似':

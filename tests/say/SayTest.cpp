@@ -16,6 +16,7 @@
 #include "app/say/SayOptions.h"
 #include "app/say/SayText.h"
 #include "app/say/WavOutput.h"
+#include "speechengine/TextFrontend.h"
 
 namespace velarn::say {
 namespace {
@@ -65,9 +66,9 @@ TEST(SayTextTest, EachLineBecomesOneLine) {
 
 TEST(SayTextTest, InvalidUtf8BecomesReplacementCharacters) {
   bool replaced = false;
-  EXPECT_EQ(ValidUtf8("好", replaced), "好");
+  EXPECT_EQ(frontend::WithValidUtf8("好", replaced), "好");
   EXPECT_FALSE(replaced);
-  EXPECT_EQ(ValidUtf8("a\xFF" "b", replaced), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(frontend::WithValidUtf8("a\xFF" "b", replaced), "a\xEF\xBF\xBD" "b");
   EXPECT_TRUE(replaced);
 }
 
@@ -78,6 +79,32 @@ TEST(WavOutputTest, HeaderDescribes16BitMono) {
   EXPECT_EQ(header.substr(8, 8), "WAVEfmt ");
   EXPECT_EQ(static_cast<unsigned char>(header[24]) | static_cast<unsigned char>(header[25]) << 8, 16000 & 0xFFFF);
   EXPECT_EQ(header.substr(36, 4), "data");
+}
+
+TEST(WavOutputTest, PiecesAppendedBecomeOneFileOnlyWhenCommitted) {
+  const fs::path dir = fs::temp_directory_path() / ("velarn-wav-test-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string path = (dir / "out.wav").string();
+  std::string error;
+  {
+    WavOutput output;
+    ASSERT_TRUE(output.Open(path, error)) << error;
+    ASSERT_TRUE(output.Append(std::string(100, 'a'), error));
+    ASSERT_TRUE(output.Append(std::string(60, 'b'), error));
+    EXPECT_FALSE(fs::exists(path));
+    ASSERT_TRUE(output.Commit(16000, error)) << error;
+  }
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(bytes, WavHeader(160, 16000) + std::string(100, 'a') + std::string(60, 'b'));
+  {
+    WavOutput abandoned;  // a failed synthesis: never committed, nothing left
+    ASSERT_TRUE(abandoned.Open((dir / "gone.wav").string(), error));
+    ASSERT_TRUE(abandoned.Append("xy", error));
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  fs::remove_all(dir);
 }
 
 // ---- the program itself -------------------------------------------------------------------

@@ -297,10 +297,28 @@ void CorrectTerraWords(Sources& sources) {
       {"恐吓", "kong3 he4"},   {"恫吓", "dong4 he4"},     {"燕王", "yan1 wang2"},    {"铣床", "xi3 chuang2"},
       {"铣削", "xi3 xue1"},    {"钻机", "zuan4 ji1"},     {"肖像", "xiao4 xiang4"},  {"生肖", "sheng1 xiao4"},
       {"挨打", "ai2 da3"},     {"挨饿", "ai2 e4"},        {"轧制", "zha2 zhi4"},     {"奄奄一息", "yan3 yan3 yi1 xi1"},
+      {"质朴", "zhi4 pu3"},    {"朴素", "pu3 su4"},       {"淳朴", "chun2 pu3"},     {"简朴", "jian3 pu3"},
+      {"朴实", "pu3 shi2"},    {"古朴", "gu3 pu3"},       {"俭朴", "jian3 pu3"},     {"朴拙", "pu3 zhuo1"},
+      {"夹杂", "jia1 za2"},    {"夹角", "jia1 jiao3"},    {"夹层", "jia1 ceng2"},    {"夹击", "jia1 ji1"},
+      {"夹攻", "jia1 gong1"},  {"夹克", "jia1 ke4"},      {"太姥", "tai4 mu3"},      {"斗姥", "dou3 mu3"},
+      {"弄堂", "long4 tang2"}, {"地藏", "di4 zang4"},     {"大藏经", "da4 zang4 jing1"}, {"驻藏", "zhu4 zang4"},
+      {"藏军", "zang4 jun1"},  {"漂变", "piao1 bian4"},   {"眩晕", "xuan4 yun4"},    {"光晕", "guang1 yun4"},
+      {"蔚州", "yu4 zhou1"},   {"蔚县", "yu4 xian4"},     {"应用", "ying4 yong4"},   {"相应", "xiang1 ying4"},
+      {"参将", "can1 jiang4"}, {"听政", "ting1 zheng4"},  {"听命", "ting1 ming4"},   {"德累斯顿", "de2 lei2 si1 dun4"},
+      {"杠杆", "gang4 gan3"},  {"拉杆", "la1 gan3"},      {"粘合", "nian2 he2"},     {"粘接", "nian2 jie1"},
+      {"粘着", "nian2 zhuo2"}, {"咽部", "yan1 bu4"},      {"咽痛", "yan1 tong4"},    {"明朝", "ming2 chao2"},
+      {"干旱", "gan1 han4"},   {"干燥", "gan1 zao4"},     {"干将", "gan1 jiang1"},   {"划船", "hua2 chuan2"},
+      {"贴吧", "tie1 ba1"},    {"网吧", "wang3 ba1"},     {"酒吧", "jiu3 ba1"},      {"书吧", "shu1 ba1"},
+      {"悄然", "qiao3 ran2"},  {"转辙器", "zhuan3 zhe2 qi4"}, {"牛轧糖", "niu2 ga2 tang2"}, {"热轧", "re4 zha2"},
+      {"冷轧", "leng3 zha2"},  {"脯氨酸", "fu3 an1 suan1"},
+      {"头发", "tou2 fa4"},    {"理发", "li3 fa4"},       {"毛发", "mao2 fa4"},      {"白发", "bai2 fa4"},
+      {"发型", "fa4 xing2"},   {"短发", "duan3 fa4"},     {"长发", "chang2 fa4"},    {"金发", "jin1 fa4"},
+      {"干净", "gan1 jing4"},   {"便宜", "pian2 yi5"},
   };
   for (const auto& [word, reading] : kStandard) {
-    sources.terraWords[word] = {reading};
-    sources.standardWords[word] = reading;
+    const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
+    sources.terraWords[key] = {reading};
+    sources.standardWords[key] = reading;
   }
 }
 
@@ -426,6 +444,28 @@ std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector
     if (score > bestScore) {
       bestScore = score;
       best = std::move(syllables);
+    }
+  }
+  // A suffix's neutral tone wins where the table also lists the word with its full tone
+  // (儿子 er2 zi5 beside er2 zi3).
+  for (const auto& entry : entries) {
+    const auto syllables = Split(entry, ' ');
+    bool lighter = false;
+    bool same = syllables.size() == best.size();
+    for (std::size_t k = 0; same && k < syllables.size(); ++k) {
+      if (syllables[k] == best[k]) continue;
+      lighter = KeepsNeutralTone(word[k]) && syllables[k].back() == '5' && Letters(syllables[k]) == Letters(best[k]);
+      same = lighter;
+    }
+    if (same && lighter) best = syllables;
+  }
+  // A word given outright inside a longer one keeps its reading there (蒸馏 in 蒸馏酒).
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    for (std::size_t length = 2; i + length <= word.size(); ++length) {
+      auto standard = sources.standardWords.find(EncodeUtf8(word.substr(i, length)));
+      if (standard == sources.standardWords.end()) continue;
+      const auto parts = Split(standard->second, ' ');
+      std::copy(parts.begin(), parts.end(), best.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
   return best;

@@ -52,12 +52,15 @@ INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"只有", "zhi3 you3"}, Case{"他跑得快", "ta1 pao3 de5 kuai4"},
     Case{"慢慢地走", "man4 man4 de5 zou3"}, Case{"这块地", "zhe4 kuai4 di4"},
     Case{"我得走了", "wo3 dei3 zou3 le5"}, Case{"还书", "huan2 shu1"},
-    Case{"种地", "zhong4 di4"}, Case{"一种", "yi1 zhong3"}));
+    Case{"种地", "zhong4 di4"}, Case{"一种", "yi1 zhong3"}, Case{"他成为国家队员", "ta1 cheng2 wei2 guo2 jia1 dui4 yuan2"},
+    Case{"我还得想", "wo3 hai2 dei3 xiang3"}, Case{"头发很长", "tou2 fa4 hen3 chang2"},
+    Case{"洗干净", "xi3 gan1 jing4"}, Case{"四十弄", "si4 shi2 long4"}, Case{"率部", "shuai4 bu4"}));
 
 INSTANTIATE_TEST_SUITE_P(NeutralTones, PolyphoneTest, testing::Values(
     Case{"我们", "wo3 men5"}, Case{"桌子", "zhuo1 zi5"}, Case{"妈妈", "ma1 ma5"},
     Case{"哥哥", "ge1 ge5"}, Case{"奶奶", "nai3 nai5"}, Case{"吃了", "chi1 le5"},
-    Case{"哪儿", "na3 r5"}, Case{"一会儿", "yi1 hui4 r5"}));
+    Case{"哪儿", "na3 r5"}, Case{"一会儿", "yi1 hui4 r5"}, Case{"儿子", "er2 zi5"}, Case{"一点儿", "yi1 dian3 r5"},
+    Case{"分子", "fen1 zi3"}));
 
 // Traditional characters read as their simplified forms; the text keeps what was written.
 INSTANTIATE_TEST_SUITE_P(Traditional, PolyphoneTest, testing::Values(
