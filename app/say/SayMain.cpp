@@ -1,9 +1,12 @@
-// velarn-say: reads Chinese (and English) text aloud into a WAV file with the Velarn speech
-// engine, or shows what the engine's front end makes of it. Exit codes: 0 done, 1 failed,
+// velarn-say: reads Chinese (and English) text aloud into a WAV or MP3 file with the Velarn
+// speech engine, or shows what the engine's front end makes of it. Exit codes: 0 done, 1 failed,
 // 2 refused command line.
 #include <chrono>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -13,7 +16,9 @@
 #include "app/say/SayEngine.h"
 #include "app/say/SayOptions.h"
 #include "app/say/SayText.h"
-#include "app/say/WavOutput.h"
+#include "base/Text.h"
+#include "files/AudioFileWriter.h"
+#include "reading/SaveRunEnd.h"
 #include "speechengine/TextFrontend.h"
 
 namespace {
@@ -54,6 +59,13 @@ class Progress {
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
+// Why the file at `path` could not be written, for one line on standard error.
+std::string WriteError(const std::string& path, const velarn::AudioFileWriter& output) {
+  if (output.GetStatus() == velarn::AudioFileWriter::Status::kTooLong)
+    return "cannot write " + path + ": the speech is too long for a WAV file";
+  return "cannot write " + path + (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
+}
+
 constexpr std::size_t kLongText = 2000;  // bytes: about ten seconds of speech and more
 
 }  // namespace
@@ -66,11 +78,7 @@ int main(int argc, char** argv) {
     std::cout << kSayUsage;
     return 0;
   }
-  // An unwritable output is found before any reading or synthesis.
-  WavOutput output;
   std::string error;
-  if (options.mode == SayMode::kWav && !output.Open(AbsolutePath(options.output), error)) return Fail(error, 1);
-
   std::string raw = options.text ? *options.text
                                  : std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   if (!options.text && std::cin.bad()) return Fail("cannot read standard input", 1);
@@ -84,6 +92,18 @@ int main(int argc, char** argv) {
     return std::cout ? 0 : Fail("cannot write standard output", 1);
   }
   if (text.size() > UINT_MAX) return Fail("the text is too long", 1);
+  // The name says the format (.mp3 or .wav, WAV for any other). The file is written beside its
+  // place under a temporary name, so an unwritable place is found before any synthesis and no
+  // part of a file is ever left under the name.
+  const std::string path = AbsolutePath(options.output);
+  std::error_code is_directory_error;
+  if (std::filesystem::is_directory(path, is_directory_error))
+    return Fail("cannot write " + path + ": " + std::strerror(EISDIR), 1);
+  errno = 0;
+  velarn::AudioFileWriter output(velarn::FormatForName(path, velarn::AudioFormat::kWav),
+                                 std::filesystem::path(path).parent_path().string(),
+                                 velarn::SaveTitle(velarn::Utf8ToGbk(text)));
+  if (!output.Usable()) return Fail(WriteError(path, output), 1);
   SayEngine engine;
   if (!engine.Start(error)) return Fail(error, 1);
   {
@@ -92,10 +112,12 @@ int main(int argc, char** argv) {
     const auto sink = [&](std::string_view pcm) {
       bytes += pcm.size();
       progress.Update(bytes);
-      return output.Append(pcm, error);
+      if (!output.Append(pcm)) error = WriteError(path, output);
+      return output.Usable();
     };
     if (!engine.Speak(text, options, sink, error)) return Fail(error, 1);
   }
-  if (!output.Commit(kSaySampleRate, error)) return Fail(error, 1);
+  errno = 0;
+  if (!output.Finish() || !output.CommitTo(path)) return Fail(WriteError(path, output), 1);
   return 0;
 }

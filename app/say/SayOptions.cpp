@@ -6,10 +6,10 @@
 namespace velarn::say {
 
 const char* const kSayUsage =
-    "usage: velarn-say [--voice yiping|xiaoyuan|binge|nannan] [--speed 0..100] -o FILE.wav [TEXT...]\n"
+    "usage: velarn-say [--voice yiping|xiaoyuan|binge|nannan] [--speed 0..100] -o FILE [TEXT...]\n"
     "       velarn-say --normalize|--pinyin|--spoken [TEXT...]\n"
     "Reads TEXT (or standard input, UTF-8) with the Velarn speech engine.\n"
-    "  -o FILE.wav   write the speech as a 16 kHz mono WAV file\n"
+    "  -o FILE       write the speech as a 16 kHz mono file: MP3 for a name ending in .mp3, else WAV\n"
     "  --normalize   each line with numbers, dates and units written out in Chinese\n"
     "  --pinyin      each line as dictionary readings (tone 1-5, 5 neutral, ü as v), before sandhi\n"
     "  --spoken      each line as the syllables sent to the voice, after tone sandhi\n";
@@ -72,7 +72,7 @@ ParsedOptions ParseSayOptions(const std::vector<std::string>& arguments) {
     }
   }
   if (options.help) return {options, {}};
-  if (modes == 0) return {std::nullopt, "say what to make: -o FILE.wav, --normalize, --pinyin or --spoken"};
+  if (modes == 0) return {std::nullopt, "say what to make: -o FILE, --normalize, --pinyin or --spoken"};
   if (modes > 1) return {std::nullopt, "-o, --normalize, --pinyin and --spoken exclude one another"};
   if (outputGiven) options.mode = SayMode::kWav;
   if (voiceOrSpeed && options.mode != SayMode::kWav) return {std::nullopt, "--voice and --speed go with -o only"};

@@ -13,7 +13,7 @@ struct SayOptions {
   SayMode mode = SayMode::kWav;
   std::string voice = "yiping";
   int speed = 50;
-  std::string output;              // the WAV file (kWav)
+  std::string output;              // the audio file, WAV or MP3 by its name (kWav)
   std::optional<std::string> text; // the TEXT arguments joined by spaces; none: standard input
   bool help = false;
 };

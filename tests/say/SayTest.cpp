@@ -1,5 +1,5 @@
 // velarn-say: its command line, its text modes, and the program run as a user runs it
-// (exit codes, warnings, a WAV file from the real engine, no partial file on failure).
+// (exit codes, warnings, WAV and MP3 files from the real engine, no partial file on failure).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 
 #include "app/say/SayOptions.h"
 #include "app/say/SayText.h"
-#include "app/say/WavOutput.h"
+#include "clip/ClipFormat.h"
 #include "speechengine/TextFrontend.h"
 
 namespace velarn::say {
@@ -70,41 +70,6 @@ TEST(SayTextTest, InvalidUtf8BecomesReplacementCharacters) {
   EXPECT_FALSE(replaced);
   EXPECT_EQ(frontend::WithValidUtf8("a\xFF" "b", replaced), "a\xEF\xBF\xBD" "b");
   EXPECT_TRUE(replaced);
-}
-
-TEST(WavOutputTest, HeaderDescribes16BitMono) {
-  const std::string header = WavHeader(32000, 16000);
-  ASSERT_EQ(header.size(), 44u);
-  EXPECT_EQ(header.substr(0, 4), "RIFF");
-  EXPECT_EQ(header.substr(8, 8), "WAVEfmt ");
-  EXPECT_EQ(static_cast<unsigned char>(header[24]) | static_cast<unsigned char>(header[25]) << 8, 16000 & 0xFFFF);
-  EXPECT_EQ(header.substr(36, 4), "data");
-}
-
-TEST(WavOutputTest, PiecesAppendedBecomeOneFileOnlyWhenCommitted) {
-  const fs::path dir = fs::temp_directory_path() / ("velarn-wav-test-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const std::string path = (dir / "out.wav").string();
-  std::string error;
-  {
-    WavOutput output;
-    ASSERT_TRUE(output.Open(path, error)) << error;
-    ASSERT_TRUE(output.Append(std::string(100, 'a'), error));
-    ASSERT_TRUE(output.Append(std::string(60, 'b'), error));
-    EXPECT_FALSE(fs::exists(path));
-    ASSERT_TRUE(output.Commit(16000, error)) << error;
-  }
-  std::ifstream file(path, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(bytes, WavHeader(160, 16000) + std::string(100, 'a') + std::string(60, 'b'));
-  {
-    WavOutput abandoned;  // a failed synthesis: never committed, nothing left
-    ASSERT_TRUE(abandoned.Open((dir / "gone.wav").string(), error));
-    ASSERT_TRUE(abandoned.Append("xy", error));
-  }
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-  fs::remove_all(dir);
 }
 
 // ---- the program itself -------------------------------------------------------------------
@@ -184,9 +149,24 @@ TEST_F(SayProgramTest, WritesA16kMonoWavThroughTheEngine) {
   const std::string wav = Slurp(dir_ / "speech.wav");
   ASSERT_GT(wav.size(), 44u + 16000u);  // more than half a second of speech
   EXPECT_EQ(wav.substr(0, 44).substr(0, 4), "RIFF");
-  EXPECT_EQ(wav.substr(0, 44), WavHeader(wav.size() - 44, 16000));
+  EXPECT_EQ(wav.substr(0, 44), ClipHeader(static_cast<std::uint32_t>(wav.size() - 44)));
   // Nothing is left in the caller's directory but the file asked for (no engine cache).
   EXPECT_EQ(Entries(dir_).size(), 5u);  // tmp, in, out, err, speech.wav
+}
+
+TEST_F(SayProgramTest, ANameEndingInMp3GetsMpegAudioOfTheSameLength) {
+  const std::string text = "我们去银行。Hello.";
+  ASSERT_EQ(Say({"-o", "speech.wav", text}).exitCode, 0);
+  const SayRun run = Say({"-o", "speech.MP3", text});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string mp3 = Slurp(dir_ / "speech.MP3");
+  EXPECT_EQ(mp3.substr(0, 3), "ID3");
+  const double wav_seconds = static_cast<double>(fs::file_size(dir_ / "speech.wav") - 44) / kClipByteRate;
+  const std::string decoded = (dir_ / "decoded.raw").string();
+  const std::string command = "mpg123 -q -s " + (dir_ / "speech.MP3").string() + " > " + decoded;
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const double mp3_seconds = static_cast<double>(fs::file_size(decoded)) / kClipByteRate;
+  EXPECT_NEAR(mp3_seconds, wav_seconds, 0.02 * wav_seconds + 0.05);
 }
 
 TEST_F(SayProgramTest, UnwritableOutputFailsAndLeavesNothing) {
