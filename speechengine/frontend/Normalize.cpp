@@ -6,62 +6,12 @@
 #include <vector>
 
 #include "speechengine/frontend/NumberWords.h"
+#include "speechengine/frontend/Utf8.h"
 
 namespace velarn::frontend {
 namespace {
 
 using namespace std::literals;
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// One code point from the UTF-8 at `pos`, or nothing when the bytes there are not valid UTF-8
-// (overlong forms, surrogates and values past U+10FFFF included).
-std::optional<char32_t> DecodeAt(std::string_view text, std::size_t pos, std::size_t& length) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) {
-    length = 1;
-    return lead;
-  }
-  char32_t value = 0;
-  char32_t minimum = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, value = lead & 0x1F, minimum = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, value = lead & 0x0F, minimum = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, value = lead & 0x07, minimum = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (pos + length > text.size()) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
-    value = (value << 6) | (byte(i) & 0x3F);
-  }
-  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // What the rules see of a character: full-width ASCII (and the full-width yen and pound) as
 // ASCII, the minus sign and dashes as "-", the wave dash as "~".
@@ -183,15 +133,7 @@ struct Number {
 
 class Normalizer {
  public:
-  explicit Normalizer(std::string_view utf8) {
-    original_.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) {
-      std::size_t length = 1;
-      const std::optional<char32_t> c = DecodeAt(utf8, pos, length);
-      if (!c) length = 1;
-      original_ += c.value_or(kReplacement);
-      pos += length;
-    }
+  explicit Normalizer(std::string_view utf8) : original_(DecodeUtf8(utf8)) {
     view_.resize(original_.size());
     std::transform(original_.begin(), original_.end(), view_.begin(), Fold);
   }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "speechengine/frontend/LexiconFormat.h"
+#include "speechengine/frontend/Utf8.h"
 
 namespace {
 
@@ -33,42 +34,17 @@ using CodePoints = std::u32string;
 
 // ---- UTF-8 ----------------------------------------------------------------------------------
 
+// The sources are read strictly: a dictionary with broken text is refused, not guessed at.
 CodePoints DecodeUtf8(const std::string& text) {
-  CodePoints out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-    if (length == 0 || i + length > text.size()) throw std::runtime_error("invalid UTF-8 in input: " + text);
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += length;
+  CodePoints out = velarn::frontend::DecodeUtf8(text);
+  if (out.find(velarn::frontend::kReplacementCharacter) != CodePoints::npos &&
+      text.find("\xEF\xBF\xBD") == std::string::npos) {
+    throw std::runtime_error("invalid UTF-8 in input: " + text);
   }
   return out;
 }
 
-std::string EncodeUtf8(const CodePoints& cps) {
-  std::string out;
-  for (char32_t cp : cps) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  return out;
-}
+using velarn::frontend::EncodeUtf8;
 
 bool IsHan(char32_t cp) {
   return (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3FFFF) ||
