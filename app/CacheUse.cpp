@@ -53,18 +53,7 @@ std::optional<CacheUse> CacheUse::Begin(const std::string& program_directory,
   return use;
 }
 
-CacheUse::CacheUse(CacheUse&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-
-CacheUse& CacheUse::operator=(CacheUse&& other) noexcept {
-  std::swap(fd_, other.fd_);
-  return *this;
-}
-
-CacheUse::~CacheUse() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-bool CacheUse::TakeAlone() { return fd_ >= 0 && Lock(fd_, F_WRLCK); }
+bool CacheUse::TakeAlone() { return fd_ && Lock(fd_.Get(), F_WRLCK); }
 
 bool RemoveLeftCache(const std::string& path) {
   struct stat info {};

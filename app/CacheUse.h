@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "base/FileDescriptor.h"
+
 namespace velarn {
 
 class CacheUse {
@@ -18,10 +20,6 @@ class CacheUse {
   static std::optional<CacheUse> Begin(const std::string& program_directory,
                                        const std::string& engine_directory);
 
-  CacheUse(CacheUse&& other) noexcept;
-  CacheUse& operator=(CacheUse&& other) noexcept;
-  CacheUse(const CacheUse&) = delete;
-  ~CacheUse();
 
   // True when no other process uses the cache now; from then on it is this one's alone, and
   // no other start takes it while this process lives.
@@ -33,7 +31,7 @@ class CacheUse {
 
  private:
   explicit CacheUse(int fd) : fd_(fd) {}
-  int fd_ = -1;
+  FileDescriptor fd_;
 };
 
 // Removes the directory `path` and all within it, unless it is a link or not a directory.

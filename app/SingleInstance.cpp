@@ -69,17 +69,6 @@ std::optional<InstanceLock> InstanceLock::TryTake(const std::string& path, bool*
   return InstanceLock(fd);
 }
 
-InstanceLock::InstanceLock(InstanceLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-
-InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
-  std::swap(fd_, other.fd_);
-  return *this;
-}
-
-InstanceLock::~InstanceLock() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 bool AskRunningInstanceToShow(const QString& socket_path, std::chrono::milliseconds bound) {
   const QDeadlineTimer deadline(bound.count());
   while (!deadline.hasExpired()) {

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "base/FileDescriptor.h"
+
 namespace velarn {
 
 // Where the lock and the socket of one display's program live.
@@ -31,14 +33,10 @@ class InstanceLock {
  public:
   // Nothing when another process holds it, or it cannot be made (see `failed`).
   static std::optional<InstanceLock> TryTake(const std::string& path, bool* failed = nullptr);
-  InstanceLock(InstanceLock&& other) noexcept;
-  InstanceLock& operator=(InstanceLock&& other) noexcept;
-  InstanceLock(const InstanceLock&) = delete;
-  ~InstanceLock();
 
  private:
   explicit InstanceLock(int fd) : fd_(fd) {}
-  int fd_ = -1;
+  FileDescriptor fd_;
 };
 
 // Asks the program listening at `socket_path` to show its window; true once it said it will.

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/FileDescriptor.h"
+
 namespace velarn::speechengine {
 namespace {
 
@@ -22,36 +24,6 @@ namespace fs = std::filesystem;
 // names of 32 hexadecimal digits; they are removed wherever they are met.
 constexpr std::string_view kMagic = "VLNCACH2";
 constexpr std::size_t kOldNameLength = 32;
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closes now and reports whether the data reached the file system without error.
-  bool Close() {
-    const int fd = std::exchange(fd_, -1);
-    return fd >= 0 && ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
 
 bool ReadAll(int fd, char* out, std::size_t size) {
   while (size > 0) {
@@ -93,7 +65,7 @@ std::string Header(const AudioCache::Digest& digest) {
 bool HasCurrentMagic(const fs::path& path) {
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   std::string magic(kMagic.size(), '\0');
-  return file.valid() && ReadAll(file.get(), magic.data(), magic.size()) && magic == kMagic;
+  return static_cast<bool>(file) && ReadAll(file.Get(), magic.data(), magic.size()) && magic == kMagic;
 }
 
 }  // namespace
@@ -146,13 +118,13 @@ std::optional<std::string> AudioCache::Find(std::string_view key) const {
   const Digest digest = DigestOf(key);
   const fs::path path = EntryPath(digest);
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (!file.valid()) return std::nullopt;
+  if (!static_cast<bool>(file)) return std::nullopt;
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   const std::string expected = Header(digest);
   const auto size = static_cast<std::size_t>(info.st_size);
   std::string header(std::min(size, expected.size()), '\0');
-  if (!ReadAll(file.get(), header.data(), header.size())) return std::nullopt;
+  if (!ReadAll(file.Get(), header.data(), header.size())) return std::nullopt;
   if (!header.starts_with(kMagic)) {
     std::error_code error;
     fs::remove(path, error);  // an entry of another form
@@ -161,8 +133,8 @@ std::optional<std::string> AudioCache::Find(std::string_view key) const {
   // The stored digest must be the name's: a file renamed or cut short is no entry.
   if (header != expected || size - expected.size() > capacity_) return std::nullopt;
   std::string audio(size - expected.size(), '\0');
-  if (!ReadAll(file.get(), audio.data(), audio.size())) return std::nullopt;
-  ::futimens(file.get(), nullptr);  // a use makes the entry young again
+  if (!ReadAll(file.Get(), audio.data(), audio.size())) return std::nullopt;
+  ::futimens(file.Get(), nullptr);  // a use makes the entry young again
   return audio;
 }
 
@@ -211,8 +183,8 @@ void AudioCache::Store(std::string_view key, std::string_view audio) {
   temporary += ".tmp" + std::to_string(::getpid());
   FileDescriptor file(
       ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (!file.valid()) return;
-  const bool written = WriteAll(file.get(), header) && WriteAll(file.get(), audio);
+  if (!static_cast<bool>(file)) return;
+  const bool written = WriteAll(file.Get(), header) && WriteAll(file.Get(), audio);
   std::error_code error;
   // Written whole under a temporary name, then renamed: a reader sees all of an entry or none.
   if (!file.Close() || !written) {

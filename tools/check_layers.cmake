@@ -8,9 +8,11 @@
 set(layers
   base 0
   speechengine/include 0
-  speechengine/frontend 0  # the Chinese text front end: linked by the engine and velarn-say
   clip 1
-  speechengine 1  # the engine component's inside, which only the component itself includes
+  # The Chinese text front end: the engine's first stage, and behind the component's public
+  # TextFrontend.h for velarn-say.
+  speechengine/frontend 1
+  speechengine 2  # the engine component's inside, which only the component itself includes
   engine 2
   files 2
   sound 2
