@@ -8,13 +8,15 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace velarn::testing {
 
 class ScratchDirectory {
  public:
-  ScratchDirectory() {
-    std::string pattern = "/tmp/velarn-test-XXXXXX";
+  // `root` picks the file system (tests of a move across file systems use /dev/shm).
+  explicit ScratchDirectory(const std::string& root = "/tmp") {
+    std::string pattern = root + "/velarn-test-XXXXXX";
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ScratchDirectory(const ScratchDirectory&) = delete;
@@ -30,6 +32,12 @@ class ScratchDirectory {
   }
   const std::string& Path() const { return path_; }
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  // The names of the entries inside, in no particular order.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
+    return names;
+  }
 
  private:
   std::string path_;

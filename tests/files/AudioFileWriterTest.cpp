@@ -14,37 +14,14 @@
 #include "files/AudioFileWriter.h"
 #include "files/Mp3Encoder.h"
 #include "clip/ClipFormat.h"
+#include "tests/engine/ScratchDirectory.h"
 
 namespace velarn {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ScratchDir {
- public:
-  explicit ScratchDir(const char* root = "/tmp") {
-    std::string pattern = std::string(root) + "/velarn-writer-XXXXXX";
-    path_ = mkdtemp(pattern.data());
-  }
-  ~ScratchDir() { fs::remove_all(path_); }
-  std::string operator/(const char* name) const { return (path_ / name).string(); }
-  std::string str() const { return path_.string(); }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename());
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
+using ScratchDir = velarn::testing::ScratchDirectory;
+using velarn::testing::ReadFile;
 
 // Pieces of `total` bytes of a rising tone, split at odd places as an engine may deliver them.
 std::vector<std::string> TonePieces(std::size_t total) {
@@ -70,7 +47,7 @@ mode_t NewFileMode() {
 
 TEST(AudioFileWriterTest, WavIsTheClipOfAllTheAudioMovedIntoPlace) {
   ScratchDir temp, out;
-  AudioFileWriter writer(AudioFormat::kWav, temp.str());
+  AudioFileWriter writer(AudioFormat::kWav, temp.Path());
   std::string all;
   for (const std::string& piece : TonePieces(100001)) {
     ASSERT_TRUE(writer.Append(piece));
@@ -89,7 +66,7 @@ TEST(AudioFileWriterTest, WavIsTheClipOfAllTheAudioMovedIntoPlace) {
 
 TEST(AudioFileWriterTest, Mp3StartsWithTheTitleTagThenMpegFramesWithTheirInfoFrame) {
   ScratchDir temp, out;
-  AudioFileWriter writer(AudioFormat::kMp3, temp.str(), "\xE4\xBD\xA0\xE5\xA5\xBD ab");  // 你好 ab
+  AudioFileWriter writer(AudioFormat::kMp3, temp.Path(), "\xE4\xBD\xA0\xE5\xA5\xBD ab");  // 你好 ab
   for (const std::string& piece : TonePieces(64000)) ASSERT_TRUE(writer.Append(piece));
   ASSERT_TRUE(writer.Finish());
   ASSERT_TRUE(writer.CommitTo(out / "speech.mp3"));
@@ -139,14 +116,14 @@ TEST(AudioFileWriterTest, FormatFollowsTheExtensionElseTheSelectedOne) {
 TEST(AudioFileWriterTest, FailuresLeaveNothingBehind) {
   ScratchDir temp, out;
   {  // a folder that does not exist
-    AudioFileWriter writer(AudioFormat::kMp3, temp.str());
+    AudioFileWriter writer(AudioFormat::kMp3, temp.Path());
     ASSERT_TRUE(writer.Append(std::string(3200, '\1')));
     ASSERT_TRUE(writer.Finish());
     EXPECT_FALSE(writer.CommitTo(out / "missing/speech.mp3"));
     EXPECT_EQ(writer.GetStatus(), AudioFileWriter::Status::kFailed);
   }
   {  // more than a WAV can describe: given up at once, its disk space freed
-    AudioFileWriter writer(AudioFormat::kWav, temp.str(), {}, 100);
+    AudioFileWriter writer(AudioFormat::kWav, temp.Path(), {}, 100);
     EXPECT_TRUE(writer.Append(std::string(100, '\1')));
     EXPECT_FALSE(writer.Append(std::string(1, '\1')));
     EXPECT_EQ(writer.GetStatus(), AudioFileWriter::Status::kTooLong);
@@ -159,7 +136,7 @@ TEST(AudioFileWriterTest, FailuresLeaveNothingBehind) {
     EXPECT_FALSE(writer.Append("ab"));
   }
   {  // given up: an abandoned save
-    AudioFileWriter writer(AudioFormat::kMp3, temp.str());
+    AudioFileWriter writer(AudioFormat::kMp3, temp.Path());
     writer.Append(std::string(3200, '\1'));
     EXPECT_EQ(temp.Names().size(), 1u);
   }
@@ -175,7 +152,7 @@ TEST(AudioFileWriterTest, FailuresLeaveNothingBehind) {
   auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
   bool appended = true;
   {
-    AudioFileWriter writer(AudioFormat::kWav, temp.str());
+    AudioFileWriter writer(AudioFormat::kWav, temp.Path());
     setrlimit(RLIMIT_FSIZE, &small);
     for (int i = 0; i < 4 && appended; ++i) appended = writer.Append(std::string(2000, '\1'));
     setrlimit(RLIMIT_FSIZE, &old_limit);
@@ -196,7 +173,7 @@ TEST(AudioFileWriterTest, AnotherFileSystemGetsOneCopyThenTheName) {
   }
   ScratchDir temp("/dev/shm"), out;
   { std::ofstream(out / "speech.wav") << "earlier"; }
-  AudioFileWriter writer(AudioFormat::kWav, temp.str());
+  AudioFileWriter writer(AudioFormat::kWav, temp.Path());
   ASSERT_TRUE(writer.Append("abcd"));
   ASSERT_TRUE(writer.Finish());
   ASSERT_TRUE(writer.CommitTo(out / "speech.wav"));

@@ -14,6 +14,7 @@
 
 #include "base/WindowDefinition.h"
 #include "clip/ClipFormat.h"
+#include "tests/engine/ScratchDirectory.h"
 #include "engine/EngineFiles.h"
 #include "reading/SaveRunEnd.h"
 #include "reading/SynthWorker.h"
@@ -23,32 +24,8 @@ namespace velarn {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ScratchDir {
- public:
-  ScratchDir() {
-    char pattern[] = "/tmp/velarn-audio-save-XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~ScratchDir() { fs::remove_all(path_); }
-  std::string operator/(const char* name) const { return (path_ / name).string(); }
-  std::string str() const { return path_.string(); }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename());
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
-
-ByteString ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
+using ScratchDir = velarn::testing::ScratchDirectory;
+using velarn::testing::ReadFile;
 
 // 1.5 s of a tone for each chunk, its pitch from the chunk's first byte.
 ByteString ToneFor(const Text& text) {
@@ -73,11 +50,11 @@ double DecodedSeconds(const std::string& mp3) {
   return static_cast<double>(bytes) / 32000.0;
 }
 
-class SaveToFileTest : public testing::Test {
+class SaveToFileTest : public ::testing::Test {
  protected:
   SaveToFileTest() {
     // A private temporary directory of the test's own, to see that nothing is left in it.
-    setenv("TMPDIR", tmp.str().c_str(), 1);
+    setenv("TMPDIR", tmp.Path().c_str(), 1);
     rig.state.SetListener([this] {
       const Text caption = rig.state.Read([](const SharedFields& f) { return f.save_caption; });
       std::lock_guard lock(mutex);
@@ -105,7 +82,7 @@ class SaveToFileTest : public testing::Test {
 
   // Nothing but the (empty) private directory in the temporary root.
   bool TemporaryFilesGone() const {
-    for (const auto& entry : fs::recursive_directory_iterator(tmp.str())) {
+    for (const auto& entry : fs::recursive_directory_iterator(tmp.Path())) {
       if (!entry.is_directory()) return false;
     }
     return true;
@@ -218,7 +195,7 @@ TEST_F(SaveToFileTest, AFullDiskEndsTheRunWithoutADialogAndLeavesNothing) {
 
 TEST_F(SaveToFileTest, AWavTooLongIsReportedWhileTheMp3CanStillBeSaved) {
   // SaveAudioFile on a recording whose WAV limit is tiny, as 4 GiB would be for a long text.
-  setenv("TMPDIR", tmp.str().c_str(), 1);
+  setenv("TMPDIR", tmp.Path().c_str(), 1);
   const std::string directory = EngineDirectory().value();
   for (const char* name : {"long.wav", "long.mp3"}) {
     SaveRecording recording(directory, "title", 1000);
