@@ -139,6 +139,13 @@ std::optional<std::string> AudioCache::Find(std::string_view key) const {
 }
 
 void AudioCache::MakeRoom(std::size_t incoming) {
+  // Scanning the directory costs a stat of every entry: it is done only when the cache may be
+  // full, and then frees a sixteenth more than needed, so that a long run of new chunks (a
+  // save) scans once every few stores rather than at each.
+  if (known_total_ && *known_total_ + incoming <= capacity_) {
+    *known_total_ += incoming;
+    return;
+  }
   struct Entry {
     fs::path path;
     fs::file_time_type time;
@@ -165,10 +172,12 @@ void AudioCache::MakeRoom(std::size_t incoming) {
   }
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.time < b.time; });
+  const std::uintmax_t target = capacity_ - capacity_ / 16;
   for (const Entry& entry : entries) {
-    if (total + incoming <= capacity_) break;
+    if (total + incoming <= target) break;
     if (fs::remove(entry.path, error)) total -= entry.size;
   }
+  known_total_ = total + incoming;
 }
 
 void AudioCache::Store(std::string_view key, std::string_view audio) {

@@ -19,6 +19,10 @@ namespace velarn::speechengine {
 class AudioCache {
  public:
   static constexpr std::size_t kDefaultCapacity = 64u << 20;
+  // The most audio the engine gathers for one entry: a chunk's audio is a few hundred
+  // kilobytes, and a whole long text put at once would hold this much memory for an entry
+  // that pushes out everything else.
+  static constexpr std::size_t kLargestEntry = kDefaultCapacity / 16;
   using Digest = std::array<std::uint8_t, 32>;
 
   // The SHA-256 of `key_material`, all of it taken as bytes.
@@ -36,8 +40,8 @@ class AudioCache {
 
   // The audio stored under the digest of `key`, or nothing. A hit counts as a use.
   std::optional<std::string> Find(std::string_view key) const;
-  // Stores `audio` under the digest of `key`, evicting the oldest entries to stay within the capacity.
-  // Failures are silent: the cache is only an optimisation.
+  // Stores `audio` under the digest of `key`, evicting the oldest entries to stay within the
+  // capacity. Failures are silent: the cache is only an optimisation.
   void Store(std::string_view key, std::string_view audio);
 
   const std::filesystem::path& directory() const { return directory_; }
@@ -50,6 +54,9 @@ class AudioCache {
   std::filesystem::path directory_;
   std::size_t capacity_;
   std::mutex store_mutex_;  // one writer at a time, so eviction sums stay right
+  // What the directory holds as far as this process knows: its size at the last scan plus
+  // what was stored since. Entries another process adds count from the next scan on.
+  std::optional<std::uintmax_t> known_total_;
 };
 
 }  // namespace velarn::speechengine

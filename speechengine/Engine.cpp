@@ -325,7 +325,7 @@ void Engine::PieceRun::Deliver(bool force) {
   job_.delivered = true;
   if (job_.keep_all) {
     job_.all += batch_;
-    job_.keep_all = job_.all.size() <= AudioCache::kDefaultCapacity;
+    job_.keep_all = job_.all.size() <= AudioCache::kLargestEntry;
     if (!job_.keep_all) std::string().swap(job_.all);
   }
   const std::lock_guard lock(engine_.mutex_);

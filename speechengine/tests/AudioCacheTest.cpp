@@ -68,6 +68,22 @@ TEST_F(AudioCacheTest, TheLeastRecentlyUsedEntriesGoFirst) {
   EXPECT_EQ(EntryCount(), 2u);
 }
 
+// The cache counts what it stores between scans of its directory: a long run of new entries
+// (a save) must still keep it within its capacity, and keep the newest.
+TEST_F(AudioCacheTest, ALongRunOfStoresStaysWithinTheCapacity) {
+  auto cache = AudioCache::Open(root_ / "cache", 10'000);
+  ASSERT_TRUE(cache);
+  for (int i = 0; i < 200; ++i) {
+    cache->Store("chunk " + std::to_string(i), std::string(300 + i % 7, 'c'));
+    std::uintmax_t total = 0;
+    for (const auto& entry : fs::directory_iterator(root_ / "cache")) total += entry.file_size();
+    ASSERT_LE(total, 10'000u) << "after store " << i;
+  }
+  EXPECT_TRUE(cache->Find("chunk 199"));
+  EXPECT_TRUE(cache->Find("chunk 190"));
+  EXPECT_FALSE(cache->Find("chunk 0"));
+}
+
 TEST_F(AudioCacheTest, AnUnusableDirectoryGivesNoCache) {
   std::ofstream(root_ / "file") << "x";
   EXPECT_FALSE(AudioCache::Open(root_ / "file"));
