@@ -1,5 +1,8 @@
 #include "files/SaveRecording.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace velarn {
 
 SaveRecording::SaveRecording(const std::string& temp_directory, std::string_view title,
@@ -38,6 +41,11 @@ bool SaveRecording::Usable() {
 }
 
 void SaveRecording::EncodeLoop() {
+  // The synthesis sets the pace of a save and the encoder needs most of another core: at the
+  // lowest priority it takes what the engine leaves, so that the engine's threads never wait
+  // for a processor behind it. What it lags behind waits in the queue. (Linux gives each
+  // thread its own nice value; raising it needs no privilege, and a refusal changes nothing.)
+  setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [&] { return closing_ || !pending_.empty(); });
