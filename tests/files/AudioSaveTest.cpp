@@ -16,6 +16,7 @@
 #include "clip/ClipFormat.h"
 #include "tests/engine/ScratchDirectory.h"
 #include "engine/EngineFiles.h"
+#include "files/SaveRecording.h"
 #include "reading/SaveRunEnd.h"
 #include "reading/SynthWorker.h"
 #include "tests/support/ReaderRig.h"
@@ -209,6 +210,25 @@ TEST_F(SaveToFileTest, AWavTooLongIsReportedWhileTheMp3CanStillBeSaved) {
   EXPECT_EQ(messages[0], kAudioTooLongMessage);
   EXPECT_EQ(out.Names(), std::vector<std::string>{"long.mp3"});
   EXPECT_TRUE(TemporaryFilesGone());
+}
+
+// Appending faster than any encoder runs fills the queue, so that the appending thread writes
+// pieces too, beside the encoder thread: every piece must still land once and in order.
+TEST_F(SaveToFileTest, PiecesLandInOrderWhicheverThreadWritesThem) {
+  const std::string directory = EngineDirectory().value();
+  SaveRecording recording(directory, "title");
+  ByteString expected;
+  for (int i = 0; expected.size() < 3 * SaveRecording::kMaxPending; ++i) {
+    ByteString piece(32000 + 2 * (i % 5), '\0');
+    for (std::size_t k = 0; k < piece.size(); k += 2) piece[k] = static_cast<char>(i);  // sample i
+    ASSERT_TRUE(recording.Append(piece));
+    expected += piece;
+  }
+  recording.Finish();
+  const ByteString wav = ReadFile(recording.Writer(AudioFormat::kWav).TemporaryPath());
+  ASSERT_EQ(wav.size(), 44 + expected.size());
+  EXPECT_TRUE(wav.compare(44, ByteString::npos, expected) == 0);
+  EXPECT_GT(DecodedSeconds(recording.Writer(AudioFormat::kMp3).TemporaryPath()), expected.size() / 32000.0 * 0.98);
 }
 
 TEST(SaveTitleTest, TheTextsFirstCharactersWithWhiteSpaceFolded) {
