@@ -37,25 +37,34 @@ std::string AbsolutePath(const std::string& path) {
   return std::string(cwd.data()) + "/" + path;
 }
 
-// "velarn-say: 12.5 s of speech" on standard error, once a second, for long texts.
+// "velarn-say: 12.5 s of speech" on standard error, once a second, for long texts; the
+// whole length at the end.
 class Progress {
  public:
   explicit Progress(bool shown) : shown_(shown) {}
   void Update(std::size_t bytes) {
+    bytes_ = bytes;
     if (!shown_) return;
     const auto now = std::chrono::steady_clock::now();
     if (now - last_ < std::chrono::seconds(1)) return;
     last_ = now;
-    std::fprintf(stderr, "\rvelarn-say: %.1f s of speech", static_cast<double>(bytes) / (2.0 * kSaySampleRate));
+    Print();
     written_ = true;
   }
   ~Progress() {
-    if (written_) std::fputc('\n', stderr);
+    if (!written_) return;
+    Print();
+    std::fputc('\n', stderr);
   }
 
  private:
+  void Print() const {
+    std::fprintf(stderr, "\rvelarn-say: %.1f s of speech", static_cast<double>(bytes_) / (2.0 * kSaySampleRate));
+  }
+
   bool shown_;
   bool written_ = false;
+  std::size_t bytes_ = 0;
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
