@@ -4,11 +4,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "engine/LoadedEngine.h"
 #include "engine/PrepareEngine.h"
@@ -138,6 +140,11 @@ int main(int argc, char** argv) {
   // The encoding runs beside the engine on a core of its own: where the cores are busy with
   // other work, the wall-clock ratio approaches this one.
   std::printf("CPU time save / engine: %.2f\n", save_cpu / engine_cpu);
+  // Even with every core busy from start to end, the save cannot take less than its processor
+  // time spread over the cores: the least ratio this machine allows.
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  std::printf("least ratio on %u cores (save CPU time / cores / engine): %.2f\n", cores,
+              save_cpu / cores / engine_seconds);
   std::printf("peak resident memory: %.1f MB (goal under 100 MB)\n", PeakResidentKb() / 1024.0);
   std::filesystem::current_path("/");
   std::filesystem::remove_all(scratch);
