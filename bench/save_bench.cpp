@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/LoadedEngine.h"
@@ -53,6 +55,31 @@ double CpuSeconds() {
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The machine's processor time so far, all cores, and the part of it the host gave to other
+// guests ("steal"): on a shared virtual machine the save, which keeps two cores busy, loses
+// more to it than the engine alone, which keeps one busy.
+struct MachineTicks {
+  unsigned long long total = 0;
+  unsigned long long steal = 0;
+};
+MachineTicks ReadMachineTicks() {
+  MachineTicks ticks;
+  std::ifstream stat("/proc/stat");
+  std::string cpu;
+  stat >> cpu;
+  for (int field = 0; field < 8; ++field) {
+    unsigned long long value = 0;
+    if (!(stat >> value)) break;
+    ticks.total += value;
+    if (field == 7) ticks.steal = value;
+  }
+  return ticks;
+}
+double StealPercent(const MachineTicks& from, const MachineTicks& to) {
+  const auto total = to.total - from.total;
+  return total == 0 ? 0.0 : 100.0 * static_cast<double>(to.steal - from.steal) / static_cast<double>(total);
 }
 
 double SecondsSince(Clock::time_point start) {
@@ -104,6 +131,7 @@ int main(int argc, char** argv) {
   const Text session = engine.SessionBegin(params, error);
   auto start = Clock::now();
   double cpu_start = CpuSeconds();
+  MachineTicks ticks_start = ReadMachineTicks();
   engine.TextPut(session, text, Text());
   std::uint64_t engine_bytes = 0;
   for (EngineAudio audio; audio.status != 2 && audio.error == 0;) {
@@ -112,6 +140,7 @@ int main(int argc, char** argv) {
   }
   const double engine_seconds = SecondsSince(start);
   const double engine_cpu = CpuSeconds() - cpu_start;
+  const double engine_steal = StealPercent(ticks_start, ReadMachineTicks());
   engine.SessionEnd(session, Text());
   std::printf("engine alone:  %7.2f s (%.2f s of CPU) for %.0f s of audio, peak resident memory so far %.1f MB\n",
               engine_seconds, engine_cpu, engine_bytes / 32000.0, PeakResidentKb() / 1024.0);
@@ -130,9 +159,11 @@ int main(int argc, char** argv) {
   });
   start = Clock::now();
   cpu_start = CpuSeconds();
+  ticks_start = ReadMachineTicks();
   SynthesisRun(context);
   const double save_seconds = SecondsSince(start);
   const double save_cpu = CpuSeconds() - cpu_start;
+  const double save_steal = StealPercent(ticks_start, ReadMachineTicks());
   const auto file_size = std::filesystem::file_size(scratch + "/speech.mp3");
   std::printf("save run:      %7.2f s (%.2f s of CPU), MP3 file %.1f MB (%.0f kbit/s), messages %d\n",
               save_seconds, save_cpu, file_size / 1e6, file_size * 8.0 / 1000.0 / (engine_bytes / 32000.0), dialogs.messages);
@@ -145,6 +176,8 @@ int main(int argc, char** argv) {
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   std::printf("least ratio on %u cores (save CPU time / cores / engine): %.2f\n", cores,
               save_cpu / cores / engine_seconds);
+  std::printf("processor time the host gave to other guests: %.0f %% during the engine alone, %.0f %% during the save\n",
+              engine_steal, save_steal);
   std::printf("peak resident memory: %.1f MB (goal under 100 MB)\n", PeakResidentKb() / 1024.0);
   std::filesystem::current_path("/");
   std::filesystem::remove_all(scratch);
