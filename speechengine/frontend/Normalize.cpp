@@ -57,7 +57,9 @@ constexpr std::array kUnits = {
     Unit{U"s", "秒", true, false},             Unit{U"h", "小时", true, false},
     Unit{U"°C", "摄氏度", false, true},        Unit{U"℃", "摄氏度", false, true},
     Unit{U"°F", "华氏度", false, true},        Unit{U"℉", "华氏度", false, true},
-    Unit{U"°", "度", false, true},             Unit{U"TB", "太字节", true, false},
+    Unit{U"°", "度", false, true},             Unit{U"GB/s", "吉字节每秒", true, false},
+    Unit{U"MB/s", "兆字节每秒", true, false},  Unit{U"KB/s", "千字节每秒", true, false},
+    Unit{U"kB/s", "千字节每秒", true, false},  Unit{U"TB", "太字节", true, false},
     Unit{U"GB", "吉字节", true, false},        Unit{U"MB", "兆字节", true, false},
     Unit{U"KB", "千字节", true, false},        Unit{U"kB", "千字节", true, false},
     Unit{U"Gbps", "吉比特每秒", true, false},  Unit{U"Mbps", "兆比特每秒", true, false},
@@ -182,6 +184,12 @@ class Normalizer {
   std::size_t Step(std::size_t i);
   std::size_t NumberAt(std::size_t i, bool negative, bool counted_anyway = false);
   std::optional<std::size_t> TryDate(std::size_t i);
+  std::optional<std::size_t> TryDayMonthYear(std::size_t i);
+  std::optional<std::size_t> TryPhoneGroups(std::size_t i);
+  std::optional<std::size_t> TryInternationalPhone(std::size_t i);
+  // Groups of digits from `i` on, each digit by digit, their single separators (a space or a
+  // dash) kept as the pauses they are.
+  std::size_t EmitDigitGroups(std::size_t i, std::size_t groups);
   std::optional<std::size_t> TryDotted(std::size_t i);
   std::optional<std::size_t> TryColon(std::size_t i);
   std::optional<std::size_t> TryCurrency(std::size_t i);
@@ -196,6 +204,8 @@ class Normalizer {
                        std::size_t& end) const;
   const Unit* UnitAt(std::size_t i, const Number& number, std::size_t& end) const;
   bool IsCounted(const Number& number) const;
+  // 第1、2名: a number in a list after 第 is an ordinal too.
+  bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
   bool IsArithmetic(std::size_t i) const;
   // Before `i`, past up to three spaces, colons and 是 or 为 (电话：, 比分是).
@@ -238,6 +248,7 @@ std::size_t Normalizer::Step(std::size_t i) {
     return i + 1;
   }
   if (const auto end = TryCurrency(i)) return *end;
+  if (const auto end = TryInternationalPhone(i)) return *end;
   if (const auto end = TryOperator(i)) return *end;
   if (const auto end = TryLink(i)) return *end;
   EmitOriginal(i);
@@ -266,8 +277,20 @@ Number Normalizer::ParseNumber(std::size_t i) const {
   return number;
 }
 
+bool Normalizer::InOrdinalList(std::size_t begin) const {
+  std::size_t j = begin;
+  while (j > 0 && (Before(j) == U'、' || Before(j) == U',')) {
+    const std::size_t separator = j - 1;
+    j = separator;
+    while (j > 0 && IsDigit(Before(j))) --j;
+    if (j == separator) return false;  // no number before the separator
+  }
+  return j < begin && Before(j) == U'第';
+}
+
 bool Normalizer::IsCounted(const Number& number) const {
-  if (Before(number.begin) == U'第') return false;  // 第2个 is 第二个
+  // 第2个 is 第二个, and so is the 2 of 第1、2名.
+  if (Before(number.begin) == U'第' || InOrdinalList(number.begin)) return false;
   return std::any_of(kMeasureWords.begin(), kMeasureWords.end(),
                      [&](std::u32string_view word) { return Follows(number.end, word); });
 }
@@ -350,9 +373,13 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
         .append(Words(number, unit->counted || counted_anyway))
         .append(unit->reading);
   }
-  // A year: 2024年 二零二四年; 2024元 stays a number.
-  if (number.integer.size() == 4 && number.fraction.empty() && !number.grouped &&
-      At(end) == U'年' && !negative) {
+  // A year: 2024年 二零二四年 (2024 年 too), 公元前221年 公元前二二一年; 2024元 and 300年
+  // (a span of years) stay numbers.
+  const bool before_year = At(end) == U'年' || (At(end) == U' ' && At(end + 1) == U'年');
+  const std::size_t digits = number.integer.size();
+  const bool era = Precedes(number.begin, U"公元") || Precedes(number.begin, U"公元前");
+  if ((digits == 4 || (digits == 3 && era)) && number.fraction.empty() && !number.grouped &&
+      before_year && !negative) {
     return DigitByDigit(number.integer);
   }
   return std::string(sign).append(Words(number, counted_anyway || IsCounted(number)));
@@ -361,6 +388,8 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
 std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyway) {
   if (!negative) {
     if (const auto end = TryDate(i)) return *end;
+    if (const auto end = TryDayMonthYear(i)) return *end;
+    if (const auto end = TryPhoneGroups(i)) return *end;
     if (const auto end = TryDotted(i)) return *end;
     if (const auto end = TryColon(i)) return *end;
   }
@@ -394,17 +423,11 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
                        (first.integer.size() >= 3 && second.integer.size() >= 3) ||
                        (At(second.end) == U'-' && DigitAt(second.end + 1)));
     if (code) {
-      // Every group digit by digit, the dashes kept as the pauses they are.
-      std::size_t end = i;
-      while (true) {
-        const std::size_t group_end = DigitsEnd(end);
-        Emit(DigitByDigit(Digits(end, group_end)));
-        end = group_end;
-        if (!(At(end) == U'-' && DigitAt(end + 1))) break;
-        EmitOriginal(end);
-        ++end;
+      std::size_t groups = 1;
+      for (std::size_t end = DigitsEnd(i); At(end) == U'-' && DigitAt(end + 1); ++groups) {
+        end = DigitsEnd(end + 1);
       }
-      return end;
+      return EmitDigitGroups(i, groups);
     }
     if (years) {
       Emit(DigitByDigit(first.integer));
@@ -471,6 +494,80 @@ std::optional<std::size_t> Normalizer::TryDate(std::size_t i) {
   if (separator == U'.' && month_length != 2) return std::nullopt;
   Emit(words);
   return month_end;
+}
+
+std::optional<std::size_t> Normalizer::TryDayMonthYear(std::size_t i) {
+  // The year last, as English and European texts write it: 12/25/2024 (month first where the
+  // first can be a month), 25.12.2024 (day first where it cannot).
+  const std::size_t first_end = DigitsEnd(i);
+  const char32_t separator = At(first_end);
+  if (first_end - i > 2 || (separator != U'/' && separator != U'.' && separator != U'-')) {
+    return std::nullopt;
+  }
+  const std::size_t second_end = DigitsEnd(first_end + 1);
+  if (second_end == first_end + 1 || second_end - first_end - 1 > 2 || At(second_end) != separator) {
+    return std::nullopt;
+  }
+  const std::size_t year_end = DigitsEnd(second_end + 1);
+  const std::string year = Digits(second_end + 1, year_end);
+  if (year.size() != 4 || !(year.starts_with("19") || year.starts_with("20")) ||
+      DigitAt(year_end) || (At(year_end) == separator && DigitAt(year_end + 1))) {
+    return std::nullopt;
+  }
+  std::string month = Digits(i, first_end);
+  std::string day = Digits(first_end + 1, second_end);
+  if (std::stoi(month) > 12) std::swap(month, day);
+  if (std::stoi(month) < 1 || std::stoi(month) > 12 || std::stoi(day) < 1 || std::stoi(day) > 31) {
+    return std::nullopt;
+  }
+  Emit(DigitByDigit(year) + "年" + Cardinal(month) + "月" + Cardinal(day) + "日");
+  return year_end;
+}
+
+std::size_t Normalizer::EmitDigitGroups(std::size_t i, std::size_t groups) {
+  for (std::size_t g = 0; g < groups; ++g) {
+    if (g > 0) EmitOriginal(i++);
+    const std::size_t group_end = DigitsEnd(i);
+    Emit(DigitByDigit(Digits(i, group_end)));
+    i = group_end;
+  }
+  return i;
+}
+
+std::optional<std::size_t> Normalizer::TryPhoneGroups(std::size_t i) {
+  // A mobile number in groups of 3, 4 and 4: 138 0013 8000, 138-0013-8000.
+  const std::size_t first_end = DigitsEnd(i);
+  if (first_end - i != 3 || At(i) != U'1' || At(i + 1) < U'3' || IsDigit(Before(i))) {
+    return std::nullopt;
+  }
+  const char32_t separator = At(first_end);
+  if (separator != U' ' && separator != U'-') return std::nullopt;
+  const std::size_t second_end = DigitsEnd(first_end + 1);
+  if (second_end - first_end - 1 != 4 || At(second_end) != separator) return std::nullopt;
+  const std::size_t third_end = DigitsEnd(second_end + 1);
+  if (third_end - second_end - 1 != 4 || At(third_end) == U'.') return std::nullopt;
+  return EmitDigitGroups(i, 3);
+}
+
+std::optional<std::size_t> Normalizer::TryInternationalPhone(std::size_t i) {
+  // +86 138 0013 8000 加八六 一三八 零零一三 八零零零, +8613800138000: a country code, then
+  // groups of digits after single spaces or dashes, six digits at least; not 3+5.
+  if (view_[i] != U'+' || !DigitAt(i + 1) || IsDigit(PreviousSolid(i))) return std::nullopt;
+  std::size_t groups = 1;
+  std::size_t end = DigitsEnd(i + 1);
+  std::size_t national_digits = end - (i + 1) >= 7 ? end - (i + 1) : 0;
+  if (national_digits == 0) {
+    if (end - (i + 1) > 3) return std::nullopt;
+    while ((At(end) == U' ' || At(end) == U'-') && DigitAt(end + 1)) {
+      const std::size_t group_end = DigitsEnd(end + 1);
+      national_digits += group_end - end - 1;
+      end = group_end;
+      ++groups;
+    }
+  }
+  if (national_digits < 6 || At(end) == U'.') return std::nullopt;
+  Emit("加");
+  return EmitDigitGroups(i + 1, groups);
 }
 
 std::optional<std::size_t> Normalizer::TryDotted(std::size_t i) {

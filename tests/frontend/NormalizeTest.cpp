@@ -40,6 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"2月", "二月"},
     Case{"第2个", "第二个"},
     Case{"第21名", "第二十一名"},
+    Case{"第1、2名", "第一、二名"},
+    Case{"第1、2、3名", "第一、二、三名"},
+    Case{"共1、2两项", "共一、二两项"},
     Case{"12,000元", "一万二千元"}));
 
 INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::Values(
@@ -68,6 +71,12 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"12月12日", "十二月十二日"},
     Case{"12号", "十二号"},
     Case{"2020-2024年", "二零二零到二零二四年"},
+    Case{"2024 年", "二零二四 年"},
+    Case{"公元前221年", "公元前二二一年"},
+    Case{"300年", "三百年"},
+    Case{"12/25/2024", "二零二四年十二月二十五日"},
+    Case{"25.12.2024", "二零二四年十二月二十五日"},
+    Case{"3-4-2024", "二零二四年三月四日"},
     Case{"2024-13-01", "二零二四-一三-零一"},
     Case{"2024.5", "两千零二十四点五"}));
 
@@ -134,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"16GB", "十六吉字节"},
     Case{"512MB", "五百一十二兆字节"},
     Case{"64KB", "六十四千字节"},
+    Case{"10MB/s", "十兆字节每秒"},
     Case{"5 kg", "五千克"},
     Case{"5G网络", "五G网络"},
     Case{"5gb", "五gb"},
@@ -143,6 +153,12 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"13812345678", "一三八一二三四五六七八"},
     Case{"电话：010-12345678", "电话：零一零-一二三四五六七八"},
     Case{"400-820-8820", "四零零-八二零-八八二零"},
+    Case{"138 0013 8000", "一三八 零零一三 八零零零"},
+    Case{"+86 138 0013 8000", "加八六 一三八 零零一三 八零零零"},
+    Case{"+1-415-555-0100", "加一-四一五-五五五-零一零零"},
+    Case{"+8613800138000", "加八六一三八零零一三八零零零"},
+    Case{"+5℃", "+五摄氏度"},
+    Case{"138 1234", "一百三十八 一千二百三十四"},
     Case{"（010）62345678", "（零一零）六二三四五六七八"},
     Case{"(5)12345678", "(五)一千二百三十四万五千六百七十八"},
     Case{"电话12345", "电话一二三四五"},
