@@ -278,8 +278,11 @@ Number Normalizer::ParseNumber(std::size_t i) const {
 }
 
 bool Normalizer::InOrdinalList(std::size_t begin) const {
+  // A few numbers back at most: a long list of numbers must not make each one look back over
+  // all the others.
+  constexpr int kReach = 8;
   std::size_t j = begin;
-  while (j > 0 && (Before(j) == U'、' || Before(j) == U',')) {
+  for (int items = 0; items < kReach && j > 0 && (Before(j) == U'、' || Before(j) == U','); ++items) {
     const std::size_t separator = j - 1;
     j = separator;
     while (j > 0 && IsDigit(Before(j))) --j;
