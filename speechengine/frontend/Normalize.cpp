@@ -553,22 +553,25 @@ std::optional<std::size_t> Normalizer::TryPhoneGroups(std::size_t i) {
 }
 
 std::optional<std::size_t> Normalizer::TryInternationalPhone(std::size_t i) {
-  // +86 138 0013 8000 加八六 一三八 零零一三 八零零零, +8613800138000: a country code, then
-  // groups of digits after single spaces or dashes, six digits at least; not 3+5.
+  // +86 138 0013 8000 加八六 一三八 零零一三 八零零零: a country code of up to three digits,
+  // then groups after single spaces or dashes, six digits at least; +8613800138000, the code
+  // and the number written together. Not 3+5.
   if (view_[i] != U'+' || !DigitAt(i + 1) || IsDigit(PreviousSolid(i))) return std::nullopt;
-  std::size_t groups = 1;
   std::size_t end = DigitsEnd(i + 1);
-  std::size_t national_digits = end - (i + 1) >= 7 ? end - (i + 1) : 0;
-  if (national_digits == 0) {
-    if (end - (i + 1) > 3) return std::nullopt;
+  const std::size_t first_group = end - (i + 1);
+  std::size_t groups = 1;
+  std::size_t number_digits = 0;  // after the country code
+  if (first_group >= 7) {
+    number_digits = first_group;
+  } else if (first_group <= 3) {
     while ((At(end) == U' ' || At(end) == U'-') && DigitAt(end + 1)) {
       const std::size_t group_end = DigitsEnd(end + 1);
-      national_digits += group_end - end - 1;
+      number_digits += group_end - end - 1;
       end = group_end;
       ++groups;
     }
   }
-  if (national_digits < 6 || At(end) == U'.') return std::nullopt;
+  if (number_digits < 6 || At(end) == U'.') return std::nullopt;
   Emit("加");
   return EmitDigitGroups(i + 1, groups);
 }
