@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "speechengine/frontend/Utf8.h"
+
 namespace velarn {
 namespace {
 
@@ -9,56 +11,21 @@ constexpr int kSampleRate = 16000;
 // Samples given to LAME at once: bounds the output buffer LAME asks for (1.25 n + 7200).
 constexpr std::size_t kBlockSamples = 16384;
 
-void AppendUtf16Le(std::u16string_view text, std::string& out) {
-  for (const char16_t unit : text) {
-    out += static_cast<char>(unit & 0xFF);
-    out += static_cast<char>(unit >> 8);
-  }
-}
-
-// UTF-8 to UTF-16; every malformed sequence becomes U+FFFD.
-std::u16string Utf8ToUtf16(std::string_view utf8) {
-  std::u16string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    std::size_t length = 0;
-    char32_t code = 0;
-    if (lead < 0x80) {
-      length = 1, code = lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2, code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3, code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4, code = lead & 0x07;
-    }
-    bool valid = length > 0 && i + length <= utf8.size();
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      valid = (next & 0xC0) == 0x80;
-      code = (code << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not characters.
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (valid && length > 1) {
-      valid = code >= kSmallest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-    }
-    if (!valid) {
-      out += u'\uFFFD';
-      ++i;
-      continue;
-    }
+// UTF-16, little-endian, of the code points of `utf8`; each malformed byte reads U+FFFD.
+void AppendUtf16Le(std::string_view utf8, std::string& out) {
+  const auto unit = [&out](char32_t u) {
+    out += static_cast<char>(u & 0xFF);
+    out += static_cast<char>((u >> 8) & 0xFF);
+  };
+  for (char32_t code : frontend::DecodeUtf8(utf8)) {
     if (code >= 0x10000) {
       code -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (code >> 10));
-      out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+      unit(0xD800 + (code >> 10));
+      unit(0xDC00 + (code & 0x3FF));
     } else {
-      out += static_cast<char16_t>(code);
+      unit(code);
     }
-    i += length;
   }
-  return out;
 }
 
 void AppendBigEndian32(std::uint32_t value, std::string& out) {
@@ -130,7 +97,7 @@ std::string Mp3Encoder::InfoFrame() {
 std::string Id3v2TitleTag(std::string_view utf8_title) {
   if (utf8_title.empty()) return {};
   std::string body = "\x01\xFF\xFE";  // UTF-16, little-endian byte-order mark
-  AppendUtf16Le(Utf8ToUtf16(utf8_title), body);
+  AppendUtf16Le(utf8_title, body);
   std::string frame = "TIT2";
   AppendBigEndian32(static_cast<std::uint32_t>(body.size()), frame);
   frame += std::string(2, '\0');  // frame flags
