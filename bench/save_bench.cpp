@@ -23,6 +23,7 @@
 #include "resources/CarriedEngine.h"
 #include "reading/SynthWorker.h"
 #include "base/Dialogs.h"
+#include "engine/SpeechEngine.h"
 
 namespace {
 
@@ -86,6 +87,59 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Varied text, so that no chunk repeats (a repeated chunk would come from the engine's cache):
+// GB2312 level-1 characters (B0A1..D7F9) in a pseudo-random order fixed by `seed`, a comma or
+// a full stop after every 8 to 23 of them.
+velarn::Text MakeText(std::size_t characters, std::uint32_t seed) {
+  velarn::Text text;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+  while (text.size() / 2 < characters) {
+    const std::uint32_t run = 8 + next() % 16;
+    for (std::uint32_t k = 0; k < run; ++k) {
+      text += static_cast<char>(0xB0 + next() % 40);
+      text += static_cast<char>(0xA1 + next() % 89);
+    }
+    text += next() % 3 == 0 ? "\xA1\xA3" : "\xA3\xAC";  // 。 or ，
+  }
+  return text;
+}
+
+struct EngineTiming {
+  double seconds = 0;
+  double cpu = 0;
+  double audio_seconds = 0;
+};
+
+// The engine's synthesis of `text`, without any file: in one put, or chunk by chunk as a save
+// run sends it (a chunk ends at the first comma or full stop past kChunkThreshold bytes; the
+// text holds nothing else that ends one).
+EngineTiming TimeEngine(velarn::SpeechEngine& engine, const velarn::Text& params,
+                        const velarn::Text& text, bool by_chunks) {
+  std::int32_t error = 0;
+  const velarn::Text session = engine.SessionBegin(params, error);
+  const auto start = Clock::now();
+  const double cpu_start = CpuSeconds();
+  std::uint64_t bytes = 0;
+  for (std::size_t begin = 0; begin < text.size();) {
+    std::size_t end = by_chunks ? begin : text.size();
+    while (end < text.size()) {
+      const bool pause = static_cast<unsigned char>(text[end]) == 0xA1 ||
+                         static_cast<unsigned char>(text[end]) == 0xA3;
+      end += 2;
+      if (pause && end - begin > velarn::kChunkThreshold) break;
+    }
+    engine.TextPut(session, text.substr(begin, end - begin), velarn::Text());
+    for (velarn::EngineAudio audio; audio.status != 2 && audio.error == 0;) {
+      audio = engine.AudioGet(session);
+      bytes += audio.data.size();
+    }
+    begin = end;
+  }
+  EngineTiming timing{SecondsSince(start), CpuSeconds() - cpu_start, bytes / 32000.0};
+  engine.SessionEnd(session, velarn::Text());
+  return timing;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,42 +162,25 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Varied text, so that no chunk repeats (a repeated chunk would come from the engine's
-  // cache): GB2312 level-1 characters (B0A1..D7F9) in a fixed pseudo-random order, a comma
-  // or a full stop after every 8 to 23 of them.
-  Text text;
-  std::uint32_t seed = 12345;
-  auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
-  while (text.size() / 2 < characters) {
-    const std::uint32_t run = 8 + next() % 16;
-    for (std::uint32_t k = 0; k < run; ++k) {
-      text += static_cast<char>(0xB0 + next() % 40);
-      text += static_cast<char>(0xA1 + next() % 89);
-    }
-    text += next() % 3 == 0 ? "\xA1\xA3" : "\xA3\xAC";  // 。 or ，
-  }
+  const Text text = MakeText(characters, 12345);
   std::printf("text: %zu characters (%zu GBK bytes)\n", text.size() / 2, text.size());
 
   // The engine's own synthesis of the same text, in one put.
-  std::int32_t error = 0;
   const Text params =
       "aue=raw,auf=audio/L16;rate=16000,bgs=0,ent=intp65,pitch=70,speed=99,tte=GB2312,vcn=x_yiping,volume=50";
-  const Text session = engine.SessionBegin(params, error);
-  auto start = Clock::now();
-  double cpu_start = CpuSeconds();
   MachineTicks ticks_start = ReadMachineTicks();
-  engine.TextPut(session, text, Text());
-  std::uint64_t engine_bytes = 0;
-  for (EngineAudio audio; audio.status != 2 && audio.error == 0;) {
-    audio = engine.AudioGet(session);
-    engine_bytes += audio.data.size();
-  }
-  const double engine_seconds = SecondsSince(start);
-  const double engine_cpu = CpuSeconds() - cpu_start;
+  const EngineTiming alone = TimeEngine(engine, params, text, false);
   const double engine_steal = StealPercent(ticks_start, ReadMachineTicks());
-  engine.SessionEnd(session, Text());
+  const double engine_seconds = alone.seconds;
+  const double engine_cpu = alone.cpu;
   std::printf("engine alone:  %7.2f s (%.2f s of CPU) for %.0f s of audio, peak resident memory so far %.1f MB\n",
-              engine_seconds, engine_cpu, engine_bytes / 32000.0, PeakResidentKb() / 1024.0);
+              engine_seconds, engine_cpu, alone.audio_seconds, PeakResidentKb() / 1024.0);
+  // The engine alone again, chunk by chunk as the save run sends them, on a text of the same
+  // kind (the same text would leave its chunks in the engine's cache for the save): what the
+  // cutting into chunks costs by itself, apart from the files.
+  const EngineTiming chunked = TimeEngine(engine, params, MakeText(characters, 54321), true);
+  std::printf("engine by chunks: %4.2f s (%.2f s of CPU) for %.0f s of audio\n", chunked.seconds,
+              chunked.cpu, chunked.audio_seconds);
 
   // The save run, as the SaveButton starts it.
   ReaderState state;
@@ -157,8 +194,8 @@ int main(int argc, char** argv) {
     f.save_request = SaveRequest::kSaving;
     f.synthesis_request = SynthesisRequest::kRequested;
   });
-  start = Clock::now();
-  cpu_start = CpuSeconds();
+  const auto start = Clock::now();
+  const double cpu_start = CpuSeconds();
   ticks_start = ReadMachineTicks();
   SynthesisRun(context);
   const double save_seconds = SecondsSince(start);
@@ -166,8 +203,10 @@ int main(int argc, char** argv) {
   const double save_steal = StealPercent(ticks_start, ReadMachineTicks());
   const auto file_size = std::filesystem::file_size(scratch + "/speech.mp3");
   std::printf("save run:      %7.2f s (%.2f s of CPU), MP3 file %.1f MB (%.0f kbit/s), messages %d\n",
-              save_seconds, save_cpu, file_size / 1e6, file_size * 8.0 / 1000.0 / (engine_bytes / 32000.0), dialogs.messages);
+              save_seconds, save_cpu, file_size / 1e6, file_size * 8.0 / 1000.0 / alone.audio_seconds, dialogs.messages);
   std::printf("ratio save / engine: %.2f (goal at most 1.1)\n", save_seconds / engine_seconds);
+  std::printf("ratio save / engine by chunks: %.2f (what the files add to the run)\n",
+              save_seconds / chunked.seconds);
   // The encoding runs beside the engine on a core of its own: where the cores are busy with
   // other work, the wall-clock ratio approaches this one.
   std::printf("CPU time save / engine: %.2f\n", save_cpu / engine_cpu);
