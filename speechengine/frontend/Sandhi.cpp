@@ -8,16 +8,45 @@ char Tone(const std::string& syllable) { return syllable.empty() ? '\0' : syllab
 
 bool IsNumeral(char32_t cp) { return std::u32string_view(U"零〇一二三四五六七八九十两").find(cp) != std::u32string_view::npos; }
 
+bool IsOneOf(char32_t cp, std::u32string_view set) { return set.find(cp) != std::u32string_view::npos; }
+
+bool HasAt(std::u32string_view s, std::size_t at, std::u32string_view word) {
+  return at <= s.size() && s.substr(at).starts_with(word);
+}
+
+// 一 said as a number before a word that counts nothing: 一是…二是…, 选项一和二, 一加一,
+// 一比二, 一等于. A longer word keeps the sandhi (一比较就知道, 一加热).
+bool BeforeNonCountingWord(std::u32string_view s, const std::vector<std::size_t>& segmentEnd, std::size_t i) {
+  if (HasAt(s, i + 1, U"等于") || HasAt(s, i + 1, U"除以") || HasAt(s, i + 1, U"乘以")) return true;
+  return segmentEnd[i + 1] == i + 2 && IsOneOf(s[i + 1], U"是和与及或的比加减乘除");
+}
+
+// 一点 as a time of day: 下午一点, 一点钟, 一点半 (but 有一点累 is "a little").
+bool IsHourOne(std::u32string_view s, std::size_t i) {
+  if (s[i + 1] != U'点') return false;
+  if (i + 2 < s.size() && (IsNumeral(s[i + 2]) || IsOneOf(s[i + 2], U"钟半"))) return true;
+  static constexpr std::u32string_view kTimesOfDay[] = {U"上午", U"下午", U"中午", U"晚上", U"早上", U"凌晨", U"傍晚", U"夜里"};
+  for (const std::u32string_view time : kTimesOfDay) {
+    if (i >= time.size() && s.substr(i - time.size(), time.size()) == time) return true;
+  }
+  return false;
+}
+
 // 一 keeps its first tone where it is a number said as such: counting, ordinals, dates,
-// digits read one by one, at the end of a word or phrase.
+// times, digits read one by one, sums, at the end of a word or phrase.
 bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& segmentEnd, std::size_t i) {
   if (i + 1 >= s.size()) return true;
   const char32_t next = s[i + 1];
   const char32_t previous = i > 0 ? s[i - 1] : U'\0';
   if (previous == U'第' || previous == U'初' || previous == U'周' || previous == U'星' || previous == U'礼') return true;
   if (IsNumeral(previous) || (IsNumeral(next) && next != U'两')) return true;
-  if (next == U'点' && i + 2 < s.size() && IsNumeral(s[i + 2])) return true;
+  if (IsHourOne(s, i)) return true;
   if (next == U'月' || next == U'号' || next == U'楼' || next == U'层') return true;
+  if (next == U'日' && previous == U'月') return true;  // 一月一日
+  // 一到十, 一至三: a range of numbers (一到家 is "as soon as").
+  if ((next == U'到' || next == U'至') && i + 2 < s.size() && IsNumeral(s[i + 2])) return true;
+  if (next == U'等' && i + 2 < s.size() && IsOneOf(s[i + 2], U"奖功座舱品")) return true;  // 一等奖
+  if (BeforeNonCountingWord(s, segmentEnd, i)) return true;
   // Word-final 一 (统一, 唯一, 之一), but not 一 standing alone before its measure word.
   return segmentEnd[i] == i + 1 && i > 0 && segmentEnd[i - 1] == i + 1;
 }

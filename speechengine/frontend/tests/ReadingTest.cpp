@@ -81,6 +81,16 @@ INSTANTIATE_TEST_SUITE_P(YiAndBu, SandhiTest, testing::Values(
     Case{"一", "yi1"}, Case{"不对", "bu2 dui4"}, Case{"不是", "bu2 shi4"}, Case{"不好", "bu4 hao3"},
     Case{"不来", "bu4 lai2"}, Case{"看不见", "kan4 bu5 jian4"}, Case{"一会儿", "yi2 hui4 r5"}));
 
+// 一 said as a number keeps its tone where the sandhi would make it "a" or "as soon as"; the
+// same characters in those senses keep the sandhi.
+INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
+    Case{"一是加强管理", "yi1 shi4 jia1 qiang2 guan3 li3"}, Case{"选项一和选项二", "xuan3 xiang4 yi1 he2 xuan3 xiang4 er4"},
+    Case{"一加一等于二", "yi1 jia1 yi1 deng3 yu2 er4"}, Case{"一比二", "yi1 bi3 er4"}, Case{"数字一的写法", "shu4 zi4 yi1 de5 xie3 fa3"},
+    Case{"一月一日", "yi1 yue4 yi1 ri4"}, Case{"一到十", "yi1 dao4 shi2"}, Case{"一等奖", "yi1 deng3 jiang3"},
+    Case{"下午一点开会", "xia4 wu3 yi1 dian3 kai1 hui4"}, Case{"一点钟", "yi1 dian3 zhong1"}, Case{"一点半", "yi1 dian3 ban4"},
+    Case{"有一点累", "you3 yi4 dian3 lei4"}, Case{"一到家就睡", "yi2 dao4 jia1 jiu4 shui4"},
+    Case{"一比较就知道", "yi4 bi3 jiao4 jiu4 zhi1 dao4"}, Case{"一日三餐", "yi2 ri4 san1 can1"}));
+
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
   // Third tones are the voice's own business: left as they are.
