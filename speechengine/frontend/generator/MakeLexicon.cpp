@@ -6,7 +6,8 @@
 //                -o lexicon.bin
 //
 // Characters: readings from Unihan (kHanyuPinlu corpus counts first, then kMandarin) and the
-// Terra Pinyin table; traditional forms point to their simplified form (kSimplifiedVariant).
+// Terra Pinyin table, those of the mainland standard (kTGHZ2013) before any other; traditional
+// forms point to their simplified form (kSimplifiedVariant).
 // Words: Jieba's list with frequencies decides segmentation; word readings come from Terra
 // Pinyin (traditional text made simplified), and for a Jieba word Terra lacks, from the
 // Terra words found inside it.
@@ -123,6 +124,7 @@ struct CharInfo {
   std::vector<std::pair<std::string, double>> pinlu;   // corpus counts
   std::string mandarin;                                 // the customary reading
   std::vector<std::pair<std::string, double>> terra;   // table order, percent weight or -1
+  std::vector<std::string> standard;                    // the mainland standard's (kTGHZ2013)
 };
 
 struct Sources {
@@ -183,6 +185,18 @@ void ReadUnihanReadings(const std::string& path, Sources& sources) {
     } else if (fields[1] == "kMandarin") {
       const std::string syllable = NumberedSyllable(Split(fields[2], ' ').front());
       if (!syllable.empty()) sources.chars[ParseCodePoint(fields[0])].mandarin = syllable;
+    } else if (fields[1] == "kTGHZ2013") {
+      auto& standard = sources.chars[ParseCodePoint(fields[0])].standard;
+      for (const auto& item : Split(fields[2], ' ')) {  // 154.100:jī
+        const auto colon = item.find(':');
+        if (colon == std::string::npos) continue;
+        for (const auto& reading : Split(item.substr(colon + 1), ',')) {
+          const std::string syllable = NumberedSyllable(reading);
+          if (!syllable.empty() && std::find(standard.begin(), standard.end(), syllable) == standard.end()) {
+            standard.push_back(syllable);
+          }
+        }
+      }
     }
   }
 }
@@ -289,7 +303,7 @@ void CorrectTerraWords(Sources& sources) {
       {"冷轧", "leng3 zha2"},  {"脯氨酸", "fu3 an1 suan1"},
       {"头发", "tou2 fa4"},    {"理发", "li3 fa4"},       {"毛发", "mao2 fa4"},      {"白发", "bai2 fa4"},
       {"发型", "fa4 xing2"},   {"短发", "duan3 fa4"},     {"长发", "chang2 fa4"},    {"金发", "jin1 fa4"},
-      {"干净", "gan1 jing4"},   {"便宜", "pian2 yi5"},
+      {"干净", "gan1 jing4"},   {"便宜", "pian2 yi5"},     {"曝光", "bao4 guang1"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
@@ -322,11 +336,18 @@ struct OrderedChar {
   std::vector<std::string> rare;
 };
 
-// The usual reading first. A simplified character's traditional forms carry its modern uses
-// (听 alone is an old character read yin3; 聽 is ting1), so their weights in the reading table
-// come first, then the character's own weights, then Unihan's corpus counts (neutral tones
-// there come from speech, where many words lose their tone, so they count a tenth), then its
-// customary reading.
+// True when the mainland standard knows `syllable` for the character, or knows nothing of it.
+bool IsStandard(const CharInfo& info, const std::string& syllable) {
+  return info.standard.empty() || std::find(info.standard.begin(), info.standard.end(), syllable) != info.standard.end();
+}
+
+// The usual reading first. Readings of the mainland standard come before those it does not
+// know: Taiwan's (企 qi4, 期 qi2), and those the table gives a simplified character as the
+// other, rare character of the same shape (关 as a form of 笑, xiao4). A simplified character's traditional forms carry its modern
+// uses (听 alone is an old character read yin3; 聽 is ting1), so their weights in the reading
+// table come next, then the character's own weights, then Unihan's corpus counts (neutral
+// tones there come from speech, where many words lose their tone, so they count a tenth), then
+// its customary reading.
 OrderedChar OrderedReadings(const CharInfo* self, const std::vector<const CharInfo*>& forms) {
   std::map<std::string, double> formWeight, selfWeight, count;
   std::vector<std::string> all;
@@ -337,9 +358,16 @@ OrderedChar OrderedReadings(const CharInfo* self, const std::vector<const CharIn
   if (self != nullptr) infos.insert(infos.begin(), self);
   for (const CharInfo* info : infos) {
     auto& weight = info == self ? selfWeight : formWeight;
+    // Where the table gives some readings a share, one it gives none takes an equal part of
+    // what those shares leave (法 fa3 beside fa4 3%). With no shares at all, the other sources
+    // decide.
+    double given = 0;
+    int unmarked = 0;
+    for (const auto& [s, w] : info->terra) w >= 0 ? given += w : ++unmarked;
+    const double rest = unmarked > 0 && given > 0 ? std::max(0.0, 100.0 - given) / unmarked : 0.0;
     for (const auto& [s, w] : info->terra) {
       add(s);
-      weight[s] = std::max(weight[s], std::max(w, 0.0));
+      weight[s] = std::max(weight[s], w >= 0 ? w : rest);
     }
     for (const auto& [s, c] : info->pinlu) {
       add(s);
@@ -348,7 +376,9 @@ OrderedChar OrderedReadings(const CharInfo* self, const std::vector<const CharIn
     add(info->mandarin);
   }
   const std::string mandarin = self != nullptr ? self->mandarin : "";
+  auto standard = [self](const std::string& s) { return self != nullptr && IsStandard(*self, s); };
   std::stable_sort(all.begin(), all.end(), [&](const std::string& a, const std::string& b) {
+    if (standard(a) != standard(b)) return standard(a);
     if (formWeight[a] != formWeight[b]) return formWeight[a] > formWeight[b];
     if (selfWeight[a] != selfWeight[b]) return selfWeight[a] > selfWeight[b];
     if (count[a] != count[b]) return count[a] > count[b];
@@ -406,6 +436,14 @@ std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector
       if (std::find(readings.begin(), readings.end(), syllables[k]) == readings.end() ||
           std::find(rare.begin(), rare.end(), syllables[k]) != rare.end()) {
         syllables[k] = readings.front();
+      }
+      // A full tone the mainland standard does not know for the character is the table's
+      // Taiwan reading (企业 qi4, 成绩 ji1): the standard's tone for the same sound takes its place.
+      if (auto info = sources.chars.find(word[k]); syllables[k].back() != '5' && info != sources.chars.end() &&
+                                                   !IsStandard(info->second, syllables[k])) {
+        for (const auto& r : info->second.standard) {
+          if (Letters(r) == Letters(syllables[k])) syllables[k] = r;
+        }
       }
       if (syllables[k].back() == '5' && !KeepsNeutralTone(word[k])) {
         for (const auto& r : readings) {

@@ -47,6 +47,17 @@ INSTANTIATE_TEST_SUITE_P(InWords, PolyphoneTest, testing::Values(
     Case{"首都", "shou3 du1"}, Case{"觉得", "jue2 de5"},
     Case{"什么", "shen2 me5"}));
 
+// Common words whose characters the reading table also lists as other, rare characters (关 as
+// 笑, 机 ji3, 义 cha1) or with Taiwan's readings (企 qi4, 期 qi2, 绩 ji1): the mainland
+// standard's reading.
+INSTANTIATE_TEST_SUITE_P(Standard, PolyphoneTest, testing::Values(
+    Case{"关系", "guan1 xi4"}, Case{"机会", "ji1 hui4"}, Case{"意义", "yi4 yi4"},
+    Case{"台湾", "tai2 wan1"}, Case{"准备", "zhun3 bei4"}, Case{"权利", "quan2 li4"},
+    Case{"打开", "da3 kai1"}, Case{"怀疑", "huai2 yi2"}, Case{"法律", "fa3 lv4"},
+    Case{"企业", "qi3 ye4"}, Case{"星期", "xing1 qi1"}, Case{"周期", "zhou1 qi1"},
+    Case{"成绩", "cheng2 ji4"}, Case{"突然", "tu1 ran2"}, Case{"打击", "da3 ji1"},
+    Case{"框架", "kuang4 jia4"}, Case{"曝光", "bao4 guang1"}, Case{"殷勤", "yin1 qin2"}));
+
 INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"他为人民服务", "ta1 wei4 ren2 min2 fu2 wu4"}, Case{"一只猫", "yi1 zhi1 mao1"},
     Case{"只有", "zhi3 you3"}, Case{"他跑得快", "ta1 pao3 de5 kuai4"},
