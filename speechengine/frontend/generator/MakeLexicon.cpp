@@ -125,6 +125,7 @@ struct CharInfo {
   std::string mandarin;                                 // the customary reading
   std::vector<std::pair<std::string, double>> terra;   // table order, percent weight or -1
   std::vector<std::string> standard;                    // the mainland standard's (kTGHZ2013)
+  std::vector<std::string> dictionary;                  // an older mainland dictionary's (kXHC1983)
 };
 
 struct Sources {
@@ -185,8 +186,9 @@ void ReadUnihanReadings(const std::string& path, Sources& sources) {
     } else if (fields[1] == "kMandarin") {
       const std::string syllable = NumberedSyllable(Split(fields[2], ' ').front());
       if (!syllable.empty()) sources.chars[ParseCodePoint(fields[0])].mandarin = syllable;
-    } else if (fields[1] == "kTGHZ2013") {
-      auto& standard = sources.chars[ParseCodePoint(fields[0])].standard;
+    } else if (fields[1] == "kTGHZ2013" || fields[1] == "kXHC1983") {
+      CharInfo& info = sources.chars[ParseCodePoint(fields[0])];
+      auto& standard = fields[1] == "kTGHZ2013" ? info.standard : info.dictionary;
       for (const auto& item : Split(fields[2], ' ')) {  // 154.100:jī
         const auto colon = item.find(':');
         if (colon == std::string::npos) continue;
@@ -304,6 +306,7 @@ void CorrectTerraWords(Sources& sources) {
       {"头发", "tou2 fa4"},    {"理发", "li3 fa4"},       {"毛发", "mao2 fa4"},      {"白发", "bai2 fa4"},
       {"发型", "fa4 xing2"},   {"短发", "duan3 fa4"},     {"长发", "chang2 fa4"},    {"金发", "jin1 fa4"},
       {"干净", "gan1 jing4"},   {"便宜", "pian2 yi5"},     {"曝光", "bao4 guang1"},
+      {"他俩", "ta1 lia3"},    {"参差", "cen1 ci1"},      {"济南", "ji3 nan2"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
@@ -336,9 +339,27 @@ struct OrderedChar {
   std::vector<std::string> rare;
 };
 
+// A syllable without its tone.
+std::string Letters(const std::string& syllable) { return syllable.substr(0, syllable.size() - 1); }
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
 // True when the mainland standard knows `syllable` for the character, or knows nothing of it.
 bool IsStandard(const CharInfo& info, const std::string& syllable) {
-  return info.standard.empty() || std::find(info.standard.begin(), info.standard.end(), syllable) != info.standard.end();
+  return info.standard.empty() || Contains(info.standard, syllable);
+}
+
+// True when a word may read the character so. The standard's list leaves out some senses an
+// older mainland dictionary gives (桔子 ju2 beside jie2, 镐京 hao4): those stand too, unless the
+// standard gives the same sound another tone, as it does where the tone was changed (绩 ji1 is
+// now ji4, 框 kuang1 kuang4).
+bool IsStandardInWords(const CharInfo& info, const std::string& syllable) {
+  if (IsStandard(info, syllable)) return true;
+  const bool soundKept = std::any_of(info.standard.begin(), info.standard.end(),
+                                     [&](const std::string& r) { return Letters(r) == Letters(syllable); });
+  return !soundKept && Contains(info.dictionary, syllable);
 }
 
 // The usual reading first. Readings of the mainland standard come before those it does not
@@ -354,6 +375,7 @@ OrderedChar OrderedReadings(const CharInfo* self, const std::vector<const CharIn
   auto add = [&all](const std::string& s) {
     if (!s.empty() && std::find(all.begin(), all.end(), s) == all.end()) all.push_back(s);
   };
+  std::size_t attested = 0;  // all[0, attested): readings some source besides the standard gives
   std::vector<const CharInfo*> infos = forms;
   if (self != nullptr) infos.insert(infos.begin(), self);
   for (const CharInfo* info : infos) {
@@ -375,9 +397,15 @@ OrderedChar OrderedReadings(const CharInfo* self, const std::vector<const CharIn
     }
     add(info->mandarin);
   }
+  attested = all.size();
+  // The standard's readings no other source gives come last: a word may still need them (作坊
+  // zuo1), but the character alone keeps a reading in use (忒 te4 rather than tui1).
+  if (self != nullptr) {
+    for (const auto& s : self->standard) add(s);
+  }
   const std::string mandarin = self != nullptr ? self->mandarin : "";
   auto standard = [self](const std::string& s) { return self != nullptr && IsStandard(*self, s); };
-  std::stable_sort(all.begin(), all.end(), [&](const std::string& a, const std::string& b) {
+  std::stable_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(attested), [&](const std::string& a, const std::string& b) {
     if (standard(a) != standard(b)) return standard(a);
     if (formWeight[a] != formWeight[b]) return formWeight[a] > formWeight[b];
     if (selfWeight[a] != selfWeight[b]) return selfWeight[a] > selfWeight[b];
@@ -411,8 +439,6 @@ bool KeepsNeutralTone(char32_t cp) {
   return std::u32string_view(U"子们的了着么吗呢吧啊呀啦嘛哇儿得地不").find(cp) != std::u32string_view::npos;
 }
 
-std::string Letters(const std::string& syllable) { return syllable.substr(0, syllable.size() - 1); }
-
 // Of a word's readings in the table, the one that departs most from its characters' usual
 // readings: the table lists a word twice when it has a reading of its own (角色 jue2, 朝鲜
 // xian3) beside the one anybody would guess. Neutral tones are settled as above.
@@ -438,12 +464,15 @@ std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector
         syllables[k] = readings.front();
       }
       // A full tone the mainland standard does not know for the character is the table's
-      // Taiwan reading (企业 qi4, 成绩 ji1): the standard's tone for the same sound takes its place.
+      // Taiwan or old reading (企业 qi4, 成绩 ji1, 肋骨 le4): the standard's tone for the same
+      // sound takes its place, or else the character's usual reading.
       if (auto info = sources.chars.find(word[k]); syllables[k].back() != '5' && info != sources.chars.end() &&
-                                                   !IsStandard(info->second, syllables[k])) {
+                                                   !IsStandardInWords(info->second, syllables[k])) {
+        std::string standard = readings.front();
         for (const auto& r : info->second.standard) {
-          if (Letters(r) == Letters(syllables[k])) syllables[k] = r;
+          if (Letters(r) == Letters(syllables[k])) standard = r;
         }
+        syllables[k] = standard;
       }
       if (syllables[k].back() == '5' && !KeepsNeutralTone(word[k])) {
         for (const auto& r : readings) {

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Standard, PolyphoneTest, testing::Values(
     Case{"打开", "da3 kai1"}, Case{"怀疑", "huai2 yi2"}, Case{"法律", "fa3 lv4"},
     Case{"企业", "qi3 ye4"}, Case{"星期", "xing1 qi1"}, Case{"周期", "zhou1 qi1"},
     Case{"成绩", "cheng2 ji4"}, Case{"突然", "tu1 ran2"}, Case{"打击", "da3 ji1"},
-    Case{"框架", "kuang4 jia4"}, Case{"曝光", "bao4 guang1"}, Case{"殷勤", "yin1 qin2"}));
+    Case{"框架", "kuang4 jia4"}, Case{"曝光", "bao4 guang1"}, Case{"殷勤", "yin1 qin2"},
+    Case{"肋骨", "lei4 gu3"}, Case{"作坊", "zuo1 fang1"}, Case{"桔子", "ju2 zi5"}));
 
 INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"他为人民服务", "ta1 wei4 ren2 min2 fu2 wu4"}, Case{"一只猫", "yi1 zhi1 mao1"},
