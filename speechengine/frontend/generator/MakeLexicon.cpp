@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -520,25 +521,48 @@ std::vector<std::uint16_t> Ids(const std::vector<std::string>& syllables, Syllab
   return ids;
 }
 
-// Readings of a word the reading table lacks, from the longest table words inside it; the
-// rest is left to the front end's context rules.
+// A table word Jieba lacks still counts as a word, as a rare one.
+constexpr double kTableOnlyFrequency = 3;
+
+// Readings of a word the reading table lacks, from the table words inside it where the likeliest
+// split into Jieba's words puts them (主观主义 is 主观 + 主义, never 主 + 观主 + 义, whose 观主
+// is a temple's head, guan4); the rest is left to the front end's context rules.
 std::vector<std::uint16_t> ComposedReading(const CodePoints& word, const Sources& sources, const CharReadings& chars,
-                                           SyllableTable& syllables) {
-  std::vector<std::uint16_t> pinyin(word.size(), fmt::kUnknownSyllable);
-  std::size_t i = 0;
-  while (i < word.size()) {
-    std::size_t best = 0;
-    for (std::size_t length = word.size() - i; length >= 2; --length) {
-      if (i == 0 && length == word.size()) continue;
-      const CodePoints part = word.substr(i, length);
-      auto found = sources.terraWords.find(EncodeUtf8(part));
-      if (found == sources.terraWords.end()) continue;
-      const auto ids = Ids(ChosenReading(part, found->second, chars, sources), syllables);
-      std::copy(ids.begin(), ids.end(), pinyin.begin() + static_cast<std::ptrdiff_t>(i));
-      best = length;
-      break;
+                                           SyllableTable& syllables, double total) {
+  const std::size_t n = word.size();
+  std::vector<double> best(n + 1, std::numeric_limits<double>::infinity());
+  std::vector<std::size_t> from(n + 1, 0);
+  best[0] = 0;
+  for (std::size_t end = 1; end <= n; ++end) {
+    for (std::size_t start = 0; start < end; ++start) {
+      if ((start == 0 && end == n) || std::isinf(best[start])) continue;
+      const std::string part = EncodeUtf8(word.substr(start, end - start));
+      double frequency = 0;
+      if (auto jieba = sources.jiebaWords.find(part); jieba != sources.jiebaWords.end()) {
+        frequency = jieba->second.frequency;
+      } else if (end - start > 1 && sources.terraWords.count(part) != 0) {
+        frequency = kTableOnlyFrequency;
+      } else if (end - start == 1) {
+        frequency = 0.5;  // a character Jieba never saw alone
+      } else {
+        continue;
+      }
+      const double cost = best[start] + std::log(total / frequency);
+      if (cost < best[end]) {
+        best[end] = cost;
+        from[end] = start;
+      }
     }
-    i += std::max<std::size_t>(best, 1);
+  }
+  std::vector<std::uint16_t> pinyin(n, fmt::kUnknownSyllable);
+  for (std::size_t end = n; end > 0; end = from[end]) {
+    const std::size_t start = from[end];
+    if (end - start < 2) continue;
+    const CodePoints part = word.substr(start, end - start);
+    auto found = sources.terraWords.find(EncodeUtf8(part));
+    if (found == sources.terraWords.end()) continue;
+    const auto ids = Ids(ChosenReading(part, found->second, chars, sources), syllables);
+    std::copy(ids.begin(), ids.end(), pinyin.begin() + static_cast<std::ptrdiff_t>(start));
   }
   return pinyin;
 }
@@ -546,8 +570,6 @@ std::vector<std::uint16_t> ComposedReading(const CodePoints& word, const Sources
 std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, SyllableTable& syllables) {
   double total = 0;
   for (const auto& [text, entry] : sources.jiebaWords) total += entry.frequency;
-  // A table word Jieba lacks still counts as a word, as a rare one.
-  constexpr double kTableOnlyFrequency = 3;
   std::map<std::string, Word> words;
   auto cost = [total](double frequency) {
     return static_cast<std::uint16_t>(std::clamp(std::lround(100.0 * std::log(total / frequency)), 0L, 65535L));
@@ -558,7 +580,7 @@ std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, 
     if (auto found = sources.terraWords.find(text); found != sources.terraWords.end() && cps.size() > 1) {
       word.pinyin = Ids(ChosenReading(cps, found->second, chars, sources), syllables);
     } else if (cps.size() > 1) {
-      word.pinyin = ComposedReading(cps, sources, chars, syllables);
+      word.pinyin = ComposedReading(cps, sources, chars, syllables, total);
     } else {
       word.pinyin.assign(1, fmt::kUnknownSyllable);
     }

@@ -59,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(Standard, PolyphoneTest, testing::Values(
     Case{"框架", "kuang4 jia4"}, Case{"曝光", "bao4 guang1"}, Case{"殷勤", "yin1 qin2"},
     Case{"肋骨", "lei4 gu3"}, Case{"作坊", "zuo1 fang1"}, Case{"桔子", "ju2 zi5"}));
 
+// Words the reading table lacks take the readings of the table words where Jieba would split
+// them, not of a table word that straddles two of them (观主, 的是).
+INSTANTIATE_TEST_SUITE_P(Composed, PolyphoneTest, testing::Values(
+    Case{"主观主义", "zhu3 guan1 zhu3 yi4"}, Case{"停车场", "ting2 che1 chang3"},
+    Case{"有的是", "you3 de5 shi4"}, Case{"本行政区域", "ben3 xing2 zheng4 qu1 yu4"}));
+
 INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"他为人民服务", "ta1 wei4 ren2 min2 fu2 wu4"}, Case{"一只猫", "yi1 zhi1 mao1"},
     Case{"只有", "zhi3 you3"}, Case{"他跑得快", "ta1 pao3 de5 kuai4"},
