@@ -385,6 +385,11 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
       before_year && !negative) {
     return DigitByDigit(number.integer);
   }
+  // A generation by its years of birth: 80后 八零后, 00后 零零后, 95后 九五后.
+  if (digits == 2 && number.fraction.empty() && !negative && At(end) == U'后' &&
+      !Precedes(number.begin, U"第")) {
+    return DigitByDigit(number.integer);
+  }
   return std::string(sign).append(Words(number, counted_anyway || IsCounted(number)));
 }
 

@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2020-2024年", "二零二零到二零二四年"},
     Case{"2024 年", "二零二四 年"},
     Case{"公元前221年", "公元前二二一年"},
+    Case{"80后和00后", "八零后和零零后"},
+    Case{"3天后", "三天后"},
     Case{"300年", "三百年"},
     Case{"12/25/2024", "二零二四年十二月二十五日"},
     Case{"25.12.2024", "二零二四年十二月二十五日"},
