@@ -308,6 +308,13 @@ void CorrectTerraWords(Sources& sources) {
       {"发型", "fa4 xing2"},   {"短发", "duan3 fa4"},     {"长发", "chang2 fa4"},    {"金发", "jin1 fa4"},
       {"干净", "gan1 jing4"},   {"便宜", "pian2 yi5"},     {"曝光", "bao4 guang1"},
       {"他俩", "ta1 lia3"},    {"参差", "cen1 ci1"},      {"济南", "ji3 nan2"},
+      {"睡觉", "shui4 jiao4"}, {"长子", "zhang3 zi3"},    {"结实", "jie1 shi2"},     {"踏实", "ta1 shi2"},
+      {"妥当", "tuo3 dang4"},  {"家当", "jia1 dang4"},    {"勾当", "gou4 dang4"},    {"不当", "bu4 dang4"},
+      {"相称", "xiang1 chen4"}, {"对称", "dui4 chen4"},   {"匀称", "yun2 chen4"},    {"称职", "chen4 zhi2"},
+      {"星宿", "xing1 xiu4"},  {"憎恶", "zeng1 wu4"},     {"秦桧", "qin2 hui4"},     {"地壳", "di4 qiao4"},
+      {"衡量", "heng2 liang2"}, {"提防", "di1 fang2"},    {"恶心", "e3 xin1"},       {"槟榔", "bing1 lang2"},
+      {"迫击炮", "pai3 ji1 pao4"}, {"肮脏", "ang1 zang1"}, {"松散", "song1 san3"},    {"苏打", "su1 da2"},
+      {"一晃", "yi1 huang3"},  {"下调", "xia4 tiao2"},    {"审时度势", "shen3 shi2 duo2 shi4"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤

@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Standard, PolyphoneTest, testing::Values(
     Case{"企业", "qi3 ye4"}, Case{"星期", "xing1 qi1"}, Case{"周期", "zhou1 qi1"},
     Case{"成绩", "cheng2 ji4"}, Case{"突然", "tu1 ran2"}, Case{"打击", "da3 ji1"},
     Case{"框架", "kuang4 jia4"}, Case{"曝光", "bao4 guang1"}, Case{"殷勤", "yin1 qin2"},
-    Case{"肋骨", "lei4 gu3"}, Case{"作坊", "zuo1 fang1"}, Case{"桔子", "ju2 zi5"}));
+    Case{"肋骨", "lei4 gu3"}, Case{"作坊", "zuo1 fang1"}, Case{"桔子", "ju2 zi5"},
+    Case{"睡觉", "shui4 jiao4"}, Case{"对称", "dui4 chen4"}, Case{"地壳", "di4 qiao4"}));
 
 // Words the reading table lacks take the readings of the table words where Jieba would split
 // them, not of a table word that straddles two of them (观主, 的是).
