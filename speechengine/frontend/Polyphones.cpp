@@ -65,7 +65,8 @@ std::string_view ContextRule(const Context& c) {
       if (nextIn(U"大出满成高胖得着了辈者官老子孙")) return "zhang3";
       if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
       return "chang2";
-    case U'还':
+    case U'还':  // 还钱, 还你钱: to give back
+      if (nextIn(U"你我他她") && IsOneOf(c.Next(2), U"钱书债")) return "huan2";
       return nextIn(U"给钱债款书清乡俗原击手") || prevIn(U"归偿送退交返奉生") ? "huan2" : "hai2";
     case U'重':
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋") ? "chong2" : "zhong4";
@@ -74,7 +75,10 @@ std::string_view ContextRule(const Context& c) {
     case U'少':
       return nextIn(U"年女将校尉爷林妇儿帅") ? "shao4" : "shao3";
     case U'种':
-      return nextIn(U"植地田树菜花痘") || prevIn(U"耕播栽接引套抢复") ? "zhong4" : "zhong3";
+      return nextIn(U"植地田树菜花痘在着") || prevIn(U"耕播栽接引套抢复") ? "zhong4" : "zhong3";
+    case U'数':  // 数一数, 数了数, 数不清, 数到十: to count
+      if (nextIn(U"了着过不清到得一") || ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) return "shu3";
+      return "shu4";
     case U'只':  // 一只猫: the measure word
       return IsNumeral(prev) || nextIn(U"身眼手脚") ? "zhi1" : "zhi3";
     case U'差':
