@@ -111,8 +111,11 @@ std::string_view ContextRule(const Context& c) {
                  : "de5";
     case U'得':  // 跑得快: the complement particle after a verb or adjective; 我得走: must
       if (next == U'\0') return "de2";
+      if (c.alone && next == U'了' && c.Next(2) != U'解') return "de2";  // 他得了第一名: won
       if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总"))) return "dei3";
       if (!c.alone && !c.wordStart) return "de5";
+      // 热得满头大汗, 好得很, 累得要命: a complement follows
+      if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这")) return "de5";
       if (c.alone && (c.previousTag == format::WordTag::kVerb || c.previousTag == format::WordTag::kAdjective)) {
         return "de5";
       }

@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"我还得想", "wo3 hai2 dei3 xiang3"}, Case{"头发很长", "tou2 fa4 hen3 chang2"},
     Case{"洗干净", "xi3 gan1 jing4"}, Case{"四十弄", "si4 shi2 long4"}, Case{"率部", "shuai4 bu4"},
     Case{"他数了数钱", "ta1 shu3 le5 shu3 qian2"}, Case{"数不清", "shu3 bu5 qing1"}, Case{"数百人", "shu4 bai3 ren2"},
-    Case{"种子种在地里", "zhong3 zi5 zhong4 zai4 di4 li3"}, Case{"我还没还你钱", "wo3 hai2 mei2 huan2 ni3 qian2"}));
+    Case{"种子种在地里", "zhong3 zi5 zhong4 zai4 di4 li3"}, Case{"我还没还你钱", "wo3 hai2 mei2 huan2 ni3 qian2"},
+    Case{"热得满头大汗", "re4 de5 man3 tou2 da4 han4"}, Case{"得一分", "de2 yi1 fen1"},
+    Case{"他得了第一名", "ta1 de2 le5 di4 yi1 ming2"}, Case{"我得了解一下", "wo3 dei3 liao3 jie3 yi1 xia4"}));
 
 INSTANTIATE_TEST_SUITE_P(NeutralTones, PolyphoneTest, testing::Values(
     Case{"我们", "wo3 men5"}, Case{"桌子", "zhuo1 zi5"}, Case{"妈妈", "ma1 ma5"},
