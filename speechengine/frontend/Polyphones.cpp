@@ -111,7 +111,8 @@ std::string_view ContextRule(const Context& c) {
                  : "de5";
     case U'得':  // 跑得快: the complement particle after a verb or adjective; 我得走: must
       if (next == U'\0') return "de2";
-      if (c.alone && next == U'了' && c.Next(2) != U'解') return "de2";  // 他得了第一名: won
+      // 他得了第一名: won (but 吃得了, after a verb, is "can")
+      if (c.alone && next == U'了' && c.Next(2) != U'解' && c.previousTag != format::WordTag::kVerb) return "de2";
       if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总"))) return "dei3";
       if (!c.alone && !c.wordStart) return "de5";
       // 热得满头大汗, 好得很, 累得要命: a complement follows
