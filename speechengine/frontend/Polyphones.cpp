@@ -59,7 +59,8 @@ std::string_view ContextRule(const Context& c) {
       return "zhe5";
     case U'们':
       return "men5";
-    case U'为':  // 因为 为了 为何 为什么: for; otherwise to be, to act as
+    case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
+      if ((c.alone || c.wordStart) && (nextIn(U"你我他她它将") || (next == U'大' && c.Next(2) == U'家'))) return "wei4";
       return prevIn(U"因") || ((c.alone || c.wordStart) && nextIn(U"了何什此啥人国民")) ? "wei4" : "wei2";
     case U'长':  // 长大, 校长: to grow, the head of
       if (nextIn(U"大出满成高胖得着了辈者官老子孙")) return "zhang3";

@@ -315,6 +315,7 @@ void CorrectTerraWords(Sources& sources) {
       {"衡量", "heng2 liang2"}, {"提防", "di1 fang2"},    {"恶心", "e3 xin1"},       {"槟榔", "bing1 lang2"},
       {"迫击炮", "pai3 ji1 pao4"}, {"肮脏", "ang1 zang1"}, {"松散", "song1 san3"},    {"苏打", "su1 da2"},
       {"一晃", "yi1 huang3"},  {"下调", "xia4 tiao2"},    {"审时度势", "shen3 shi2 duo2 shi4"},
+      {"着眼", "zhuo2 yan3"},  {"着想", "zhuo2 xiang3"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
@@ -457,9 +458,11 @@ std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector
   }
   std::vector<std::string> best;
   int bestScore = -1;
+  std::size_t bestRank = 0;
   for (const auto& entry : entries) {
     auto syllables = Split(entry, ' ');
     int score = 0;
+    std::size_t rank = 0;  // how far down its characters' readings the entry goes, in all
     for (std::size_t k = 0; k < word.size(); ++k) {
       auto found = chars.find(word[k]);
       if (found == chars.end() || found->second.readings.empty()) continue;
@@ -491,9 +494,13 @@ std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector
         }
       }
       if (syllables[k] == readings.front()) ++score;
+      rank += static_cast<std::size_t>(std::find(readings.begin(), readings.end(), syllables[k]) - readings.begin());
     }
-    if (score > bestScore) {
+    // Between entries as usual as each other, the one whose readings are the more common
+    // (着急 zhao2 beside zhao1); the table's own order is only alphabetical.
+    if (score > bestScore || (score == bestScore && rank < bestRank)) {
       bestScore = score;
+      bestRank = rank;
       best = std::move(syllables);
     }
   }

@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Standard, PolyphoneTest, testing::Values(
     Case{"成绩", "cheng2 ji4"}, Case{"突然", "tu1 ran2"}, Case{"打击", "da3 ji1"},
     Case{"框架", "kuang4 jia4"}, Case{"曝光", "bao4 guang1"}, Case{"殷勤", "yin1 qin2"},
     Case{"肋骨", "lei4 gu3"}, Case{"作坊", "zuo1 fang1"}, Case{"桔子", "ju2 zi5"},
-    Case{"睡觉", "shui4 jiao4"}, Case{"对称", "dui4 chen4"}, Case{"地壳", "di4 qiao4"}));
+    Case{"睡觉", "shui4 jiao4"}, Case{"对称", "dui4 chen4"}, Case{"地壳", "di4 qiao4"},
+    Case{"着急", "zhao2 ji2"}, Case{"着想", "zhuo2 xiang3"}));
 
 // Words the reading table lacks take the readings of the table words where Jieba would split
 // them, not of a table word that straddles two of them (观主, 的是).
@@ -77,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"他数了数钱", "ta1 shu3 le5 shu3 qian2"}, Case{"数不清", "shu3 bu5 qing1"}, Case{"数百人", "shu4 bai3 ren2"},
     Case{"种子种在地里", "zhong3 zi5 zhong4 zai4 di4 li3"}, Case{"我还没还你钱", "wo3 hai2 mei2 huan2 ni3 qian2"},
     Case{"热得满头大汗", "re4 de5 man3 tou2 da4 han4"}, Case{"得一分", "de2 yi1 fen1"},
-    Case{"他得了第一名", "ta1 de2 le5 di4 yi1 ming2"}, Case{"我得了解一下", "wo3 dei3 liao3 jie3 yi1 xia4"}));
+    Case{"他得了第一名", "ta1 de2 le5 di4 yi1 ming2"}, Case{"我得了解一下", "wo3 dei3 liao3 jie3 yi1 xia4"},
+    Case{"为将来打好基础", "wei4 jiang1 lai2 da3 hao3 ji1 chu3"}, Case{"为大家服务", "wei4 da4 jia1 fu2 wu4"},
+    Case{"以他为榜样", "yi3 ta1 wei2 bang3 yang4"}));
 
 INSTANTIATE_TEST_SUITE_P(NeutralTones, PolyphoneTest, testing::Values(
     Case{"我们", "wo3 men5"}, Case{"桌子", "zhuo1 zi5"}, Case{"妈妈", "ma1 ma5"},
