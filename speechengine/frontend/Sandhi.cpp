@@ -6,9 +6,9 @@ namespace {
 
 char Tone(const std::string& syllable) { return syllable.empty() ? '\0' : syllable.back(); }
 
-bool IsNumeral(char32_t cp) { return std::u32string_view(U"零〇一二三四五六七八九十两").find(cp) != std::u32string_view::npos; }
-
 bool IsOneOf(char32_t cp, std::u32string_view set) { return set.find(cp) != std::u32string_view::npos; }
+
+bool IsNumeral(char32_t cp) { return IsOneOf(cp, U"零〇一二三四五六七八九十两"); }
 
 bool HasAt(std::u32string_view s, std::size_t at, std::u32string_view word) {
   return at <= s.size() && s.substr(at).starts_with(word);

@@ -144,6 +144,13 @@ struct Sources {
   std::unordered_map<std::string, JiebaEntry> jiebaWords;
 };
 
+// A syllable without its tone.
+std::string Letters(const std::string& syllable) { return syllable.substr(0, syllable.size() - 1); }
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
 char32_t ParseCodePoint(const std::string& field) {  // "U+8FD8"
   if (field.size() < 3 || field.compare(0, 2, "U+") != 0) throw std::runtime_error("bad code point " + field);
   return static_cast<char32_t>(std::stoul(field.substr(2), nullptr, 16));
@@ -189,15 +196,13 @@ void ReadUnihanReadings(const std::string& path, Sources& sources) {
       if (!syllable.empty()) sources.chars[ParseCodePoint(fields[0])].mandarin = syllable;
     } else if (fields[1] == "kTGHZ2013" || fields[1] == "kXHC1983") {
       CharInfo& info = sources.chars[ParseCodePoint(fields[0])];
-      auto& standard = fields[1] == "kTGHZ2013" ? info.standard : info.dictionary;
+      auto& list = fields[1] == "kTGHZ2013" ? info.standard : info.dictionary;
       for (const auto& item : Split(fields[2], ' ')) {  // 154.100:jī
         const auto colon = item.find(':');
         if (colon == std::string::npos) continue;
         for (const auto& reading : Split(item.substr(colon + 1), ',')) {
           const std::string syllable = NumberedSyllable(reading);
-          if (!syllable.empty() && std::find(standard.begin(), standard.end(), syllable) == standard.end()) {
-            standard.push_back(syllable);
-          }
+          if (!syllable.empty() && !Contains(list, syllable)) list.push_back(syllable);
         }
       }
     }
@@ -348,13 +353,6 @@ struct OrderedChar {
   std::vector<std::string> rare;
 };
 
-// A syllable without its tone.
-std::string Letters(const std::string& syllable) { return syllable.substr(0, syllable.size() - 1); }
-
-bool Contains(const std::vector<std::string>& list, const std::string& item) {
-  return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 // True when the mainland standard knows `syllable` for the character, or knows nothing of it.
 bool IsStandard(const CharInfo& info, const std::string& syllable) {
   return info.standard.empty() || Contains(info.standard, syllable);
@@ -373,18 +371,17 @@ bool IsStandardInWords(const CharInfo& info, const std::string& syllable) {
 
 // The usual reading first. Readings of the mainland standard come before those it does not
 // know: Taiwan's (企 qi4, 期 qi2), and those the table gives a simplified character as the
-// other, rare character of the same shape (关 as a form of 笑, xiao4). A simplified character's traditional forms carry its modern
-// uses (听 alone is an old character read yin3; 聽 is ting1), so their weights in the reading
-// table come next, then the character's own weights, then Unihan's corpus counts (neutral
-// tones there come from speech, where many words lose their tone, so they count a tenth), then
-// its customary reading.
+// other, rare character of the same shape (关 as a form of 笑, xiao4). A simplified
+// character's traditional forms carry its modern uses (听 alone is an old character read
+// yin3; 聽 is ting1), so their weights in the reading table come next, then the character's
+// own weights, then Unihan's corpus counts (neutral tones there come from speech, where many
+// words lose their tone, so they count a tenth), then its customary reading.
 OrderedChar OrderedReadings(const CharInfo* self, const std::vector<const CharInfo*>& forms) {
   std::map<std::string, double> formWeight, selfWeight, count;
   std::vector<std::string> all;
   auto add = [&all](const std::string& s) {
-    if (!s.empty() && std::find(all.begin(), all.end(), s) == all.end()) all.push_back(s);
+    if (!s.empty() && !Contains(all, s)) all.push_back(s);
   };
-  std::size_t attested = 0;  // all[0, attested): readings some source besides the standard gives
   std::vector<const CharInfo*> infos = forms;
   if (self != nullptr) infos.insert(infos.begin(), self);
   for (const CharInfo* info : infos) {
@@ -406,7 +403,7 @@ OrderedChar OrderedReadings(const CharInfo* self, const std::vector<const CharIn
     }
     add(info->mandarin);
   }
-  attested = all.size();
+  const std::size_t attested = all.size();  // all[0, attested): given by some other source
   // The standard's readings no other source gives come last: a word may still need them (作坊
   // zuo1), but the character alone keeps a reading in use (忒 te4 rather than tui1).
   if (self != nullptr) {
@@ -448,9 +445,10 @@ bool KeepsNeutralTone(char32_t cp) {
   return std::u32string_view(U"子们的了着么吗呢吧啊呀啦嘛哇儿得地不").find(cp) != std::u32string_view::npos;
 }
 
-// Of a word's readings in the table, the one that departs most from its characters' usual
-// readings: the table lists a word twice when it has a reading of its own (角色 jue2, 朝鲜
-// xian3) beside the one anybody would guess. Neutral tones are settled as above.
+// Of a word's readings in the table, once each syllable is mended as below, the one nearest its
+// characters' usual readings. Where the table lists a word twice and its own reading is the
+// other one (角色 jue2, 睡觉 jiao4), CorrectTerraWords gives it outright. Neutral tones are
+// settled as above.
 std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector<std::string>& entries,
                                        const CharReadings& chars, const Sources& sources) {
   if (auto standard = sources.standardWords.find(EncodeUtf8(word)); standard != sources.standardWords.end()) {
