@@ -193,6 +193,7 @@ class Normalizer {
   std::optional<std::size_t> TryDotted(std::size_t i);
   std::optional<std::size_t> TryColon(std::size_t i);
   std::optional<std::size_t> TryCurrency(std::size_t i);
+  std::optional<std::size_t> TryAboveZero(std::size_t i);
   std::optional<std::size_t> TryOperator(std::size_t i);
 
   Number ParseNumber(std::size_t i) const;
@@ -248,6 +249,7 @@ std::size_t Normalizer::Step(std::size_t i) {
     return i + 1;
   }
   if (const auto end = TryCurrency(i)) return *end;
+  if (const auto end = TryAboveZero(i)) return *end;
   if (const auto end = TryInternationalPhone(i)) return *end;
   if (const auto end = TryOperator(i)) return *end;
   if (const auto end = TryLink(i)) return *end;
@@ -648,6 +650,33 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   const bool seconds = groups.size() == 3 && groups[2] != "00";
   if (groups[1] != "00" || seconds) minutes_or_seconds(groups[1], "分");
   if (seconds) minutes_or_seconds(groups[2], "秒");
+  return end;
+}
+
+std::optional<std::size_t> Normalizer::TryAboveZero(std::size_t i) {
+  // A plus sign before a temperature, not between two numbers: +5℃ 零上五摄氏度, and a range
+  // of them, +5~+10℃ 零上五到十摄氏度. Elsewhere "+" is a dialling prefix (+86) or an
+  // operator, read by their own rules.
+  if (view_[i] != U'+' || !DigitAt(i + 1) || IsDigit(Before(i)) || Before(i) == U'%') {
+    return std::nullopt;
+  }
+  const Number lower = ParseNumber(i + 1);
+  std::optional<Number> upper;
+  if (At(lower.end) == U'~' || At(lower.end) == U'-') {
+    const std::size_t upper_begin = At(lower.end + 1) == U'+' ? lower.end + 2 : lower.end + 1;
+    if (DigitAt(upper_begin)) upper = ParseNumber(upper_begin);
+  }
+  const Number& last = upper ? *upper : lower;
+  std::size_t end = 0;
+  const Unit* unit = UnitAt(last.end, last, end);
+  if (unit == nullptr || !unit->temperature) return std::nullopt;
+  Emit("零上");
+  Emit(Words(lower, unit->counted));
+  if (upper) {
+    Emit("到");
+    Emit(Words(*upper, unit->counted));
+  }
+  Emit(unit->reading);
   return end;
 }
 
