@@ -37,6 +37,8 @@ struct Context {
   bool alone;      // a one-character segment
   bool wordStart;  // the first character of its segment
   format::WordTag previousTag;  // of the segment before, kOther at the start
+  // The reading given to the character before, when it was a segment of its own.
+  std::string_view previousAlone;
 
   char32_t Previous(std::size_t back = 1) const { return i >= back ? s[i - back] : U'\0'; }
   char32_t Next(std::size_t ahead = 1) const { return i + ahead < s.size() ? s[i + ahead] : U'\0'; }
@@ -54,7 +56,11 @@ std::string_view ContextRule(const Context& c) {
   auto prevIn = [prev](std::u32string_view set) { return prev != U'\0' && IsOneOf(prev, set); };
   switch (c.s[c.i]) {
     case U'了':
-      return prev == U'不' && c.i >= 2 && next == U'\0' ? "liao3" : "le5";
+      // 吃不了, 走得了吗: the potential complement "can" where it ends the phrase; 真了得.
+      if (next == U'\0' || IsOneOf(next, U"吗吧呢么啊嘛")) {
+        if ((prev == U'不' && c.i >= 2) || (prev == U'得' && c.previousAlone == "de5")) return "liao3";
+      }
+      return next == U'得' && c.Next(2) == U'\0' ? "liao3" : "le5";
     case U'着':
       return "zhe5";
     case U'们':
@@ -111,9 +117,12 @@ std::string_view ContextRule(const Context& c) {
                  ? "di4"
                  : "de5";
     case U'得':  // 跑得快: the complement particle after a verb or adjective; 我得走: must
-      if (next == U'\0') return "de2";
-      // 他得了第一名: won (but 吃得了, after a verb, is "can")
-      if (c.alone && next == U'了' && c.Next(2) != U'解' && c.previousTag != format::WordTag::kVerb) return "de2";
+      if (next == U'\0') return prev == U'了' ? "de5" : "de2";  // 了得
+      // 他得了第一名: won (but 吃得了 and 好得了, after a verb or an adjective, are "can")
+      if (c.alone && next == U'了' && c.Next(2) != U'解' && c.previousTag != format::WordTag::kVerb &&
+          c.previousTag != format::WordTag::kAdjective) {
+        return "de2";
+      }
       if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总"))) return "dei3";
       if (!c.alone && !c.wordStart) return "de5";
       // 热得满头大汗, 好得很, 累得要命: a complement follows
@@ -167,16 +176,22 @@ std::vector<std::string> DictionaryReadings(const Lexicon& lexicon, std::u32stri
                                             const std::vector<Segment>& segments) {
   std::vector<std::string> readings(s.size());
   format::WordTag previousTag = format::WordTag::kOther;
+  std::size_t previousLength = 0;
   for (const auto& segment : segments) {
     for (std::size_t k = 0; k < segment.length; ++k) {
       const std::size_t i = segment.start + k;
       std::string_view reading;
       if (segment.inDictionary && segment.length > 1) reading = lexicon.WordSyllable(segment.word, k);
-      if (reading.empty()) reading = ContextRule({s, i, segment.length == 1, k == 0, previousTag});
+      if (reading.empty()) {
+        const bool previousAlone = k == 0 && i > 0 && previousLength == 1;
+        reading = ContextRule({s, i, segment.length == 1, k == 0, previousTag,
+                               previousAlone ? std::string_view(readings[i - 1]) : std::string_view()});
+      }
       if (reading.empty()) reading = lexicon.UsualReading(s[i]);
       readings[i] = reading;
     }
     previousTag = segment.inDictionary ? segment.word.tag : format::WordTag::kOther;
+    previousLength = segment.length;
   }
   // Reduplicated kinship words: the second syllable is light (妈妈 ma1 ma5).
   for (std::size_t i = 1; i < s.size(); ++i) {

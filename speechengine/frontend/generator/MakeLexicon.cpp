@@ -321,6 +321,9 @@ void CorrectTerraWords(Sources& sources) {
       {"迫击炮", "pai3 ji1 pao4"}, {"肮脏", "ang1 zang1"}, {"松散", "song1 san3"},    {"苏打", "su1 da2"},
       {"一晃", "yi1 huang3"},  {"下调", "xia4 tiao2"},    {"审时度势", "shen3 shi2 duo2 shi4"},
       {"着眼", "zhuo2 yan3"},  {"着想", "zhuo2 xiang3"},
+      // A verb with the potential complement 得了, "can": the table reads 得 as "to get".
+      {"受得了", "shou4 de5 liao3"}, {"吃得了", "chi1 de5 liao3"}, {"做得了", "zuo4 de5 liao3"},
+      {"算得了", "suan4 de5 liao3"}, {"忍受得了", "ren3 shou4 de5 liao3"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤

@@ -82,6 +82,15 @@ INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"为将来打好基础", "wei4 jiang1 lai2 da3 hao3 ji1 chu3"}, Case{"为大家服务", "wei4 da4 jia1 fu2 wu4"},
     Case{"以他为榜样", "yi3 ta1 wei2 bang3 yang4"}));
 
+// 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
+// 了得; the aspect particle le5 everywhere else.
+INSTANTIATE_TEST_SUITE_P(PotentialComplement, PolyphoneTest, testing::Values(
+    Case{"你走得了吗", "ni3 zou3 de5 liao3 ma5"}, Case{"病好得了吗", "bing4 hao3 de5 liao3 ma5"},
+    Case{"我受得了", "wo3 shou4 de5 liao3"}, Case{"这事你做得了吗", "zhe4 shi4 ni3 zuo4 de5 liao3 ma5"},
+    Case{"我吃得了三碗饭", "wo3 chi1 de5 liao3 san1 wan3 fan4"}, Case{"你去不了吧", "ni3 qu4 bu4 liao3 ba5"},
+    Case{"功夫真了得", "gong1 fu1 zhen1 liao3 de5"}, Case{"他得了感冒", "ta1 de2 le5 gan3 mao4"},
+    Case{"我记得了", "wo3 ji4 de5 le5"}, Case{"病好了", "bing4 hao3 le5"}));
+
 INSTANTIATE_TEST_SUITE_P(NeutralTones, PolyphoneTest, testing::Values(
     Case{"我们", "wo3 men5"}, Case{"桌子", "zhuo1 zi5"}, Case{"妈妈", "ma1 ma5"},
     Case{"哥哥", "ge1 ge5"}, Case{"奶奶", "nai3 nai5"}, Case{"吃了", "chi1 le5"},
