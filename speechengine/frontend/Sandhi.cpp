@@ -24,7 +24,9 @@ bool BeforeNonCountingWord(std::u32string_view s, const std::vector<std::size_t>
 // 一点 as a time of day: 下午一点, 一点钟, 一点半 (but 有一点累 is "a little").
 bool IsHourOne(std::u32string_view s, std::size_t i) {
   if (s[i + 1] != U'点') return false;
-  if (i + 2 < s.size() && (IsNumeral(s[i + 2]) || IsOneOf(s[i + 2], U"钟半"))) return true;
+  // 一点十分, 一点一刻, but not 一点一滴.
+  if (i + 2 < s.size() && IsNumeral(s[i + 2])) return s[i + 2] != U'一' || (i + 3 < s.size() && IsOneOf(s[i + 3], U"刻分"));
+  if (i + 2 < s.size() && IsOneOf(s[i + 2], U"钟半")) return true;
   static constexpr std::u32string_view kTimesOfDay[] = {U"上午", U"下午", U"中午", U"晚上", U"早上", U"凌晨", U"傍晚", U"夜里"};
   for (const std::u32string_view time : kTimesOfDay) {
     if (i >= time.size() && s.substr(i - time.size(), time.size()) == time) return true;
@@ -40,6 +42,9 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   const char32_t previous = i > 0 ? s[i - 1] : U'\0';
   if (previous == U'第' || previous == U'初' || previous == U'周' || previous == U'星' || previous == U'礼') return true;
   if (IsNumeral(previous) || (IsNumeral(next) && next != U'两')) return true;
+  // A digit after the decimal point: 十四点一亿, 零点一秒 (but 三点一刻 is a time, and
+  // 一点一滴 a word of its own).
+  if (previous == U'点' && i >= 2 && IsNumeral(s[i - 2]) && segmentEnd[i - 1] <= i && next != U'刻') return true;
   if (IsHourOne(s, i)) return true;
   if (next == U'月' || next == U'号' || next == U'楼' || next == U'层') return true;
   if (next == U'日' && previous == U'月') return true;  // 一月一日
@@ -65,8 +70,9 @@ std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector
     if (s[i] == U'不' && readings[i] == "bu4" && nextTone == '4') {
       spoken[i] = "bu2";
     } else if (s[i] == U'一' && readings[i] == "yi1" && !KeepsCitationTone(s, segmentEnd, i)) {
-      if (i > 0 && i + 1 < s.size() && s[i - 1] == s[i + 1] && !IsNumeral(s[i - 1])) {
-        spoken[i] = "yi5";  // 看一看: light between a doubled verb
+      // 看一看: light between a doubled verb (but 一步一步 counts twice).
+      if (i > 0 && i + 1 < s.size() && s[i - 1] == s[i + 1] && !IsNumeral(s[i - 1]) && (i < 2 || s[i - 2] != U'一')) {
+        spoken[i] = "yi5";
       } else if (nextTone == '4' || nextTone == '5') {
         spoken[i] = "yi2";
       } else if (nextTone >= '1' && nextTone <= '3') {

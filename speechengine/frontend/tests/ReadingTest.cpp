@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(YiAndBu, SandhiTest, testing::Values(
     Case{"第一", "di4 yi1"}, Case{"统一", "tong3 yi1"}, Case{"十一", "shi2 yi1"},
     Case{"一月", "yi1 yue4"}, Case{"1984年", "yi1 jiu3 ba1 si4 nian2"}, Case{"一百", "yi4 bai3"},
     Case{"一", "yi1"}, Case{"不对", "bu2 dui4"}, Case{"不是", "bu2 shi4"}, Case{"不好", "bu4 hao3"},
-    Case{"不来", "bu4 lai2"}, Case{"看不见", "kan4 bu5 jian4"}, Case{"一会儿", "yi2 hui4 r5"}));
+    Case{"不来", "bu4 lai2"}, Case{"看不见", "kan4 bu5 jian4"}, Case{"一会儿", "yi2 hui4 r5"},
+    Case{"一步一步走", "yi2 bu4 yi2 bu4 zou3"}, Case{"一点一滴", "yi4 dian3 yi4 di1"}));
 
 // 一 said as a number keeps its tone where the sandhi would make it "a" or "as soon as"; the
 // same characters in those senses keep the sandhi.
@@ -124,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"一月一日", "yi1 yue4 yi1 ri4"}, Case{"一到十", "yi1 dao4 shi2"}, Case{"一等奖", "yi1 deng3 jiang3"},
     Case{"下午一点开会", "xia4 wu3 yi1 dian3 kai1 hui4"}, Case{"一点钟", "yi1 dian3 zhong1"}, Case{"一点半", "yi1 dian3 ban4"},
     Case{"有一点累", "you3 yi4 dian3 lei4"}, Case{"一到家就睡", "yi2 dao4 jia1 jiu4 shui4"},
-    Case{"一比较就知道", "yi4 bi3 jiao4 jiu4 zhi1 dao4"}, Case{"一日三餐", "yi2 ri4 san1 can1"}));
+    Case{"一比较就知道", "yi4 bi3 jiao4 jiu4 zhi1 dao4"}, Case{"一日三餐", "yi2 ri4 san1 can1"},
+    Case{"约14.1亿人", "yue1 shi2 si4 dian3 yi1 yi4 ren2"}, Case{"0.1秒", "ling2 dian3 yi1 miao3"},
+    Case{"下午一点一刻", "xia4 wu3 yi1 dian3 yi2 ke4"}, Case{"三点一刻", "san1 dian3 yi2 ke4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
