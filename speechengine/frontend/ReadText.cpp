@@ -18,6 +18,8 @@ bool IsHan(char32_t cp) {
          cp == 0x3007;
 }
 
+bool IsDigit(char32_t cp) { return cp >= '0' && cp <= '9'; }
+
 bool IsAsciiAlnum(char32_t cp) { return (cp >= '0' && cp <= '9') || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z'); }
 
 // Full-width letters and digits read as their ASCII forms.
@@ -63,7 +65,8 @@ class TextReader {
     while (end < text_.size() && IsReadableHan(text_[end])) simplified.push_back(lexicon_.Simplified(text_[end++]));
     const auto segments = SegmentHan(lexicon_, simplified);
     const auto readings = DictionaryReadings(lexicon_, simplified, segments);
-    const auto spoken = SpokenReadings(simplified, segments, readings);
+    const bool afterLetter = begin > 0 && IsLatinWordCharacter(text_[begin - 1]) && !IsDigit(FoldFullWidth(text_[begin - 1]));
+    const auto spoken = SpokenReadings(simplified, segments, readings, afterLetter);
     for (std::size_t k = 0; k < simplified.size(); ++k) {
       std::string character;
       AppendUtf8(character, text_[begin + k]);

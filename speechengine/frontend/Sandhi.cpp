@@ -59,7 +59,7 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
 }  // namespace
 
 std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector<Segment>& segments,
-                                        const std::vector<std::string>& readings) {
+                                        const std::vector<std::string>& readings, bool afterLetter) {
   std::vector<std::string> spoken = readings;
   std::vector<std::size_t> segmentEnd(s.size(), 0);
   for (const auto& segment : segments) {
@@ -69,7 +69,8 @@ std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector
     const char nextTone = i + 1 < s.size() ? Tone(readings[i + 1]) : '\0';
     if (s[i] == U'不' && readings[i] == "bu4" && nextTone == '4') {
       spoken[i] = "bu2";
-    } else if (s[i] == U'一' && readings[i] == "yi1" && !KeepsCitationTone(s, segmentEnd, i)) {
+    } else if (s[i] == U'一' && readings[i] == "yi1" && !KeepsCitationTone(s, segmentEnd, i) &&
+               !(i == 0 && afterLetter && segmentEnd[0] == 1)) {  // a digit of a code: F1赛车, H1N1病毒
       // 看一看: light between a doubled verb (but 一步一步 counts twice).
       if (i > 0 && i + 1 < s.size() && s[i - 1] == s[i + 1] && !IsNumeral(s[i - 1]) && (i < 2 || s[i - 2] != U'一')) {
         spoken[i] = "yi5";

@@ -9,8 +9,9 @@
 
 namespace velarn::frontend {
 
-// The spoken readings of a Han run from its dictionary readings.
+// The spoken readings of a Han run from its dictionary readings. `afterLetter`: the run follows
+// a Latin letter with no space between (H1N1 comes as H一N一病毒).
 std::vector<std::string> SpokenReadings(std::u32string_view simplified, const std::vector<Segment>& segments,
-                                        const std::vector<std::string>& readings);
+                                        const std::vector<std::string>& readings, bool afterLetter);
 
 }  // namespace velarn::frontend

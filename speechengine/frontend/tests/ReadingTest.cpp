@@ -127,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"有一点累", "you3 yi4 dian3 lei4"}, Case{"一到家就睡", "yi2 dao4 jia1 jiu4 shui4"},
     Case{"一比较就知道", "yi4 bi3 jiao4 jiu4 zhi1 dao4"}, Case{"一日三餐", "yi2 ri4 san1 can1"},
     Case{"约14.1亿人", "yue1 shi2 si4 dian3 yi1 yi4 ren2"}, Case{"0.1秒", "ling2 dian3 yi1 miao3"},
-    Case{"下午一点一刻", "xia4 wu3 yi1 dian3 yi2 ke4"}, Case{"三点一刻", "san1 dian3 yi2 ke4"}));
+    Case{"下午一点一刻", "xia4 wu3 yi1 dian3 yi2 ke4"}, Case{"三点一刻", "san1 dian3 yi2 ke4"},
+    Case{"H1N1病毒", "yi1 yi1 bing4 du2"}, Case{"F1赛车", "yi1 sai4 che1"}, Case{"OK一下", "yi2 xia4"},
+    Case{"Windows一直", "yi4 zhi2"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
