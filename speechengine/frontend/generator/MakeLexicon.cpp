@@ -324,6 +324,8 @@ void CorrectTerraWords(Sources& sources) {
       // A verb with the potential complement 得了, "can": the table reads 得 as "to get".
       {"受得了", "shou4 de5 liao3"}, {"吃得了", "chi1 de5 liao3"}, {"做得了", "zuo4 de5 liao3"},
       {"算得了", "suan4 de5 liao3"}, {"忍受得了", "ren3 shou4 de5 liao3"},
+      // A doctor today; the old officials' title keeps da4 in its own words.
+      {"大夫", "dai4 fu1"}, {"士大夫", "shi4 da4 fu1"}, {"御史大夫", "yu4 shi3 da4 fu1"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤

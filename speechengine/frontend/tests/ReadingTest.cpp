@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Standard, PolyphoneTest, testing::Values(
     Case{"框架", "kuang4 jia4"}, Case{"曝光", "bao4 guang1"}, Case{"殷勤", "yin1 qin2"},
     Case{"肋骨", "lei4 gu3"}, Case{"作坊", "zuo1 fang1"}, Case{"桔子", "ju2 zi5"},
     Case{"睡觉", "shui4 jiao4"}, Case{"对称", "dui4 chen4"}, Case{"地壳", "di4 qiao4"},
-    Case{"着急", "zhao2 ji2"}, Case{"着想", "zhuo2 xiang3"}));
+    Case{"着急", "zhao2 ji2"}, Case{"着想", "zhuo2 xiang3"}, Case{"看大夫", "kan4 dai4 fu1"},
+    Case{"士大夫", "shi4 da4 fu1"}));
 
 // Words the reading table lacks take the readings of the table words where Jieba would split
 // them, not of a table word that straddles two of them (观主, 的是).
