@@ -155,6 +155,17 @@ std::string_view ContextRule(const Context& c) {
       return prev == U'吐' ? "bo1" : "fan2";
     case U'啦':
       return next == U'\0' ? "la5" : "la1";
+    case U'薄':  // 纸很薄, 薄薄的: thin, said of a thing (薄弱, 单薄 and the surname are bo2)
+      return c.alone && (prevIn(U"很太更越较真好最挺么多") || nextIn(U"的了薄得些")) ? "bao2" : "bo2";
+    case U'削':  // 削苹果, 削铅笔: to pare (削弱, 削减, 削去官职 are xue1)
+      return c.alone && nextIn(U"皮苹梨铅土") ? "xiao1" : "xue1";
+    case U'屏':  // 屏住呼吸: to hold (the breath)
+      return nextIn(U"住息气") ? "bing3" : "ping2";
+    case U'系':  // 系鞋带, 系好安全带: to tie
+      return c.alone && nextIn(U"鞋领好紧着住带扣上") ? "ji4" : "xi4";
+    case U'量':  // 量体温, 量一量: to measure
+      if (c.alone && (nextIn(U"一了过体身") || (prev == U'一' && c.Previous(2) == U'量'))) return "liang2";
+      return "liang4";
     case U'卷':
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:

@@ -326,6 +326,11 @@ void CorrectTerraWords(Sources& sources) {
       {"算得了", "suan4 de5 liao3"}, {"忍受得了", "ren3 shou4 de5 liao3"},
       // A doctor today; the old officials' title keeps da4 in its own words.
       {"大夫", "dai4 fu1"}, {"士大夫", "shi4 da4 fu1"}, {"御史大夫", "yu4 shi3 da4 fu1"},
+      // The spoken verbs and adjective: to pare, to tie, thin.
+      {"削苹果", "xiao1 ping2 guo3"}, {"削铅笔", "xiao1 qian1 bi3"}, {"削皮", "xiao1 pi2"},
+      {"削尖", "xiao1 jian1"},  {"系鞋带", "ji4 xie2 dai4"}, {"系上", "ji4 shang4"},
+      {"系紧", "ji4 jin3"},     {"薄薄的", "bao2 bao2 de5"}, {"薄薄", "bao2 bao2"},
+      {"薄饼", "bao2 bing3"},   {"薄片", "bao2 pian4"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤

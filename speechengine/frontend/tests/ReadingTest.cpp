@@ -81,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"热得满头大汗", "re4 de5 man3 tou2 da4 han4"}, Case{"得一分", "de2 yi1 fen1"},
     Case{"他得了第一名", "ta1 de2 le5 di4 yi1 ming2"}, Case{"我得了解一下", "wo3 dei3 liao3 jie3 yi1 xia4"},
     Case{"为将来打好基础", "wei4 jiang1 lai2 da3 hao3 ji1 chu3"}, Case{"为大家服务", "wei4 da4 jia1 fu2 wu4"},
-    Case{"以他为榜样", "yi3 ta1 wei2 bang3 yang4"}));
+    Case{"以他为榜样", "yi3 ta1 wei2 bang3 yang4"}, Case{"纸很薄", "zhi3 hen3 bao2"},
+    Case{"薄熙来", "bo2 xi1 lai2"}, Case{"削苹果", "xiao1 ping2 guo3"}, Case{"削去官职", "xue1 qu4 guan1 zhi2"},
+    Case{"屏住呼吸", "bing3 zhu4 hu1 xi1"}, Case{"系好安全带", "ji4 hao3 an1 quan2 dai4"},
+    Case{"中文系", "zhong1 wen2 xi4"}, Case{"量一量", "liang2 yi1 liang2"}, Case{"量很大", "liang4 hen3 da4"}));
 
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
