@@ -164,7 +164,10 @@ std::string_view ContextRule(const Context& c) {
     case U'系':  // 系鞋带, 系好安全带: to tie
       return c.alone && nextIn(U"鞋领好紧着住带扣上") ? "ji4" : "xi4";
     case U'量':  // 量体温, 量一量: to measure
-      if (c.alone && (nextIn(U"一了过体身") || (prev == U'一' && c.Previous(2) == U'量'))) return "liang2";
+      if (c.alone && (nextIn(U"一了过身") || (next == U'体' && IsOneOf(c.Next(2), U"温重")) ||
+                      (prev == U'一' && c.Previous(2) == U'量'))) {
+        return "liang2";
+      }
       return "liang4";
     case U'卷':
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";

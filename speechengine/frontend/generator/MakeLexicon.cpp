@@ -324,8 +324,6 @@ void CorrectTerraWords(Sources& sources) {
       // A verb with the potential complement 得了, "can": the table reads 得 as "to get".
       {"受得了", "shou4 de5 liao3"}, {"吃得了", "chi1 de5 liao3"}, {"做得了", "zuo4 de5 liao3"},
       {"算得了", "suan4 de5 liao3"}, {"忍受得了", "ren3 shou4 de5 liao3"},
-      // A doctor today; the old officials' title keeps da4 in its own words.
-      {"大夫", "dai4 fu1"}, {"士大夫", "shi4 da4 fu1"}, {"御史大夫", "yu4 shi3 da4 fu1"},
       // The spoken verbs and adjective: to pare, to tie, thin.
       {"削苹果", "xiao1 ping2 guo3"}, {"削铅笔", "xiao1 qian1 bi3"}, {"削皮", "xiao1 pi2"},
       {"削尖", "xiao1 jian1"},  {"系鞋带", "ji4 xie2 dai4"}, {"系上", "ji4 shang4"},

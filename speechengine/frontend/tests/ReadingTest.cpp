@@ -59,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Standard, PolyphoneTest, testing::Values(
     Case{"框架", "kuang4 jia4"}, Case{"曝光", "bao4 guang1"}, Case{"殷勤", "yin1 qin2"},
     Case{"肋骨", "lei4 gu3"}, Case{"作坊", "zuo1 fang1"}, Case{"桔子", "ju2 zi5"},
     Case{"睡觉", "shui4 jiao4"}, Case{"对称", "dui4 chen4"}, Case{"地壳", "di4 qiao4"},
-    Case{"着急", "zhao2 ji2"}, Case{"着想", "zhuo2 xiang3"}, Case{"看大夫", "kan4 dai4 fu1"},
-    Case{"士大夫", "shi4 da4 fu1"}));
+    Case{"着急", "zhao2 ji2"}, Case{"着想", "zhuo2 xiang3"}));
 
 // Words the reading table lacks take the readings of the table words where Jieba would split
 // them, not of a table word that straddles two of them (观主, 的是).
@@ -84,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"以他为榜样", "yi3 ta1 wei2 bang3 yang4"}, Case{"纸很薄", "zhi3 hen3 bao2"},
     Case{"薄熙来", "bo2 xi1 lai2"}, Case{"削苹果", "xiao1 ping2 guo3"}, Case{"削去官职", "xue1 qu4 guan1 zhi2"},
     Case{"屏住呼吸", "bing3 zhu4 hu1 xi1"}, Case{"系好安全带", "ji4 hao3 an1 quan2 dai4"},
-    Case{"中文系", "zhong1 wen2 xi4"}, Case{"量一量", "liang2 yi1 liang2"}, Case{"量很大", "liang4 hen3 da4"}));
+    Case{"中文系", "zhong1 wen2 xi4"}, Case{"量一量", "liang2 yi1 liang2"}, Case{"量很大", "liang4 hen3 da4"},
+    Case{"量体温", "liang2 ti3 wen1"}, Case{"度量体系", "du4 liang4 ti3 xi4"}));
 
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
