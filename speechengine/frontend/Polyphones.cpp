@@ -162,10 +162,13 @@ std::string_view ContextRule(const Context& c) {
     case U'屏':  // 屏住呼吸: to hold (the breath)
       return nextIn(U"住息气") ? "bing3" : "ping2";
     case U'系':  // 系鞋带, 系好安全带: to tie
-      return c.alone && nextIn(U"鞋领好紧着住带扣上") ? "ji4" : "xi4";
-    case U'量':  // 量体温, 量一量: to measure
-      if (c.alone && (nextIn(U"一了过身") || (next == U'体' && IsOneOf(c.Next(2), U"温重")) ||
-                      (prev == U'一' && c.Previous(2) == U'量'))) {
+      return c.alone && nextIn(U"鞋领好着住带扣") ? "ji4" : "xi4";
+    case U'量':  // 量一量, 量了量, 量体温, 帮他量身高: to measure (流量过大, 涌量一 stay liang4)
+      if (c.alone && (((next == U'一' || next == U'了') && c.Next(2) == U'量') ||
+                      ((prev == U'一' || prev == U'了') && c.Previous(2) == U'量') ||
+                      (next == U'体' && IsOneOf(c.Next(2), U"温重")) ||
+                      (c.wordStart && (prev == U'\0' || c.previousTag == format::WordTag::kPronoun) &&
+                       nextIn(U"身血尺腰")))) {
         return "liang2";
       }
       return "liang4";

@@ -266,6 +266,8 @@ fmt::WordTag TagOf(const std::string& tag) {
   if (tag == "ns" || tag == "nt" || tag == "nz") return WordTag::kProperNoun;
   if (tag == "ad" || tag == "d") return WordTag::kAdverb;
   if (tag == "m" || tag == "mq") return WordTag::kNumeral;
+  // Jieba's catch-all for single characters (很, 此, 每, 您, 穿), no word class.
+  if (tag == "zg") return WordTag::kOther;
   switch (tag[0]) {
     case 'n': case 's': case 'f': case 't': case 'g': return WordTag::kNoun;
     case 'v': return WordTag::kVerb;
@@ -326,8 +328,8 @@ void CorrectTerraWords(Sources& sources) {
       {"算得了", "suan4 de5 liao3"}, {"忍受得了", "ren3 shou4 de5 liao3"},
       // The spoken verbs and adjective: to pare, to tie, thin.
       {"削苹果", "xiao1 ping2 guo3"}, {"削铅笔", "xiao1 qian1 bi3"}, {"削皮", "xiao1 pi2"},
-      {"削尖", "xiao1 jian1"},  {"系鞋带", "ji4 xie2 dai4"}, {"系上", "ji4 shang4"},
-      {"系紧", "ji4 jin3"},     {"薄薄的", "bao2 bao2 de5"}, {"薄薄", "bao2 bao2"},
+      {"削尖", "xiao1 jian1"},  {"系鞋带", "ji4 xie2 dai4"}, {"薄薄的", "bao2 bao2 de5"},
+      {"薄薄", "bao2 bao2"},
       {"薄饼", "bao2 bing3"},   {"薄片", "bao2 pian4"},
   };
   for (const auto& [word, reading] : kStandard) {

@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"薄熙来", "bo2 xi1 lai2"}, Case{"削苹果", "xiao1 ping2 guo3"}, Case{"削去官职", "xue1 qu4 guan1 zhi2"},
     Case{"屏住呼吸", "bing3 zhu4 hu1 xi1"}, Case{"系好安全带", "ji4 hao3 an1 quan2 dai4"},
     Case{"中文系", "zhong1 wen2 xi4"}, Case{"量一量", "liang2 yi1 liang2"}, Case{"量很大", "liang4 hen3 da4"},
-    Case{"量体温", "liang2 ti3 wen1"}, Case{"度量体系", "du4 liang4 ti3 xi4"}));
+    Case{"量体温", "liang2 ti3 wen1"}, Case{"度量体系", "du4 liang4 ti3 xi4"},
+    Case{"他量了量身高", "ta1 liang2 le5 liang2 shen1 gao1"}, Case{"涌量过大", "yong3 liang4 guo4 da4"},
+    Case{"很得人心", "hen3 de2 ren2 xin1"}, Case{"购地十六亩", "gou4 di4 shi2 liu4 mu3"}));
 
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
