@@ -172,6 +172,8 @@ std::string_view ContextRule(const Context& c) {
         return "liang2";
       }
       return "liang4";
+    case U'教':  // 教他写字, 教人求真: to teach someone
+      return c.alone && nextIn(U"你我他她它人孩") ? "jiao1" : "jiao4";
     case U'卷':
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:

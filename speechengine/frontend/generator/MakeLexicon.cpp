@@ -329,7 +329,7 @@ void CorrectTerraWords(Sources& sources) {
       // The spoken verbs and adjective: to pare, to tie, thin.
       {"削苹果", "xiao1 ping2 guo3"}, {"削铅笔", "xiao1 qian1 bi3"}, {"削皮", "xiao1 pi2"},
       {"削尖", "xiao1 jian1"},  {"系鞋带", "ji4 xie2 dai4"}, {"薄薄的", "bao2 bao2 de5"},
-      {"薄薄", "bao2 bao2"},
+      {"薄薄", "bao2 bao2"},    {"单于", "chan2 yu2"},
       {"薄饼", "bao2 bing3"},   {"薄片", "bao2 pian4"},
   };
   for (const auto& [word, reading] : kStandard) {

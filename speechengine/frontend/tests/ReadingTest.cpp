@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"中文系", "zhong1 wen2 xi4"}, Case{"量一量", "liang2 yi1 liang2"}, Case{"量很大", "liang4 hen3 da4"},
     Case{"量体温", "liang2 ti3 wen1"}, Case{"度量体系", "du4 liang4 ti3 xi4"},
     Case{"他量了量身高", "ta1 liang2 le5 liang2 shen1 gao1"}, Case{"涌量过大", "yong3 liang4 guo4 da4"},
-    Case{"很得人心", "hen3 de2 ren2 xin1"}, Case{"购地十六亩", "gou4 di4 shi2 liu4 mu3"}));
+    Case{"很得人心", "hen3 de2 ren2 xin1"}, Case{"购地十六亩", "gou4 di4 shi2 liu4 mu3"},
+    Case{"教他写字", "jiao1 ta1 xie3 zi4"}, Case{"请教他", "qing3 jiao4 ta1"}));
 
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
