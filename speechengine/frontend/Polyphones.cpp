@@ -38,7 +38,7 @@ struct Context {
   bool wordStart;  // the first character of its segment
   format::WordTag previousTag;  // of the segment before, kOther at the start
   // The reading given to the character before, when it was a segment of its own.
-  std::string_view previousAlone;
+  std::string_view previousAloneReading;
 
   char32_t Previous(std::size_t back = 1) const { return i >= back ? s[i - back] : U'\0'; }
   char32_t Next(std::size_t ahead = 1) const { return i + ahead < s.size() ? s[i + ahead] : U'\0'; }
@@ -58,7 +58,7 @@ std::string_view ContextRule(const Context& c) {
     case U'了':
       // 吃不了, 走得了吗: the potential complement "can" where it ends the phrase; 真了得.
       if (next == U'\0' || IsOneOf(next, U"吗吧呢么啊嘛")) {
-        if ((prev == U'不' && c.i >= 2) || (prev == U'得' && c.previousAlone == "de5")) return "liao3";
+        if ((prev == U'不' && c.i >= 2) || (prev == U'得' && c.previousAloneReading == "de5")) return "liao3";
       }
       return next == U'得' && c.Next(2) == U'\0' ? "liao3" : "le5";
     case U'着':

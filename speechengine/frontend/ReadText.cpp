@@ -65,7 +65,8 @@ class TextReader {
     while (end < text_.size() && IsReadableHan(text_[end])) simplified.push_back(lexicon_.Simplified(text_[end++]));
     const auto segments = SegmentHan(lexicon_, simplified);
     const auto readings = DictionaryReadings(lexicon_, simplified, segments);
-    const bool afterLetter = begin > 0 && IsLatinWordCharacter(text_[begin - 1]) && !IsDigit(FoldFullWidth(text_[begin - 1]));
+    const bool afterLetter =
+        begin > 0 && IsLatinWordCharacter(text_[begin - 1]) && !IsDigit(FoldFullWidth(text_[begin - 1]));
     const auto spoken = SpokenReadings(simplified, segments, readings, afterLetter);
     for (std::size_t k = 0; k < simplified.size(); ++k) {
       std::string character;

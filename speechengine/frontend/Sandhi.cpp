@@ -25,7 +25,9 @@ bool BeforeNonCountingWord(std::u32string_view s, const std::vector<std::size_t>
 bool IsHourOne(std::u32string_view s, std::size_t i) {
   if (s[i + 1] != U'点') return false;
   // 一点十分, 一点一刻, but not 一点一滴.
-  if (i + 2 < s.size() && IsNumeral(s[i + 2])) return s[i + 2] != U'一' || (i + 3 < s.size() && IsOneOf(s[i + 3], U"刻分"));
+  if (i + 2 < s.size() && IsNumeral(s[i + 2])) {
+    return s[i + 2] != U'一' || (i + 3 < s.size() && IsOneOf(s[i + 3], U"刻分"));
+  }
   if (i + 2 < s.size() && IsOneOf(s[i + 2], U"钟半")) return true;
   static constexpr std::u32string_view kTimesOfDay[] = {U"上午", U"下午", U"中午", U"晚上", U"早上", U"凌晨", U"傍晚", U"夜里"};
   for (const std::u32string_view time : kTimesOfDay) {
@@ -44,7 +46,9 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (IsNumeral(previous) || (IsNumeral(next) && next != U'两')) return true;
   // A digit after the decimal point: 十四点一亿, 零点一秒 (but 三点一刻 is a time, and
   // 一点一滴 a word of its own).
-  if (previous == U'点' && i >= 2 && IsNumeral(s[i - 2]) && segmentEnd[i - 1] <= i && next != U'刻') return true;
+  if (previous == U'点' && i >= 2 && IsNumeral(s[i - 2]) && segmentEnd[i - 1] <= i && next != U'刻') {
+    return true;
+  }
   if (IsHourOne(s, i)) return true;
   if (next == U'月' || next == U'号' || next == U'楼' || next == U'层') return true;
   if (next == U'日' && previous == U'月') return true;  // 一月一日
@@ -72,7 +76,8 @@ std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector
     } else if (s[i] == U'一' && readings[i] == "yi1" && !KeepsCitationTone(s, segmentEnd, i) &&
                !(i == 0 && afterLetter && segmentEnd[0] == 1)) {  // a digit of a code: F1赛车, H1N1病毒
       // 看一看: light between a doubled verb (but 一步一步 counts twice).
-      if (i > 0 && i + 1 < s.size() && s[i - 1] == s[i + 1] && !IsNumeral(s[i - 1]) && (i < 2 || s[i - 2] != U'一')) {
+      if (i > 0 && i + 1 < s.size() && s[i - 1] == s[i + 1] && !IsNumeral(s[i - 1]) &&
+          (i < 2 || s[i - 2] != U'一')) {
         spoken[i] = "yi5";
       } else if (nextTone == '4' || nextTone == '5') {
         spoken[i] = "yi2";
