@@ -20,7 +20,7 @@ bool IsHan(char32_t cp) {
 
 bool IsDigit(char32_t cp) { return cp >= '0' && cp <= '9'; }
 
-bool IsAsciiAlnum(char32_t cp) { return (cp >= '0' && cp <= '9') || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z'); }
+bool IsAsciiAlnum(char32_t cp) { return IsDigit(cp) || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z'); }
 
 // Full-width letters and digits read as their ASCII forms.
 char32_t FoldFullWidth(char32_t cp) {
