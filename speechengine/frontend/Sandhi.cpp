@@ -31,7 +31,7 @@ bool IsHourOne(std::u32string_view s, std::size_t i) {
   if (i + 2 < s.size() && IsOneOf(s[i + 2], U"钟半")) return true;
   static constexpr std::u32string_view kTimesOfDay[] = {U"上午", U"下午", U"中午", U"晚上", U"早上", U"凌晨", U"傍晚", U"夜里"};
   for (const std::u32string_view time : kTimesOfDay) {
-    if (i >= time.size() && s.substr(i - time.size(), time.size()) == time) return true;
+    if (i >= time.size() && HasAt(s, i - time.size(), time)) return true;
   }
   return false;
 }
