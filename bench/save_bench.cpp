@@ -24,6 +24,7 @@
 #include "reading/SynthWorker.h"
 #include "base/Dialogs.h"
 #include "engine/SpeechEngine.h"
+#include "files/Mp3Encoder.h"
 
 namespace {
 
@@ -87,6 +88,27 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Two minutes of the engine's audio (a text of about 1,000 characters), for timing the MP3
+// encoder by itself.
+constexpr std::size_t kEncoderSampleBytes = 120 * 32000;
+constexpr std::size_t kEncoderSampleCharacters = 1200;
+
+// How many times faster than real time the MP3 encoder, on one thread, turns `pcm` into the
+// save's MP3 frames (the best of five runs).
+double EncoderSpeed(const std::string& pcm) {
+  double best = 0;
+  for (int run = 0; run < 5; ++run) {
+    velarn::Mp3Encoder encoder;
+    std::string frames;
+    const auto start = Clock::now();
+    const auto* samples = reinterpret_cast<const std::int16_t*>(pcm.data());
+    encoder.Encode({samples, pcm.size() / 2}, frames);
+    encoder.Flush(frames);
+    best = std::max(best, static_cast<double>(pcm.size()) / 32000.0 / SecondsSince(start));
+  }
+  return best;
+}
+
 // Varied text, so that no chunk repeats (a repeated chunk would come from the engine's cache):
 // GB2312 level-1 characters (B0A1..D7F9) in a pseudo-random order fixed by `seed`, a comma or
 // a full stop after every 8 to 23 of them.
@@ -114,7 +136,8 @@ struct EngineTiming {
 // run sends it (a chunk ends at the first comma or full stop past kChunkThreshold bytes; the
 // text holds nothing else that ends one).
 EngineTiming TimeEngine(velarn::SpeechEngine& engine, const velarn::Text& params,
-                        const velarn::Text& text, bool by_chunks) {
+                        const velarn::Text& text, bool by_chunks,
+                        std::string* sample = nullptr, std::size_t sample_bytes = 0) {
   std::int32_t error = 0;
   const velarn::Text session = engine.SessionBegin(params, error);
   const auto start = Clock::now();
@@ -132,6 +155,7 @@ EngineTiming TimeEngine(velarn::SpeechEngine& engine, const velarn::Text& params
     for (velarn::EngineAudio audio; audio.status != 2 && audio.error == 0;) {
       audio = engine.AudioGet(session);
       bytes += audio.data.size();
+      if (sample != nullptr && sample->size() < sample_bytes) sample->append(audio.data);
     }
     begin = end;
   }
@@ -218,6 +242,21 @@ int main(int argc, char** argv) {
   std::printf("processor time the host gave to other guests: %.0f %% during the engine alone, %.0f %% during the save\n",
               engine_steal, save_steal);
   std::printf("peak resident memory: %.1f MB (goal under 100 MB)\n", PeakResidentKb() / 1024.0);
+  // The save cannot end before its MP3 encoding, which is one stream on one thread, however
+  // many cores there are. Timed last, on audio of its own, so that the peak above is the save's.
+  std::string sample;
+  sample.reserve(kEncoderSampleBytes);
+  TimeEngine(engine, params, MakeText(kEncoderSampleCharacters, 999), false, &sample,
+             kEncoderSampleBytes);
+  const double encoder_speed = EncoderSpeed(sample);
+  const double encoder_seconds = alone.audio_seconds / encoder_speed;
+  std::printf("MP3 encoder alone: %.0f times real time on one thread, %.2f s for this audio "
+              "(least ratio on any number of cores: %.2f)\n",
+              encoder_speed, encoder_seconds, encoder_seconds / engine_seconds);
+  // The save does the engine's work and the encoder's: with every core busy throughout, and
+  // nothing else (no chunks, no files), it still needs their processor time spread over them.
+  std::printf("least ratio on %u cores from the engine's and the encoder's processor time: %.2f\n",
+              cores, (engine_cpu + encoder_seconds) / cores / engine_seconds);
   std::filesystem::current_path("/");
   std::filesystem::remove_all(scratch);
   return 0;
