@@ -35,6 +35,7 @@ char32_t Fold(char32_t c) {
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool IsLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool IsHan(char32_t c) { return c >= U'\u4E00' && c <= U'\u9FFF'; }
 
 // A unit written after a number, and how it is read.
 struct Unit {
@@ -104,13 +105,16 @@ constexpr std::array kScoreWordsAfter = {U"获胜"sv, U"战胜"sv, U"击败"sv, 
                                          U"负"sv, U"大胜"sv, U"险胜"sv, U"告负"sv, U"落败"sv,
                                          U"的比分"sv, U"比分"sv, U"的比例"sv};
 
-// The currencies written before an amount, and the word said after it.
+// The currencies written before an amount, and the word said after it (the same word in
+// UTF-32, to see whether the text already names it).
 struct Currency {
   char32_t sign;
   std::string_view word;
+  std::u32string_view written;
 };
-constexpr std::array kCurrencies = {Currency{U'¥', "元"}, Currency{U'$', "美元"},
-                                    Currency{U'€', "欧元"}, Currency{U'£', "英镑"}};
+constexpr std::array kCurrencies = {
+    Currency{U'¥', "元", U"元"}, Currency{U'$', "美元", U"美元"}, Currency{U'€', "欧元", U"欧元"},
+    Currency{U'£', "英镑", U"英镑"}};
 
 // Symbols of arithmetic read where a number stands beside them.
 struct Operator {
@@ -230,7 +234,9 @@ std::size_t Normalizer::Step(std::size_t i) {
   // A minus sign before a number, not between two: -5 负五, -5°C 零下五摄氏度.
   if (c == U'-' && DigitAt(i + 1)) {
     const char32_t before = Before(i);
-    if (IsDigit(before) || before == U'%' || before == U'‰') {  // 10%-20% too
+    // 10%-20% too, and a number with its word: 9月1日—9月3日, 8点-10点, 3个-5个.
+    const bool counted = IsHan(before) && i >= 2 && IsDigit(view_[i - 2]);
+    if (IsDigit(before) || before == U'%' || before == U'‰' || counted) {
       Emit(IsArithmetic(i) ? "减" : "到");
       return i + 1;
     }
@@ -681,7 +687,7 @@ std::optional<std::size_t> Normalizer::TryAboveZero(std::size_t i) {
 }
 
 std::optional<std::size_t> Normalizer::TryCurrency(std::size_t i) {
-  // ¥13.5 十三点五元, $5 五美元, ¥1.5亿 一点五亿元.
+  // ¥13.5 十三点五元, $5 五美元, ¥1.5亿 一点五亿元; ¥100元 and $5美元 name the currency once.
   const auto currency = std::find_if(kCurrencies.begin(), kCurrencies.end(),
                                      [&](const Currency& c) { return c.sign == view_[i]; });
   if (currency == kCurrencies.end()) return std::nullopt;
@@ -696,7 +702,10 @@ std::optional<std::size_t> Normalizer::TryCurrency(std::size_t i) {
       break;
     }
   }
-  Emit(currency->word);
+  if (!Follows(end, currency->written) &&
+      !(At(end) == U' ' && Follows(end + 1, currency->written))) {
+    Emit(currency->word);
+  }
   return end;
 }
 

@@ -110,6 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"10%~20%", "百分之十到百分之二十"},
     Case{"第3-5章", "第三到五章"},
     Case{"3—5年", "三到五年"},
+    Case{"9月1日—9月3日", "九月一日到九月三日"},
+    Case{"2019年12月-2020年1月", "二零一九年十二月到二零二零年一月"},
+    Case{"8点-10点", "八点到十点"},
+    Case{"同比增长-3.2%", "同比增长负百分之三点二"},
     Case{"5-3=2", "五减三等于二"}));
 
 INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
@@ -124,7 +128,12 @@ INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
     Case{"$1,200", "一千二百美元"},
     Case{"13.5元", "十三点五元"},
     Case{"2美元", "两美元"},
-    Case{"5欧元", "五欧元"}));
+    Case{"5欧元", "五欧元"},
+    // The currency named after the amount as well is said once.
+    Case{"¥100元", "一百元"},
+    Case{"￥5万元", "五万元"},
+    Case{"$100美元", "一百美元"},
+    Case{"￥2元", "两元"}));
 
 INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"5kg", "五千克"},
