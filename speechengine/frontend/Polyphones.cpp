@@ -39,12 +39,20 @@ struct Context {
   format::WordTag previousTag;  // of the segment before, kOther at the start
   // The reading given to the character before, when it was a segment of its own.
   std::string_view previousAloneReading;
+  format::WordTag nextTag = format::WordTag::kOther;  // of the segment after, kOther at the end
 
   char32_t Previous(std::size_t back = 1) const { return i >= back ? s[i - back] : U'\0'; }
   char32_t Next(std::size_t ahead = 1) const { return i + ahead < s.size() ? s[i + ahead] : U'\0'; }
 };
 
 bool IsNumeral(char32_t cp) { return IsOneOf(cp, U"零〇一二三四五六七八九十百千万两几每这那某半"); }
+
+// 行 after a numeral is read from what follows even inside a word (一行, 两行): a line of text
+// or a row, or (一行人, 代表团一行抵达) a party travelling. 五行 keeps the five elements, and
+// 这行不通 is "won't do".
+bool IsCountedLine(std::u32string_view s, std::size_t i) {
+  return s[i] == U'行' && i > 0 && IsNumeral(s[i - 1]) && !IsOneOf(s[i - 1], U"某五这那");
+}
 
 // The reading of a polyphone the dictionary's words leave open, from its neighbours. Each
 // rule is a fact of the language (a measure word after a numeral, the head of an office after
@@ -74,6 +82,8 @@ std::string_view ContextRule(const Context& c) {
       return "chang2";
     case U'还':  // 还钱, 还你钱: to give back
       if (nextIn(U"你我他她") && IsOneOf(c.Next(2), U"钱书债")) return "huan2";
+      // 还了我的钱: returned (还了解 and 还了得 are "still")
+      if (next == U'了' && !IsOneOf(c.Next(2), U"解得")) return "huan2";
       return nextIn(U"给钱债款书清乡俗原击手") || prevIn(U"归偿送退交返奉生") ? "huan2" : "hai2";
     case U'重':
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋") ? "chong2" : "zhong4";
@@ -174,6 +184,11 @@ std::string_view ContextRule(const Context& c) {
       return "liang4";
     case U'教':  // 教他写字, 教人求真: to teach someone
       return c.alone && nextIn(U"你我他她它人孩") ? "jiao1" : "jiao4";
+    case U'行':  // 一行字, 三行代码, 第一行, 这一行: a line (一行人, 一行三人, 我们一行抵达: a party)
+      if (!IsCountedLine(c.s, c.i) || (!c.alone && c.wordStart)) return WrittenUsage(c.s[c.i]);
+      if (prev != U'一') return "hang2";
+      if (next == U'人' || (IsNumeral(next) && next != U'这' && next != U'那')) return "xing2";
+      return c.nextTag == format::WordTag::kNoun || IsOneOf(c.Previous(2), U"第这那每") ? "hang2" : "xing2";
     case U'卷':
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:
@@ -196,15 +211,25 @@ std::vector<std::string> DictionaryReadings(const Lexicon& lexicon, std::u32stri
   std::vector<std::string> readings(s.size());
   format::WordTag previousTag = format::WordTag::kOther;
   std::size_t previousLength = 0;
-  for (const auto& segment : segments) {
+  for (std::size_t n = 0; n < segments.size(); ++n) {
+    const Segment& segment = segments[n];
+    const format::WordTag nextTag = n + 1 < segments.size() && segments[n + 1].inDictionary
+                                        ? segments[n + 1].word.tag
+                                        : format::WordTag::kOther;
     for (std::size_t k = 0; k < segment.length; ++k) {
       const std::size_t i = segment.start + k;
       std::string_view reading;
-      if (segment.inDictionary && segment.length > 1) reading = lexicon.WordSyllable(segment.word, k);
+      // 行 ending a numeral's word (两行) is read by the rule, as it is alone; not where it
+      // starts a word or stands inside one (八行政, 统一行动).
+      const bool countedLine = IsCountedLine(s, i) && k > 0 && k + 1 == segment.length;
+      if (segment.inDictionary && segment.length > 1 && !countedLine) {
+        reading = lexicon.WordSyllable(segment.word, k);
+      }
       if (reading.empty()) {
         const bool previousAlone = k == 0 && i > 0 && previousLength == 1;
         reading = ContextRule({s, i, segment.length == 1, k == 0, previousTag,
-                               previousAlone ? std::string_view(readings[i - 1]) : std::string_view()});
+                               previousAlone ? std::string_view(readings[i - 1]) : std::string_view(),
+                               nextTag});
       }
       if (reading.empty()) reading = lexicon.UsualReading(s[i]);
       readings[i] = reading;

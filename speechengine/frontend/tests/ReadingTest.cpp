@@ -87,7 +87,16 @@ INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"量体温", "liang2 ti3 wen1"}, Case{"度量体系", "du4 liang4 ti3 xi4"},
     Case{"他量了量身高", "ta1 liang2 le5 liang2 shen1 gao1"}, Case{"涌量过大", "yong3 liang4 guo4 da4"},
     Case{"很得人心", "hen3 de2 ren2 xin1"}, Case{"购地十六亩", "gou4 di4 shi2 liu4 mu3"},
-    Case{"教他写字", "jiao1 ta1 xie3 zi4"}, Case{"请教他", "qing3 jiao4 ta1"}));
+    Case{"教他写字", "jiao1 ta1 xie3 zi4"}, Case{"请教他", "qing3 jiao4 ta1"},
+    Case{"他还了我的钱", "ta1 huan2 le5 wo3 de5 qian2"}, Case{"他还了解情况", "ta1 hai2 liao3 jie3 qing2 kuang4"}));
+
+// 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep xing2.
+INSTANTIATE_TEST_SUITE_P(CountedLines, PolyphoneTest, testing::Values(
+    Case{"一行人走了一行字", "yi1 xing2 ren2 zou3 le5 yi1 hang2 zi4"}, Case{"三行代码", "san1 hang2 dai4 ma3"},
+    Case{"每行十个字", "mei3 hang2 shi2 ge4 zi4"}, Case{"第一行", "di4 yi1 hang2"}, Case{"这一行", "zhe4 yi1 hang2"},
+    Case{"我们一行抵达北京", "wo3 men5 yi1 xing2 di3 da2 bei3 jing1"}, Case{"一行三人", "yi1 xing2 san1 ren2"},
+    Case{"阴阳五行", "yin1 yang2 wu3 xing2"}, Case{"这行不通", "zhe4 xing2 bu5 tong1"},
+    Case{"第八行政区", "di4 ba1 xing2 zheng4 qu1"}));
 
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
