@@ -87,6 +87,7 @@ constexpr std::array kMeasureWords = {
     U"项"sv, U"门"sv, U"首"sv, U"部"sv, U"篇"sv, U"句"sv, U"段"sv, U"步"sv, U"口"sv, U"封"sv,
     U"场"sv, U"届"sv, U"节"sv, U"款"sv, U"百"sv, U"千"sv, U"万"sv, U"亿"sv, U"升"sv, U"码"sv,
     U"英尺"sv, U"英里"sv, U"亩"sv, U"顿"sv, U"声"sv, U"下"sv, U"笔"sv, U"趟"sv, U"轮"sv,
+    U"室"sv, U"厅"sv,
 };
 
 // Words before a number that make it a code read digit by digit: 电话 010..., 编号 2024.
@@ -197,6 +198,7 @@ class Normalizer {
   std::optional<std::size_t> TryDotted(std::size_t i);
   std::optional<std::size_t> TryColon(std::size_t i);
   std::optional<std::size_t> TryCurrency(std::size_t i);
+  std::optional<std::size_t> TryRate(std::size_t i);
   std::optional<std::size_t> TryAboveZero(std::size_t i);
   std::optional<std::size_t> TryOperator(std::size_t i);
 
@@ -255,6 +257,7 @@ std::size_t Normalizer::Step(std::size_t i) {
     return i + 1;
   }
   if (const auto end = TryCurrency(i)) return *end;
+  if (const auto end = TryRate(i)) return *end;
   if (const auto end = TryAboveZero(i)) return *end;
   if (const auto end = TryInternationalPhone(i)) return *end;
   if (const auto end = TryOperator(i)) return *end;
@@ -318,6 +321,11 @@ bool Normalizer::IsCode(const Number& number) const {
   const char32_t before = Before(number.begin);
   if (IsLetter(before) && digits.size() >= 3 &&
       !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
+    return true;
+  }
+  // A room by its number: 502室, 1203房间 (3室2厅 counts rooms).
+  if ((digits.size() == 3 || digits.size() == 4) &&
+      (Follows(number.end, U"室") || Follows(number.end, U"房间") || Follows(number.end, U"号房"))) {
     return true;
   }
   // A telephone number after its area code in brackets: (010)12345678.
@@ -412,8 +420,8 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   const Number first = ParseNumber(i);
   const std::size_t after = first.end;
 
-  // A fraction: 3/16 十六分之三.
-  if (first.fraction.empty() && At(after) == U'/' && DigitAt(after + 1)) {
+  // A fraction: 3/16 十六分之三; 第3/4季度 is the third and the fourth.
+  if (first.fraction.empty() && At(after) == U'/' && DigitAt(after + 1) && Before(i) != U'第') {
     const std::size_t denominator_end = DigitsEnd(after + 1);
     const std::string denominator = Digits(after + 1, denominator_end);
     if (denominator.find_first_not_of('0') != std::string::npos && At(denominator_end) != U'/') {
@@ -706,6 +714,22 @@ std::optional<std::size_t> Normalizer::TryCurrency(std::size_t i) {
       !(At(end) == U' ' && Follows(end + 1, currency->written))) {
     Emit(currency->word);
   }
+  return end;
+}
+
+std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
+  // A slash after an amount and its unit: 5元/斤 五元每斤, 2次/天, 6.5L/100km, 50mg/kg.
+  // TCP/IP and and/or have no amount before them.
+  if (view_[i] != U'/') return std::nullopt;
+  std::size_t unit = i;
+  while (unit > 0 && i - unit < 4 && (IsHan(view_[unit - 1]) || IsLetter(view_[unit - 1]))) --unit;
+  if (unit == i || unit == 0 || !IsDigit(view_[unit - 1])) return std::nullopt;
+  std::size_t end = 0;
+  const Unit* per = UnitAt(i + 1, Number{}, end);
+  if (per == nullptr && !IsHan(At(i + 1)) && !DigitAt(i + 1)) return std::nullopt;
+  Emit("每");
+  if (per == nullptr) return i + 1;
+  Emit(per->reading);
   return end;
 }
 

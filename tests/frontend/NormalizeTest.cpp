@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"20‰", "千分之二十"},
     Case{"3/16", "十六分之三"},
     Case{"1/2杯", "二分之一杯"},
+    Case{"第3/4季度", "第三/四季度"},
     Case{"５０％", "百分之五十"},
     Case{"3-5%", "百分之三到百分之五"}));
 
@@ -158,6 +159,12 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"512MB", "五百一十二兆字节"},
     Case{"64KB", "六十四千字节"},
     Case{"10MB/s", "十兆字节每秒"},
+    // A slash after an amount and its unit is "per".
+    Case{"5元/斤", "五元每斤"},
+    Case{"2次/天", "两次每天"},
+    Case{"6.5L/100km", "六点五升每一百公里"},
+    Case{"50mg/kg", "五十毫克每千克"},
+    Case{"3室2厅", "三室两厅"},
     Case{"5 kg", "五千克"},
     Case{"5G网络", "五G网络"},
     Case{"5gb", "五gb"},
@@ -180,6 +187,8 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"验证码是 2580", "验证码是 二五八零"},
     Case{"007", "零零七"},
     Case{"房间1101", "房间一一零一"},
+    Case{"5楼502室", "五楼五零二室"},
+    Case{"1203房间", "一二零三房间"},
     Case{"192.168.1.1", "一九二点一六八点一点一"},
     Case{"版本3.10.2", "版本三点十点二"},
     Case{"RTX4090", "RTX四零九零"},
@@ -213,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
     Case{"x = y", "x = y"},
     Case{"0x1F", "零x一F"},
     Case{"COVID-19", "COVID-十九"},
+    Case{"TCP/IP", "TCP/IP"},
     Case{"https://example.com/a?id=5", "https://example.com/a?id=5"},
     Case{"1,2,3", "一,二,三"},
     Case{"😀", "😀"},
