@@ -133,7 +133,7 @@ std::string_view ContextRule(const Context& c) {
           c.previousTag != format::WordTag::kAdjective) {
         return "de2";
       }
-      if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总"))) return "dei3";
+      if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总都"))) return "dei3";
       if (!c.alone && !c.wordStart) return "de5";
       // 热得满头大汗, 好得很, 累得要命: a complement follows
       if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这")) return "de5";

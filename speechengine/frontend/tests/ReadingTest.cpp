@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"慢慢地走", "man4 man4 de5 zou3"}, Case{"这块地", "zhe4 kuai4 di4"},
     Case{"我得走了", "wo3 dei3 zou3 le5"}, Case{"还书", "huan2 shu1"},
     Case{"种地", "zhong4 di4"}, Case{"一种", "yi1 zhong3"}, Case{"他成为国家队员", "ta1 cheng2 wei2 guo2 jia1 dui4 yuan2"},
-    Case{"我还得想", "wo3 hai2 dei3 xiang3"}, Case{"头发很长", "tou2 fa4 hen3 chang2"},
+    Case{"我还得想", "wo3 hai2 dei3 xiang3"}, Case{"大家都得参加", "da4 jia1 dou1 dei3 can1 jia1"}, Case{"头发很长", "tou2 fa4 hen3 chang2"},
     Case{"洗干净", "xi3 gan1 jing4"}, Case{"四十弄", "si4 shi2 long4"}, Case{"率部", "shuai4 bu4"},
     Case{"他数了数钱", "ta1 shu3 le5 shu3 qian2"}, Case{"数不清", "shu3 bu5 qing1"}, Case{"数百人", "shu4 bai3 ren2"},
     Case{"种子种在地里", "zhong3 zi5 zhong4 zai4 di4 li3"}, Case{"我还没还你钱", "wo3 hai2 mei2 huan2 ni3 qian2"},
