@@ -184,11 +184,12 @@ std::string_view ContextRule(const Context& c) {
       return "liang4";
     case U'教':  // 教他写字, 教人求真: to teach someone
       return c.alone && nextIn(U"你我他她它人孩") ? "jiao1" : "jiao4";
-    case U'行':  // 一行字, 三行代码, 第一行, 这一行: a line (一行人, 一行三人, 我们一行抵达: a party)
+    case U'行':  // 一行字, 三行代码, 第一行, 这一行: a line; 一行人, 我们一行抵达: a party
       if (!IsCountedLine(c.s, c.i) || (!c.alone && c.wordStart)) return WrittenUsage(c.s[c.i]);
       if (prev != U'一') return "hang2";
       if (next == U'人' || (IsNumeral(next) && next != U'这' && next != U'那')) return "xing2";
-      return c.nextTag == format::WordTag::kNoun || IsOneOf(c.Previous(2), U"第这那每") ? "hang2" : "xing2";
+      return c.nextTag == format::WordTag::kNoun || IsOneOf(c.Previous(2), U"第这那每") ? "hang2"
+                                                                                   : "xing2";
     case U'卷':
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:

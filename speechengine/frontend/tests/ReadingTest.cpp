@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"慢慢地走", "man4 man4 de5 zou3"}, Case{"这块地", "zhe4 kuai4 di4"},
     Case{"我得走了", "wo3 dei3 zou3 le5"}, Case{"还书", "huan2 shu1"},
     Case{"种地", "zhong4 di4"}, Case{"一种", "yi1 zhong3"}, Case{"他成为国家队员", "ta1 cheng2 wei2 guo2 jia1 dui4 yuan2"},
-    Case{"我还得想", "wo3 hai2 dei3 xiang3"}, Case{"大家都得参加", "da4 jia1 dou1 dei3 can1 jia1"}, Case{"头发很长", "tou2 fa4 hen3 chang2"},
+    Case{"我还得想", "wo3 hai2 dei3 xiang3"},
+    Case{"大家都得参加", "da4 jia1 dou1 dei3 can1 jia1"}, Case{"头发很长", "tou2 fa4 hen3 chang2"},
     Case{"洗干净", "xi3 gan1 jing4"}, Case{"四十弄", "si4 shi2 long4"}, Case{"率部", "shuai4 bu4"},
     Case{"他数了数钱", "ta1 shu3 le5 shu3 qian2"}, Case{"数不清", "shu3 bu5 qing1"}, Case{"数百人", "shu4 bai3 ren2"},
     Case{"种子种在地里", "zhong3 zi5 zhong4 zai4 di4 li3"}, Case{"我还没还你钱", "wo3 hai2 mei2 huan2 ni3 qian2"},
@@ -88,13 +89,17 @@ INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"他量了量身高", "ta1 liang2 le5 liang2 shen1 gao1"}, Case{"涌量过大", "yong3 liang4 guo4 da4"},
     Case{"很得人心", "hen3 de2 ren2 xin1"}, Case{"购地十六亩", "gou4 di4 shi2 liu4 mu3"},
     Case{"教他写字", "jiao1 ta1 xie3 zi4"}, Case{"请教他", "qing3 jiao4 ta1"},
-    Case{"他还了我的钱", "ta1 huan2 le5 wo3 de5 qian2"}, Case{"他还了解情况", "ta1 hai2 liao3 jie3 qing2 kuang4"}));
+    Case{"他还了我的钱", "ta1 huan2 le5 wo3 de5 qian2"},
+    Case{"他还了解情况", "ta1 hai2 liao3 jie3 qing2 kuang4"}));
 
-// 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep xing2.
+// 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
+// xing2.
 INSTANTIATE_TEST_SUITE_P(CountedLines, PolyphoneTest, testing::Values(
-    Case{"一行人走了一行字", "yi1 xing2 ren2 zou3 le5 yi1 hang2 zi4"}, Case{"三行代码", "san1 hang2 dai4 ma3"},
-    Case{"每行十个字", "mei3 hang2 shi2 ge4 zi4"}, Case{"第一行", "di4 yi1 hang2"}, Case{"这一行", "zhe4 yi1 hang2"},
-    Case{"我们一行抵达北京", "wo3 men5 yi1 xing2 di3 da2 bei3 jing1"}, Case{"一行三人", "yi1 xing2 san1 ren2"},
+    Case{"一行人走了一行字", "yi1 xing2 ren2 zou3 le5 yi1 hang2 zi4"},
+    Case{"三行代码", "san1 hang2 dai4 ma3"}, Case{"每行十个字", "mei3 hang2 shi2 ge4 zi4"},
+    Case{"第一行", "di4 yi1 hang2"}, Case{"这一行", "zhe4 yi1 hang2"},
+    Case{"我们一行抵达北京", "wo3 men5 yi1 xing2 di3 da2 bei3 jing1"},
+    Case{"一行三人", "yi1 xing2 san1 ren2"},
     Case{"阴阳五行", "yin1 yang2 wu3 xing2"}, Case{"这行不通", "zhe4 xing2 bu5 tong1"},
     Case{"第八行政区", "di4 ba1 xing2 zheng4 qu1"}));
 
