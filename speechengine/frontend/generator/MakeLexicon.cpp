@@ -132,6 +132,9 @@ struct CharInfo {
 struct Sources {
   std::unordered_map<char32_t, char32_t> simplified;
   std::unordered_map<char32_t, std::vector<char32_t>> traditional;  // the reverse
+  // A character that is its own simplified form in one sense and another's in the rest
+  // (乾 qian2 stays, 乾 gan1 is 干; 徵 zheng1 is 征): the other form.
+  std::unordered_map<char32_t, char32_t> simplifiedBySense;
   std::map<char32_t, CharInfo> chars;
   // Terra words keyed by simplified text: readings in table order (first = preferred).
   std::unordered_map<std::string, std::vector<std::string>> terraWords;
@@ -168,10 +171,14 @@ void ReadVariants(const std::string& path, Sources& sources) {
     for (const auto& item : Split(fields[2], ' ')) {
       if (!item.empty()) targets.push_back(ParseCodePoint(item.substr(0, item.find('<'))));
     }
-    // A character that is its own simplified form (著, 乾) stays as it is.
-    if (!targets.empty() && std::find(targets.begin(), targets.end(), cp) == targets.end()) {
+    // A character that is its own simplified form (著, 乾) stays as it is, unless a word's
+    // reading shows the sense of its one other form (SimplifyWord).
+    if (targets.empty()) continue;
+    if (std::find(targets.begin(), targets.end(), cp) == targets.end()) {
       sources.simplified[cp] = targets.front();
       sources.traditional[targets.front()].push_back(cp);
+    } else if (targets.size() == 2) {
+      sources.simplifiedBySense[cp] = targets[0] == cp ? targets[1] : targets[0];
     }
   }
 }
@@ -217,6 +224,25 @@ CodePoints Simplify(const CodePoints& text, const Sources& sources) {
   return out;
 }
 
+// A table word in simplified characters, where a character of two senses takes its other
+// form when its syllable there is the other form's and not its own (餅乾 bing3 gan1 is 饼干,
+// 乾隆 qian2 long2 stays; 應徵 ying4 zheng1 is 应征).
+CodePoints SimplifyWord(const CodePoints& text, const std::vector<std::string>& syllables,
+                        const Sources& sources) {
+  CodePoints out = Simplify(text, sources);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto other = sources.simplifiedBySense.find(out[i]);
+    if (other == sources.simplifiedBySense.end()) continue;
+    const auto own = sources.chars.find(out[i]);
+    const auto its = sources.chars.find(other->second);
+    if (own == sources.chars.end() || its == sources.chars.end()) continue;
+    if (!Contains(own->second.standard, syllables[i]) && Contains(its->second.standard, syllables[i])) {
+      out[i] = other->second;
+    }
+  }
+  return out;
+}
+
 // The table marks the sandhi of 一 and 不 inside words; the dictionary keeps the citation
 // tones and the front end applies sandhi itself, in words and between them alike.
 void UndoSandhi(const CodePoints& word, std::vector<std::string>& syllables) {
@@ -253,8 +279,11 @@ void ReadTerra(const std::string& path, Sources& sources) {
     UndoSandhi(text, syllables);
     std::string joined;
     for (const auto& s : syllables) joined += (joined.empty() ? "" : " ") + s;
-    auto& readings = sources.terraWords[EncodeUtf8(Simplify(text, sources))];
-    if (std::find(readings.begin(), readings.end(), joined) == readings.end()) readings.push_back(joined);
+    // Under the plain simplified form too: a name keeps its old character (桑乾河 sang1 gan1).
+    for (const CodePoints& key : {SimplifyWord(text, syllables, sources), Simplify(text, sources)}) {
+      auto& readings = sources.terraWords[EncodeUtf8(key)];
+      if (!Contains(readings, joined)) readings.push_back(joined);
+    }
   }
 }
 
@@ -331,6 +360,8 @@ void CorrectTerraWords(Sources& sources) {
       {"削尖", "xiao1 jian1"},  {"系鞋带", "ji4 xie2 dai4"}, {"薄薄的", "bao2 bao2 de5"},
       {"薄薄", "bao2 bao2"},    {"单于", "chan2 yu2"},
       {"薄饼", "bao2 bing3"},   {"薄片", "bao2 pian4"},
+      // Dry throat: the table has only 咽 as "to swallow".
+      {"干咽", "gan1 yan4"},    {"口干咽燥", "kou3 gan1 yan1 zao4"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤

@@ -123,6 +123,14 @@ INSTANTIATE_TEST_SUITE_P(Traditional, PolyphoneTest, testing::Values(
     Case{"銀行", "yin2 hang2"}, Case{"長大", "zhang3 da4"}, Case{"音樂", "yin1 yue4"},
     Case{"他們", "ta1 men5"}, Case{"為什麼", "wei4 shen2 me5"}, Case{"重新開始", "chong2 xin1 kai1 shi3"}));
 
+// Words the reading table writes with a character that is the simplified form of one sense only
+// (乾 qian2, 徵 zheng1, 復 fu4 as in 復辟): the other senses read as their own simplified form.
+INSTANTIATE_TEST_SUITE_P(OneOfTwoTraditionalForms, PolyphoneTest, testing::Values(
+    Case{"饼干", "bing3 gan1"}, Case{"晒干", "shai4 gan1"}, Case{"干杯", "gan1 bei1"},
+    Case{"干脆", "gan1 cui4"}, Case{"口干咽燥", "kou3 gan1 yan1 zao4"}, Case{"干部", "gan4 bu4"},
+    Case{"桑乾河", "sang1 gan1 he2"}, Case{"乾隆", "qian2 long2"},
+    Case{"征得同意", "zheng1 de2 tong2 yi4"}, Case{"应征", "ying4 zheng1"}, Case{"复辟", "fu4 bi4"}));
+
 class SandhiTest : public testing::TestWithParam<Case> {};
 
 TEST_P(SandhiTest, SpokenReadings) {
