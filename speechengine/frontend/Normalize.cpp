@@ -106,6 +106,12 @@ constexpr std::array kScoreWordsAfter = {U"获胜"sv, U"战胜"sv, U"击败"sv, 
                                          U"负"sv, U"大胜"sv, U"险胜"sv, U"告负"sv, U"落败"sv,
                                          U"的比分"sv, U"比分"sv, U"的比例"sv};
 
+// Words for a part of the day: a time after one of them needs no period word of its own
+// (早上7:30am 早上七点三十分).
+constexpr std::array kPartsOfDay = {U"凌晨"sv, U"清晨"sv, U"早晨"sv, U"早上"sv, U"上午"sv,
+                                    U"中午"sv, U"午后"sv, U"下午"sv, U"傍晚"sv, U"晚上"sv,
+                                    U"夜里"sv, U"夜间"sv, U"半夜"sv, U"今晚"sv, U"午夜"sv};
+
 // The currencies written before an amount, and the word said after it (the same word in
 // UTF-32, to see whether the text already names it).
 struct Currency {
@@ -197,6 +203,9 @@ class Normalizer {
   std::size_t EmitDigitGroups(std::size_t i, std::size_t groups);
   std::optional<std::size_t> TryDotted(std::size_t i);
   std::optional<std::size_t> TryColon(std::size_t i);
+  // AM or PM (am, a.m., A.M.) at `i`, after at most one space, and not the start of a word
+  // (8:00 Amsterdam): whether it is PM, and where it ends.
+  std::optional<bool> MeridiemAt(std::size_t i, std::size_t& end) const;
   std::optional<std::size_t> TryCurrency(std::size_t i);
   std::optional<std::size_t> TryRate(std::size_t i);
   std::optional<std::size_t> TryAboveZero(std::size_t i);
@@ -653,6 +662,15 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     }
     return end;
   }
+  // 3:00 PM 下午三点: the period goes before the time, as it is said, and the marker is read
+  // no further.
+  std::size_t meridiem_end = end;
+  const std::optional<bool> pm = MeridiemAt(end, meridiem_end);
+  const int hour = std::stoi(groups[0]);
+  if (pm && hour <= 12 && !EndsWithAny(SkipFillersBack(i), kPartsOfDay)) {
+    if (!*pm) Emit(hour < 5 || hour == 12 ? "凌晨" : "上午");
+    else Emit(hour == 12 ? "中午" : hour < 6 ? "下午" : "晚上");
+  }
   // 两点 for two o'clock, 零五分 for five past.
   Emit(Cardinal(groups[0], true));
   Emit("点");
@@ -664,7 +682,23 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   const bool seconds = groups.size() == 3 && groups[2] != "00";
   if (groups[1] != "00" || seconds) minutes_or_seconds(groups[1], "分");
   if (seconds) minutes_or_seconds(groups[2], "秒");
-  return end;
+  return pm ? meridiem_end : end;
+}
+
+std::optional<bool> Normalizer::MeridiemAt(std::size_t i, std::size_t& end) const {
+  if (At(i) == U' ') ++i;
+  const auto lower = [&](std::size_t k) { return At(k) | 0x20; };  // ASCII letters only
+  const char32_t first = lower(i);
+  if ((first != U'a' && first != U'p') || !IsLetter(At(i))) return std::nullopt;
+  std::size_t k = i + 1;
+  const bool dotted = At(k) == U'.';
+  if (dotted) ++k;
+  if (lower(k) != U'm' || !IsLetter(At(k))) return std::nullopt;
+  ++k;
+  if (dotted && At(k) == U'.') ++k;
+  if (IsLetter(At(k)) || DigitAt(k)) return std::nullopt;
+  end = k;
+  return first == U'p';
 }
 
 std::optional<std::size_t> Normalizer::TryAboveZero(std::size_t i) {

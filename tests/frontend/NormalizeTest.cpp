@@ -99,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"1:10000的地图", "一比一万的地图"},
     Case{"12:00-14:00", "十二点到十四点"}));
 
+// AM and PM are said as a part of the day before the time, once.
+INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
+    Case{"3:00 PM", "下午三点"},
+    Case{"9:15am出发", "上午九点十五分出发"},
+    Case{"7:30 p.m.", "晚上七点三十分"},
+    Case{"12:30pm", "中午十二点三十分"},
+    Case{"2:00 AM", "凌晨两点"},
+    Case{"早上7:30am", "早上七点三十分"},
+    Case{"8:00 Amsterdam", "八点 Amsterdam"}));
+
 INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"3-5天", "三到五天"},
     Case{"2-3个", "两到三个"},
