@@ -223,6 +223,8 @@ class Normalizer {
   // 第1、2名: a number in a list after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
+  // After a currency sign (¥, $) or before the name of a currency (元, 美元, 块).
+  bool IsMoney(const Number& number) const;
   bool IsArithmetic(std::size_t i) const;
   // Before `i`, past up to three spaces, colons and 是 or 为 (电话：, 比分是).
   std::size_t SkipFillersBack(std::size_t i) const;
@@ -359,8 +361,26 @@ std::size_t Normalizer::SkipFillersBack(std::size_t i) const {
   return i;
 }
 
+bool Normalizer::IsMoney(const Number& number) const {
+  const char32_t before = PreviousSolid(number.begin);
+  return std::any_of(kCurrencies.begin(), kCurrencies.end(),
+                     [&](const Currency& c) {
+                       return c.sign == before || Follows(number.end, c.written);
+                     }) ||
+         Follows(number.end, U"块");
+}
+
 std::string Normalizer::Words(const Number& number, bool counted) const {
-  if (!number.fraction.empty()) return Decimal(number.integer, number.fraction);
+  if (!number.fraction.empty()) {
+    // An amount of money is said without the zeros of its cents: ¥1,299.50 一千二百九十九点五元,
+    // 12.00元 十二元. Elsewhere they may tell the precision (1.50米).
+    const std::string_view fraction =
+        IsMoney(number) ? std::string_view(number.fraction)
+                              .substr(0, number.fraction.find_last_not_of('0') + 1)
+                        : std::string_view(number.fraction);
+    if (!fraction.empty()) return Decimal(number.integer, fraction);
+    return Cardinal(number.integer, counted);
+  }
   if (IsCode(number)) return DigitByDigit(number.integer);
   return Cardinal(number.integer, counted);
 }

@@ -144,7 +144,13 @@ INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
     Case{"¥100元", "一百元"},
     Case{"￥5万元", "五万元"},
     Case{"$100美元", "一百美元"},
-    Case{"￥2元", "两元"}));
+    Case{"￥2元", "两元"},
+    // Cents are said without their trailing zeros, a length keeps them.
+    Case{"¥1,299.50", "一千二百九十九点五元"},
+    Case{"12.00元", "十二元"},
+    Case{"$2.00", "两美元"},
+    Case{"3.50块", "三点五块"},
+    Case{"1.50米", "一点五零米"}));
 
 INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"5kg", "五千克"},
