@@ -99,6 +99,13 @@ constexpr std::array kCodeWords = {
     U"车牌"sv, U"批号"sv,
 };
 
+// Words after a number of three or four digits that make it a room's, read digit by digit.
+constexpr std::array kRooms = {U"室"sv,   U"房间"sv, U"号房"sv, U"会议室"sv, U"教室"sv,
+                               U"办公室"sv, U"病房"sv, U"宿舍"sv, U"寝室"sv, U"实验室"sv};
+
+// Words after the second of two years that make them a span of years.
+constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U"年度"sv, U"财年"sv};
+
 // Words around a colon that make it a score or ratio, not a time: 比分3:1, 以2:1, 3:1获胜.
 constexpr std::array kScoreWordsBefore = {U"比"sv, U"比分"sv, U"比例"sv, U"以"sv, U"战绩"sv,
                                           U"比数"sv};
@@ -223,6 +230,12 @@ class Normalizer {
   // 第1、2名: a number in a list after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
+  // Two numbers of four digits: years where 年 or a season follows (2023-2024赛季), or, as a
+  // life's dates, between brackets (鲁迅（1881-1936）).
+  bool IsYearRange(std::size_t begin, const std::string& first, const Number& second) const;
+  // Whether a number ends at `i`, or a number and up to three characters of its unit (℃, kg,
+  // 个月).
+  bool EndsQuantity(std::size_t i) const;
   // After a currency sign (¥, $) or before the name of a currency (元, 美元, 块).
   bool IsMoney(const Number& number) const;
   bool IsArithmetic(std::size_t i) const;
@@ -232,6 +245,11 @@ class Normalizer {
   bool EndsWithAny(std::size_t i, const std::array<std::u32string_view, N>& words) const {
     return std::any_of(words.begin(), words.end(),
                        [&](std::u32string_view word) { return Precedes(i, word); });
+  }
+  template <std::size_t N>
+  bool StartsWithAny(std::size_t i, const std::array<std::u32string_view, N>& words) const {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::u32string_view word) { return Follows(i, word); });
   }
   std::optional<std::size_t> TryLink(std::size_t i);
   bool IsScoreContext(std::size_t begin, std::size_t end) const;
@@ -257,7 +275,9 @@ std::size_t Normalizer::Step(std::size_t i) {
       return NumberAt(i + 1, true);
     }
   }
-  if (c == U'~' && (IsDigit(Before(i)) || Before(i) == U'%' || Before(i) == U'‰') && DigitAt(i + 1)) {
+  // 3~5, 10%~20%, -3℃~5℃, 3个月~5个月: a range.
+  if (c == U'~' && EndsQuantity(i) &&
+      (DigitAt(i + 1) || ((At(i + 1) == U'-' || At(i + 1) == U'+') && DigitAt(i + 2)))) {
     Emit("到");
     return i + 1;
   }
@@ -334,11 +354,8 @@ bool Normalizer::IsCode(const Number& number) const {
       !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
     return true;
   }
-  // A room by its number: 502室, 1203房间 (3室2厅 counts rooms).
-  if ((digits.size() == 3 || digits.size() == 4) &&
-      (Follows(number.end, U"室") || Follows(number.end, U"房间") || Follows(number.end, U"号房"))) {
-    return true;
-  }
+  // A room by its number: 502室, 301会议室, 1203房间 (3室2厅 counts rooms).
+  if ((digits.size() == 3 || digits.size() == 4) && StartsWithAny(number.end, kRooms)) return true;
   // A telephone number after its area code in brackets: (010)12345678.
   if (before == U')' && number.begin >= 4) {
     const std::size_t bracket = number.begin - 1;
@@ -359,6 +376,25 @@ std::size_t Normalizer::SkipFillersBack(std::size_t i) const {
     --i;
   }
   return i;
+}
+
+bool Normalizer::IsYearRange(std::size_t begin, const std::string& first,
+                             const Number& second) const {
+  if (StartsWithAny(second.end, kAfterYears)) return true;
+  const int from = std::stoi(first);
+  const int to = std::stoi(second.integer);
+  return from >= 1000 && from < to && to - from <= 120 && Before(begin) == U'(' &&
+         At(second.end) == U')';  // full-width brackets are folded
+}
+
+bool Normalizer::EndsQuantity(std::size_t i) const {
+  std::size_t k = i;
+  while (k > 0 && i - k < 3 &&
+         (IsHan(view_[k - 1]) || IsLetter(view_[k - 1]) ||
+          U"℃℉°%‰"sv.find(view_[k - 1]) != std::u32string_view::npos)) {
+    --k;
+  }
+  return k > 0 && IsDigit(view_[k - 1]);
 }
 
 bool Normalizer::IsMoney(const Number& number) const {
@@ -469,11 +505,17 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const Number second = ParseNumber(after + 1);
     const bool years = first.integer.size() == 4 && second.integer.size() == 4 &&
                        first.fraction.empty() && second.fraction.empty() &&
-                       At(second.end) == U'年';
+                       IsYearRange(first.begin, first.integer, second);
+    // Long numbers with a unit, a measure word or a currency after them are amounts:
+    // 5000-8000元, 300-500km (661-663年 keeps the digits of its years).
+    std::size_t unit_end = 0;
+    const Unit* unit = UnitAt(second.end, second, unit_end);
+    const bool amounts = (unit != nullptr || IsCounted(second) || IsMoney(second)) &&
+                         At(second.end) != U'年';
     const bool code = !negative && !years && At(after) == U'-' && first.fraction.empty() &&
                       second.fraction.empty() && !first.grouped && !second.grouped &&
                       ((first.integer.size() > 1 && first.integer.front() == '0') ||
-                       (first.integer.size() >= 3 && second.integer.size() >= 3) ||
+                       (first.integer.size() >= 3 && second.integer.size() >= 3 && !amounts) ||
                        (At(second.end) == U'-' && DigitAt(second.end + 1)));
     if (code) {
       std::size_t groups = 1;
@@ -493,8 +535,6 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     // What follows the second number is said once; a percentage belongs to both (3-5%
     // 百分之三到百分之五), a counted 2 is 两 in both (2-3个 两到三个), a temperature is
     // 零下 in both.
-    std::size_t unit_end = 0;
-    const Unit* unit = UnitAt(second.end, second, unit_end);
     const char32_t percent = At(second.end);
     std::string lower;
     if (percent == U'%' || percent == U'‰') {
@@ -654,8 +694,7 @@ std::optional<std::size_t> Normalizer::TryDotted(std::size_t i) {
 
 bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {
   return EndsWithAny(SkipFillersBack(begin), kScoreWordsBefore) ||
-         std::any_of(kScoreWordsAfter.begin(), kScoreWordsAfter.end(),
-                     [&](std::u32string_view word) { return Follows(end, word); });
+         StartsWithAny(end, kScoreWordsAfter);
 }
 
 std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
