@@ -500,6 +500,24 @@ std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector
   std::size_t bestRank = 0;
   for (const auto& entry : entries) {
     auto syllables = Split(entry, ' ');
+    // A neutral tone is the full tone of the same character before it (看看 kan4 kan4), or the
+    // one the table also gives the word (部分 bu4 fen5 beside bu4 fen4 is fen4, not 分's
+    // usual fen1).
+    for (std::size_t k = 0; k < syllables.size(); ++k) {
+      if (syllables[k].back() != '5' || KeepsNeutralTone(word[k])) continue;
+      if (k > 0 && word[k] == word[k - 1] && syllables[k - 1].back() != '5' &&
+          Letters(syllables[k - 1]) == Letters(syllables[k])) {
+        syllables[k] = syllables[k - 1];
+        continue;
+      }
+      for (const auto& other : entries) {
+        const auto full = Split(other, ' ');
+        if (full.size() == syllables.size() && full[k].back() != '5' && Letters(full[k]) == Letters(syllables[k])) {
+          syllables[k] = full[k];
+          break;
+        }
+      }
+    }
     int score = 0;
     std::size_t rank = 0;  // how far down its characters' readings the entry goes, in all
     for (std::size_t k = 0; k < word.size(); ++k) {

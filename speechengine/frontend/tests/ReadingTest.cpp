@@ -118,6 +118,12 @@ INSTANTIATE_TEST_SUITE_P(NeutralTones, PolyphoneTest, testing::Values(
     Case{"哪儿", "na3 r5"}, Case{"一会儿", "yi1 hui4 r5"}, Case{"儿子", "er2 zi5"}, Case{"一点儿", "yi1 dian3 r5"},
     Case{"分子", "fen1 zi3"}));
 
+// A neutral tone outside the particles and suffixes is read in full: the table's full form of
+// the word, or the tone of the character it repeats, not the character's usual reading.
+INSTANTIATE_TEST_SUITE_P(NeutralInFull, PolyphoneTest, testing::Values(
+    Case{"部分", "bu4 fen4"}, Case{"胡同", "hu2 tong4"}, Case{"嚷嚷", "rang1 rang1"},
+    Case{"结结巴巴", "jie1 jie1 ba1 ba1"}, Case{"看看", "kan4 kan4"}, Case{"时候", "shi2 hou4"}));
+
 // Traditional characters read as their simplified forms; the text keeps what was written.
 INSTANTIATE_TEST_SUITE_P(Traditional, PolyphoneTest, testing::Values(
     Case{"銀行", "yin2 hang2"}, Case{"長大", "zhang3 da4"}, Case{"音樂", "yin1 yue4"},
