@@ -91,7 +91,8 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"器队团曲章坛师府谱理律手") || prevIn(U"音声器民奏礼配雅古") ? "yue4" : "le4";
     case U'少':
       return nextIn(U"年女将校尉爷林妇儿帅") ? "shao4" : "shao3";
-    case U'种':
+    case U'种':  // 种了很多树: planted (三种了, 这种了 count kinds)
+      if (nextIn(U"了过") && !IsNumeral(prev) && prev != U'各') return "zhong4";
       return nextIn(U"植地田树菜花痘在着") || prevIn(U"耕播栽接引套抢复") ? "zhong4" : "zhong3";
     case U'数':  // 数一数, 数了数, 数不清, 数到十: to count
       if (nextIn(U"了着过不清到得一") || ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) return "shu3";
