@@ -811,12 +811,24 @@ std::optional<std::size_t> Normalizer::TryCurrency(std::size_t i) {
 }
 
 std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
-  // A slash after an amount and its unit: 5元/斤 五元每斤, 2次/天, 6.5L/100km, 50mg/kg.
-  // TCP/IP and and/or have no amount before them.
+  // A slash after an amount and its unit: 5元/斤 五元每斤, 2次/天, 6.5L/100km, 50mg/kg, and
+  // after money, whose unit was said with it: $19.99/月. TCP/IP and and/or have no amount
+  // before them.
   if (view_[i] != U'/') return std::nullopt;
   std::size_t unit = i;
   while (unit > 0 && i - unit < 4 && (IsHan(view_[unit - 1]) || IsLetter(view_[unit - 1]))) --unit;
-  if (unit == i || unit == 0 || !IsDigit(view_[unit - 1])) return std::nullopt;
+  if (unit == 0 || !IsDigit(view_[unit - 1])) return std::nullopt;
+  if (unit == i) {
+    std::size_t amount = i;
+    while (amount > 0 && (IsDigit(view_[amount - 1]) || view_[amount - 1] == U'.' || view_[amount - 1] == U',')) {
+      --amount;
+    }
+    const char32_t sign = PreviousSolid(amount);
+    if (std::none_of(kCurrencies.begin(), kCurrencies.end(),
+                     [&](const Currency& c) { return c.sign == sign; })) {
+      return std::nullopt;
+    }
+  }
   std::size_t end = 0;
   const Unit* per = UnitAt(i + 1, Number{}, end);
   if (per == nullptr && !IsHan(At(i + 1)) && !DigitAt(i + 1)) return std::nullopt;

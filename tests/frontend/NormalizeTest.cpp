@@ -188,6 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"2次/天", "两次每天"},
     Case{"6.5L/100km", "六点五升每一百公里"},
     Case{"50mg/kg", "五十毫克每千克"},
+    Case{"$19.99/月", "十九点九九美元每月"},
+    Case{"20/月", "二十/月"},
     Case{"3室2厅", "三室两厅"},
     Case{"5 kg", "五千克"},
     Case{"5G网络", "五G网络"},
