@@ -360,6 +360,8 @@ void CorrectTerraWords(Sources& sources) {
       {"削尖", "xiao1 jian1"},  {"系鞋带", "ji4 xie2 dai4"}, {"薄薄的", "bao2 bao2 de5"},
       {"薄薄", "bao2 bao2"},    {"单于", "chan2 yu2"},
       {"薄饼", "bao2 bing3"},   {"薄片", "bao2 pian4"},
+      // Line after line: the table reads the word from 一行, a party.
+      {"一行行", "yi1 hang2 hang2"},
       // Dry throat: the table has only 咽 as "to swallow".
       {"干咽", "gan1 yan4"},    {"口干咽燥", "kou3 gan1 yan1 zao4"},
   };

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(CountedLines, PolyphoneTest, testing::Values(
     Case{"三行代码", "san1 hang2 dai4 ma3"}, Case{"每行十个字", "mei3 hang2 shi2 ge4 zi4"},
     Case{"第一行", "di4 yi1 hang2"}, Case{"这一行", "zhe4 yi1 hang2"},
     Case{"我们一行抵达北京", "wo3 men5 yi1 xing2 di3 da2 bei3 jing1"},
-    Case{"一行三人", "yi1 xing2 san1 ren2"},
+    Case{"一行三人", "yi1 xing2 san1 ren2"}, Case{"一行行字", "yi1 hang2 hang2 zi4"},
     Case{"阴阳五行", "yin1 yang2 wu3 xing2"}, Case{"这行不通", "zhe4 xing2 bu5 tong1"},
     Case{"第八行政区", "di4 ba1 xing2 zheng4 qu1"}));
 
