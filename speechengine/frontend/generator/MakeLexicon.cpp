@@ -362,7 +362,7 @@ void CorrectTerraWords(Sources& sources) {
       {"薄饼", "bao2 bing3"},   {"薄片", "bao2 pian4"},
       // Line after line: the table reads the word from 一行, a party.
       {"一行行", "yi1 hang2 hang2"},
-      // Dry throat: the table has only 咽 as "to swallow".
+      // To swallow dry (the table reads 咽 ye4, to choke), and a dry mouth and throat.
       {"干咽", "gan1 yan4"},    {"口干咽燥", "kou3 gan1 yan1 zao4"},
   };
   for (const auto& [word, reading] : kStandard) {
