@@ -86,7 +86,7 @@ constexpr std::array kMeasureWords = {
     U"欧元"sv, U"英镑"sv, U"角"sv, U"毛"sv, U"分钟"sv, U"小时"sv, U"秒"sv, U"点"sv, U"倍"sv,
     U"项"sv, U"门"sv, U"首"sv, U"部"sv, U"篇"sv, U"句"sv, U"段"sv, U"步"sv, U"口"sv, U"封"sv,
     U"场"sv, U"届"sv, U"节"sv, U"款"sv, U"百"sv, U"千"sv, U"万"sv, U"亿"sv, U"升"sv, U"码"sv,
-    U"英尺"sv, U"英里"sv, U"亩"sv, U"顿"sv, U"声"sv, U"下"sv, U"笔"sv, U"趟"sv, U"轮"sv,
+    U"英尺"sv, U"英里"sv, U"亩"sv, U"顿"sv, U"声"sv, U"下"sv, U"笔"sv, U"趟"sv, U"轮"sv, U"页"sv,
     U"室"sv, U"厅"sv,
 };
 
@@ -111,7 +111,8 @@ constexpr std::array kScoreWordsBefore = {U"比"sv, U"比分"sv, U"比例"sv, U"
                                           U"比数"sv};
 constexpr std::array kScoreWordsAfter = {U"获胜"sv, U"战胜"sv, U"击败"sv, U"取胜"sv, U"胜"sv,
                                          U"负"sv, U"大胜"sv, U"险胜"sv, U"告负"sv, U"落败"sv,
-                                         U"的比分"sv, U"比分"sv, U"的比例"sv};
+                                         U"的比分"sv, U"比分"sv, U"的比例"sv, U"输"sv, U"赢"sv,
+                                         U"不敌"sv};
 
 // Words for a part of the day: a time after one of them needs no period word of its own
 // (早上7:30am 早上七点三十分).
@@ -503,6 +504,14 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   if ((At(after) == U'-' || At(after) == U'~') && DigitAt(after + 1) &&
       !(At(after) == U'-' && IsArithmetic(after))) {
     const Number second = ParseNumber(after + 1);
+    // 109-114输给勇士, 比分3-1: a score.
+    if (At(after) == U'-' && !negative && first.fraction.empty() && second.fraction.empty() &&
+        IsScoreContext(i, second.end)) {
+      Emit(Cardinal(first.integer));
+      Emit("比");
+      Emit(Cardinal(second.integer));
+      return second.end;
+    }
     const bool years = first.integer.size() == 4 && second.integer.size() == 4 &&
                        first.fraction.empty() && second.fraction.empty() &&
                        IsYearRange(first.begin, first.integer, second);

@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"比分3:45", "比分三比四十五"},
     Case{"以3:1获胜", "以三比一获胜"},
     Case{"3:45战胜", "三比四十五战胜"},
+    Case{"雷霆109-114输给勇士", "雷霆一百零九比一百一十四输给勇士"},
+    Case{"比分3-1", "比分三比一"},
     Case{"16:9", "十六比九"},
     Case{"1:10000的地图", "一比一万的地图"},
     Case{"12:00-14:00", "十二点到十四点"}));
@@ -131,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"(1000-2000)", "(一零零零-二零零零)"},
     Case{"月薪5000-8000元", "月薪五千到八千元"},
     Case{"300-500km", "三百到五百公里"},
+    Case{"126-127页", "一百二十六到一百二十七页"},
     Case{"你好~3人", "你好~三人"},
     Case{"同比增长-3.2%", "同比增长负百分之三点二"},
     Case{"5-3=2", "五减三等于二"}));
