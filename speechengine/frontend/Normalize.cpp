@@ -131,6 +131,13 @@ constexpr std::array kCurrencies = {
     Currency{U'¥', "元", U"元"}, Currency{U'$', "美元", U"美元"}, Currency{U'€', "欧元", U"欧元"},
     Currency{U'£', "英镑", U"英镑"}};
 
+// The currency whose sign `c` is, or null.
+const Currency* CurrencyBySign(char32_t c) {
+  const auto found = std::find_if(kCurrencies.begin(), kCurrencies.end(),
+                                  [&](const Currency& currency) { return currency.sign == c; });
+  return found == kCurrencies.end() ? nullptr : &*found;
+}
+
 // Symbols of arithmetic read where a number stands beside them.
 struct Operator {
   char32_t symbol;
@@ -233,7 +240,7 @@ class Normalizer {
   bool IsCode(const Number& number) const;
   // Two numbers of four digits: years where 年 or a season follows (2023-2024赛季), or, as a
   // life's dates, between brackets (鲁迅（1881-1936）).
-  bool IsYearRange(std::size_t begin, const std::string& first, const Number& second) const;
+  bool IsYearRange(const Number& first, const Number& second) const;
   // Whether a number ends at `i`, or a number and up to three characters of its unit (℃, kg,
   // 个月).
   bool EndsQuantity(std::size_t i) const;
@@ -379,12 +386,11 @@ std::size_t Normalizer::SkipFillersBack(std::size_t i) const {
   return i;
 }
 
-bool Normalizer::IsYearRange(std::size_t begin, const std::string& first,
-                             const Number& second) const {
+bool Normalizer::IsYearRange(const Number& first, const Number& second) const {
   if (StartsWithAny(second.end, kAfterYears)) return true;
-  const int from = std::stoi(first);
+  const int from = std::stoi(first.integer);
   const int to = std::stoi(second.integer);
-  return from >= 1000 && from < to && to - from <= 120 && Before(begin) == U'(' &&
+  return from >= 1000 && from < to && to - from <= 120 && Before(first.begin) == U'(' &&
          At(second.end) == U')';  // full-width brackets are folded
 }
 
@@ -399,12 +405,9 @@ bool Normalizer::EndsQuantity(std::size_t i) const {
 }
 
 bool Normalizer::IsMoney(const Number& number) const {
-  const char32_t before = PreviousSolid(number.begin);
-  return std::any_of(kCurrencies.begin(), kCurrencies.end(),
-                     [&](const Currency& c) {
-                       return c.sign == before || Follows(number.end, c.written);
-                     }) ||
-         Follows(number.end, U"块");
+  return CurrencyBySign(PreviousSolid(number.begin)) != nullptr || Follows(number.end, U"块") ||
+         std::any_of(kCurrencies.begin(), kCurrencies.end(),
+                     [&](const Currency& c) { return Follows(number.end, c.written); });
 }
 
 std::string Normalizer::Words(const Number& number, bool counted) const {
@@ -514,7 +517,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     }
     const bool years = first.integer.size() == 4 && second.integer.size() == 4 &&
                        first.fraction.empty() && second.fraction.empty() &&
-                       IsYearRange(first.begin, first.integer, second);
+                       IsYearRange(first, second);
     // Long numbers with a unit, a measure word or a currency after them are amounts:
     // 5000-8000元, 300-500km (661-663年 keeps the digits of its years).
     std::size_t unit_end = 0;
@@ -798,9 +801,8 @@ std::optional<std::size_t> Normalizer::TryAboveZero(std::size_t i) {
 
 std::optional<std::size_t> Normalizer::TryCurrency(std::size_t i) {
   // ¥13.5 十三点五元, $5 五美元, ¥1.5亿 一点五亿元; ¥100元 and $5美元 name the currency once.
-  const auto currency = std::find_if(kCurrencies.begin(), kCurrencies.end(),
-                                     [&](const Currency& c) { return c.sign == view_[i]; });
-  if (currency == kCurrencies.end()) return std::nullopt;
+  const Currency* currency = CurrencyBySign(view_[i]);
+  if (currency == nullptr) return std::nullopt;
   std::size_t start = i + 1;
   if (At(start) == U' ') ++start;
   if (!DigitAt(start)) return std::nullopt;
@@ -829,14 +831,9 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
   if (unit == 0 || !IsDigit(view_[unit - 1])) return std::nullopt;
   if (unit == i) {
     std::size_t amount = i;
-    while (amount > 0 && (IsDigit(view_[amount - 1]) || view_[amount - 1] == U'.' || view_[amount - 1] == U',')) {
-      --amount;
-    }
-    const char32_t sign = PreviousSolid(amount);
-    if (std::none_of(kCurrencies.begin(), kCurrencies.end(),
-                     [&](const Currency& c) { return c.sign == sign; })) {
-      return std::nullopt;
-    }
+    const auto in_amount = [](char32_t c) { return IsDigit(c) || c == U'.' || c == U','; };
+    while (amount > 0 && in_amount(view_[amount - 1])) --amount;
+    if (CurrencyBySign(PreviousSolid(amount)) == nullptr) return std::nullopt;
   }
   std::size_t end = 0;
   const Unit* per = UnitAt(i + 1, Number{}, end);

@@ -134,7 +134,9 @@ std::string_view ContextRule(const Context& c) {
           c.previousTag != format::WordTag::kAdjective) {
         return "de2";
       }
-      if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总都"))) return "dei3";
+      if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总都"))) {
+        return "dei3";
+      }
       if (!c.alone && !c.wordStart) return "de5";
       // 热得满头大汗, 好得很, 累得要命: a complement follows
       if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这")) return "de5";
@@ -229,9 +231,10 @@ std::vector<std::string> DictionaryReadings(const Lexicon& lexicon, std::u32stri
       }
       if (reading.empty()) {
         const bool previousAlone = k == 0 && i > 0 && previousLength == 1;
-        reading = ContextRule({s, i, segment.length == 1, k == 0, previousTag,
-                               previousAlone ? std::string_view(readings[i - 1]) : std::string_view(),
-                               nextTag});
+        const std::string_view previousReading =
+            previousAlone ? std::string_view(readings[i - 1]) : std::string_view();
+        reading = ContextRule(
+            {s, i, segment.length == 1, k == 0, previousTag, previousReading, nextTag});
       }
       if (reading.empty()) reading = lexicon.UsualReading(s[i]);
       readings[i] = reading;

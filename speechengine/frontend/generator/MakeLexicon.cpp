@@ -236,7 +236,8 @@ CodePoints SimplifyWord(const CodePoints& text, const std::vector<std::string>& 
     const auto own = sources.chars.find(out[i]);
     const auto its = sources.chars.find(other->second);
     if (own == sources.chars.end() || its == sources.chars.end()) continue;
-    if (!Contains(own->second.standard, syllables[i]) && Contains(its->second.standard, syllables[i])) {
+    if (!Contains(own->second.standard, syllables[i]) &&
+        Contains(its->second.standard, syllables[i])) {
       out[i] = other->second;
     }
   }
@@ -280,7 +281,8 @@ void ReadTerra(const std::string& path, Sources& sources) {
     std::string joined;
     for (const auto& s : syllables) joined += (joined.empty() ? "" : " ") + s;
     // Under the plain simplified form too: a name keeps its old character (桑乾河 sang1 gan1).
-    for (const CodePoints& key : {SimplifyWord(text, syllables, sources), Simplify(text, sources)}) {
+    for (const CodePoints& key :
+         {SimplifyWord(text, syllables, sources), Simplify(text, sources)}) {
       auto& readings = sources.terraWords[EncodeUtf8(key)];
       if (!Contains(readings, joined)) readings.push_back(joined);
     }
@@ -514,7 +516,8 @@ std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector
       }
       for (const auto& other : entries) {
         const auto full = Split(other, ' ');
-        if (full.size() == syllables.size() && full[k].back() != '5' && Letters(full[k]) == Letters(syllables[k])) {
+        if (full.size() == syllables.size() && full[k].back() != '5' &&
+            Letters(full[k]) == Letters(syllables[k])) {
           syllables[k] = full[k];
           break;
         }
