@@ -502,8 +502,9 @@ std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector
   std::vector<std::string> best;
   int bestScore = -1;
   std::size_t bestRank = 0;
-  for (const auto& entry : entries) {
-    auto syllables = Split(entry, ' ');
+  std::vector<std::vector<std::string>> entrySyllables;
+  for (const auto& entry : entries) entrySyllables.push_back(Split(entry, ' '));
+  for (auto syllables : entrySyllables) {
     // A neutral tone is the full tone of the same character before it (看看 kan4 kan4), or the
     // one the table also gives the word (部分 bu4 fen5 beside bu4 fen4 is fen4, not 分's
     // usual fen1).
@@ -514,8 +515,7 @@ std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector
         syllables[k] = syllables[k - 1];
         continue;
       }
-      for (const auto& other : entries) {
-        const auto full = Split(other, ' ');
+      for (const auto& full : entrySyllables) {
         if (full.size() == syllables.size() && full[k].back() != '5' &&
             Letters(full[k]) == Letters(syllables[k])) {
           syllables[k] = full[k];
@@ -568,8 +568,7 @@ std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector
   }
   // A suffix's neutral tone wins where the table also lists the word with its full tone
   // (儿子 er2 zi5 beside er2 zi3).
-  for (const auto& entry : entries) {
-    const auto syllables = Split(entry, ' ');
+  for (const auto& syllables : entrySyllables) {
     bool lighter = false;
     bool same = syllables.size() == best.size();
     for (std::size_t k = 0; same && k < syllables.size(); ++k) {
