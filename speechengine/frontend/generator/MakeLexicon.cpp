@@ -362,6 +362,11 @@ void CorrectTerraWords(Sources& sources) {
       {"削尖", "xiao1 jian1"},  {"系鞋带", "ji4 xie2 dai4"}, {"薄薄的", "bao2 bao2 de5"},
       {"薄薄", "bao2 bao2"},    {"单于", "chan2 yu2"},
       {"薄饼", "bao2 bing3"},   {"薄片", "bao2 pian4"},
+      // Chaoyang, the district and the places named after it (朝阳 alone stays the morning sun).
+      {"北京朝阳", "bei3 jing1 chao2 yang2"}, {"朝阳公园", "chao2 yang2 gong1 yuan2"},
+      {"朝阳医院", "chao2 yang2 yi1 yuan4"},  {"朝阳群众", "chao2 yang2 qun2 zhong4"},
+      {"朝阳路", "chao2 yang2 lu4"},          {"朝阳镇", "chao2 yang2 zhen4"},
+      {"朝阳门外", "chao2 yang2 men2 wai4"},  {"朝阳地区", "chao2 yang2 di4 qu1"},
       // Line after line: the table reads the word from 一行, a party.
       {"一行行", "yi1 hang2 hang2"},
       // To swallow dry (the table reads 咽 ye4, to choke), and a dry mouth and throat.

@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(InWords, PolyphoneTest, testing::Values(
     Case{"出差", "chu1 chai1"}, Case{"差不多", "cha4 bu5 duo1"}, Case{"处理", "chu3 li3"},
     Case{"到处", "dao4 chu4"}, Case{"调查", "diao4 cha2"}, Case{"调整", "tiao2 zheng3"},
     Case{"首都", "shou3 du1"}, Case{"觉得", "jue2 de5"},
-    Case{"什么", "shen2 me5"}));
+    Case{"什么", "shen2 me5"},
+    Case{"朝阳公园在朝阳区", "chao2 yang2 gong1 yuan2 zai4 chao2 yang2 qu1"},
+    Case{"沐浴着朝阳", "mu4 yu4 zhe5 zhao1 yang2"}));
 
 // Common words whose characters the reading table also lists as other, rare characters (关 as
 // 笑, 机 ji3, 义 cha1) or with Taiwan's readings (企 qi4, 期 qi2, 绩 ji1): the mainland
