@@ -106,6 +106,16 @@ constexpr std::array kRooms = {U"室"sv,   U"房间"sv, U"号房"sv, U"会议室
 // Words after the second of two years that make them a span of years.
 constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U"年度"sv, U"财年"sv};
 
+// Words between the years of a list or a span, where 年 follows only the last: 1986、87年,
+// 2019和2020年, 2019至2020年.
+constexpr std::array kYearListSeparators = {U"、"sv, U"和"sv, U"与"sv, U"及"sv, U"或"sv,
+                                            U"至"sv, U"到"sv};
+
+// Words after 年 that make a number of two digits before it a year, not a span of years:
+// 19年底, 98年出生 (15年前 and 用了20年 count years).
+constexpr std::array kAfterShortYears = {U"底"sv, U"初"sv, U"末"sv, U"出生"sv, U"毕业"sv,
+                                         U"入学"sv, U"高考"sv};
+
 // Words around a colon that make it a score or ratio, not a time: 比分3:1, 以2:1, 3:1获胜.
 constexpr std::array kScoreWordsBefore = {U"比"sv, U"比分"sv, U"比例"sv, U"以"sv, U"战绩"sv,
                                           U"比数"sv};
@@ -246,6 +256,13 @@ class Normalizer {
   bool EndsQuantity(std::size_t i) const;
   // After a currency sign (¥, $) or before the name of a currency (元, 美元, 块).
   bool IsMoney(const Number& number) const;
+  // A year, read digit by digit: 2024年, 公元前221年, 22年12月, 19年底, the years of
+  // 2019、2020年 and of 1986、87年.
+  bool IsYear(const Number& number) const;
+  // Whether a list or a span of years that ends in 年 goes on at `i`: 、2020年, 至2021年.
+  bool YearListFollows(std::size_t i) const;
+  // The length of a separator of kYearListSeparators at `i`, 0 where there is none.
+  std::size_t YearListSeparatorAt(std::size_t i) const;
   bool IsArithmetic(std::size_t i) const;
   // Before `i`, past up to three spaces, colons and 是 or 为 (电话：, 比分是).
   std::size_t SkipFillersBack(std::size_t i) const;
@@ -394,6 +411,65 @@ bool Normalizer::IsYearRange(const Number& first, const Number& second) const {
          At(second.end) == U')';  // full-width brackets are folded
 }
 
+bool Normalizer::IsYear(const Number& number) const {
+  if (!number.fraction.empty() || number.grouped) return false;
+  const std::size_t digits = number.integer.size();
+  const std::size_t year_at = At(number.end) == U' ' ? number.end + 1 : number.end;
+  const bool before_year = At(year_at) == U'年';
+  // 2024 年 too; 2024元 and 300年 (a span of years) stay numbers.
+  if (digits == 4) return before_year || YearListFollows(number.end);
+  if (digits == 3) {
+    return before_year && (Precedes(number.begin, U"公元") || Precedes(number.begin, U"公元前"));
+  }
+  if (digits != 2 || !before_year || Before(number.begin) == U'第') return false;
+  const std::size_t after = year_at + 1;
+  // A month after it: 22年12月.
+  const std::size_t month_end = DigitsEnd(after);
+  if (month_end > after && month_end - after <= 2 && At(month_end) == U'月') {
+    const int month = std::stoi(Digits(after, month_end));
+    if (month >= 1 && month <= 12) return true;
+  }
+  if (StartsWithAny(after, kAfterShortYears)) return true;
+  // Spanning to a year: 98年到03年, 98年至2003年.
+  if (const std::size_t separator = YearListSeparatorAt(after)) {
+    const Number next = ParseNumber(after + separator);
+    const bool year_next = next.integer.size() == 4 ||
+                           (next.integer.size() == 2 && next.integer.front() == '0');
+    if (DigitAt(after + separator) && next.fraction.empty() && year_next &&
+        At(next.end) == U'年') {
+      return true;
+    }
+  }
+  // The last of a list whose first is a year of four digits: 1986、87年 (every separator is
+  // one character).
+  if (number.begin < 5) return false;
+  const std::size_t separator = number.begin - 1;
+  return YearListSeparatorAt(separator) == 1 && DigitsEnd(separator - 4) == separator &&
+         !IsDigit(Before(separator - 4));
+}
+
+std::size_t Normalizer::YearListSeparatorAt(std::size_t i) const {
+  for (std::u32string_view separator : kYearListSeparators) {
+    if (Follows(i, separator)) return separator.size();
+  }
+  return 0;
+}
+
+bool Normalizer::YearListFollows(std::size_t i) const {
+  // A few years at most, so that a long list does not make each number look over the rest.
+  constexpr int kReach = 8;
+  for (int items = 0; items < kReach; ++items) {
+    const std::size_t separator = YearListSeparatorAt(i);
+    if (separator == 0 || !DigitAt(i + separator)) return false;
+    const std::size_t end = DigitsEnd(i + separator);
+    const std::size_t digits = end - (i + separator);
+    if ((digits != 2 && digits != 4) || At(end) == U'.') return false;
+    if (At(end) == U'年') return true;
+    i = end;
+  }
+  return false;
+}
+
 bool Normalizer::EndsQuantity(std::size_t i) const {
   std::size_t k = i;
   while (k > 0 && i - k < 3 &&
@@ -461,17 +537,9 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
         .append(Words(number, unit->counted || counted_anyway))
         .append(unit->reading);
   }
-  // A year: 2024年 二零二四年 (2024 年 too), 公元前221年 公元前二二一年; 2024元 and 300年
-  // (a span of years) stay numbers.
-  const bool before_year = At(end) == U'年' || (At(end) == U' ' && At(end + 1) == U'年');
-  const std::size_t digits = number.integer.size();
-  const bool era = Precedes(number.begin, U"公元") || Precedes(number.begin, U"公元前");
-  if ((digits == 4 || (digits == 3 && era)) && number.fraction.empty() && !number.grouped &&
-      before_year && !negative) {
-    return DigitByDigit(number.integer);
-  }
+  if (!negative && IsYear(number)) return DigitByDigit(number.integer);
   // A generation by its years of birth: 80后 八零后, 00后 零零后, 95后 九五后.
-  if (digits == 2 && number.fraction.empty() && !negative && At(end) == U'后' &&
+  if (number.integer.size() == 2 && number.fraction.empty() && !negative && At(end) == U'后' &&
       !Precedes(number.begin, U"第")) {
     return DigitByDigit(number.integer);
   }
@@ -515,9 +583,14 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit(Cardinal(second.integer));
       return second.end;
     }
-    const bool years = first.integer.size() == 4 && second.integer.size() == 4 &&
-                       first.fraction.empty() && second.fraction.empty() &&
-                       IsYearRange(first, second);
+    // 98-03年: two digits each, the second of the next century.
+    const bool short_years = first.integer.size() == 2 && second.integer.size() == 2 &&
+                             first.integer.front() != '0' && second.integer.front() == '0' &&
+                             At(second.end) == U'年';
+    const bool years = first.fraction.empty() && second.fraction.empty() &&
+                       ((first.integer.size() == 4 && second.integer.size() == 4 &&
+                         IsYearRange(first, second)) ||
+                        short_years);
     // Long numbers with a unit, a measure word or a currency after them are amounts:
     // 5000-8000元, 300-500km (661-663年 keeps the digits of its years).
     std::size_t unit_end = 0;

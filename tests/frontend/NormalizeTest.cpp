@@ -77,6 +77,14 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"80后和00后", "八零后和零零后"},
     Case{"3天后", "三天后"},
     Case{"300年", "三百年"},
+    // Years of two digits, where what is around them makes them years, not spans of years.
+    Case{"22年12月", "二二年十二月"}, Case{"19年底", "一九年底"},
+    Case{"我是98年出生的", "我是九八年出生的"}, Case{"从98年到03年", "从九八年到零三年"},
+    Case{"98-03年", "九八到零三年"}, Case{"1986、87年", "一九八六、八七年"},
+    Case{"15年前", "十五年前"}, Case{"10-15年", "十到十五年"}, Case{"第12年", "第十二年"},
+    // Only the last of a list of years is followed by 年.
+    Case{"2019、2020、2021年", "二零一九、二零二零、二零二一年"},
+    Case{"2019至2020年", "二零一九至二零二零年"}, Case{"3、4年", "三、四年"},
     Case{"12/25/2024", "二零二四年十二月二十五日"},
     Case{"25.12.2024", "二零二四年十二月二十五日"},
     Case{"3-4-2024", "二零二四年三月四日"},
