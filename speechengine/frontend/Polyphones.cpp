@@ -1,5 +1,7 @@
 #include "speechengine/frontend/Polyphones.h"
 
+#include <span>
+#include <string_view>
 #include <utility>
 
 namespace velarn::frontend {
@@ -7,6 +9,7 @@ namespace velarn::frontend {
 namespace {
 
 bool IsOneOf(char32_t cp, std::u32string_view set) { return set.find(cp) != std::u32string_view::npos; }
+bool IsHan(char32_t cp) { return cp >= U'\u4E00' && cp <= U'\u9FFF'; }
 
 // The usual reading in today's written language where the sources' usual reading is an old
 // or a spoken one (晟 in names, 腊 for 臘, 只 beside 隻).
@@ -54,6 +57,26 @@ bool IsCountedLine(std::u32string_view s, std::size_t i) {
   return s[i] == U'行' && i > 0 && IsNumeral(s[i - 1]) && !IsOneOf(s[i - 1], U"某五这那");
 }
 
+// Verbs of doing something for someone: 为 before a phrase that one of them ends is "for"
+// (为运动员加油, 为客户提供服务), not "to be" (面积为100平方米, 以此为例).
+constexpr std::u32string_view kForSomeone[] = {
+    U"着想", U"服务", U"加油", U"提供", U"工作", U"准备", U"付出", U"作出", U"做出", U"操心",
+    U"担心", U"骄傲", U"自豪", U"高兴", U"欢呼", U"祈祷", U"鼓掌", U"庆祝", U"奋斗", U"努力",
+    U"牺牲", U"效力", U"争光", U"买单", U"辩护", U"打工", U"贡献", U"祝福", U"助威", U"做",
+};
+
+// Whether one of `words` starts within `reach` characters after `c.i`, all of them Han (a
+// punctuation mark ends the clause).
+bool AheadInClause(const Context& c, std::span<const std::u32string_view> words, std::size_t reach) {
+  for (std::size_t k = c.i + 1; k < c.s.size() && k <= c.i + reach; ++k) {
+    if (!IsHan(c.s[k])) return false;
+    for (std::u32string_view word : words) {
+      if (c.s.substr(k).starts_with(word)) return true;
+    }
+  }
+  return false;
+}
+
 // The reading of a polyphone the dictionary's words leave open, from its neighbours. Each
 // rule is a fact of the language (a measure word after a numeral, the head of an office after
 // its place), not of one text.
@@ -69,13 +92,21 @@ std::string_view ContextRule(const Context& c) {
         if ((prev == U'不' && c.i >= 2) || (prev == U'得' && c.previousAloneReading == "de5")) return "liao3";
       }
       return next == U'得' && c.Next(2) == U'\0' ? "liao3" : "le5";
-    case U'着':
-      return "zhe5";
+    case U'着':  // 着了凉, 灯着了: caught, alight (看着 is the particle)
+      return next == U'了' ? "zhao2" : "zhe5";
     case U'们':
       return "men5";
     case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
       if ((c.alone || c.wordStart) && (nextIn(U"你我他她它将") || (next == U'大' && c.Next(2) == U'家'))) return "wei4";
-      return prevIn(U"因") || ((c.alone || c.wordStart) && nextIn(U"了何什此啥人国民")) ? "wei4" : "wei2";
+      // 为人民, 为人类: for; 为人正直, 为人师表: as a person
+      if ((c.alone || c.wordStart) && next == U'人') return IsOneOf(c.Next(2), U"民们类") ? "wei4" : "wei2";
+      if (prevIn(U"因") || ((c.alone || c.wordStart) && nextIn(U"了何什此啥国民"))) return "wei4";
+      // 评为, 改为: "as" after a verb; 以X为Y, 为期, 为主
+      if (!c.alone || c.previousTag == format::WordTag::kVerb || nextIn(U"主首期止准宜由例题") ||
+          prevIn(U"以")) {
+        return "wei2";
+      }
+      return AheadInClause(c, kForSomeone, 10) ? "wei4" : "wei2";
     case U'长':  // 长大, 校长: to grow, the head of
       if (nextIn(U"大出满成高胖得着了辈者官老子孙")) return "zhang3";
       if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
@@ -93,24 +124,31 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"年女将校尉爷林妇儿帅") ? "shao4" : "shao3";
     case U'种':  // 种了很多树: planted (三种了, 这种了 count kinds)
       if (nextIn(U"了过") && !IsNumeral(prev) && prev != U'各') return "zhong4";
-      return nextIn(U"植地田树菜花痘在着") || prevIn(U"耕播栽接引套抢复") ? "zhong4" : "zhong3";
+      return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶") || prevIn(U"耕播栽接引套抢复") ? "zhong4"
+                                                                                           : "zhong3";
     case U'数':  // 数一数, 数了数, 数不清, 数到十: to count
       if (nextIn(U"了着过不清到得一") || ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) return "shu3";
       return "shu4";
     case U'只':  // 一只猫: the measure word
       return IsNumeral(prev) || nextIn(U"身眼手脚") ? "zhi1" : "zhi3";
-    case U'差':
-      if (prevIn(U"出公钦邮信听") || nextIn(U"事役遣使")) return "chai1";
-      if (nextIn(U"不点劲得远些") || prevIn(U"太很真最较相")) return "cha4";
-      return "cha1";
+    case U'差':  // lacking or poor (就差你了, 越来越差); a difference after a noun (能量差, 差别)
+      if (prevIn(U"出公钦邮信听") || nextIn(U"事役遣使会")) return "chai1";
+      if (nextIn(U"了不点劲得远些太一") || prevIn(U"太很真最较相越就还只")) return "cha4";
+      // 成绩差, 信号差。: poor, ending the clause
+      if (c.alone && (next == U'\0' || !IsHan(next))) return "cha4";
+      return c.alone && c.previousTag != format::WordTag::kNoun ? "cha4" : "cha1";
     case U'处':
       return nextIn(U"理于在置分罚境事决死世方女理") ? "chu3" : "chu4";
     case U'朝':
       return nextIn(U"阳气夕晖霞露暮思") || prevIn(U"今明") ? "zhao1" : "chao2";
-    case U'转':
+    case U'转':  // 转得很快, 绕着太阳转: to spin (向左转 turns)
+      if (c.alone && (next == U'得' || ((next == U'\0' || !IsHan(next)) && !prevIn(U"左右后回前")))) {
+        return "zhuan4";
+      }
       return nextIn(U"动圈速盘悠椅台子") || prevIn(U"旋打自公倒空") ? "zhuan4" : "zhuan3";
-    case U'将':
-      return nextIn(U"军领士官帅") || prevIn(U"名主武猛老少中上干小女良部败战悍骁勇爱") ? "jiang4" : "jiang1";
+    case U'将':  // 其部将: his officers; 财政部将发行: the ministry will
+      if (prev == U'部') return c.previousAloneReading.empty() ? "jiang1" : "jiang4";
+      return nextIn(U"军领士官帅") || prevIn(U"名主武猛老少中上干小女良败战悍骁勇爱") ? "jiang4" : "jiang1";
     case U'背':
       return nextIn(U"包负着起债") ? "bei1" : "bei4";
     case U'假':
@@ -139,11 +177,25 @@ std::string_view ContextRule(const Context& c) {
       }
       if (!c.alone && !c.wordStart) return "de5";
       // 热得满头大汗, 好得很, 累得要命: a complement follows
-      if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这")) return "de5";
+      if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这像让叫受连")) return "de5";
       if (c.alone && (c.previousTag == format::WordTag::kVerb || c.previousTag == format::WordTag::kAdjective)) {
         return "de5";
       }
       return "de2";
+    case U'中':  // 中了彩票, 考中: to hit, to win (其中了解 is "among")
+      if (c.alone && ((nextIn(U"了过") && c.Next(2) != U'解') || prevIn(U"考猜射"))) return "zhong4";
+      return WrittenUsage(c.s[c.i]);
+    case U'觉':  // 睡了一觉, 睡个好觉: a sleep
+      return c.alone && (prevIn(U"一两几个午懒") || (prev == U'好' && c.Previous(2) == U'个')) ? "jiao4"
+                                                                                            : "jue2";
+    case U'冲':  // 说话很冲: blunt
+      return c.alone && prevIn(U"很太真挺") ? "chong4" : "chong1";
+    case U'塞':  // 塞了一张纸条, 往里塞: to stuff (边塞 and names keep sai4)
+      return c.alone && (nextIn(U"了进到满给住入车在") || prevIn(U"往堵")) ? "sai1" : "sai4";
+    case U'空':  // 空一行, 空两格: to leave blank
+      return c.alone && IsNumeral(next) ? "kong4" : "kong1";
+    case U'撒':  // 撒上一点盐: to sprinkle (撒谎, 撒手 are sa1)
+      return c.alone && nextIn(U"上在点些盐糖进满下到") ? "sa3" : "sa1";
     case U'什':
       return nextIn(U"么麽") ? "shen2" : "shi2";
     case U'鲜':  // 鲜有, 鲜为人知: seldom
@@ -180,6 +232,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && (((next == U'一' || next == U'了') && c.Next(2) == U'量') ||
                       ((prev == U'一' || prev == U'了') && c.Previous(2) == U'量') ||
                       (next == U'体' && IsOneOf(c.Next(2), U"温重")) ||
+                      (next == U'一' && c.Next(2) == U'下') ||
                       (c.wordStart && (prev == U'\0' || c.previousTag == format::WordTag::kPronoun) &&
                        nextIn(U"身血尺腰")))) {
         return "liang2";
@@ -191,7 +244,7 @@ std::string_view ContextRule(const Context& c) {
       if (!IsCountedLine(c.s, c.i) || (!c.alone && c.wordStart)) return WrittenUsage(c.s[c.i]);
       if (prev != U'一') return "hang2";
       if (next == U'人' || (IsNumeral(next) && next != U'这' && next != U'那')) return "xing2";
-      return c.nextTag == format::WordTag::kNoun || IsOneOf(c.Previous(2), U"第这那每") ? "hang2"
+      return c.nextTag == format::WordTag::kNoun || IsOneOf(c.Previous(2), U"第这那每空隔换") ? "hang2"
                                                                                    : "xing2";
     case U'卷':
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";

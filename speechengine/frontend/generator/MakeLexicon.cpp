@@ -367,6 +367,18 @@ void CorrectTerraWords(Sources& sources) {
       {"朝阳医院", "chao2 yang2 yi1 yuan4"},  {"朝阳群众", "chao2 yang2 qun2 zhong4"},
       {"朝阳路", "chao2 yang2 lu4"},          {"朝阳镇", "chao2 yang2 zhen4"},
       {"朝阳门外", "chao2 yang2 men2 wai4"},  {"朝阳地区", "chao2 yang2 di4 qu1"},
+      // Words whose reading the table lacks or gives from another sense: coffee (咖 is ga1 in
+      // 咖喱), times in arithmetic (二乘, 三乘: the table's sheng4 is a Buddhist vehicle),
+      // to take seriously, weight, blank line, facing, a sleep, a load of books.
+      {"咖啡", "ka1 fei1"},   {"二乘", "er4 cheng2"},   {"三乘", "san1 cheng2"},
+      {"千乘", "qian1 cheng2"}, {"万乘", "wan4 cheng2"}, {"当真", "dang4 zhen1"},
+      {"分量", "fen4 liang4"}, {"空行", "kong4 hang2"}, {"冲着", "chong4 zhe5"},
+      {"一觉", "yi1 jiao4"},  {"一觉醒来", "yi1 jiao4 xing3 lai2"}, {"五车", "wu3 che1"},
+      {"千乘之国", "qian1 sheng4 zhi1 guo2"}, {"万乘之国", "wan4 sheng4 zhi1 guo2"},
+      // Can't fall asleep: the table reads 着 zhao1.
+      {"睡不着", "shui4 bu4 zhao2"}, {"睡不着觉", "shui4 bu4 zhao2 jiao4"},
+      // Wearing (穿着一身黑衣服); the noun, attire, in 穿着打扮.
+      {"穿着", "chuan1 zhe5"},  {"穿着打扮", "chuan1 zhuo2 da3 ban4"},
       // Line after line: the table reads the word from 一行, a party.
       {"一行行", "yi1 hang2 hang2"},
       // To swallow dry (the table reads 咽 ye4, to choke), and a dry mouth and throat.
@@ -391,6 +403,16 @@ void ReadJieba(const std::string& path, Sources& sources) {
     if (frequency <= 0) continue;
     auto& entry = sources.jiebaWords[EncodeUtf8(Simplify(text, sources))];
     if (frequency > entry.frequency) entry = {frequency, TagOf(fields.size() > 2 ? fields[2] : "")};
+  }
+}
+
+// Words that would swallow a character of a commoner word beside them: 部将 (a general's
+// officers) takes the 部 of 财政部将发行 (the ministry will issue). Without them, 其部将 is read
+// character by character, and the context rules still read it right.
+void DropMisleadingWords(Sources& sources) {
+  for (const char* word : {"部将"}) {
+    sources.jiebaWords.erase(word);
+    sources.terraWords.erase(word);
   }
 }
 
@@ -801,6 +823,7 @@ int main(int argc, char** argv) {
     ReadTerra(paths["--terra"], sources);
     CorrectTerraWords(sources);
     ReadJieba(paths["--jieba"], sources);
+    DropMisleadingWords(sources);
     const std::vector<char> data = Serialize(sources);
     const std::string output = paths["-o"];
     const std::string temporary = output + ".part";

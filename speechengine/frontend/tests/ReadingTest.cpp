@@ -95,6 +95,29 @@ INSTANTIATE_TEST_SUITE_P(Alone, PolyphoneTest, testing::Values(
     Case{"他还了我的钱", "ta1 huan2 le5 wo3 de5 qian2"},
     Case{"他还了解情况", "ta1 hai2 liao3 jie3 qing2 kuang4"}));
 
+// Senses that the words around a character decide, in everyday sentences.
+INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
+    // 为: for someone, before the verb of what is done for them; "as" after a verb.
+    Case{"观众们为运动员加油", "guan1 zhong4 men5 wei4 yun4 dong4 yuan2 jia1 you2"},
+    Case{"公司为客户提供服务", "gong1 si1 wei4 ke4 hu4 ti2 gong1 fu2 wu4"},
+    Case{"被评为先进工作者", "bei4 ping2 wei2 xian1 jin4 gong1 zuo4 zhe3"},
+    Case{"面积为一百平方米", "mian4 ji1 wei2 yi1 bai3 ping2 fang1 mi3"},
+    Case{"他为人正直", "ta1 wei2 ren2 zheng4 zhi2"},
+    // A ministry that will act, and a general's officers.
+    Case{"财政部将发行国债", "cai2 zheng4 bu4 jiang1 fa1 xing2 guo2 zhai4"},
+    Case{"其部将不服", "qi2 bu4 jiang4 bu4 fu2"},
+    Case{"他中了彩票", "ta1 zhong4 le5 cai3 piao4"}, Case{"其中了解", "qi2 zhong1 liao3 jie3"},
+    Case{"就差你了", "jiu4 cha4 ni3 le5"}, Case{"成绩差", "cheng2 ji4 cha4"},
+    Case{"能量差小于", "neng2 liang4 cha1 xiao3 yu2"}, Case{"差别", "cha1 bie2"},
+    Case{"他着了凉", "ta1 zhao2 le5 liang2"}, Case{"穿着一身黑衣服", "chuan1 zhe5 yi1 shen1 hei1 yi1 fu2"},
+    Case{"睡不着觉", "shui4 bu4 zhao2 jiao4"}, Case{"中午睡了一觉", "zhong1 wu3 shui4 le5 yi1 jiao4"},
+    Case{"绕着太阳转", "rao4 zhe5 tai4 yang2 zhuan4"}, Case{"向左转", "xiang4 zuo3 zhuan3"},
+    Case{"他冲着我笑", "ta1 chong4 zhe5 wo3 xiao4"}, Case{"往我手里塞了一张纸条", "wang3 wo3 shou3 li3 sai1 le5 yi1 zhang1 zhi3 tiao2"},
+    Case{"撒上一点盐", "sa3 shang4 yi1 dian3 yan2"}, Case{"空一行再写", "kong4 yi1 hang2 zai4 xie3"},
+    Case{"请量一下", "qing3 liang2 yi1 xia4"}, Case{"美得像一幅画", "mei3 de5 xiang4 yi1 fu2 hua4"},
+    Case{"喝杯咖啡", "he1 bei1 ka1 fei1"}, Case{"三乘四", "san1 cheng2 si4"},
+    Case{"千乘之国", "qian1 sheng4 zhi1 guo2"}));
+
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
 INSTANTIATE_TEST_SUITE_P(CountedLines, PolyphoneTest, testing::Values(
