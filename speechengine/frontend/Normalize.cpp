@@ -106,6 +106,9 @@ constexpr std::array kRooms = {U"室"sv,   U"房间"sv, U"号房"sv, U"会议室
 // Words after the second of two years that make them a span of years.
 constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U"年度"sv, U"财年"sv};
 
+// Words after a number of our time that make it a year: 2026届 毕业生, 2026春晚.
+constexpr std::array kAfterRecentYears = {U"届"sv, U"春晚"sv, U"级新生"sv, U"级学生"sv};
+
 // Words between the years of a list or a span, where 年 follows only the last: 1986、87年,
 // 2019和2020年, 2019至2020年.
 constexpr std::array kYearListSeparators = {U"、"sv, U"和"sv, U"与"sv, U"及"sv, U"或"sv,
@@ -116,13 +119,40 @@ constexpr std::array kYearListSeparators = {U"、"sv, U"和"sv, U"与"sv, U"及"
 constexpr std::array kAfterShortYears = {U"底"sv, U"初"sv, U"末"sv, U"出生"sv, U"毕业"sv,
                                          U"入学"sv, U"高考"sv};
 
+// Service numbers, said digit by digit: the railway's, the carriers', the banks' hotlines.
+constexpr std::array kServiceNumbers = {
+    "12306"sv, "12315"sv, "12345"sv, "12348"sv, "12369"sv, "12110"sv, "12121"sv, "12123"sv,
+    "12333"sv, "12366"sv, "12358"sv, "10086"sv, "10010"sv, "10000"sv, "95588"sv, "95599"sv,
+    "95533"sv, "95555"sv, "95566"sv, "95559"sv, "95511"sv, "95518"sv, "95598"sv,
+};
+// The emergency numbers, digit by digit where an emergency or a call is spoken of (火警119,
+// 打120, 110报警), and a number elsewhere (110米栏, 得分120).
+constexpr std::array kEmergencyNumbers = {"110"sv, "119"sv, "120"sv, "122"sv, "114"sv, "112"sv};
+constexpr std::array kEmergencyBefore = {U"打"sv,   U"拨"sv,   U"报警"sv, U"火警"sv, U"急救"sv,
+                                         U"匪警"sv, U"求助"sv, U"呼叫"sv, U"拨通"sv, U"打通"sv};
+constexpr std::array kEmergencyAfter = {U"报警"sv, U"急救"sv, U"求助"sv,   U"求救"sv,
+                                        U"出警"sv, U"电话"sv, U"热线"sv,   U"指挥中心"sv,
+                                        U"救护车"sv, U"接警"sv, U"查号"sv};
+
+// Names of rockets, aircraft and isotopes before a dash and their number: 歼-20 歼二十, 碳-14
+// 碳十四 (no minus sign).
+constexpr std::array kDesignations = {U"歼"sv,   U"轰"sv,   U"运"sv,   U"直"sv,   U"东风"sv,
+                                      U"长征"sv, U"红旗"sv, U"鹰击"sv, U"巨浪"sv, U"神舟"sv,
+                                      U"天宫"sv, U"嫦娥"sv, U"天问"sv, U"碳"sv,   U"铀"sv,
+                                      U"钴"sv,   U"碘"sv,   U"锶"sv,   U"钚"sv};
+
+// Words before a time on the clock that make it a length of time: 时长03:45 三分四十五秒.
+constexpr std::array kDurationWords = {U"时长"sv, U"用时"sv, U"耗时"sv, U"历时"sv,
+                                       U"倒计时"sv, U"计时"sv, U"片长"sv, U"成绩"sv};
+
 // Words around a colon that make it a score or ratio, not a time: 比分3:1, 以2:1, 3:1获胜.
 constexpr std::array kScoreWordsBefore = {U"比"sv, U"比分"sv, U"比例"sv, U"以"sv, U"战绩"sv,
-                                          U"比数"sv};
+                                          U"比数"sv, U"局分"sv, U"总比分"sv};
 constexpr std::array kScoreWordsAfter = {U"获胜"sv, U"战胜"sv, U"击败"sv, U"取胜"sv, U"胜"sv,
                                          U"负"sv, U"大胜"sv, U"险胜"sv, U"告负"sv, U"落败"sv,
                                          U"的比分"sv, U"比分"sv, U"的比例"sv, U"输"sv, U"赢"sv,
-                                         U"不敌"sv};
+                                         U"不敌"sv, U"小胜"sv, U"完胜"sv, U"战平"sv, U"惜败"sv,
+                                         U"完败"sv, U"力克"sv, U"逆转"sv, U"零封"sv, U"横扫"sv};
 
 // Words for a part of the day: a time after one of them needs no period word of its own
 // (早上7:30am 早上七点三十分).
@@ -140,6 +170,17 @@ struct Currency {
 constexpr std::array kCurrencies = {
     Currency{U'¥', "元", U"元"}, Currency{U'$', "美元", U"美元"}, Currency{U'€', "欧元", U"欧元"},
     Currency{U'£', "英镑", U"英镑"}};
+
+// Dollars named by letters before the sign: HK$388 三百八十八港元.
+struct DollarPrefix {
+  std::u32string_view letters;
+  Currency currency;
+};
+constexpr std::array kDollarPrefixes = {
+    DollarPrefix{U"HK", Currency{U'$', "港元", U"港元"}},
+    DollarPrefix{U"NT", Currency{U'$', "新台币", U"新台币"}},
+    DollarPrefix{U"US", Currency{U'$', "美元", U"美元"}},
+};
 
 // The currency whose sign `c` is, or null.
 const Currency* CurrencyBySign(char32_t c) {
@@ -159,6 +200,34 @@ constexpr std::array kOperators = {
     Operator{U'≤', "小于等于"},  Operator{U'≥', "大于等于"},  Operator{U'≠', "不等于"},
     Operator{U'≈', "约等于"},    Operator{U'<', "小于"},      Operator{U'>', "大于"},
 };
+
+// Comparisons written with two signs, as code and plain-text formulas write them.
+struct TwoSignOperator {
+  std::u32string_view signs;
+  std::string_view word;
+};
+constexpr std::array kTwoSignOperators = {
+    TwoSignOperator{U"!=", "不等于"}, TwoSignOperator{U">=", "大于等于"},
+    TwoSignOperator{U"<=", "小于等于"}, TwoSignOperator{U"==", "等于"},
+};
+
+// Superscript digits (x², 10⁸) as the digits they raise to.
+char SuperscriptDigit(char32_t c) {
+  switch (c) {
+    case U'\u2070': return '0';
+    case U'\u00B9': return '1';
+    case U'\u00B2': return '2';
+    case U'\u00B3': return '3';
+    default: return c >= U'\u2074' && c <= U'\u2079' ? static_cast<char>('4' + (c - U'\u2074')) : 0;
+  }
+}
+
+// 的平方, 的立方, 的N次方: a power said after its base.
+std::string PowerWords(std::string_view exponent, bool negative) {
+  if (!negative && exponent == "2") return "的平方";
+  if (!negative && exponent == "3") return "的立方";
+  return std::string("的").append(negative ? "负" : "").append(Cardinal(exponent)).append("次方");
+}
 
 // A number as written: digits with thousands separators, a decimal fraction.
 struct Number {
@@ -221,6 +290,8 @@ class Normalizer {
   std::size_t NumberAt(std::size_t i, bool negative, bool counted_anyway = false);
   std::optional<std::size_t> TryDate(std::size_t i);
   std::optional<std::size_t> TryDayMonthYear(std::size_t i);
+  // A month and a day without a year: 1.5号 一月五号, 5·12 五一二 (a day's name).
+  std::optional<std::size_t> TryMonthDay(std::size_t i);
   std::optional<std::size_t> TryPhoneGroups(std::size_t i);
   std::optional<std::size_t> TryInternationalPhone(std::size_t i);
   // Groups of digits from `i` on, each digit by digit, their single separators (a space or a
@@ -228,6 +299,8 @@ class Normalizer {
   std::size_t EmitDigitGroups(std::size_t i, std::size_t groups);
   std::optional<std::size_t> TryDotted(std::size_t i);
   std::optional<std::size_t> TryColon(std::size_t i);
+  // Hours, minutes and seconds (or minutes and seconds), the parts that are not zero.
+  void EmitDuration(const std::vector<std::string>& groups);
   // AM or PM (am, a.m., A.M.) at `i`, after at most one space, and not the start of a word
   // (8:00 Amsterdam): whether it is PM, and where it ends.
   std::optional<bool> MeridiemAt(std::size_t i, std::size_t& end) const;
@@ -235,6 +308,12 @@ class Normalizer {
   std::optional<std::size_t> TryRate(std::size_t i);
   std::optional<std::size_t> TryAboveZero(std::size_t i);
   std::optional<std::size_t> TryOperator(std::size_t i);
+  // x², 10^8, 10⁻³, √2: powers and roots beside a number or a lone letter.
+  std::optional<std::size_t> TryPower(std::size_t i);
+  // Whether an operand of arithmetic ends before `i` or starts at `i`, past spaces: a number,
+  // a power, a bracket, or a lone letter (x, but not the l of Ctrl+C).
+  bool OperandBefore(std::size_t i) const;
+  bool OperandAfter(std::size_t i) const;
 
   Number ParseNumber(std::size_t i) const;
   std::string Words(const Number& number, bool counted) const;
@@ -248,6 +327,7 @@ class Normalizer {
   // 第1、2名: a number in a list after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
+  bool IsServiceNumber(const Number& number) const;
   // Two numbers of four digits: years where 年 or a season follows (2023-2024赛季), or, as a
   // life's dates, between brackets (鲁迅（1881-1936）).
   bool IsYearRange(const Number& first, const Number& second) const;
@@ -288,6 +368,12 @@ std::size_t Normalizer::Step(std::size_t i) {
   const char32_t c = view_[i];
   if (IsDigit(c)) return NumberAt(i, false);
   // A minus sign before a number, not between two: -5 负五, -5°C 零下五摄氏度.
+  // -¥35.60 负三十五点六元; ¥200-¥300 两百元到三百元.
+  if ((c == U'-' || c == U'~') && CurrencyBySign(At(i + 1)) != nullptr && DigitAt(i + 2) &&
+      (IsDigit(Before(i)) || (c == U'-' && !IsLetter(Before(i))))) {
+    Emit(IsDigit(Before(i)) ? "到" : "负");
+    return i + 1;
+  }
   if (c == U'-' && DigitAt(i + 1)) {
     const char32_t before = Before(i);
     // 10%-20% too, and a number with its word: 9月1日—9月3日, 8点-10点, 3个-5个.
@@ -296,6 +382,7 @@ std::size_t Normalizer::Step(std::size_t i) {
       Emit(IsArithmetic(i) ? "减" : "到");
       return i + 1;
     }
+    if (EndsWithAny(i, kDesignations)) return NumberAt(i + 1, false);
     if (!IsLetter(before) && before != U'.' && before != U')' && before != U'-') {
       return NumberAt(i + 1, true);
     }
@@ -304,6 +391,11 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (c == U'~' && EndsQuantity(i) &&
       (DigitAt(i + 1) || ((At(i + 1) == U'-' || At(i + 1) == U'+') && DigitAt(i + 2)))) {
     Emit("到");
+    return i + 1;
+  }
+  // 7#楼 七号楼: the number sign after a number.
+  if (c == U'#' && IsDigit(Before(i)) && IsHan(At(i + 1))) {
+    Emit("号");
     return i + 1;
   }
   // 1920x1080: a times sign between digits; 0x1F stays.
@@ -317,6 +409,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryAboveZero(i)) return *end;
   if (const auto end = TryInternationalPhone(i)) return *end;
   if (const auto end = TryOperator(i)) return *end;
+  if (const auto end = TryPower(i)) return *end;
   if (const auto end = TryLink(i)) return *end;
   EmitOriginal(i);
   return i + 1;
@@ -379,6 +472,13 @@ bool Normalizer::IsCode(const Number& number) const {
       !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
     return true;
   }
+  // A video's lines: 1080p, 720P, 1080i.
+  if ((digits.size() == 3 || digits.size() == 4) &&
+      (At(number.end) == U'p' || At(number.end) == U'P' || At(number.end) == U'i') &&
+      !IsLetter(At(number.end + 1))) {
+    return true;
+  }
+  if (IsServiceNumber(number)) return true;
   // A room by its number: 502室, 301会议室, 1203房间 (3室2厅 counts rooms).
   if ((digits.size() == 3 || digits.size() == 4) && StartsWithAny(number.end, kRooms)) return true;
   // A telephone number after its area code in brackets: (010)12345678.
@@ -392,6 +492,23 @@ bool Normalizer::IsCode(const Number& number) const {
   }
   // A code word just before, perhaps with a colon, a space or 是 between: 电话：010...
   return EndsWithAny(SkipFillersBack(number.begin), kCodeWords);
+}
+
+bool Normalizer::IsServiceNumber(const Number& number) const {
+  const std::string& digits = number.integer;
+  const char32_t before = Before(number.begin);
+  const bool counting = U"人余多万"sv.find(At(number.end)) != std::u32string_view::npos;
+  if (IsCounted(number) || IsMoney(number) || counting || before == U'第' || before == U'共' ||
+      before == U'约' || IsDigit(At(number.end))) {
+    return false;
+  }
+  if (std::find(kServiceNumbers.begin(), kServiceNumbers.end(), digits) != kServiceNumbers.end()) {
+    return true;
+  }
+  return std::find(kEmergencyNumbers.begin(), kEmergencyNumbers.end(), digits) !=
+             kEmergencyNumbers.end() &&
+         (EndsWithAny(SkipFillersBack(number.begin), kEmergencyBefore) ||
+          StartsWithAny(number.end, kEmergencyAfter));
 }
 
 std::size_t Normalizer::SkipFillersBack(std::size_t i) const {
@@ -416,8 +533,12 @@ bool Normalizer::IsYear(const Number& number) const {
   const std::size_t digits = number.integer.size();
   const std::size_t year_at = At(number.end) == U' ' ? number.end + 1 : number.end;
   const bool before_year = At(year_at) == U'年';
-  // 2024 年 too; 2024元 and 300年 (a span of years) stay numbers.
-  if (digits == 4) return before_year || YearListFollows(number.end);
+  // 2024 年 too, 2026赛季, 2025财年, 2026届; 2024元 and 300年 (a span of years) stay numbers.
+  if (digits == 4) {
+    const bool recent = number.integer.starts_with("19") || number.integer.starts_with("20");
+    return before_year || YearListFollows(number.end) || StartsWithAny(number.end, kAfterYears) ||
+           (recent && StartsWithAny(number.end, kAfterRecentYears));
+  }
   if (digits == 3) {
     return before_year && (Precedes(number.begin, U"公元") || Precedes(number.begin, U"公元前"));
   }
@@ -508,6 +629,13 @@ std::string Normalizer::Percent(const Number& number, bool negative, char32_t sy
 }
 
 const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t& end) const {
+  // A number glued to letters before it names a model: the L of E300L and A6L is no litre
+  // (the x of 20x30cm is a times sign).
+  const char32_t before = Before(number.begin);
+  if (number.end > number.begin && IsLetter(before) &&
+      !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
+    return nullptr;
+  }
   if (At(i) == U' ') ++i;  // 5 kg
   for (const Unit& unit : kUnits) {
     if (!Follows(i, unit.text)) continue;
@@ -550,6 +678,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   if (!negative) {
     if (const auto end = TryDate(i)) return *end;
     if (const auto end = TryDayMonthYear(i)) return *end;
+    if (const auto end = TryMonthDay(i)) return *end;
     if (const auto end = TryPhoneGroups(i)) return *end;
     if (const auto end = TryDotted(i)) return *end;
     if (const auto end = TryColon(i)) return *end;
@@ -557,16 +686,19 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   const Number first = ParseNumber(i);
   const std::size_t after = first.end;
 
-  // A fraction: 3/16 十六分之三; 第3/4季度 is the third and the fourth.
-  if (first.fraction.empty() && At(after) == U'/' && DigitAt(after + 1) && Before(i) != U'第') {
-    const std::size_t denominator_end = DigitsEnd(after + 1);
-    const std::string denominator = Digits(after + 1, denominator_end);
-    if (denominator.find_first_not_of('0') != std::string::npos && At(denominator_end) != U'/') {
+  // A fraction: 3/16 十六分之三, a rating 4.8/5 五分之四点八; 第3/4季度 is the third and the
+  // fourth.
+  if (At(after) == U'/' && DigitAt(after + 1) && Before(i) != U'第' && !first.grouped) {
+    const Number denominator = ParseNumber(after + 1);
+    const bool zero = denominator.integer.find_first_not_of('0') == std::string::npos &&
+                      denominator.fraction.find_first_not_of('0') == std::string::npos;
+    if (!zero && !denominator.grouped && At(denominator.end) != U'/' &&
+        (first.fraction.empty() || At(denominator.end) != U'.')) {
       Emit(negative ? "负" : "");
-      Emit(Cardinal(denominator));
+      Emit(Words(denominator, false));
       Emit("分之");
-      Emit(Cardinal(first.integer));
-      return denominator_end;
+      Emit(Words(first, false));
+      return denominator.end;
     }
   }
 
@@ -702,6 +834,37 @@ std::optional<std::size_t> Normalizer::TryDayMonthYear(std::size_t i) {
   return year_end;
 }
 
+std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
+  const std::size_t month_end = DigitsEnd(i);
+  const char32_t separator = original_[month_end < original_.size() ? month_end : i];
+  const bool dotted = separator == U'.';
+  const bool middle_dot = separator == U'\u00B7' || separator == U'\u30FB';
+  if (month_end - i > 2 || month_end >= view_.size() || !(dotted || middle_dot) ||
+      IsDigit(Before(i)) || Before(i) == U'.') {
+    return std::nullopt;
+  }
+  const std::size_t day_end = DigitsEnd(month_end + 1);
+  if (day_end == month_end + 1 || day_end - month_end - 1 > 2 || At(day_end) == U'.' ||
+      At(day_end) == separator) {
+    return std::nullopt;
+  }
+  const std::string month = Digits(i, month_end);
+  const std::string day = Digits(month_end + 1, day_end);
+  if (std::stoi(month) < 1 || std::stoi(month) > 12 || std::stoi(day) < 1 || std::stoi(day) > 31) {
+    return std::nullopt;
+  }
+  // 5·12地震, 9·11事件, 3·15晚会: the day is named by its digits.
+  if (middle_dot) {
+    Emit(DigitByDigit(month) + DigitByDigit(day));
+    return day_end;
+  }
+  // 1.5号, 10.1日: a day of the month (1.5米 and 1.5倍 are numbers, 2.5号电池 a size).
+  const bool size = U"电线字球鞋码"sv.find(At(day_end + 1)) != std::u32string_view::npos;
+  if ((At(day_end) != U'号' || size) && At(day_end) != U'日') return std::nullopt;
+  Emit(Cardinal(month) + "月" + Cardinal(day));
+  return day_end;
+}
+
 std::size_t Normalizer::EmitDigitGroups(std::size_t i, std::size_t groups) {
   for (std::size_t g = 0; g < groups; ++g) {
     if (g > 0) EmitOriginal(i++);
@@ -796,6 +959,13 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   const auto two_digits_below_60 = [](const std::string& group) {
     return group.size() == 2 && std::stoi(group) < 60;
   };
+  // 时长03:45 三分四十五秒, 用时1:23:45 一小时二十三分四十五秒.
+  if (groups.size() <= 3 && groups[0].size() <= 3 &&
+      std::all_of(groups.begin() + 1, groups.end(), two_digits_below_60) &&
+      EndsWithAny(SkipFillersBack(i), kDurationWords)) {
+    EmitDuration(groups);
+    return end;
+  }
   const bool time = groups.size() <= 3 && groups[0].size() <= 2 && std::stoi(groups[0]) <= 24 &&
                     std::all_of(groups.begin() + 1, groups.end(), two_digits_below_60) &&
                     !IsScoreContext(i, end) && At(end) != U'.';
@@ -827,6 +997,19 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   if (groups[1] != "00" || seconds) minutes_or_seconds(groups[1], "分");
   if (seconds) minutes_or_seconds(groups[2], "秒");
   return pm ? meridiem_end : end;
+}
+
+void Normalizer::EmitDuration(const std::vector<std::string>& groups) {
+  constexpr std::array<std::string_view, 3> kHms = {"小时", "分", "秒"};
+  const std::size_t first_unit = 3 - groups.size();
+  bool said = false;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    if (groups[g].find_first_not_of('0') == std::string::npos) continue;
+    Emit(Cardinal(groups[g].substr(groups[g].find_first_not_of('0')), true));
+    Emit(kHms[first_unit + g]);
+    said = true;
+  }
+  if (!said) Emit("零秒");
 }
 
 std::optional<bool> Normalizer::MeridiemAt(std::size_t i, std::size_t& end) const {
@@ -873,13 +1056,26 @@ std::optional<std::size_t> Normalizer::TryAboveZero(std::size_t i) {
 }
 
 std::optional<std::size_t> Normalizer::TryCurrency(std::size_t i) {
-  // ¥13.5 十三点五元, $5 五美元, ¥1.5亿 一点五亿元; ¥100元 and $5美元 name the currency once.
+  // ¥13.5 十三点五元, $5 五美元, ¥1.5亿 一点五亿元; ¥100元 and $5美元 name the currency once;
+  // ¥-20 负二十元, HK$388 三百八十八港元.
   const Currency* currency = CurrencyBySign(view_[i]);
+  std::size_t sign = i;
+  if (!IsLetter(Before(i))) {
+    for (const DollarPrefix& prefix : kDollarPrefixes) {
+      if (Follows(i, prefix.letters) && At(i + prefix.letters.size()) == U'$') {
+        currency = &prefix.currency;
+        sign = i + prefix.letters.size();
+        break;
+      }
+    }
+  }
   if (currency == nullptr) return std::nullopt;
-  std::size_t start = i + 1;
+  std::size_t start = sign + 1;
   if (At(start) == U' ') ++start;
+  const bool negative = At(start) == U'-' && DigitAt(start + 1);
+  if (negative) ++start;
   if (!DigitAt(start)) return std::nullopt;
-  std::size_t end = NumberAt(start, false, true);
+  std::size_t end = NumberAt(start, negative, true);
   for (std::u32string_view large : {U"万亿"sv, U"千万"sv, U"百万"sv, U"万"sv, U"亿"sv}) {
     if (Follows(end, large)) {
       for (const char32_t c : large) AppendUtf8(out_, c);
@@ -930,33 +1126,87 @@ bool Normalizer::IsArithmetic(std::size_t i) const {
   return false;
 }
 
+bool Normalizer::OperandBefore(std::size_t i) const {
+  while (i > 0 && view_[i - 1] == U' ') --i;
+  const char32_t c = Before(i);
+  if (IsDigit(c) || c == U'%' || c == U')' || SuperscriptDigit(c) != 0) return true;
+  return IsLetter(c) && !IsLetter(Before(i - 1));
+}
+
+bool Normalizer::OperandAfter(std::size_t i) const {
+  while (At(i) == U' ') ++i;
+  const char32_t c = At(i);
+  if (IsDigit(c) || c == U'(' || c == U'√') return true;
+  return IsLetter(c) && !IsLetter(At(i + 1));
+}
+
 std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
+  // != and the like belong to code and formulas only: read wherever an operand is beside them.
+  for (const TwoSignOperator& op : kTwoSignOperators) {
+    if (Follows(i, op.signs) && (OperandBefore(i) || OperandAfter(i + op.signs.size()))) {
+      Emit(op.word);
+      return i + op.signs.size();
+    }
+  }
   const auto op = std::find_if(kOperators.begin(), kOperators.end(),
                                [&](const Operator& o) { return o.symbol == view_[i]; });
   if (op == kOperators.end()) return std::nullopt;
   const bool digit_after = IsDigit(NextSolid(i + 1));
-  const bool digit_before = IsDigit(PreviousSolid(i)) || PreviousSolid(i) == U'%';
+  const bool digit_before = IsDigit(PreviousSolid(i)) || PreviousSolid(i) == U'%' ||
+                            SuperscriptDigit(PreviousSolid(i)) != 0;
   bool read = false;
   switch (op->symbol) {
     case U'±':  // ±0.5 正负零点五
       read = digit_after;
       break;
-    case U'=':
+    case U'=':  // x = 5, but not key=value
+      read = digit_after || digit_before;
+      break;
     case U'×':
     case U'÷':
     case U'≤':
     case U'≥':
     case U'≠':
-    case U'≈':  // ≥60 大于等于六十, x = 5
-      read = digit_after || digit_before;
+    case U'≈':  // ≥60 大于等于六十, a≠b: signs that mean nothing else
+      read = OperandAfter(i + 1) || OperandBefore(i);
       break;
-    default:  // + * < > are words only between two numbers: C++ and <b> stay
-      read = digit_after && digit_before;
+    default:  // + * < > are words only between two operands: C++, Ctrl+C and <b> stay
+      read = OperandAfter(i + 1) && OperandBefore(i) && (digit_after || digit_before ||
+                                                          SuperscriptDigit(PreviousSolid(i)) != 0);
       break;
   }
   if (!read) return std::nullopt;
   Emit(op->word);
   return i + 1;
+}
+
+std::optional<std::size_t> Normalizer::TryPower(std::size_t i) {
+  const char32_t c = view_[i];
+  // √16 根号十六
+  if (c == U'√' && (DigitAt(i + 1) || IsLetter(At(i + 1)))) {
+    Emit("根号");
+    return i + 1;
+  }
+  if (!OperandBefore(i) || At(i) == U' ' || Before(i) == U' ') return std::nullopt;
+  // x², 10⁻³: superscript digits, perhaps after a superscript minus.
+  std::size_t k = i;
+  const bool superscript_minus = At(k) == U'\u207B';
+  if (superscript_minus) ++k;
+  std::string exponent;
+  for (; SuperscriptDigit(At(k)) != 0; ++k) exponent += SuperscriptDigit(At(k));
+  if (!exponent.empty()) {
+    Emit(PowerWords(exponent, superscript_minus));
+    return k;
+  }
+  // 10^8, x^2, 10^-3
+  if (c != U'^') return std::nullopt;
+  k = i + 1;
+  const bool minus = At(k) == U'-';
+  if (minus) ++k;
+  const std::size_t end = DigitsEnd(k);
+  if (end == k || end - k > 4) return std::nullopt;
+  Emit(PowerWords(Digits(k, end), minus));
+  return end;
 }
 
 std::optional<std::size_t> Normalizer::TryLink(std::size_t i) {

@@ -89,7 +89,13 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"25.12.2024", "二零二四年十二月二十五日"},
     Case{"3-4-2024", "二零二四年三月四日"},
     Case{"2024-13-01", "二零二四-一三-零一"},
-    Case{"2024.5", "两千零二十四点五"}));
+    Case{"2024.5", "两千零二十四点五"},
+    Case{"2026赛季", "二零二六赛季"}, Case{"2026届毕业生", "二零二六届毕业生"},
+    Case{"2000级台阶", "两千级台阶"},
+    // A day of the month without its year, and days named by their digits.
+    Case{"1.5号发工资", "一月五号发工资"}, Case{"10.1日", "十月一日"},
+    Case{"2.5号电池", "二点五号电池"}, Case{"1.5米", "一点五米"},
+    Case{"5·12地震", "五一二地震"}, Case{"3・15晚会", "三一五晚会"}));
 
 INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"3:45", "三点四十五分"},
@@ -107,7 +113,12 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"比分3-1", "比分三比一"},
     Case{"16:9", "十六比九"},
     Case{"1:10000的地图", "一比一万的地图"},
-    Case{"12:00-14:00", "十二点到十四点"}));
+    Case{"12:00-14:00", "十二点到十四点"},
+    Case{"女排3-0完胜", "女排三比零完胜"}, Case{"局分25-18", "局分二十五比十八"},
+    // A length of time written as a clock.
+    Case{"视频时长 03:45", "视频时长 三分四十五秒"},
+    Case{"用时1:23:45", "用时一小时二十三分四十五秒"},
+    Case{"倒计时00:05:30", "倒计时五分三十秒"}, Case{"时长1:30:00", "时长一小时三十分"}));
 
 // AM and PM are said as a part of the day before the time, once.
 INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
@@ -169,7 +180,10 @@ INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
     Case{"12.00元", "十二元"},
     Case{"$2.00", "两美元"},
     Case{"3.50块", "三点五块"},
-    Case{"1.50米", "一点五零米"}));
+    Case{"1.50米", "一点五零米"},
+    Case{"HK$388", "三百八十八港元"}, Case{"NT$500", "五百新台币"},
+    Case{"余额：-¥35.60", "余额：负三十五点六元"}, Case{"¥-20", "负二十元"},
+    Case{"¥200-¥300", "两百元到三百元"}, Case{"$10~$20", "十美元到二十美元"}));
 
 INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"5kg", "五千克"},
@@ -205,7 +219,10 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"5 kg", "五千克"},
     Case{"5G网络", "五G网络"},
     Case{"5gb", "五gb"},
-    Case{"1990s", "一千九百九十s"}));
+    Case{"1990s", "一千九百九十s"},
+    // Letters glued before the number name a model: no litres in E300L.
+    Case{"奔驰E300L", "奔驰E三零零L"}, Case{"奥迪A6L", "奥迪A六L"},
+    Case{"20x30cm", "二十乘三十厘米"}));
 
 INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"13812345678", "一三八一二三四五六七八"},
@@ -231,6 +248,13 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"版本3.10.2", "版本三点十点二"},
     Case{"RTX4090", "RTX四零九零"},
     Case{"iPhone15", "iPhone十五"},
+    Case{"1080p和720P", "一零八零p和七二零P"},
+    Case{"12306网站", "一二三零六网站"}, Case{"中国移动10086", "中国移动一零零八六"},
+    Case{"火警119", "火警一一九"}, Case{"110报警", "一一零报警"},
+    Case{"110米栏", "一百一十米栏"}, Case{"得分120", "得分一百二十"},
+    Case{"12345人", "一万二千三百四十五人"},
+    // A rocket's or an isotope's number after a dash has no minus sign.
+    Case{"歼-20", "歼二十"}, Case{"碳-14", "碳十四"}, Case{"气温-5℃", "气温零下五摄氏度"},
     Case{"12345678901234567890", "一二三四五六七八九零一二三四五六七八九零"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
@@ -247,7 +271,13 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"2<3", "二小于三"},
     Case{"1920x1080", "一千九百二十乘一千零八十"},
     Case{"C++", "C++"},
-    Case{"a<b>", "a<b>"}));
+    Case{"a<b>", "a<b>"},
+    Case{"Ctrl+C", "Ctrl+C"},
+    Case{"3.5/7=0.5", "七分之三点五等于零点五"}, Case{"评分4.8/5", "评分五分之四点八"},
+    Case{"if (x >= 5 && y != 3)", "if (x 大于等于 五 && y 不等于 三)"},
+    Case{"a≠b", "a不等于b"}, Case{"x²+y²=z²", "x的平方加y的平方等于z的平方"},
+    Case{"2^10=1024", "二的十次方等于一千零二十四"}, Case{"3×10⁸", "三乘十的八次方"},
+    Case{"10^-3", "十的负三次方"}, Case{"√2≈1.414", "根号二约等于一点四一四"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
 INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
@@ -272,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
 // The output stays within a small multiple of the input for the forms that grow most.
 TEST(NormalizeBoundTest, OutputIsAtMostEightTimesTheInput) {
   const char* const growing[] = {"1=1=1=1", "1%1%1%", "-1℃", "1:01", "11111", "1h1h",
-                                 "1010101010101010", "2024-1-1", "1‰", "0:00:01", "1<1<1"};
+                                 "1010101010101010", "2024-1-1", "1‰", "0:00:01", "1<1<1",
+                                 "1²1²1²", "1^11^1", "√1√1", "1!=1!=1", "-¥1-¥1"};
   for (const char* text : growing) {
     const std::string said = NormalizeText(text);
     EXPECT_LE(said.size(), 8 * std::string(text).size()) << text << " => " << said;
