@@ -1,0 +1,180 @@
+// The words and signs the normaliser knows around numbers: units, measure words, the words
+// that make a number a code, a year, a score or a length of time, currencies and operators.
+// The rules that use them are in Normalize.cpp.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace velarn::frontend::normalize_words {
+
+using namespace std::literals;
+
+// A unit written after a number, and how it is read.
+struct Unit {
+  std::u32string_view text;
+  std::string_view reading;
+  bool counted;      // a leading 2 is 两 before it (两公里), not before 摄氏度
+  bool temperature;  // a negative value is 零下
+};
+// Longest first where one is the start of another.
+constexpr std::array kUnits = {
+    Unit{U"km/h", "公里每小时", true, false}, Unit{U"m/s", "米每秒", true, false},
+    Unit{U"km²", "平方公里", true, false},    Unit{U"cm²", "平方厘米", true, false},
+    Unit{U"m²", "平方米", true, false},        Unit{U"m³", "立方米", true, false},
+    Unit{U"cm³", "立方厘米", true, false},     Unit{U"kcal", "千卡", true, false},
+    Unit{U"kg", "千克", true, false},          Unit{U"mg", "毫克", true, false},
+    Unit{U"g", "克", true, false},             Unit{U"km", "公里", true, false},
+    Unit{U"cm", "厘米", true, false},          Unit{U"mm", "毫米", true, false},
+    Unit{U"nm", "纳米", true, false},          Unit{U"m", "米", true, false},
+    Unit{U"ms", "毫秒", true, false},          Unit{U"min", "分钟", true, false},
+    Unit{U"s", "秒", true, false},             Unit{U"h", "小时", true, false},
+    Unit{U"°C", "摄氏度", false, true},        Unit{U"℃", "摄氏度", false, true},
+    Unit{U"°F", "华氏度", false, true},        Unit{U"℉", "华氏度", false, true},
+    Unit{U"°", "度", false, true},             Unit{U"GB/s", "吉字节每秒", true, false},
+    Unit{U"MB/s", "兆字节每秒", true, false},  Unit{U"KB/s", "千字节每秒", true, false},
+    Unit{U"kB/s", "千字节每秒", true, false},  Unit{U"TB", "太字节", true, false},
+    Unit{U"GB", "吉字节", true, false},        Unit{U"MB", "兆字节", true, false},
+    Unit{U"KB", "千字节", true, false},        Unit{U"kB", "千字节", true, false},
+    Unit{U"Gbps", "吉比特每秒", true, false},  Unit{U"Mbps", "兆比特每秒", true, false},
+    Unit{U"kbps", "千比特每秒", true, false},  Unit{U"GHz", "吉赫兹", true, false},
+    Unit{U"MHz", "兆赫兹", true, false},       Unit{U"kHz", "千赫兹", true, false},
+    Unit{U"Hz", "赫兹", true, false},          Unit{U"kWh", "千瓦时", true, false},
+    Unit{U"kW", "千瓦", true, false},          Unit{U"W", "瓦", true, false},
+    Unit{U"mAh", "毫安时", true, false},       Unit{U"mA", "毫安", true, false},
+    Unit{U"V", "伏", true, false},             Unit{U"mL", "毫升", true, false},
+    Unit{U"ml", "毫升", true, false},          Unit{U"L", "升", true, false},
+    Unit{U"dB", "分贝", false, false},
+};
+
+// Words after a number that count something: 2 before them is 两 (两个, 两万, 两公里),
+// while 2号, 2月, 2楼 keep 二.
+constexpr std::array kMeasureWords = {
+    U"个"sv, U"位"sv, U"只"sv, U"条"sv, U"本"sv, U"张"sv, U"件"sv, U"名"sv, U"次"sv, U"回"sv,
+    U"遍"sv, U"天"sv, U"年"sv, U"岁"sv, U"周"sv, U"份"sv, U"种"sv, U"把"sv, U"支"sv, U"台"sv,
+    U"辆"sv, U"架"sv, U"双"sv, U"对"sv, U"套"sv, U"批"sv, U"群"sv, U"家"sv, U"间"sv, U"所"sv,
+    U"座"sv, U"棵"sv, U"颗"sv, U"粒"sv, U"块"sv, U"片"sv, U"头"sv, U"匹"sv, U"根"sv, U"杯"sv,
+    U"碗"sv, U"瓶"sv, U"盒"sv, U"包"sv, U"袋"sv, U"箱"sv, U"斤"sv, U"公斤"sv, U"千克"sv,
+    U"克"sv, U"吨"sv, U"米"sv, U"公里"sv, U"千米"sv, U"厘米"sv, U"毫米"sv, U"元"sv, U"美元"sv,
+    U"欧元"sv, U"英镑"sv, U"角"sv, U"毛"sv, U"分钟"sv, U"小时"sv, U"秒"sv, U"点"sv, U"倍"sv,
+    U"项"sv, U"门"sv, U"首"sv, U"部"sv, U"篇"sv, U"句"sv, U"段"sv, U"步"sv, U"口"sv, U"封"sv,
+    U"场"sv, U"届"sv, U"节"sv, U"款"sv, U"百"sv, U"千"sv, U"万"sv, U"亿"sv, U"升"sv, U"码"sv,
+    U"英尺"sv, U"英里"sv, U"亩"sv, U"顿"sv, U"声"sv, U"下"sv, U"笔"sv, U"趟"sv, U"轮"sv, U"页"sv,
+    U"室"sv, U"厅"sv,
+};
+
+// Words before a number that make it a code read digit by digit: 电话 010..., 编号 2024.
+constexpr std::array kCodeWords = {
+    U"电话"sv, U"手机"sv, U"号码"sv, U"手机号"sv, U"编号"sv, U"邮编"sv, U"邮政编码"sv,
+    U"代码"sv, U"验证码"sv, U"账号"sv, U"帐号"sv, U"卡号"sv, U"工号"sv, U"学号"sv,
+    U"尾号"sv, U"密码"sv, U"单号"sv, U"房间"sv, U"房号"sv, U"航班"sv, U"车次"sv,
+    U"热线"sv, U"拨打"sv, U"致电"sv, U"传真"sv, U"分机"sv, U"QQ"sv, U"身份证"sv, U"证号"sv,
+    U"车牌"sv, U"批号"sv,
+};
+
+// Words after a number of three or four digits that make it a room's, read digit by digit.
+constexpr std::array kRooms = {U"室"sv,   U"房间"sv, U"号房"sv, U"会议室"sv, U"教室"sv,
+                               U"办公室"sv, U"病房"sv, U"宿舍"sv, U"寝室"sv, U"实验室"sv};
+
+// Words after the second of two years that make them a span of years.
+constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U"年度"sv, U"财年"sv};
+
+// Words after a number of our time that make it a year: 2026届 毕业生, 2026春晚.
+constexpr std::array kAfterRecentYears = {U"届"sv, U"春晚"sv, U"级新生"sv, U"级学生"sv};
+
+// Words between the years of a list or a span, where 年 follows only the last: 1986、87年,
+// 2019和2020年, 2019至2020年.
+constexpr std::array kYearListSeparators = {U"、"sv, U"和"sv, U"与"sv, U"及"sv, U"或"sv,
+                                            U"至"sv, U"到"sv};
+
+// Words after 年 that make a number of two digits before it a year, not a span of years:
+// 19年底, 98年出生 (15年前 and 用了20年 count years).
+constexpr std::array kAfterShortYears = {U"底"sv, U"初"sv, U"末"sv, U"出生"sv, U"毕业"sv,
+                                         U"入学"sv, U"高考"sv};
+
+// Service numbers, said digit by digit: the railway's, the carriers', the banks' hotlines.
+constexpr std::array kServiceNumbers = {
+    "12306"sv, "12315"sv, "12345"sv, "12348"sv, "12369"sv, "12110"sv, "12121"sv, "12123"sv,
+    "12333"sv, "12366"sv, "12358"sv, "10086"sv, "10010"sv, "10000"sv, "95588"sv, "95599"sv,
+    "95533"sv, "95555"sv, "95566"sv, "95559"sv, "95511"sv, "95518"sv, "95598"sv,
+};
+// The emergency numbers, digit by digit where an emergency or a call is spoken of (火警119,
+// 打120, 110报警), and a number elsewhere (110米栏, 得分120).
+constexpr std::array kEmergencyNumbers = {"110"sv, "119"sv, "120"sv, "122"sv, "114"sv, "112"sv};
+constexpr std::array kEmergencyBefore = {U"打"sv,   U"拨"sv,   U"报警"sv, U"火警"sv, U"急救"sv,
+                                         U"匪警"sv, U"求助"sv, U"呼叫"sv, U"拨通"sv, U"打通"sv};
+constexpr std::array kEmergencyAfter = {U"报警"sv, U"急救"sv, U"求助"sv,   U"求救"sv,
+                                        U"出警"sv, U"电话"sv, U"热线"sv,   U"指挥中心"sv,
+                                        U"救护车"sv, U"接警"sv, U"查号"sv};
+
+// Names of rockets, aircraft and isotopes before a dash and their number: 歼-20 歼二十, 碳-14
+// 碳十四 (no minus sign).
+constexpr std::array kDesignations = {U"歼"sv,   U"轰"sv,   U"运"sv,   U"直"sv,   U"东风"sv,
+                                      U"长征"sv, U"红旗"sv, U"鹰击"sv, U"巨浪"sv, U"神舟"sv,
+                                      U"天宫"sv, U"嫦娥"sv, U"天问"sv, U"碳"sv,   U"铀"sv,
+                                      U"钴"sv,   U"碘"sv,   U"锶"sv,   U"钚"sv};
+
+// Words before a time on the clock that make it a length of time: 时长03:45 三分四十五秒.
+constexpr std::array kDurationWords = {U"时长"sv, U"用时"sv, U"耗时"sv, U"历时"sv,
+                                       U"倒计时"sv, U"计时"sv, U"片长"sv, U"成绩"sv};
+
+// Words around a colon that make it a score or ratio, not a time: 比分3:1, 以2:1, 3:1获胜.
+constexpr std::array kScoreWordsBefore = {U"比"sv, U"比分"sv, U"比例"sv, U"以"sv, U"战绩"sv,
+                                          U"比数"sv, U"局分"sv, U"总比分"sv};
+constexpr std::array kScoreWordsAfter = {U"获胜"sv, U"战胜"sv, U"击败"sv, U"取胜"sv, U"胜"sv,
+                                         U"负"sv, U"大胜"sv, U"险胜"sv, U"告负"sv, U"落败"sv,
+                                         U"的比分"sv, U"比分"sv, U"的比例"sv, U"输"sv, U"赢"sv,
+                                         U"不敌"sv, U"小胜"sv, U"完胜"sv, U"战平"sv, U"惜败"sv,
+                                         U"完败"sv, U"力克"sv, U"逆转"sv, U"零封"sv, U"横扫"sv};
+
+// Words for a part of the day: a time after one of them needs no period word of its own
+// (早上7:30am 早上七点三十分).
+constexpr std::array kPartsOfDay = {U"凌晨"sv, U"清晨"sv, U"早晨"sv, U"早上"sv, U"上午"sv,
+                                    U"中午"sv, U"午后"sv, U"下午"sv, U"傍晚"sv, U"晚上"sv,
+                                    U"夜里"sv, U"夜间"sv, U"半夜"sv, U"今晚"sv, U"午夜"sv};
+
+// The currencies written before an amount, and the word said after it (the same word in
+// UTF-32, to see whether the text already names it).
+struct Currency {
+  char32_t sign;
+  std::string_view word;
+  std::u32string_view written;
+};
+constexpr std::array kCurrencies = {
+    Currency{U'¥', "元", U"元"}, Currency{U'$', "美元", U"美元"}, Currency{U'€', "欧元", U"欧元"},
+    Currency{U'£', "英镑", U"英镑"}};
+
+// Dollars named by letters before the sign: HK$388 三百八十八港元.
+struct DollarPrefix {
+  std::u32string_view letters;
+  Currency currency;
+};
+constexpr std::array kDollarPrefixes = {
+    DollarPrefix{U"HK", Currency{U'$', "港元", U"港元"}},
+    DollarPrefix{U"NT", Currency{U'$', "新台币", U"新台币"}},
+    DollarPrefix{U"US", Currency{U'$', "美元", U"美元"}},
+};
+
+// Symbols of arithmetic read where a number stands beside them.
+struct Operator {
+  char32_t symbol;
+  std::string_view word;
+};
+constexpr std::array kOperators = {
+    Operator{U'+', "加"},        Operator{U'=', "等于"},      Operator{U'×', "乘"},
+    Operator{U'*', "乘"},        Operator{U'÷', "除以"},      Operator{U'±', "正负"},
+    Operator{U'≤', "小于等于"},  Operator{U'≥', "大于等于"},  Operator{U'≠', "不等于"},
+    Operator{U'≈', "约等于"},    Operator{U'<', "小于"},      Operator{U'>', "大于"},
+};
+
+// Comparisons written with two signs, as code and plain-text formulas write them.
+struct TwoSignOperator {
+  std::u32string_view signs;
+  std::string_view word;
+};
+constexpr std::array kTwoSignOperators = {
+    TwoSignOperator{U"!=", "不等于"}, TwoSignOperator{U">=", "大于等于"},
+    TwoSignOperator{U"<=", "小于等于"}, TwoSignOperator{U"==", "等于"},
+};
+
+}  // namespace velarn::frontend::normalize_words
