@@ -22,11 +22,12 @@ bool BeforeNonCountingWord(std::u32string_view s, const std::vector<std::size_t>
 }
 
 // 一点 as a time of day: 下午一点, 一点钟, 一点半 (but 有一点累 is "a little").
-bool IsHourOne(std::u32string_view s, std::size_t i) {
+bool IsHourOne(std::u32string_view s, const std::vector<std::size_t>& segmentEnd, std::size_t i) {
   if (s[i + 1] != U'点') return false;
-  // 一点十分, 一点一刻, but not 一点一滴.
+  // 一点十分, 一点一刻, and the number 一点一 (1.1), but not 一点一滴 nor 一点一点地.
   if (i + 2 < s.size() && IsNumeral(s[i + 2])) {
-    return s[i + 2] != U'一' || (i + 3 < s.size() && IsOneOf(s[i + 3], U"刻分"));
+    if (s[i + 2] != U'一' || (i + 3 < s.size() && IsOneOf(s[i + 3], U"刻分"))) return true;
+    return segmentEnd[i] <= i + 2 && (i + 3 >= s.size() || s[i + 3] != U'点');
   }
   if (i + 2 < s.size() && IsOneOf(s[i + 2], U"钟半")) return true;
   static constexpr std::u32string_view kTimesOfDay[] = {U"上午", U"下午", U"中午", U"晚上", U"早上", U"凌晨", U"傍晚", U"夜里"};
@@ -49,9 +50,13 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (previous == U'点' && i >= 2 && IsNumeral(s[i - 2]) && segmentEnd[i - 1] <= i && next != U'刻') {
     return true;
   }
-  if (IsHourOne(s, i)) return true;
+  if (IsHourOne(s, segmentEnd, i)) return true;
+  // 二比一战胜: the score's one (but 比一百 counts on).
+  if (previous == U'比' && i >= 2 && IsNumeral(s[i - 2]) && !IsOneOf(next, U"百千万亿")) return true;
   if (next == U'月' || next == U'号' || next == U'楼' || next == U'层') return true;
   if (next == U'日' && previous == U'月') return true;  // 一月一日
+  // 一日到十日, 从一日起: the first of the month.
+  if (next == U'日' && i + 2 < s.size() && IsOneOf(s[i + 2], U"到至起、")) return true;
   // 一到十, 一至三: a range of numbers (一到家 is "as soon as").
   if ((next == U'到' || next == U'至') && i + 2 < s.size() && IsNumeral(s[i + 2])) return true;
   if (next == U'等' && i + 2 < s.size() && IsOneOf(s[i + 2], U"奖功座舱品")) return true;  // 一等奖

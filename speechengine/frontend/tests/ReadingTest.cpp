@@ -190,7 +190,9 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"约14.1亿人", "yue1 shi2 si4 dian3 yi1 yi4 ren2"}, Case{"0.1秒", "ling2 dian3 yi1 miao3"},
     Case{"下午一点一刻", "xia4 wu3 yi1 dian3 yi2 ke4"}, Case{"三点一刻", "san1 dian3 yi2 ke4"},
     Case{"H1N1病毒", "yi1 yi1 bing4 du2"}, Case{"F1赛车", "yi1 sai4 che1"}, Case{"OK一下", "yi2 xia4"},
-    Case{"Windows一直", "yi4 zhi2"}));
+    Case{"Windows一直", "yi4 zhi2"}, Case{"二比一战胜", "er4 bi3 yi1 zhan4 sheng4"},
+    Case{"一日到十日", "yi1 ri4 dao4 shi2 ri4"}, Case{"元旦1.1", "yuan2 dan4 yi1 dian3 yi1"},
+    Case{"一点一滴", "yi4 dian3 yi4 di1"}, Case{"一点一点", "yi4 dian3 yi4 dian3"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
