@@ -134,6 +134,11 @@ class Normalizer {
   std::size_t EmitDigitGroups(std::size_t i, std::size_t groups);
   std::optional<std::size_t> TryDotted(std::size_t i);
   std::optional<std::size_t> TryColon(std::size_t i);
+  // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text
+  // names it already before the time at `time_begin` (早上7:30am).
+  void EmitPartOfDay(int hour, bool pm, std::size_t time_begin);
+  // An hour with AM or PM and no minutes: 9am 上午九点, 10am-6pm 上午十点到晚上六点.
+  std::optional<std::size_t> TryHourOfTheDay(const Number& hour);
   // Hours, minutes and seconds (or minutes and seconds), the parts that are not zero.
   void EmitDuration(const std::vector<std::string>& groups);
   // AM or PM (am, a.m., A.M.) at `i`, after at most one space, and not the start of a word
@@ -192,6 +197,10 @@ class Normalizer {
                        [&](std::u32string_view word) { return Follows(i, word); });
   }
   std::optional<std::size_t> TryLink(std::size_t i);
+  // An e-mail address stays as written, its digits included: 123@qq.com.
+  std::optional<std::size_t> TryEmail(std::size_t i);
+  // A hexadecimal number, 0x80070005: 零x and its digits one by one.
+  std::optional<std::size_t> TryHex(std::size_t i);
   bool IsScoreContext(std::size_t begin, std::size_t end) const;
 
   std::u32string original_;
@@ -201,7 +210,19 @@ class Normalizer {
 
 std::size_t Normalizer::Step(std::size_t i) {
   const char32_t c = view_[i];
+  if (const auto end = TryEmail(i)) return *end;
+  if (const auto end = TryHex(i)) return *end;
   if (IsDigit(c)) return NumberAt(i, false);
+  // ①②③: circled numbers of a list.
+  if (c >= U'\u2460' && c <= U'\u2473') {
+    Emit(Cardinal(std::to_string(c - U'\u2460' + 1)));
+    return i + 1;
+  }
+  // 39°54′30″: minutes and seconds of an angle.
+  if ((c == U'\u2032' || c == U'\u2033') && IsDigit(Before(i))) {
+    Emit(c == U'\u2032' ? "分" : "秒");
+    return i + 1;
+  }
   // A minus sign before a number, not between two: -5 负五, -5°C 零下五摄氏度.
   // -¥35.60 负三十五点六元; ¥200-¥300 两百元到三百元.
   if ((c == U'-' || c == U'~') && CurrencyBySign(At(i + 1)) != nullptr && DigitAt(i + 2) &&
@@ -297,7 +318,9 @@ bool Normalizer::IsCode(const Number& number) const {
   if (number.grouped || !number.fraction.empty()) return false;
   const std::string& digits = number.integer;
   if (digits.size() > 1 && digits.front() == '0') return true;  // 010, 007
-  if (digits.size() > kMaxCardinalDigits) return true;
+  // Twelve digits and more, written without separators, are an identifier (an ISBN, an order
+  // number), never an amount one would say.
+  if (digits.size() >= 12) return true;
   // A mobile number: 11 digits from 13 to 19.
   if (digits.size() == 11 && digits[0] == '1' && digits[1] >= '3') return true;
   // Digits glued to Latin letters name a model (RTX4090), short ones count (iPhone15, MP3);
@@ -520,6 +543,9 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   }
   const Number first = ParseNumber(i);
   const std::size_t after = first.end;
+  if (!negative) {
+    if (const auto end = TryHourOfTheDay(first)) return *end;
+  }
 
   // A fraction: 3/16 十六分之三, a rating 4.8/5 五分之四点八; 第3/4季度 is the third and the
   // fourth.
@@ -527,7 +553,11 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const Number denominator = ParseNumber(after + 1);
     const bool zero = denominator.integer.find_first_not_of('0') == std::string::npos &&
                       denominator.fraction.find_first_not_of('0') == std::string::npos;
-    if (!zero && !denominator.grouped && At(denominator.end) != U'/' &&
+    // 120/80mmHg is two readings, not a fraction (3/4kg is).
+    std::size_t unit_end = 0;
+    const bool unit = first.integer.size() >= 2 && denominator.integer.size() >= 2 &&
+                      UnitAt(denominator.end, denominator, unit_end) != nullptr;
+    if (!zero && !unit && !denominator.grouped && At(denominator.end) != U'/' &&
         (first.fraction.empty() || At(denominator.end) != U'.')) {
       Emit(negative ? "负" : "");
       Emit(Words(denominator, false));
@@ -567,6 +597,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const bool code = !negative && !years && At(after) == U'-' && first.fraction.empty() &&
                       second.fraction.empty() && !first.grouped && !second.grouped &&
                       ((first.integer.size() > 1 && first.integer.front() == '0') ||
+                       (IsLetter(Before(i)) && second.integer.size() >= 3) ||  // i7-13700K
                        (first.integer.size() >= 3 && second.integer.size() >= 3 && !amounts) ||
                        (At(second.end) == U'-' && DigitAt(second.end + 1)));
     if (code) {
@@ -815,11 +846,7 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   // no further.
   std::size_t meridiem_end = end;
   const std::optional<bool> pm = MeridiemAt(end, meridiem_end);
-  const int hour = std::stoi(groups[0]);
-  if (pm && hour <= 12 && !EndsWithAny(SkipFillersBack(i), kPartsOfDay)) {
-    if (!*pm) Emit(hour < 5 || hour == 12 ? "凌晨" : "上午");
-    else Emit(hour == 12 ? "中午" : hour < 6 ? "下午" : "晚上");
-  }
+  if (pm && std::stoi(groups[0]) <= 12) EmitPartOfDay(std::stoi(groups[0]), *pm, i);
   // 两点 for two o'clock, 零五分 for five past.
   Emit(Cardinal(groups[0], true));
   Emit("点");
@@ -832,6 +859,37 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   if (groups[1] != "00" || seconds) minutes_or_seconds(groups[1], "分");
   if (seconds) minutes_or_seconds(groups[2], "秒");
   return pm ? meridiem_end : end;
+}
+
+void Normalizer::EmitPartOfDay(int hour, bool pm, std::size_t time_begin) {
+  if (EndsWithAny(SkipFillersBack(time_begin), kPartsOfDay)) return;
+  if (!pm) Emit(hour < 5 || hour == 12 ? "凌晨" : "上午");
+  else Emit(hour == 12 ? "中午" : hour < 6 ? "下午" : "晚上");
+}
+
+std::optional<std::size_t> Normalizer::TryHourOfTheDay(const Number& hour) {
+  const auto bare_hour = [&](const Number& number, std::size_t& end) -> std::optional<bool> {
+    if (!number.fraction.empty() || number.integer.size() > 2 || std::stoi(number.integer) < 1 ||
+        std::stoi(number.integer) > 12) {
+      return std::nullopt;
+    }
+    return MeridiemAt(number.end, end);
+  };
+  std::size_t end = 0;
+  const std::optional<bool> pm = bare_hour(hour, end);
+  if (!pm) return std::nullopt;
+  EmitPartOfDay(std::stoi(hour.integer), *pm, hour.begin);
+  Emit(Cardinal(hour.integer, true));
+  Emit("点");
+  // The end of a span of hours follows: 10am-6pm.
+  if ((At(end) == U'-' || At(end) == U'~') && DigitAt(end + 1)) {
+    std::size_t upper_end = 0;
+    if (bare_hour(ParseNumber(end + 1), upper_end)) {
+      Emit("到");
+      return end + 1;
+    }
+  }
+  return end;
 }
 
 void Normalizer::EmitDuration(const std::vector<std::string>& groups) {
@@ -1041,6 +1099,54 @@ std::optional<std::size_t> Normalizer::TryPower(std::size_t i) {
   const std::size_t end = DigitsEnd(k);
   if (end == k || end - k > 4) return std::nullopt;
   Emit(PowerWords(Digits(k, end), minus));
+  return end;
+}
+
+std::optional<std::size_t> Normalizer::TryEmail(std::size_t i) {
+  const auto in_name = [](char32_t c) {
+    return IsLetter(c) || IsDigit(c) || c == U'.' || c == U'_' || c == U'-' || c == U'+';
+  };
+  if (!(IsLetter(view_[i]) || IsDigit(view_[i])) || in_name(Before(i))) return std::nullopt;
+  std::size_t at = i;
+  while (in_name(At(at))) ++at;
+  if (At(at) != U'@') return std::nullopt;
+  std::size_t end = at + 1;
+  std::size_t last_dot = 0;
+  while (IsLetter(At(end)) || IsDigit(At(end)) || At(end) == U'-' ||
+         (At(end) == U'.' && (IsLetter(At(end + 1)) || IsDigit(At(end + 1))))) {
+    if (At(end) == U'.') last_dot = end;
+    ++end;
+  }
+  // A domain with a name of letters at its end: qq.com, example.com.cn.
+  if (last_dot == 0 || end - last_dot < 3 ||
+      !std::all_of(view_.begin() + static_cast<std::ptrdiff_t>(last_dot + 1),
+                   view_.begin() + static_cast<std::ptrdiff_t>(end), IsLetter)) {
+    return std::nullopt;
+  }
+  for (std::size_t k = i; k < end; ++k) EmitOriginal(k);
+  return end;
+}
+
+std::optional<std::size_t> Normalizer::TryHex(std::size_t i) {
+  const auto hex = [](char32_t c) {
+    return IsDigit(c) || (c >= U'a' && c <= U'f') || (c >= U'A' && c <= U'F');
+  };
+  if (view_[i] != U'0' || (At(i + 1) != U'x' && At(i + 1) != U'X') || !hex(At(i + 2)) ||
+      IsLetter(Before(i)) || IsDigit(Before(i))) {
+    return std::nullopt;
+  }
+  std::size_t end = i + 2;
+  while (hex(At(end))) ++end;
+  if (IsLetter(At(end))) return std::nullopt;
+  Emit("零");
+  EmitOriginal(i + 1);
+  for (std::size_t k = i + 2; k < end; ++k) {
+    if (IsDigit(view_[k])) {
+      Emit(DigitByDigit(Digits(k, k + 1)));
+    } else {
+      EmitOriginal(k);
+    }
+  }
   return end;
 }
 

@@ -44,7 +44,13 @@ constexpr std::array kUnits = {
     Unit{U"mAh", "毫安时", true, false},       Unit{U"mA", "毫安", true, false},
     Unit{U"V", "伏", true, false},             Unit{U"mL", "毫升", true, false},
     Unit{U"ml", "毫升", true, false},          Unit{U"L", "升", true, false},
-    Unit{U"dB", "分贝", false, false},
+    Unit{U"dB", "分贝", false, false},       Unit{U"μg/m³", "微克每立方米", true, false},
+    Unit{U"mg/L", "毫克每升", true, false},   Unit{U"mmol/L", "毫摩尔每升", true, false},
+    Unit{U"mmHg", "毫米汞柱", true, false},   Unit{U"kJ", "千焦", true, false},
+    Unit{U"kΩ", "千欧", true, false},         Unit{U"Ω", "欧", true, false},
+    Unit{U"μm", "微米", true, false},         Unit{U"μs", "微秒", true, false},
+    Unit{U"kPa", "千帕", true, false},        Unit{U"MPa", "兆帕", true, false},
+    Unit{U"kN", "千牛", true, false},         Unit{U"t", "吨", true, false},
 };
 
 // Words after a number that count something: 2 before them is 两 (两个, 两万, 两公里),
@@ -69,7 +75,8 @@ constexpr std::array kCodeWords = {
     U"代码"sv, U"验证码"sv, U"账号"sv, U"帐号"sv, U"卡号"sv, U"工号"sv, U"学号"sv,
     U"尾号"sv, U"密码"sv, U"单号"sv, U"房间"sv, U"房号"sv, U"航班"sv, U"车次"sv,
     U"热线"sv, U"拨打"sv, U"致电"sv, U"传真"sv, U"分机"sv, U"QQ"sv, U"身份证"sv, U"证号"sv,
-    U"车牌"sv, U"批号"sv,
+    U"车牌"sv, U"批号"sv, U"端口"sv, U"端口号"sv, U"port"sv, U"国道"sv, U"省道"sv, U"波音"sv,
+    U"QQ号"sv, U"QQ群"sv, U"群号"sv, U"微信号"sv, U"ISBN"sv, U"订单号"sv,
 };
 
 // Words after a number of three or four digits that make it a room's, read digit by digit.
@@ -88,9 +95,9 @@ constexpr std::array kYearListSeparators = {U"、"sv, U"和"sv, U"与"sv, U"及"
                                             U"至"sv, U"到"sv};
 
 // Words after 年 that make a number of two digits before it a year, not a span of years:
-// 19年底, 98年出生 (15年前 and 用了20年 count years).
-constexpr std::array kAfterShortYears = {U"底"sv, U"初"sv, U"末"sv, U"出生"sv, U"毕业"sv,
-                                         U"入学"sv, U"高考"sv};
+// 19年底, 98年出生, 98年的时候 (15年前 and 用了20年 count years).
+constexpr std::array kAfterShortYears = {U"底"sv,   U"初"sv,   U"末"sv,   U"出生"sv,
+                                         U"毕业"sv, U"入学"sv, U"高考"sv, U"的时候"sv};
 
 // Service numbers, said digit by digit: the railway's, the carriers', the banks' hotlines.
 constexpr std::array kServiceNumbers = {

@@ -128,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
     Case{"12:30pm", "中午十二点三十分"},
     Case{"2:00 AM", "凌晨两点"},
     Case{"早上7:30am", "早上七点三十分"},
-    Case{"8:00 Amsterdam", "八点 Amsterdam"}));
+    Case{"8:00 Amsterdam", "八点 Amsterdam"},
+    Case{"9am", "上午九点"}, Case{"10am-6pm", "上午十点到晚上六点"}, Case{"13pm", "十三pm"},
+    Case{"5amazing", "五amazing"}));
 
 INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"3-5天", "三到五天"},
@@ -222,7 +224,11 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"1990s", "一千九百九十s"},
     // Letters glued before the number name a model: no litres in E300L.
     Case{"奔驰E300L", "奔驰E三零零L"}, Case{"奥迪A6L", "奥迪A六L"},
-    Case{"20x30cm", "二十乘三十厘米"}));
+    Case{"20x30cm", "二十乘三十厘米"},
+    Case{"120μg/m³", "一百二十微克每立方米"}, Case{"6.1mmol/L", "六点一毫摩尔每升"},
+    Case{"载重5t", "载重五吨"}, Case{"5th", "五th"},
+    Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三kg"},
+    Case{"北纬39°54′30″", "北纬三十九度五十四分三十秒"}));
 
 INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"13812345678", "一三八一二三四五六七八"},
@@ -254,6 +260,11 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"110米栏", "一百一十米栏"}, Case{"得分120", "得分一百二十"},
     Case{"12345人", "一万二千三百四十五人"},
     // A rocket's or an isotope's number after a dash has no minus sign.
+    Case{"i7-13700K", "i七-一三七零零K"}, Case{"端口8080", "端口八零八零"},
+    Case{"ISBN：9787020002207", "ISBN：九七八七零二零零零二二零七"},
+    Case{"0x80070005", "零x八零零七零零零五"},
+    Case{"邮箱：zhang.san2024@example.com", "邮箱：zhang.san2024@example.com"},
+    Case{"123456@qq.com", "123456@qq.com"},
     Case{"歼-20", "歼二十"}, Case{"碳-14", "碳十四"}, Case{"气温-5℃", "气温零下五摄氏度"},
     Case{"12345678901234567890", "一二三四五六七八九零一二三四五六七八九零"}));
 
@@ -288,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
     Case{"１２３个", "一百二十三个"},
     Case{"%", "%"},
     Case{"x = y", "x = y"},
-    Case{"0x1F", "零x一F"},
+    Case{"0x1F", "零x一F"}, Case{"①输入密码", "一输入密码"},
     Case{"COVID-19", "COVID-十九"},
     Case{"TCP/IP", "TCP/IP"},
     Case{"https://example.com/a?id=5", "https://example.com/a?id=5"},
