@@ -140,7 +140,8 @@ class Normalizer {
   // An hour with AM or PM and no minutes: 9am 上午九点, 10am-6pm 上午十点到晚上六点.
   std::optional<std::size_t> TryHourOfTheDay(const Number& hour);
   // Hours, minutes and seconds (or minutes and seconds), the parts that are not zero.
-  void EmitDuration(const std::vector<std::string>& groups);
+  // `fraction`: the digits after the point of the last part's seconds, if any.
+  void EmitDuration(const std::vector<std::string>& groups, const std::string& fraction);
   // AM or PM (am, a.m., A.M.) at `i`, after at most one space, and not the start of a word
   // (8:00 Amsterdam): whether it is PM, and where it ends.
   std::optional<bool> MeridiemAt(std::size_t i, std::size_t& end) const;
@@ -409,6 +410,11 @@ bool Normalizer::IsYear(const Number& number) const {
     if (month >= 1 && month <= 12) return true;
   }
   if (StartsWithAny(after, kAfterShortYears)) return true;
+  // 98年的时候, but 工作了10年的时候 counts years.
+  if (Follows(after, U"的时候") && std::stoi(number.integer) >= 30 &&
+      U"了过满近约有"sv.find(Before(number.begin)) == std::u32string_view::npos) {
+    return true;
+  }
   // Spanning to a year: 98年到03年, 98年至2003年.
   if (const std::size_t separator = YearListSeparatorAt(after)) {
     const Number next = ParseNumber(after + separator);
@@ -557,7 +563,9 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     std::size_t unit_end = 0;
     const bool unit = first.integer.size() >= 2 && denominator.integer.size() >= 2 &&
                       UnitAt(denominator.end, denominator, unit_end) != nullptr;
+    // TLS 1.2/1.3 and USB 3.0/3.1 are two versions, not a fraction.
     if (!zero && !unit && !denominator.grouped && At(denominator.end) != U'/' &&
+        (first.fraction.empty() || denominator.fraction.empty()) &&
         (first.fraction.empty() || At(denominator.end) != U'.')) {
       Emit(negative ? "负" : "");
       Emit(Words(denominator, false));
@@ -580,10 +588,13 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit(Cardinal(second.integer));
       return second.end;
     }
-    // 98-03年: two digits each, the second of the next century.
-    const bool short_years = first.integer.size() == 2 && second.integer.size() == 2 &&
-                             first.integer.front() != '0' && second.integer.front() == '0' &&
-                             At(second.end) == U'年';
+    // 98-03年: two digits each, the second of the next century; 2025-26赛季: the second
+    // year by its last two digits.
+    const bool short_years = ((first.integer.size() == 2 && second.integer.size() == 2 &&
+                               first.integer.front() != '0' && second.integer.front() == '0' &&
+                               At(second.end) == U'年') ||
+                              (first.integer.size() == 4 && second.integer.size() == 2 &&
+                               StartsWithAny(second.end, kAfterYears)));
     const bool years = first.fraction.empty() && second.fraction.empty() &&
                        ((first.integer.size() == 4 && second.integer.size() == 4 &&
                          IsYearRange(first, second)) ||
@@ -719,9 +730,11 @@ std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
   if (std::stoi(month) < 1 || std::stoi(month) > 12 || std::stoi(day) < 1 || std::stoi(day) > 31) {
     return std::nullopt;
   }
-  // 5·12地震, 9·11事件, 3·15晚会: the day is named by its digits.
+  // 5·12地震, 9·11事件, 3·15晚会, 12·9运动: the day is named by its digits, but 10·1 and
+  // 11·11 by their numbers (十一, 十一十一).
   if (middle_dot) {
-    Emit(DigitByDigit(month) + DigitByDigit(day));
+    const bool counted = month == "10" || month == "11";
+    Emit(counted ? Cardinal(month) + Cardinal(day) : DigitByDigit(month) + DigitByDigit(day));
     return day_end;
   }
   // 1.5号, 10.1日: a day of the month (1.5米 and 1.5倍 are numbers, 2.5号电池 a size).
@@ -825,11 +838,17 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   const auto two_digits_below_60 = [](const std::string& group) {
     return group.size() == 2 && std::stoi(group) < 60;
   };
-  // 时长03:45 三分四十五秒, 用时1:23:45 一小时二十三分四十五秒.
+  // 时长03:45 三分四十五秒, 用时1:23:45 一小时二十三分四十五秒, 成绩00:58.3 五十八点三秒.
   if (groups.size() <= 3 && groups[0].size() <= 3 &&
       std::all_of(groups.begin() + 1, groups.end(), two_digits_below_60) &&
       EndsWithAny(SkipFillersBack(i), kDurationWords)) {
-    EmitDuration(groups);
+    std::string tenths;
+    if (At(end) == U'.' && DigitAt(end + 1)) {
+      const std::size_t fraction_end = DigitsEnd(end + 1);
+      tenths = Digits(end + 1, fraction_end);
+      end = fraction_end;
+    }
+    EmitDuration(groups, tenths);
     return end;
   }
   const bool time = groups.size() <= 3 && groups[0].size() <= 2 && std::stoi(groups[0]) <= 24 &&
@@ -892,13 +911,21 @@ std::optional<std::size_t> Normalizer::TryHourOfTheDay(const Number& hour) {
   return end;
 }
 
-void Normalizer::EmitDuration(const std::vector<std::string>& groups) {
+void Normalizer::EmitDuration(const std::vector<std::string>& groups, const std::string& fraction) {
   constexpr std::array<std::string_view, 3> kHms = {"小时", "分", "秒"};
   const std::size_t first_unit = 3 - groups.size();
   bool said = false;
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    if (groups[g].find_first_not_of('0') == std::string::npos) continue;
-    Emit(Cardinal(groups[g].substr(groups[g].find_first_not_of('0')), true));
+    const bool last = g + 1 == groups.size();
+    const std::size_t significant = groups[g].find_first_not_of('0');
+    const std::string whole = significant == std::string::npos ? "0" : groups[g].substr(significant);
+    if (last && !fraction.empty()) {
+      Emit(Decimal(whole, fraction));
+    } else if (whole != "0") {
+      Emit(Cardinal(whole, true));
+    } else {
+      continue;
+    }
     Emit(kHms[first_unit + g]);
     said = true;
   }

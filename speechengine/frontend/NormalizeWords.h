@@ -95,9 +95,9 @@ constexpr std::array kYearListSeparators = {U"、"sv, U"和"sv, U"与"sv, U"及"
                                             U"至"sv, U"到"sv};
 
 // Words after 年 that make a number of two digits before it a year, not a span of years:
-// 19年底, 98年出生, 98年的时候 (15年前 and 用了20年 count years).
-constexpr std::array kAfterShortYears = {U"底"sv,   U"初"sv,   U"末"sv,   U"出生"sv,
-                                         U"毕业"sv, U"入学"sv, U"高考"sv, U"的时候"sv};
+// 19年底, 98年出生 (15年前 and 用了20年 count years).
+constexpr std::array kAfterShortYears = {U"底"sv,   U"初"sv,   U"末"sv,  U"出生"sv,
+                                         U"毕业"sv, U"入学"sv, U"高考"sv};
 
 // Service numbers, said digit by digit: the railway's, the carriers', the banks' hotlines.
 constexpr std::array kServiceNumbers = {
@@ -119,7 +119,8 @@ constexpr std::array kEmergencyAfter = {U"报警"sv, U"急救"sv, U"求助"sv,  
 constexpr std::array kDesignations = {U"歼"sv,   U"轰"sv,   U"运"sv,   U"直"sv,   U"东风"sv,
                                       U"长征"sv, U"红旗"sv, U"鹰击"sv, U"巨浪"sv, U"神舟"sv,
                                       U"天宫"sv, U"嫦娥"sv, U"天问"sv, U"碳"sv,   U"铀"sv,
-                                      U"钴"sv,   U"碘"sv,   U"锶"sv,   U"钚"sv};
+                                      U"钴"sv,   U"碘"sv,   U"锶"sv,   U"钚"sv,   U"苏"sv,
+                                      U"米格"sv, U"伊尔"sv};
 
 // Words before a time on the clock that make it a length of time: 时长03:45 三分四十五秒.
 constexpr std::array kDurationWords = {U"时长"sv, U"用时"sv, U"耗时"sv, U"历时"sv,
@@ -160,6 +161,9 @@ constexpr std::array kDollarPrefixes = {
     DollarPrefix{U"HK", Currency{U'$', "港元", U"港元"}},
     DollarPrefix{U"NT", Currency{U'$', "新台币", U"新台币"}},
     DollarPrefix{U"US", Currency{U'$', "美元", U"美元"}},
+    DollarPrefix{U"S", Currency{U'$', "新加坡元", U"新加坡元"}},
+    DollarPrefix{U"A", Currency{U'$', "澳元", U"澳元"}},
+    DollarPrefix{U"C", Currency{U'$', "加元", U"加元"}},
 };
 
 // Symbols of arithmetic read where a number stands beside them.

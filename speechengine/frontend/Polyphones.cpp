@@ -65,14 +65,35 @@ constexpr std::u32string_view kForSomeone[] = {
     U"牺牲", U"效力", U"争光", U"买单", U"辩护", U"打工", U"贡献", U"祝福", U"助威", U"做",
 };
 
-// Whether one of `words` starts within `reach` characters after `c.i`, all of them Han (a
-// punctuation mark ends the clause).
-bool AheadInClause(const Context& c, std::span<const std::u32string_view> words, std::size_t reach) {
+// Whether one of `words` starts between `from` and `reach` characters after `c.i`, all of
+// them Han (a punctuation mark ends the clause).
+bool AheadInClause(const Context& c, std::span<const std::u32string_view> words, std::size_t from,
+                   std::size_t reach) {
   for (std::size_t k = c.i + 1; k < c.s.size() && k <= c.i + reach; ++k) {
     if (!IsHan(c.s[k])) return false;
+    if (k < c.i + from) continue;
     for (std::u32string_view word : words) {
       if (c.s.substr(k).starts_with(word)) return true;
     }
+  }
+  return false;
+}
+
+// Whether one of the characters `set` stands within `reach` characters before `c.i`, in the
+// same clause.
+bool BehindInClause(const Context& c, std::u32string_view set, std::size_t reach) {
+  for (std::size_t k = c.i; k > 0 && c.i - k < reach; --k) {
+    if (!IsHan(c.s[k - 1])) return false;
+    if (IsOneOf(c.s[k - 1], set)) return true;
+  }
+  return false;
+}
+
+// Verbs before an object and 为 that make it "as": 选他为代表, 以客户为中心 (认为 is a word).
+bool NamesAs(const Context& c) {
+  for (std::size_t k = c.i; k > 0 && c.i - k < 6; --k) {
+    if (!IsHan(c.s[k - 1])) return false;
+    if (IsOneOf(c.s[k - 1], U"以认评选称封视立列推奉") && c.s[k] != U'为') return true;
   }
   return false;
 }
@@ -92,21 +113,24 @@ std::string_view ContextRule(const Context& c) {
         if ((prev == U'不' && c.i >= 2) || (prev == U'得' && c.previousAloneReading == "de5")) return "liao3";
       }
       return next == U'得' && c.Next(2) == U'\0' ? "liao3" : "le5";
-    case U'着':  // 着了凉, 灯着了: caught, alight (看着 is the particle)
-      return next == U'了' ? "zhao2" : "zhe5";
+    case U'着':  // 着了凉, 灯着了: caught, alight (看着 is the particle, and so is 试着了解)
+      return next == U'了' && !IsOneOf(c.Next(2), U"解结") ? "zhao2" : "zhe5";
     case U'们':
       return "men5";
     case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
       if ((c.alone || c.wordStart) && (nextIn(U"你我他她它将") || (next == U'大' && c.Next(2) == U'家'))) return "wei4";
-      // 为人民, 为人类: for; 为人正直, 为人师表: as a person
-      if ((c.alone || c.wordStart) && next == U'人') return IsOneOf(c.Next(2), U"民们类") ? "wei4" : "wei2";
+      // 为人民, 为人类, 为人提供咨询: for; 为人正直, 为人师表: as a person
+      if ((c.alone || c.wordStart) && next == U'人') {
+        return IsOneOf(c.Next(2), U"民们类") || AheadInClause(c, kForSomeone, 2, 10) ? "wei4" : "wei2";
+      }
       if (prevIn(U"因") || ((c.alone || c.wordStart) && nextIn(U"了何什此啥国民"))) return "wei4";
-      // 评为, 改为: "as" after a verb; 以X为Y, 为期, 为主
+      // 评为, 改为: "as" after a verb; 以X为Y, 选他为代表, 为期, 为主
       if (!c.alone || c.previousTag == format::WordTag::kVerb || nextIn(U"主首期止准宜由例题") ||
-          prevIn(U"以")) {
+          NamesAs(c)) {
         return "wei2";
       }
-      return AheadInClause(c, kForSomeone, 10) ? "wei4" : "wei2";
+      // Someone between 为 and the verb: 为人民服务 (宗旨为服务大众 is "is").
+      return AheadInClause(c, kForSomeone, 2, 10) ? "wei4" : "wei2";
     case U'长':  // 长大, 校长: to grow, the head of
       if (nextIn(U"大出满成高胖得着了辈者官老子孙")) return "zhang3";
       if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
@@ -124,6 +148,7 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"年女将校尉爷林妇儿帅") ? "shao4" : "shao3";
     case U'种':  // 种了很多树: planted (三种了, 这种了 count kinds)
       if (nextIn(U"了过") && !IsNumeral(prev) && prev != U'各') return "zhong4";
+      if (IsNumeral(prev) || prevIn(U"哪该此各几")) return "zhong3";  // 三种豆子, 哪种瓜
       return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶") || prevIn(U"耕播栽接引套抢复") ? "zhong4"
                                                                                            : "zhong3";
     case U'数':  // 数一数, 数了数, 数不清, 数到十: to count
@@ -132,7 +157,8 @@ std::string_view ContextRule(const Context& c) {
     case U'只':  // 一只猫: the measure word
       return IsNumeral(prev) || nextIn(U"身眼手脚") ? "zhi1" : "zhi3";
     case U'差':  // lacking or poor (就差你了, 越来越差); a difference after a noun (能量差, 差别)
-      if (prevIn(U"出公钦邮信听") || nextIn(U"事役遣使会")) return "chai1";
+      if (prevIn(U"出公钦邮信听") || nextIn(U"事役遣使")) return "chai1";
+      if (prevIn(U"的之")) return "cha1";  // 两数之差: the difference
       if (nextIn(U"了不点劲得远些太一") || prevIn(U"太很真最较相越就还只")) return "cha4";
       // 成绩差, 信号差。: poor, ending the clause
       if (c.alone && (next == U'\0' || !IsHan(next))) return "cha4";
@@ -141,8 +167,9 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"理于在置分罚境事决死世方女理") ? "chu3" : "chu4";
     case U'朝':
       return nextIn(U"阳气夕晖霞露暮思") || prevIn(U"今明") ? "zhao1" : "chao2";
-    case U'转':  // 转得很快, 绕着太阳转: to spin (向左转 turns)
-      if (c.alone && (next == U'得' || ((next == U'\0' || !IsHan(next)) && !prevIn(U"左右后回前")))) {
+    case U'转':  // 不停地转, 绕着太阳转: to spin (钱已转, 求转 transfer)
+      if (c.alone && (next == U'\0' || !IsHan(next)) &&
+          (prevIn(U"地团乱直") || BehindInClause(c, U"绕围", 8))) {
         return "zhuan4";
       }
       return nextIn(U"动圈速盘悠椅台子") || prevIn(U"旋打自公倒空") ? "zhuan4" : "zhuan3";
@@ -182,20 +209,27 @@ std::string_view ContextRule(const Context& c) {
         return "de5";
       }
       return "de2";
-    case U'中':  // 中了彩票, 考中: to hit, to win (其中了解 is "among")
-      if (c.alone && ((nextIn(U"了过") && c.Next(2) != U'解') || prevIn(U"考猜射"))) return "zhong4";
+    case U'中':  // 中了彩票, 考中: to hit, to win (其中了解, 在黑暗中过了三天: among, in)
+      if (c.alone && ((nextIn(U"了过") && c.Next(2) != U'解' && !BehindInClause(c, U"在", 8)) ||
+                      prevIn(U"考猜射"))) {
+        return "zhong4";
+      }
       return WrittenUsage(c.s[c.i]);
     case U'觉':  // 睡了一觉, 睡个好觉: a sleep
       return c.alone && (prevIn(U"一两几个午懒") || (prev == U'好' && c.Previous(2) == U'个')) ? "jiao4"
                                                                                             : "jue2";
-    case U'冲':  // 说话很冲: blunt
-      return c.alone && prevIn(U"很太真挺") ? "chong4" : "chong1";
+    case U'冲':  // 说话很冲, 太冲了: blunt (真冲进火场 rushes)
+      return c.alone && prevIn(U"很太真挺") && (next == U'\0' || !IsHan(next) || nextIn(U"了的啊"))
+                 ? "chong4"
+                 : "chong1";
     case U'塞':  // 塞了一张纸条, 往里塞: to stuff (边塞 and names keep sai4)
       return c.alone && (nextIn(U"了进到满给住入车在") || prevIn(U"往堵")) ? "sai1" : "sai4";
-    case U'空':  // 空一行, 空两格: to leave blank
-      return c.alone && IsNumeral(next) ? "kong4" : "kong1";
-    case U'撒':  // 撒上一点盐: to sprinkle (撒谎, 撒手 are sa1)
-      return c.alone && nextIn(U"上在点些盐糖进满下到") ? "sa3" : "sa1";
+    case U'空':  // 空一行, 空两格: to leave blank (空二十年 stands empty)
+      return c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"行格字位个") ? "kong4" : "kong1";
+    case U'撒':  // 撒上一点盐, 撒点盐: to sprinkle (撒谎, 撒点娇, 把网撒进海里 are sa1)
+      return c.alone && (nextIn(U"上些盐糖满") || (next == U'点' && IsOneOf(c.Next(2), U"盐糖粉葱胡")))
+                 ? "sa3"
+                 : "sa1";
     case U'什':
       return nextIn(U"么麽") ? "shen2" : "shi2";
     case U'鲜':  // 鲜有, 鲜为人知: seldom
@@ -232,7 +266,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && (((next == U'一' || next == U'了') && c.Next(2) == U'量') ||
                       ((prev == U'一' || prev == U'了') && c.Previous(2) == U'量') ||
                       (next == U'体' && IsOneOf(c.Next(2), U"温重")) ||
-                      (next == U'一' && c.Next(2) == U'下') ||
+                      (next == U'一' && c.Next(2) == U'下' && c.Next(3) != U'子') ||
                       (c.wordStart && (prev == U'\0' || c.previousTag == format::WordTag::kPronoun) &&
                        nextIn(U"身血尺腰")))) {
         return "liang2";
@@ -251,6 +285,18 @@ std::string_view ContextRule(const Context& c) {
     default:
       return WrittenUsage(c.s[c.i]);
   }
+}
+
+// A word whose reading the sentence decides: 穿着 is wearing (穿着一身黑衣服) or, as a noun,
+// what one wears (注重穿着, 她的穿着很朴素, 穿着要正式).
+std::string_view WordInContext(std::u32string_view s, const Segment& segment, std::size_t k) {
+  if (s.substr(segment.start, segment.length) != U"穿着" || k != 1) return {};
+  const std::size_t end = segment.start + segment.length;
+  const char32_t before = segment.start > 0 ? s[segment.start - 1] : U'\0';
+  const char32_t after = end < s.size() ? s[end] : U'\0';
+  const bool noun = IsOneOf(before, U"的重意") || after == U'\0' || !IsHan(after) ||
+                    IsOneOf(after, U"很要得打时讲朴整随也都比较非太特应须上方风");
+  return noun ? "zhuo2" : std::string_view();
 }
 
 bool IsKinship(char32_t cp) { return IsOneOf(cp, U"妈爸哥姐弟妹爷奶姥叔婶舅伯姑婆公宝"); }
@@ -280,7 +326,8 @@ std::vector<std::string> DictionaryReadings(const Lexicon& lexicon, std::u32stri
       // starts a word or stands inside one (八行政, 统一行动).
       const bool countedLine = IsCountedLine(s, i) && k > 0 && k + 1 == segment.length;
       if (segment.inDictionary && segment.length > 1 && !countedLine) {
-        reading = lexicon.WordSyllable(segment.word, k);
+        reading = WordInContext(s, segment, k);
+        if (reading.empty()) reading = lexicon.WordSyllable(segment.word, k);
       }
       if (reading.empty()) {
         const bool previousAlone = k == 0 && i > 0 && previousLength == 1;

@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     // A day of the month without its year, and days named by their digits.
     Case{"1.5号发工资", "一月五号发工资"}, Case{"10.1日", "十月一日"},
     Case{"2.5号电池", "二点五号电池"}, Case{"1.5米", "一点五米"},
-    Case{"5·12地震", "五一二地震"}, Case{"3・15晚会", "三一五晚会"}));
+    Case{"5·12地震", "五一二地震"}, Case{"3・15晚会", "三一五晚会"},
+    Case{"10·1国庆节", "十一国庆节"}, Case{"12·9运动", "一二九运动"},
+    Case{"98年的时候", "九八年的时候"}, Case{"工作了10年的时候", "工作了十年的时候"},
+    Case{"2025-26赛季", "二零二五到二六赛季"}));
 
 INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"3:45", "三点四十五分"},
@@ -118,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     // A length of time written as a clock.
     Case{"视频时长 03:45", "视频时长 三分四十五秒"},
     Case{"用时1:23:45", "用时一小时二十三分四十五秒"},
-    Case{"倒计时00:05:30", "倒计时五分三十秒"}, Case{"时长1:30:00", "时长一小时三十分"}));
+    Case{"倒计时00:05:30", "倒计时五分三十秒"}, Case{"时长1:30:00", "时长一小时三十分"},
+    Case{"成绩00:58.3", "成绩五十八点三秒"}));
 
 // AM and PM are said as a part of the day before the time, once.
 INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
@@ -183,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
     Case{"$2.00", "两美元"},
     Case{"3.50块", "三点五块"},
     Case{"1.50米", "一点五零米"},
-    Case{"HK$388", "三百八十八港元"}, Case{"NT$500", "五百新台币"},
+    Case{"HK$388", "三百八十八港元"}, Case{"NT$500", "五百新台币"}, Case{"A$20", "二十澳元"},
     Case{"余额：-¥35.60", "余额：负三十五点六元"}, Case{"¥-20", "负二十元"},
     Case{"¥200-¥300", "两百元到三百元"}, Case{"$10~$20", "十美元到二十美元"}));
 
@@ -265,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"0x80070005", "零x八零零七零零零五"},
     Case{"邮箱：zhang.san2024@example.com", "邮箱：zhang.san2024@example.com"},
     Case{"123456@qq.com", "123456@qq.com"},
-    Case{"歼-20", "歼二十"}, Case{"碳-14", "碳十四"}, Case{"气温-5℃", "气温零下五摄氏度"},
+    Case{"歼-20", "歼二十"}, Case{"苏-27", "苏二十七"}, Case{"碳-14", "碳十四"}, Case{"气温-5℃", "气温零下五摄氏度"},
     Case{"12345678901234567890", "一二三四五六七八九零一二三四五六七八九零"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
@@ -285,6 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"a<b>", "a<b>"},
     Case{"Ctrl+C", "Ctrl+C"},
     Case{"3.5/7=0.5", "七分之三点五等于零点五"}, Case{"评分4.8/5", "评分五分之四点八"},
+    Case{"TLS 1.2/1.3", "TLS 一点二/一点三"},
     Case{"if (x >= 5 && y != 3)", "if (x 大于等于 五 && y 不等于 三)"},
     Case{"a≠b", "a不等于b"}, Case{"x²+y²=z²", "x的平方加y的平方等于z的平方"},
     Case{"2^10=1024", "二的十次方等于一千零二十四"}, Case{"3×10⁸", "三乘十的八次方"},

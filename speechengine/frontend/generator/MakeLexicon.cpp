@@ -363,7 +363,8 @@ void CorrectTerraWords(Sources& sources) {
       {"薄薄", "bao2 bao2"},    {"单于", "chan2 yu2"},
       {"薄饼", "bao2 bing3"},   {"薄片", "bao2 pian4"},
       // Chaoyang, the district and the places named after it (朝阳 alone stays the morning sun).
-      {"北京朝阳", "bei3 jing1 chao2 yang2"}, {"朝阳公园", "chao2 yang2 gong1 yuan2"},
+      {"北京朝阳", "bei3 jing1 chao2 yang2"}, {"辽宁朝阳", "liao2 ning2 chao2 yang2"},
+      {"朝阳公园", "chao2 yang2 gong1 yuan2"},
       {"朝阳医院", "chao2 yang2 yi1 yuan4"},  {"朝阳群众", "chao2 yang2 qun2 zhong4"},
       {"朝阳路", "chao2 yang2 lu4"},          {"朝阳镇", "chao2 yang2 zhen4"},
       {"朝阳门外", "chao2 yang2 men2 wai4"},  {"朝阳地区", "chao2 yang2 di4 qu1"},
@@ -371,13 +372,13 @@ void CorrectTerraWords(Sources& sources) {
       // 咖喱), times in arithmetic (二乘, 三乘: the table's sheng4 is a Buddhist vehicle),
       // to take seriously, weight, blank line, facing, a sleep, a load of books.
       {"咖啡", "ka1 fei1"},   {"二乘", "er4 cheng2"},   {"三乘", "san1 cheng2"},
-      {"千乘", "qian1 cheng2"}, {"万乘", "wan4 cheng2"}, {"当真", "dang4 zhen1"},
+      {"当真", "dang4 zhen1"},
       {"分量", "fen4 liang4"}, {"空行", "kong4 hang2"}, {"冲着", "chong4 zhe5"},
       {"一觉", "yi1 jiao4"},  {"一觉醒来", "yi1 jiao4 xing3 lai2"}, {"五车", "wu3 che1"},
-      {"千乘之国", "qian1 sheng4 zhi1 guo2"}, {"万乘之国", "wan4 sheng4 zhi1 guo2"},
       // Can't fall asleep: the table reads 着 zhao1.
       {"睡不着", "shui4 bu4 zhao2"}, {"睡不着觉", "shui4 bu4 zhao2 jiao4"},
-      // Wearing (穿着一身黑衣服); the noun, attire, in 穿着打扮.
+      // Wearing (穿着一身黑衣服); the noun, attire, in 穿着打扮 and where the front end's
+      // context rule finds it.
       {"穿着", "chuan1 zhe5"},  {"穿着打扮", "chuan1 zhuo2 da3 ban4"},
       // Line after line: the table reads the word from 一行, a party.
       {"一行行", "yi1 hang2 hang2"},

@@ -116,7 +116,19 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"撒上一点盐", "sa3 shang4 yi1 dian3 yan2"}, Case{"空一行再写", "kong4 yi1 hang2 zai4 xie3"},
     Case{"请量一下", "qing3 liang2 yi1 xia4"}, Case{"美得像一幅画", "mei3 de5 xiang4 yi1 fu2 hua4"},
     Case{"喝杯咖啡", "he1 bei1 ka1 fei1"}, Case{"三乘四", "san1 cheng2 si4"},
-    Case{"千乘之国", "qian1 sheng4 zhi1 guo2"}));
+    Case{"千乘之国", "qian1 sheng4 zhi1 guo2"},
+    // Where the same rules must not fire.
+    Case{"以客户为中心提供服务", "yi3 ke4 hu4 wei2 zhong1 xin1 ti2 gong1 fu2 wu4"},
+    Case{"宗旨为服务大众", "zong1 zhi3 wei2 fu2 wu4 da4 zhong4"},
+    Case{"他专门为人提供咨询", "ta1 zhuan1 men2 wei4 ren2 ti2 gong1 zi1 xun2"},
+    Case{"每种茶", "mei3 zhong3 cha2"}, Case{"田里种玉米", "tian2 li3 zhong4 yu4 mi3"},
+    Case{"试着了解", "shi4 zhe5 liao3 jie3"}, Case{"他很注重穿着", "ta1 hen3 zhu4 zhong4 chuan1 zhuo2"},
+    Case{"她的穿着很朴素", "ta1 de5 chuan1 zhuo2 hen3 pu3 su4"},
+    Case{"两数之差", "liang3 shu4 zhi1 cha1"}, Case{"在痛苦中过了一生", "zai4 tong4 ku3 zhong1 guo4 le5 yi1 sheng1"},
+    Case{"钱已转，请查收", "qian2 yi3 zhuan3 qing3 cha2 shou1"},
+    Case{"真冲进了火场", "zhen1 chong1 jin4 le5 huo3 chang2"}, Case{"说话很冲", "shuo1 hua4 hen3 chong4"},
+    Case{"把气撒在我身上", "ba3 qi4 sa1 zai4 wo3 shen1 shang4"},
+    Case{"空二十年了", "kong1 er4 shi2 nian2 le5"}, Case{"量一下子就上来了", "liang4 yi1 xia4 zi5 jiu4 shang4 lai2 le5"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
