@@ -713,10 +713,10 @@ std::optional<std::size_t> Normalizer::TryDayMonthYear(std::size_t i) {
 
 std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
   const std::size_t month_end = DigitsEnd(i);
-  const char32_t separator = original_[month_end < original_.size() ? month_end : i];
+  const char32_t separator = At(month_end);
   const bool dotted = separator == U'.';
   const bool middle_dot = separator == U'\u00B7' || separator == U'\u30FB';
-  if (month_end - i > 2 || month_end >= view_.size() || !(dotted || middle_dot) ||
+  if (month_end - i > 2 || !(dotted || middle_dot) ||
       IsDigit(Before(i)) || Before(i) == U'.') {
     return std::nullopt;
   }

@@ -159,7 +159,7 @@ std::string_view ContextRule(const Context& c) {
     case U'差':  // lacking or poor (就差你了, 越来越差); a difference after a noun (能量差, 差别)
       if (prevIn(U"出公钦邮信听") || nextIn(U"事役遣使")) return "chai1";
       if (prevIn(U"的之")) return "cha1";  // 两数之差: the difference
-      if (nextIn(U"了不点劲得远些太一") || prevIn(U"太很真最较相越就还只")) return "cha4";
+      if (nextIn(U"了不点劲得远些太一会") || prevIn(U"太很真最较相越就还只")) return "cha4";
       // 成绩差, 信号差。: poor, ending the clause
       if (c.alone && (next == U'\0' || !IsHan(next))) return "cha4";
       return c.alone && c.previousTag != format::WordTag::kNoun ? "cha4" : "cha1";
