@@ -239,6 +239,11 @@ std::size_t Normalizer::Step(std::size_t i) {
       Emit(IsArithmetic(i) ? "减" : "到");
       return i + 1;
     }
+    // x²-4x+3, ax-4=0: a subtraction after a power or a letter of a formula.
+    if (SuperscriptDigit(before) != 0 || (IsLetter(before) && IsArithmetic(i))) {
+      Emit("减");
+      return i + 1;
+    }
     if (EndsWithAny(i, kDesignations)) return NumberAt(i + 1, false);
     if (!IsLetter(before) && before != U'.' && before != U')' && before != U'-') {
       return NumberAt(i + 1, true);
@@ -688,7 +693,8 @@ std::optional<std::size_t> Normalizer::TryDayMonthYear(std::size_t i) {
   // first can be a month), 25.12.2024 (day first where it cannot).
   const std::size_t first_end = DigitsEnd(i);
   const char32_t separator = At(first_end);
-  if (first_end - i > 2 || (separator != U'/' && separator != U'.' && separator != U'-')) {
+  if (first_end - i > 2 || (separator != U'/' && separator != U'.' && separator != U'-') ||
+      EndsWithAny(SkipFillersBack(i), kCodeWords)) {  // 取件码8-3-2041
     return std::nullopt;
   }
   const std::size_t second_end = DigitsEnd(first_end + 1);
@@ -820,8 +826,22 @@ std::optional<std::size_t> Normalizer::TryDotted(std::size_t i) {
 }
 
 bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {
-  return EndsWithAny(SkipFillersBack(begin), kScoreWordsBefore) ||
-         StartsWithAny(end, kScoreWordsAfter);
+  if (EndsWithAny(SkipFillersBack(begin), kScoreWordsBefore) || StartsWithAny(end, kScoreWordsAfter)) {
+    return true;
+  }
+  // 2-2平 (not 3-5平方米)
+  if (At(end) == U'平' && At(end + 1) != U'方' && At(end + 1) != U'米') return true;
+  // The scores of a list after the first: 比分25:21、23:25, 6-4、7-5.
+  constexpr int kReach = 8;
+  for (int items = 0; items < kReach && begin > 0 && (Before(begin) == U'、' || Before(begin) == U','); ++items) {
+    std::size_t k = begin - 1;
+    const std::size_t previous_end = k;
+    while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U':' || view_[k - 1] == U'-')) --k;
+    if (k == previous_end || !IsDigit(view_[k])) return false;
+    if (EndsWithAny(SkipFillersBack(k), kScoreWordsBefore)) return true;
+    begin = k;
+  }
+  return false;
 }
 
 std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
@@ -855,11 +875,14 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
                     std::all_of(groups.begin() + 1, groups.end(), two_digits_below_60) &&
                     !IsScoreContext(i, end) && At(end) != U'.';
   if (!time) {
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-      if (g > 0) Emit("比");
+    for (std::size_t g = 0; g + 1 < groups.size(); ++g) {
       Emit(Cardinal(groups[g]));
+      Emit("比");
     }
-    return end;
+    // 1:1.2 一比一点二
+    const Number last = ParseNumber(end - groups.back().size());
+    Emit(last.fraction.empty() ? Cardinal(last.integer) : Words(last, false));
+    return last.end;
   }
   // 3:00 PM 下午三点: the period goes before the time, as it is said, and the marker is read
   // no further.

@@ -66,7 +66,8 @@ constexpr std::array kMeasureWords = {
     U"项"sv, U"门"sv, U"首"sv, U"部"sv, U"篇"sv, U"句"sv, U"段"sv, U"步"sv, U"口"sv, U"封"sv,
     U"场"sv, U"届"sv, U"节"sv, U"款"sv, U"百"sv, U"千"sv, U"万"sv, U"亿"sv, U"升"sv, U"码"sv,
     U"英尺"sv, U"英里"sv, U"亩"sv, U"顿"sv, U"声"sv, U"下"sv, U"笔"sv, U"趟"sv, U"轮"sv, U"页"sv,
-    U"室"sv, U"厅"sv,
+    U"室"sv, U"厅"sv, U"勺"sv, U"匙"sv, U"汤匙"sv, U"茶匙"sv, U"瓣"sv, U"滴"sv, U"盘"sv,
+    U"分钱"sv, U"圈"sv,
 };
 
 // Words before a number that make it a code read digit by digit: 电话 010..., 编号 2024.
@@ -76,7 +77,8 @@ constexpr std::array kCodeWords = {
     U"尾号"sv, U"密码"sv, U"单号"sv, U"房间"sv, U"房号"sv, U"航班"sv, U"车次"sv,
     U"热线"sv, U"拨打"sv, U"致电"sv, U"传真"sv, U"分机"sv, U"QQ"sv, U"身份证"sv, U"证号"sv,
     U"车牌"sv, U"批号"sv, U"端口"sv, U"端口号"sv, U"port"sv, U"国道"sv, U"省道"sv, U"波音"sv,
-    U"QQ号"sv, U"QQ群"sv, U"群号"sv, U"微信号"sv, U"ISBN"sv, U"订单号"sv,
+    U"QQ号"sv, U"QQ群"sv, U"群号"sv, U"微信号"sv, U"ISBN"sv, U"订单号"sv, U"取件码"sv,
+    U"提货码"sv, U"取餐码"sv, U"取货码"sv,
 };
 
 // Words after a number of three or four digits that make it a room's, read digit by digit.
@@ -102,7 +104,7 @@ constexpr std::array kAfterShortYears = {U"底"sv,   U"初"sv,   U"末"sv,  U"�
 // Service numbers, said digit by digit: the railway's, the carriers', the banks' hotlines.
 constexpr std::array kServiceNumbers = {
     "12306"sv, "12315"sv, "12345"sv, "12348"sv, "12369"sv, "12110"sv, "12121"sv, "12123"sv,
-    "12333"sv, "12366"sv, "12358"sv, "10086"sv, "10010"sv, "10000"sv, "95588"sv, "95599"sv,
+    "12333"sv, "12366"sv, "12358"sv, "10086"sv, "10010"sv, "95588"sv, "95599"sv,
     "95533"sv, "95555"sv, "95566"sv, "95559"sv, "95511"sv, "95518"sv, "95598"sv,
 };
 // The emergency numbers, digit by digit where an emergency or a call is spoken of (火警119,
@@ -128,7 +130,8 @@ constexpr std::array kDurationWords = {U"时长"sv, U"用时"sv, U"耗时"sv, U"
 
 // Words around a colon that make it a score or ratio, not a time: 比分3:1, 以2:1, 3:1获胜.
 constexpr std::array kScoreWordsBefore = {U"比"sv, U"比分"sv, U"比例"sv, U"以"sv, U"战绩"sv,
-                                          U"比数"sv, U"局分"sv, U"总比分"sv};
+                                          U"比数"sv, U"局分"sv, U"总比分"sv, U"扳成"sv,
+                                          U"比分为"sv};
 constexpr std::array kScoreWordsAfter = {U"获胜"sv, U"战胜"sv, U"击败"sv, U"取胜"sv, U"胜"sv,
                                          U"负"sv, U"大胜"sv, U"险胜"sv, U"告负"sv, U"落败"sv,
                                          U"的比分"sv, U"比分"sv, U"的比例"sv, U"输"sv, U"赢"sv,

@@ -17,7 +17,7 @@ std::string_view WrittenUsage(char32_t cp) {
   static constexpr std::pair<char32_t, std::string_view> kUsage[] = {
       {U'阆', "lang4"},  {U'町', "ting3"},  {U'殷', "yin1"},   {U'杠', "gang4"},  {U'术', "shu4"},   {U'晟', "sheng4"},
       {U'吁', "yu4"},    {U'蛤', "ge2"},    {U'腊', "la4"},    {U'甚', "shen4"},  {U'艮', "gen4"},   {U'翟', "zhai2"},
-      {U'缪', "miu4"},   {U'纥', "he2"},    {U'攒', "cuan2"},  {U'媛', "yuan2"},  {U'馏', "liu2"},   {U'葛', "ge3"},
+      {U'缪', "miu4"},   {U'纥', "he2"},    {U'攒', "zan3"} ,  {U'媛', "yuan2"},  {U'馏', "liu2"},   {U'葛', "ge3"},
       {U'帖', "tie3"},   {U'剌', "la4"},    {U'肖', "xiao1"},  {U'隗', "wei3"},   {U'琢', "zhuo2"},  {U'炔', "que1"},
       {U'杓', "shao2"},  {U'塞', "sai4"},   {U'俟', "si4"},    {U'舍', "she4"},   {U'镐', "hao4"},   {U'佛', "fo2"},
       {U'隽', "jun4"},   {U'陂', "bei1"},   {U'铣', "xian3"},  {U'覃', "tan2"},   {U'哩', "li3"},    {U'靓', "liang4"},
@@ -43,6 +43,7 @@ struct Context {
   // The reading given to the character before, when it was a segment of its own.
   std::string_view previousAloneReading;
   format::WordTag nextTag = format::WordTag::kOther;  // of the segment after, kOther at the end
+  std::size_t previousLength = 0;  // characters of the segment before, 0 at the start
 
   char32_t Previous(std::size_t back = 1) const { return i >= back ? s[i - back] : U'\0'; }
   char32_t Next(std::size_t ahead = 1) const { return i + ahead < s.size() ? s[i + ahead] : U'\0'; }
@@ -131,17 +132,21 @@ std::string_view ContextRule(const Context& c) {
       }
       // Someone between 为 and the verb: 为人民服务 (宗旨为服务大众 is "is").
       return AheadInClause(c, kForSomeone, 2, 10) ? "wei4" : "wei2";
-    case U'长':  // 长大, 校长: to grow, the head of
-      if (nextIn(U"大出满成高胖得着了辈者官老子孙")) return "zhang3";
+    case U'长':  // 长大, 校长, 长痘: to grow, the head of
+      if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮")) return "zhang3";
       if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
       return "chang2";
     case U'还':  // 还钱, 还你钱: to give back
       if (nextIn(U"你我他她") && IsOneOf(c.Next(2), U"钱书债")) return "huan2";
       // 还了我的钱: returned (还了解 and 还了得 are "still")
       if (next == U'了' && !IsOneOf(c.Next(2), U"解得")) return "huan2";
-      return nextIn(U"给钱债款书清乡俗原击手") || prevIn(U"归偿送退交返奉生") ? "huan2" : "hai2";
+      // 发工资还你。, 房贷还没还: paid back, ending the clause
+      if (nextIn(U"你我他她") && (c.Next(2) == U'\0' || !IsHan(c.Next(2)))) return "huan2";
+      if (prev == U'没' && c.Previous(2) == U'还' && (next == U'\0' || !IsHan(next))) return "huan2";
+      return nextIn(U"给钱债款书清乡俗原击手回") || prevIn(U"归偿送退交返奉生") ? "huan2" : "hai2";
     case U'重':
-      return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋") ? "chong2" : "zhong4";
+      return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做装启选拍") ? "chong2"
+                                                                                             : "zhong4";
     case U'乐':
       return nextIn(U"器队团曲章坛师府谱理律手") || prevIn(U"音声器民奏礼配雅古") ? "yue4" : "le4";
     case U'少':
@@ -149,10 +154,12 @@ std::string_view ContextRule(const Context& c) {
     case U'种':  // 种了很多树: planted (三种了, 这种了 count kinds)
       if (nextIn(U"了过") && !IsNumeral(prev) && prev != U'各') return "zhong4";
       if (IsNumeral(prev) || prevIn(U"哪该此各几")) return "zhong3";  // 三种豆子, 哪种瓜
-      return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶") || prevIn(U"耕播栽接引套抢复") ? "zhong4"
+      return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶小苗") || prevIn(U"耕播栽接引套抢复") ? "zhong4"
                                                                                            : "zhong3";
     case U'数':  // 数一数, 数了数, 数不清, 数到十: to count
-      if (nextIn(U"了着过不清到得一") || ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) return "shu3";
+      if (nextIn(U"了着过不清到得一对错") || ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) {
+        return "shu3";
+      }
       return "shu4";
     case U'只':  // 一只猫: the measure word
       return IsNumeral(prev) || nextIn(U"身眼手脚") ? "zhi1" : "zhi3";
@@ -163,15 +170,17 @@ std::string_view ContextRule(const Context& c) {
       // 成绩差, 信号差。: poor, ending the clause
       if (c.alone && (next == U'\0' || !IsHan(next))) return "cha4";
       return c.alone && c.previousTag != format::WordTag::kNoun ? "cha4" : "cha1";
-    case U'处':
+    case U'处':  // 处五十元以下罚款: to fine or sentence (一处, 此处 are places)
+      if (c.alone && IsNumeral(next) && !IsNumeral(prev)) return "chu3";
       return nextIn(U"理于在置分罚境事决死世方女理") ? "chu3" : "chu4";
     case U'朝':
       return nextIn(U"阳气夕晖霞露暮思") || prevIn(U"今明") ? "zhao1" : "chao2";
-    case U'转':  // 不停地转, 绕着太阳转: to spin (钱已转, 求转 transfer)
+    case U'转':  // 不停地转, 绕着太阳转, 转着, 一千四百转: to spin (钱已转, 求转 transfer)
       if (c.alone && (next == U'\0' || !IsHan(next)) &&
           (prevIn(U"地团乱直") || BehindInClause(c, U"绕围", 8))) {
         return "zhuan4";
       }
+      if (c.alone && (next == U'着' || IsNumeral(prev) || (prev == U'不' && next == U'了'))) return "zhuan4";
       return nextIn(U"动圈速盘悠椅台子") || prevIn(U"旋打自公倒空") ? "zhuan4" : "zhuan3";
     case U'将':  // 其部将: his officers; 财政部将发行: the ministry will
       if (prev == U'部') return c.previousAloneReading.empty() ? "jiang1" : "jiang4";
@@ -184,9 +193,17 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"记略") || prevIn(U"自列外正经评别本立作前后") ? "zhuan4" : "chuan2";
     case U'藏':
       return nextIn(U"族语文区传医南北东人地獒历") || prevIn(U"西青宝经道") ? "zang4" : "cang2";
-    case U'调':
+    case U'调':  // 调到26度, 调小一点: to adjust (调到北京 transfers)
+      if (c.alone && (nextIn(U"小大高低升降成好亮暗") || (next == U'到' && IsNumeral(c.Next(2))))) {
+        return "tiao2";
+      }
       return nextIn(U"节整和解控剂味制配皮教理试停侃戏料匀养适校") ? "tiao2" : "diao4";
     case U'地':  // 慢慢地走: the adverbial particle after an adverb or adjective
+      // 开心地笑, 着迷地看着: a word of feeling (tagged as a verb) before a verb
+      if (c.alone && c.previousTag == format::WordTag::kVerb && c.previousLength > 1 &&
+          c.nextTag == format::WordTag::kVerb) {
+        return "de5";
+      }
       return !c.alone || next == U'\0' || c.previousTag == format::WordTag::kNoun ||
                      (c.previousTag != format::WordTag::kAdverb && c.previousTag != format::WordTag::kAdjective &&
                       c.previousTag != format::WordTag::kIdiom)
@@ -200,6 +217,10 @@ std::string_view ContextRule(const Context& c) {
         return "de2";
       }
       if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总都"))) {
+        return "dei3";
+      }
+      // ，得找个搬家公司: must, opening a clause before what has to be done
+      if (c.alone && (prev == U'\0' || !IsHan(prev)) && nextIn(U"找去买换请等赶想花先再把让做交")) {
         return "dei3";
       }
       if (!c.alone && !c.wordStart) return "de5";
@@ -224,6 +245,16 @@ std::string_view ContextRule(const Context& c) {
                  : "chong1";
     case U'塞':  // 塞了一张纸条, 往里塞: to stuff (边塞 and names keep sai4)
       return c.alone && (nextIn(U"了进到满给住入车在") || prevIn(U"往堵")) ? "sai1" : "sai4";
+    case U'干':  // 衣服还没干, 太干了: dry (干活 and 干了三年 are work)
+      if (c.alone && prevIn(U"没太很挺晒吹烤风") &&
+          (next == U'\0' || !IsHan(next) || nextIn(U"了的透燥啊"))) {
+        return "gan1";
+      }
+      return WrittenUsage(c.s[c.i]);
+    case U'攒':  // 攒钱: to save up; 攒尖顶 and 斗拱两攒 are a roof's and a bracket set's cuan2
+      return nextIn(U"尖聚簇") || IsNumeral(prev) ? "cuan2" : "zan3";
+    case U'盛':  // 盛一碗饭, 炒至凝固后盛出: to ladle (盛大, 茂盛 are sheng4)
+      return c.alone && nextIn(U"出饭汤碗一满入进到在") ? "cheng2" : "sheng4";
     case U'空':  // 空一行, 空两格: to leave blank (空二十年 stands empty)
       return c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"行格字位个") ? "kong4" : "kong1";
     case U'撒':  // 撒上一点盐, 撒点盐: to sprinkle (撒谎, 撒点娇, 把网撒进海里 are sa1)
@@ -266,7 +297,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && (((next == U'一' || next == U'了') && c.Next(2) == U'量') ||
                       ((prev == U'一' || prev == U'了') && c.Previous(2) == U'量') ||
                       (next == U'体' && IsOneOf(c.Next(2), U"温重")) ||
-                      (next == U'一' && c.Next(2) == U'下' && c.Next(3) != U'子') ||
+                      (next == U'一' && c.Next(2) == U'下' && c.Next(3) != U'子') || next == U'出' ||
                       (c.wordStart && (prev == U'\0' || c.previousTag == format::WordTag::kPronoun) &&
                        nextIn(U"身血尺腰")))) {
         return "liang2";
@@ -333,8 +364,8 @@ std::vector<std::string> DictionaryReadings(const Lexicon& lexicon, std::u32stri
         const bool previousAlone = k == 0 && i > 0 && previousLength == 1;
         const std::string_view previousReading =
             previousAlone ? std::string_view(readings[i - 1]) : std::string_view();
-        reading = ContextRule(
-            {s, i, segment.length == 1, k == 0, previousTag, previousReading, nextTag});
+        reading = ContextRule({s, i, segment.length == 1, k == 0, previousTag, previousReading, nextTag,
+                               k == 0 ? previousLength : 0});
       }
       if (reading.empty()) reading = lexicon.UsualReading(s[i]);
       readings[i] = reading;

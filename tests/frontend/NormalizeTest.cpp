@@ -122,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"视频时长 03:45", "视频时长 三分四十五秒"},
     Case{"用时1:23:45", "用时一小时二十三分四十五秒"},
     Case{"倒计时00:05:30", "倒计时五分三十秒"}, Case{"时长1:30:00", "时长一小时三十分"},
-    Case{"成绩00:58.3", "成绩五十八点三秒"}));
+    Case{"成绩00:58.3", "成绩五十八点三秒"},
+    Case{"比分25:21、23:25", "比分二十五比二十一、二十三比二十五"}, Case{"2-2平", "二比二平"},
+    Case{"3-5平方米", "三到五平方米"}, Case{"比例是1:1.2", "比例是一比一点二"}));
 
 // AM and PM are said as a part of the day before the time, once.
 INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
@@ -232,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"120μg/m³", "一百二十微克每立方米"}, Case{"6.1mmol/L", "六点一毫摩尔每升"},
     Case{"载重5t", "载重五吨"}, Case{"5th", "五th"},
     Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三kg"},
+    Case{"生抽2勺", "生抽两勺"},
     Case{"北纬39°54′30″", "北纬三十九度五十四分三十秒"}));
 
 INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
@@ -264,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"110米栏", "一百一十米栏"}, Case{"得分120", "得分一百二十"},
     Case{"12345人", "一万二千三百四十五人"},
     // A rocket's or an isotope's number after a dash has no minus sign.
-    Case{"i7-13700K", "i七-一三七零零K"}, Case{"端口8080", "端口八零八零"},
+    Case{"i7-13700K", "i七-一三七零零K"}, Case{"取件码8-3-2041", "取件码八-三-二零四一"}, Case{"端口8080", "端口八零八零"},
     Case{"ISBN：9787020002207", "ISBN：九七八七零二零零零二二零七"},
     Case{"0x80070005", "零x八零零七零零零五"},
     Case{"邮箱：zhang.san2024@example.com", "邮箱：zhang.san2024@example.com"},
@@ -293,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"if (x >= 5 && y != 3)", "if (x 大于等于 五 && y 不等于 三)"},
     Case{"a≠b", "a不等于b"}, Case{"x²+y²=z²", "x的平方加y的平方等于z的平方"},
     Case{"2^10=1024", "二的十次方等于一千零二十四"}, Case{"3×10⁸", "三乘十的八次方"},
-    Case{"10^-3", "十的负三次方"}, Case{"√2≈1.414", "根号二约等于一点四一四"}));
+    Case{"10^-3", "十的负三次方"}, Case{"x²-4x+3", "x的平方减四x加三"},
+    Case{"ax-4=0", "ax减四等于零"}, Case{"√2≈1.414", "根号二约等于一点四一四"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
 INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(

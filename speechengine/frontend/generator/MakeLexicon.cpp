@@ -20,6 +20,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -370,11 +371,13 @@ void CorrectTerraWords(Sources& sources) {
       {"朝阳门外", "chao2 yang2 men2 wai4"},  {"朝阳地区", "chao2 yang2 di4 qu1"},
       // Words whose reading the table lacks or gives from another sense: coffee (咖 is ga1 in
       // 咖喱), times in arithmetic (二乘, 三乘: the table's sheng4 is a Buddhist vehicle),
-      // to take seriously, weight, blank line, facing, a sleep, a load of books.
-      {"咖啡", "ka1 fei1"},   {"二乘", "er4 cheng2"},   {"三乘", "san1 cheng2"},
-      {"当真", "dang4 zhen1"},
-      {"分量", "fen4 liang4"}, {"空行", "kong4 hang2"}, {"冲着", "chong4 zhe5"},
-      {"一觉", "yi1 jiao4"},  {"一觉醒来", "yi1 jiao4 xing3 lai2"}, {"五车", "wu3 che1"},
+      // to take seriously, weight, blank line, facing, a sleep, a tea table, too thin, a
+      // crowd's surging, a load of books.
+      {"咖啡", "ka1 fei1"},    {"二乘", "er4 cheng2"},   {"三乘", "san1 cheng2"},
+      {"当真", "dang4 zhen1"}, {"分量", "fen4 liang4"},  {"空行", "kong4 hang2"},
+      {"冲着", "chong4 zhe5"}, {"一觉", "yi1 jiao4"},    {"一觉醒来", "yi1 jiao4 xing3 lai2"},
+      {"茶几", "cha2 ji1"},    {"太薄", "tai4 bao2"},    {"攒动", "cuan2 dong4"},
+      {"五车", "wu3 che1"},
       // Can't fall asleep: the table reads 着 zhao1.
       {"睡不着", "shui4 bu4 zhao2"}, {"睡不着觉", "shui4 bu4 zhao2 jiao4"},
       // Wearing (穿着一身黑衣服); the noun, attire, in 穿着打扮 and where the front end's
@@ -606,6 +609,14 @@ std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector
     }
     if (same && lighter) best = syllables;
   }
+  // 血 is xue4 in words (贫血, 出血, 鲜血); the table's spoken xie3 stays for the character
+  // alone and in a few spoken words.
+  static const std::set<std::string> kSpokenXie = {"血淋淋", "血糊糊", "血晕"};
+  if (kSpokenXie.count(EncodeUtf8(word)) == 0) {
+    for (std::size_t k = 0; k < word.size(); ++k) {
+      if (word[k] == U'血' && best[k] == "xie3") best[k] = "xue4";
+    }
+  }
   // A word given outright inside a longer one keeps its reading there (蒸馏 in 蒸馏酒).
   for (std::size_t i = 0; i < word.size(); ++i) {
     for (std::size_t length = 2; i + length <= word.size(); ++length) {
@@ -670,6 +681,22 @@ std::vector<std::uint16_t> ComposedReading(const CodePoints& word, const Sources
   return pinyin;
 }
 
+// A word of manner that ends in the particle 地 (轻轻地, 悄悄地, 倔强地, 猛地), which the
+// reading table does not know: its stem is doubled, or an adverb or adjective of two
+// characters or more, or the word is an adverb of two. A verb's or a noun's stem makes a place
+// (发生地, 拍摄地).
+bool IsMannerWord(const CodePoints& word, const Sources& sources) {
+  if (word.size() < 2 || word.back() != U'地') return false;
+  const auto tag = [&](const CodePoints& text) {
+    const auto found = sources.jiebaWords.find(EncodeUtf8(text));
+    return found == sources.jiebaWords.end() ? fmt::WordTag::kOther : found->second.tag;
+  };
+  if (word.size() == 2) return tag(word) == fmt::WordTag::kAdverb;
+  const CodePoints stem(word.begin(), word.end() - 1);
+  if ((stem.size() == 2 && stem[0] == stem[1]) || (stem.size() == 3 && stem[1] == stem[2])) return true;
+  return tag(stem) == fmt::WordTag::kAdverb || tag(stem) == fmt::WordTag::kAdjective;
+}
+
 std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, SyllableTable& syllables) {
   double total = 0;
   for (const auto& [text, entry] : sources.jiebaWords) total += entry.frequency;
@@ -684,6 +711,9 @@ std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, 
       word.pinyin = Ids(ChosenReading(cps, found->second, chars, sources), syllables);
     } else if (cps.size() > 1) {
       word.pinyin = ComposedReading(cps, sources, chars, syllables, total);
+      if (IsMannerWord(cps, sources) && word.pinyin.back() == fmt::kUnknownSyllable) {
+        word.pinyin.back() = syllables.Id("de5");
+      }
     } else {
       word.pinyin.assign(1, fmt::kUnknownSyllable);
     }

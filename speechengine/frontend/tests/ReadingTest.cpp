@@ -128,7 +128,22 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"钱已转，请查收", "qian2 yi3 zhuan3 qing3 cha2 shou1"},
     Case{"真冲进了火场", "zhen1 chong1 jin4 le5 huo3 chang2"}, Case{"说话很冲", "shuo1 hua4 hen3 chong4"},
     Case{"把气撒在我身上", "ba3 qi4 sa1 zai4 wo3 shen1 shang4"},
-    Case{"空二十年了", "kong1 er4 shi2 nian2 le5"}, Case{"量一下子就上来了", "liang4 yi1 xia4 zi5 jiu4 shang4 lai2 le5"}));
+    Case{"空二十年了", "kong1 er4 shi2 nian2 le5"}, Case{"量一下子就上来了", "liang4 yi1 xia4 zi5 jiu4 shang4 lai2 le5"},
+    // The adverbial particle 地 after words of manner, and the land elsewhere.
+    Case{"她静静地坐着", "ta1 jing4 jing4 de5 zuo4 zhe5"}, Case{"偷偷地看", "tou1 tou1 de5 kan4"},
+    Case{"开心地笑了", "kai1 xin1 de5 xiao4 le5"}, Case{"他猛地站起来", "ta1 meng3 de5 zhan4 qi3 lai2"},
+    Case{"他去种地了", "ta1 qu4 zhong4 di4 le5"}, Case{"发生地", "fa1 sheng1 di4"},
+    Case{"温度调到二十六度", "wen1 du4 tiao2 dao4 er4 shi2 liu4 du4"},
+    Case{"他被调到北京", "ta1 bei4 diao4 dao4 bei3 jing1"},
+    Case{"发工资还你", "fa1 gong1 zi1 huan2 ni3"}, Case{"房贷还没还", "fang2 dai4 hai2 mei2 huan2"},
+    Case{"风扇不转了", "feng1 shan4 bu4 zhuan4 le5"}, Case{"衣服还没干", "yi1 fu2 hai2 mei2 gan1"},
+    Case{"他干了三年", "ta1 gan4 le5 san1 nian2"}, Case{"盛一碗饭", "cheng2 yi1 wan3 fan4"},
+    Case{"容易长痘", "rong2 yi4 zhang3 dou4"}, Case{"攒钱买房", "zan3 qian2 mai3 fang2"},
+    Case{"四角攒尖顶", "si4 jiao3 cuan2 jian1 ding3"}, Case{"缺铁性贫血", "que1 tie3 xing4 pin2 xue4"},
+    Case{"出血", "chu1 xue4"}, Case{"处五十元罚款", "chu3 wu3 shi2 yuan2 fa2 kuan3"},
+    Case{"此处一片", "ci3 chu4 yi1 pian4"}, Case{"又重买了一本", "you4 chong2 mai3 le5 yi1 ben3"},
+    Case{"太薄了", "tai4 bao2 le5"}, Case{"东西太多了，得找人", "dong1 xi1 tai4 duo1 le5 dei3 zhao3 ren2"},
+    Case{"得子", "de2 zi3"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
@@ -204,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"H1N1病毒", "yi1 yi1 bing4 du2"}, Case{"F1赛车", "yi1 sai4 che1"}, Case{"OK一下", "yi2 xia4"},
     Case{"Windows一直", "yi4 zhi2"}, Case{"二比一战胜", "er4 bi3 yi1 zhan4 sheng4"},
     Case{"一日到十日", "yi1 ri4 dao4 shi2 ri4"}, Case{"元旦1.1", "yuan2 dan4 yi1 dian3 yi1"},
-    Case{"一点一滴", "yi4 dian3 yi4 di1"}, Case{"一点一点", "yi4 dian3 yi4 dian3"}));
+    Case{"一点一滴", "yi4 dian3 yi4 di1"}, Case{"一点一点", "yi4 dian3 yi4 dian3"},
+    Case{"数一数二", "shu3 yi1 shu3 er4"}, Case{"病例一例", "bing4 li4 yi2 li4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
