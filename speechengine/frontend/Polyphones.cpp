@@ -318,11 +318,23 @@ std::string_view ContextRule(const Context& c) {
   }
 }
 
+// How a thing feels in use, after 穿着 or 睡着: 穿着很舒服 is "feels comfortable to wear".
+constexpr std::u32string_view kFeelings[] = {U"舒服", U"舒适", U"合身", U"暖和", U"凉快", U"显瘦",
+                                             U"难受", U"宽松", U"透气", U"踏实", U"挺好"};
+
 // A word whose reading the sentence decides: 穿着 is wearing (穿着一身黑衣服) or, as a noun,
-// what one wears (注重穿着, 她的穿着很朴素, 穿着要正式).
+// what one wears (注重穿着, 她的穿着很朴素, 穿着要正式); 穿着 and 睡着 before how it feels
+// (穿着很舒服, 床垫睡着很软) are "in wearing", "in lying on it".
 std::string_view WordInContext(std::u32string_view s, const Segment& segment, std::size_t k) {
-  if (s.substr(segment.start, segment.length) != U"穿着" || k != 1) return {};
+  const std::u32string_view word = s.substr(segment.start, segment.length);
+  if ((word != U"穿着" && word != U"睡着") || k != 1) return {};
   const std::size_t end = segment.start + segment.length;
+  std::size_t feeling = end;
+  while (feeling < s.size() && feeling < end + 2 && IsOneOf(s[feeling], U"很太挺也还真都比较非常")) ++feeling;
+  for (std::u32string_view words : kFeelings) {
+    if (s.substr(feeling).starts_with(words)) return "zhe5";
+  }
+  if (word != U"穿着") return {};
   const char32_t before = segment.start > 0 ? s[segment.start - 1] : U'\0';
   const char32_t after = end < s.size() ? s[end] : U'\0';
   const bool noun = IsOneOf(before, U"的重意") || after == U'\0' || !IsHan(after) ||

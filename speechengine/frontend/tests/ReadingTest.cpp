@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"每种茶", "mei3 zhong3 cha2"}, Case{"田里种玉米", "tian2 li3 zhong4 yu4 mi3"},
     Case{"试着了解", "shi4 zhe5 liao3 jie3"}, Case{"他很注重穿着", "ta1 hen3 zhu4 zhong4 chuan1 zhuo2"},
     Case{"她的穿着很朴素", "ta1 de5 chuan1 zhuo2 hen3 pu3 su4"},
+    Case{"这件衣服穿着很舒服", "zhe4 jian4 yi1 fu2 chuan1 zhe5 hen3 shu1 fu2"},
+    Case{"床垫睡着很舒服", "chuang2 dian4 shui4 zhe5 hen3 shu1 fu2"},
     Case{"两数之差", "liang3 shu4 zhi1 cha1"}, Case{"在痛苦中过了一生", "zai4 tong4 ku3 zhong1 guo4 le5 yi1 sheng1"},
     Case{"钱已转，请查收", "qian2 yi3 zhuan3 qing3 cha2 shou1"},
     Case{"真冲进了火场", "zhen1 chong1 jin4 le5 huo3 chang2"}, Case{"说话很冲", "shuo1 hua4 hen3 chong4"},
