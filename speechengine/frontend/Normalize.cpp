@@ -239,8 +239,10 @@ std::size_t Normalizer::Step(std::size_t i) {
       Emit(IsArithmetic(i) ? "减" : "到");
       return i + 1;
     }
-    // x²-4x+3, ax-4=0: a subtraction after a power or a letter of a formula.
-    if (SuperscriptDigit(before) != 0 || (IsLetter(before) && IsArithmetic(i))) {
+    // x²-4x+3, ax-4=0: a subtraction after a power or the variables of a formula (not after
+    // a word: COVID-19=新冠).
+    const bool variables = IsLetter(before) && !IsLetter(Before(i - 2)) && IsArithmetic(i);
+    if (SuperscriptDigit(before) != 0 || variables) {
       Emit("减");
       return i + 1;
     }
@@ -829,8 +831,11 @@ bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {
   if (EndsWithAny(SkipFillersBack(begin), kScoreWordsBefore) || StartsWithAny(end, kScoreWordsAfter)) {
     return true;
   }
-  // 2-2平 (not 3-5平方米)
-  if (At(end) == U'平' && At(end + 1) != U'方' && At(end + 1) != U'米') return true;
+  // 2-2平, a draw (80-90平 is square metres)
+  if (At(end) == U'平' && At(end + 1) != U'方' && At(end + 1) != U'米') {
+    const std::size_t dash = DigitsEnd(begin);
+    if (At(dash) == U'-' && Digits(begin, dash) == Digits(dash + 1, end)) return true;
+  }
   // The scores of a list after the first: 比分25:21、23:25, 6-4、7-5.
   constexpr int kReach = 8;
   for (int items = 0; items < kReach && begin > 0 && (Before(begin) == U'、' || Before(begin) == U','); ++items) {
@@ -874,15 +879,26 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   const bool time = groups.size() <= 3 && groups[0].size() <= 2 && std::stoi(groups[0]) <= 24 &&
                     std::all_of(groups.begin() + 1, groups.end(), two_digits_below_60) &&
                     !IsScoreContext(i, end) && At(end) != U'.';
+  // 2:05.3, a race's time: minutes, seconds and their tenths.
+  if (!time && groups.size() == 2 && std::all_of(groups.begin() + 1, groups.end(), two_digits_below_60) &&
+      At(end) == U'.' && DigitAt(end + 1) && !IsScoreContext(i, end)) {
+    const std::size_t fraction_end = DigitsEnd(end + 1);
+    EmitDuration(groups, Digits(end + 1, fraction_end));
+    return fraction_end;
+  }
   if (!time) {
-    for (std::size_t g = 0; g + 1 < groups.size(); ++g) {
-      Emit(Cardinal(groups[g]));
-      Emit("比");
+    // 1:1.2 一比一点二, 1:2.5:3
+    std::size_t k = i;
+    for (bool first = true; first || (At(k) == U':' && DigitAt(k + 1)); first = false) {
+      if (!first) {
+        Emit("比");
+        ++k;
+      }
+      const Number part = ParseNumber(k);
+      Emit(part.fraction.empty() ? Cardinal(part.integer) : Words(part, false));
+      k = part.end;
     }
-    // 1:1.2 一比一点二
-    const Number last = ParseNumber(end - groups.back().size());
-    Emit(last.fraction.empty() ? Cardinal(last.integer) : Words(last, false));
-    return last.end;
+    return k;
   }
   // 3:00 PM 下午三点: the period goes before the time, as it is said, and the marker is read
   // no further.

@@ -66,6 +66,9 @@ constexpr std::u32string_view kForSomeone[] = {
     U"牺牲", U"效力", U"争光", U"买单", U"辩护", U"打工", U"贡献", U"祝福", U"助威", U"做",
 };
 
+// Words of a penalty after 处 and an amount: 处五十元以上二百元以下罚款.
+constexpr std::u32string_view kPenalties[] = {U"罚款", U"罚金", U"以下", U"以上", U"徒刑", U"拘役", U"拘留"};
+
 // Whether one of `words` starts between `from` and `reach` characters after `c.i`, all of
 // them Han (a punctuation mark ends the clause).
 bool AheadInClause(const Context& c, std::span<const std::u32string_view> words, std::size_t from,
@@ -88,6 +91,14 @@ bool BehindInClause(const Context& c, std::u32string_view set, std::size_t reach
     if (IsOneOf(c.s[k - 1], set)) return true;
   }
   return false;
+}
+
+// A setting after 调到: a number of degrees, steps or levels (调到二十六度, not 调到一线 or
+// 调到三号线).
+bool IsSetting(const Context& c) {
+  std::size_t k = c.i + 2;
+  while (k < c.s.size() && IsNumeral(c.s[k])) ++k;
+  return k > c.i + 2 && k < c.s.size() && IsOneOf(c.s[k], U"度档格级倍");
 }
 
 // Verbs before an object and 为 that make it "as": 选他为代表, 以客户为中心 (认为 is a word).
@@ -143,9 +154,10 @@ std::string_view ContextRule(const Context& c) {
       // 发工资还你。, 房贷还没还: paid back, ending the clause
       if (nextIn(U"你我他她") && (c.Next(2) == U'\0' || !IsHan(c.Next(2)))) return "huan2";
       if (prev == U'没' && c.Previous(2) == U'还' && (next == U'\0' || !IsHan(next))) return "huan2";
-      return nextIn(U"给钱债款书清乡俗原击手回") || prevIn(U"归偿送退交返奉生") ? "huan2" : "hai2";
+      if (next == U'回' && BehindInClause(c, U"把", 6)) return "huan2";  // 把书还回 (他还回来吗 is "still")
+      return nextIn(U"给钱债款书清乡俗原击手") || prevIn(U"归偿送退交返奉生") ? "huan2" : "hai2";
     case U'重':
-      return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做装启选拍") ? "chong2"
+      return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
                                                                                              : "zhong4";
     case U'乐':
       return nextIn(U"器队团曲章坛师府谱理律手") || prevIn(U"音声器民奏礼配雅古") ? "yue4" : "le4";
@@ -157,7 +169,9 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶小苗") || prevIn(U"耕播栽接引套抢复") ? "zhong4"
                                                                                            : "zhong3";
     case U'数':  // 数一数, 数了数, 数不清, 数到十: to count
-      if (nextIn(U"了着过不清到得一对错") || ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) {
+      // 数对了, 数错了: counted (这个数对吗 is a number)
+      if (nextIn(U"对错") && c.Next(2) == U'了') return "shu3";
+      if (nextIn(U"了着过不清到得一") || ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) {
         return "shu3";
       }
       return "shu4";
@@ -170,8 +184,8 @@ std::string_view ContextRule(const Context& c) {
       // 成绩差, 信号差。: poor, ending the clause
       if (c.alone && (next == U'\0' || !IsHan(next))) return "cha4";
       return c.alone && c.previousTag != format::WordTag::kNoun ? "cha4" : "cha1";
-    case U'处':  // 处五十元以下罚款: to fine or sentence (一处, 此处 are places)
-      if (c.alone && IsNumeral(next) && !IsNumeral(prev)) return "chu3";
+    case U'处':  // 处五十元以下罚款: to fine or sentence (最窄处十米, 收银处三号台 are places)
+      if (c.alone && IsNumeral(next) && AheadInClause(c, kPenalties, 1, 16)) return "chu3";
       return nextIn(U"理于在置分罚境事决死世方女理") ? "chu3" : "chu4";
     case U'朝':
       return nextIn(U"阳气夕晖霞露暮思") || prevIn(U"今明") ? "zhao1" : "chao2";
@@ -180,7 +194,8 @@ std::string_view ContextRule(const Context& c) {
           (prevIn(U"地团乱直") || BehindInClause(c, U"绕围", 8))) {
         return "zhuan4";
       }
-      if (c.alone && (next == U'着' || IsNumeral(prev) || (prev == U'不' && next == U'了'))) return "zhuan4";
+      // 转着, 三千转 (画面一转 and 我不转了 turn or transfer)
+      if (c.alone && (next == U'着' || (IsNumeral(prev) && prev != U'一'))) return "zhuan4";
       return nextIn(U"动圈速盘悠椅台子") || prevIn(U"旋打自公倒空") ? "zhuan4" : "zhuan3";
     case U'将':  // 其部将: his officers; 财政部将发行: the ministry will
       if (prev == U'部') return c.previousAloneReading.empty() ? "jiang1" : "jiang4";
@@ -194,14 +209,13 @@ std::string_view ContextRule(const Context& c) {
     case U'藏':
       return nextIn(U"族语文区传医南北东人地獒历") || prevIn(U"西青宝经道") ? "zang4" : "cang2";
     case U'调':  // 调到26度, 调小一点: to adjust (调到北京 transfers)
-      if (c.alone && (nextIn(U"小大高低升降成好亮暗") || (next == U'到' && IsNumeral(c.Next(2))))) {
-        return "tiao2";
-      }
+      if (c.alone && (nextIn(U"小大高低升降成好亮暗") || (next == U'到' && IsSetting(c)))) return "tiao2";
       return nextIn(U"节整和解控剂味制配皮教理试停侃戏料匀养适校") ? "tiao2" : "diao4";
     case U'地':  // 慢慢地走: the adverbial particle after an adverb or adjective
-      // 开心地笑, 着迷地看着: a word of feeling (tagged as a verb) before a verb
+      // 开心地笑, 激动地说: a word of feeling (tagged as a verb) before a verb (安置地建起了 is a
+      // place)
       if (c.alone && c.previousTag == format::WordTag::kVerb && c.previousLength > 1 &&
-          c.nextTag == format::WordTag::kVerb) {
+          c.nextTag == format::WordTag::kVerb && IsOneOf(prev, U"心意迷奋动惊怒喜悦气怕急愧恼")) {
         return "de5";
       }
       return !c.alone || next == U'\0' || c.previousTag == format::WordTag::kNoun ||
@@ -246,15 +260,17 @@ std::string_view ContextRule(const Context& c) {
     case U'塞':  // 塞了一张纸条, 往里塞: to stuff (边塞 and names keep sai4)
       return c.alone && (nextIn(U"了进到满给住入车在") || prevIn(U"往堵")) ? "sai1" : "sai4";
     case U'干':  // 衣服还没干, 太干了: dry (干活 and 干了三年 are work)
-      if (c.alone && prevIn(U"没太很挺晒吹烤风") &&
+      if (c.alone && prevIn(U"太很挺晒吹烤风") &&
           (next == U'\0' || !IsHan(next) || nextIn(U"了的透燥啊"))) {
         return "gan1";
       }
       return WrittenUsage(c.s[c.i]);
     case U'攒':  // 攒钱: to save up; 攒尖顶 and 斗拱两攒 are a roof's and a bracket set's cuan2
-      return nextIn(U"尖聚簇") || IsNumeral(prev) ? "cuan2" : "zan3";
+      return nextIn(U"尖聚簇") || (IsNumeral(prev) && prev != U'一') ? "cuan2" : "zan3";
     case U'盛':  // 盛一碗饭, 炒至凝固后盛出: to ladle (盛大, 茂盛 are sheng4)
-      return c.alone && nextIn(U"出饭汤碗一满入进到在") ? "cheng2" : "sheng4";
+      return c.alone && (nextIn(U"出饭汤碗满入进到在") || (next == U'一' && IsOneOf(c.Next(2), U"碗勺盆杯盘")))
+                 ? "cheng2"
+                 : "sheng4";
     case U'空':  // 空一行, 空两格: to leave blank (空二十年 stands empty)
       return c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"行格字位个") ? "kong4" : "kong1";
     case U'撒':  // 撒上一点盐, 撒点盐: to sprinkle (撒谎, 撒点娇, 把网撒进海里 are sa1)

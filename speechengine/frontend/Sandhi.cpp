@@ -52,7 +52,7 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   }
   if (IsHourOne(s, segmentEnd, i)) return true;
   // 数一数二, 说一不二: counting one, two.
-  if (i + 2 < s.size() && previous == next && IsOneOf(s[i + 2], U"二两")) return true;
+  if (i + 2 < s.size() && previous == next && s[i + 2] == U'二') return true;
   // 二比一战胜: the score's one (but 比一百 counts on).
   if (previous == U'比' && i >= 2 && IsNumeral(s[i - 2]) && !IsOneOf(next, U"百千万亿")) return true;
   if (next == U'月' || next == U'号' || next == U'楼' || next == U'层') return true;
@@ -85,7 +85,7 @@ std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector
       // 看一看: light between a doubled verb (but 一步一步 counts twice).
       // 数一数二 and 病例一例 count.
       if (i > 0 && i + 1 < s.size() && s[i - 1] == s[i + 1] && !IsNumeral(s[i - 1]) &&
-          (i < 2 || s[i - 2] != U'一') && (i + 2 >= s.size() || !IsNumeral(s[i + 2])) &&
+          (i < 2 || s[i - 2] != U'一') && (i + 2 >= s.size() || s[i + 2] != U'二') &&
           !IsOneOf(s[i - 1], U"例个次件位")) {
         spoken[i] = "yi5";
       } else if (nextTone == '4' || nextTone == '5') {

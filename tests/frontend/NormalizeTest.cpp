@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"倒计时00:05:30", "倒计时五分三十秒"}, Case{"时长1:30:00", "时长一小时三十分"},
     Case{"成绩00:58.3", "成绩五十八点三秒"},
     Case{"比分25:21、23:25", "比分二十五比二十一、二十三比二十五"}, Case{"2-2平", "二比二平"},
-    Case{"3-5平方米", "三到五平方米"}, Case{"比例是1:1.2", "比例是一比一点二"}));
+    Case{"3-5平方米", "三到五平方米"}, Case{"80-90平", "八十到九十平"},
+    Case{"比例是1:1.2", "比例是一比一点二"}, Case{"1:2.5:3", "一比二点五比三"},
+    Case{"2:05.3", "两分五点三秒"}));
 
 // AM and PM are said as a part of the day before the time, once.
 INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
@@ -297,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"a≠b", "a不等于b"}, Case{"x²+y²=z²", "x的平方加y的平方等于z的平方"},
     Case{"2^10=1024", "二的十次方等于一千零二十四"}, Case{"3×10⁸", "三乘十的八次方"},
     Case{"10^-3", "十的负三次方"}, Case{"x²-4x+3", "x的平方减四x加三"},
-    Case{"ax-4=0", "ax减四等于零"}, Case{"√2≈1.414", "根号二约等于一点四一四"}));
+    Case{"ax-4=0", "ax减四等于零"}, Case{"COVID-19=新冠", "COVID-十九等于新冠"}, Case{"√2≈1.414", "根号二约等于一点四一四"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
 INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(

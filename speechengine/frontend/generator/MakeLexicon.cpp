@@ -684,7 +684,7 @@ std::vector<std::uint16_t> ComposedReading(const CodePoints& word, const Sources
 // A word of manner that ends in the particle 地 (轻轻地, 悄悄地, 倔强地, 猛地), which the
 // reading table does not know: its stem is doubled, or an adverb or adjective of two
 // characters or more, or the word is an adverb of two. A verb's or a noun's stem makes a place
-// (发生地, 拍摄地).
+// (发生地, 拍摄地), and so does a word that Jieba calls a noun (低洼地).
 bool IsMannerWord(const CodePoints& word, const Sources& sources) {
   if (word.size() < 2 || word.back() != U'地') return false;
   const auto tag = [&](const CodePoints& text) {
@@ -692,6 +692,7 @@ bool IsMannerWord(const CodePoints& word, const Sources& sources) {
     return found == sources.jiebaWords.end() ? fmt::WordTag::kOther : found->second.tag;
   };
   if (word.size() == 2) return tag(word) == fmt::WordTag::kAdverb;
+  if (tag(word) == fmt::WordTag::kNoun || tag(word) == fmt::WordTag::kProperNoun) return false;
   const CodePoints stem(word.begin(), word.end() - 1);
   if ((stem.size() == 2 && stem[0] == stem[1]) || (stem.size() == 3 && stem[1] == stem[2])) return true;
   return tag(stem) == fmt::WordTag::kAdverb || tag(stem) == fmt::WordTag::kAdjective;

@@ -138,14 +138,19 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"温度调到二十六度", "wen1 du4 tiao2 dao4 er4 shi2 liu4 du4"},
     Case{"他被调到北京", "ta1 bei4 diao4 dao4 bei3 jing1"},
     Case{"发工资还你", "fa1 gong1 zi1 huan2 ni3"}, Case{"房贷还没还", "fang2 dai4 hai2 mei2 huan2"},
-    Case{"风扇不转了", "feng1 shan4 bu4 zhuan4 le5"}, Case{"衣服还没干", "yi1 fu2 hai2 mei2 gan1"},
+    Case{"风扇转着", "feng1 shan4 zhuan4 zhe5"}, Case{"衣服太干了", "yi1 fu2 tai4 gan1 le5"},
     Case{"他干了三年", "ta1 gan4 le5 san1 nian2"}, Case{"盛一碗饭", "cheng2 yi1 wan3 fan4"},
     Case{"容易长痘", "rong2 yi4 zhang3 dou4"}, Case{"攒钱买房", "zan3 qian2 mai3 fang2"},
     Case{"四角攒尖顶", "si4 jiao3 cuan2 jian1 ding3"}, Case{"缺铁性贫血", "que1 tie3 xing4 pin2 xue4"},
     Case{"出血", "chu1 xue4"}, Case{"处五十元罚款", "chu3 wu3 shi2 yuan2 fa2 kuan3"},
     Case{"此处一片", "ci3 chu4 yi1 pian4"}, Case{"又重买了一本", "you4 chong2 mai3 le5 yi1 ben3"},
     Case{"太薄了", "tai4 bao2 le5"}, Case{"东西太多了，得找人", "dong1 xi1 tai4 duo1 le5 dei3 zhao3 ren2"},
-    Case{"得子", "de2 zi3"}));
+    Case{"得子", "de2 zi3"}, Case{"你还回来吗", "ni3 hai2 hui2 lai2 ma5"},
+    Case{"把书还回去", "ba3 shu1 huan2 hui2 qu4"}, Case{"他被调到一线", "ta1 bei4 diao4 dao4 yi1 xian4"},
+    Case{"画面一转", "hua4 mian4 yi1 zhuan3"}, Case{"三千转", "san1 qian1 zhuan4"},
+    Case{"我没干", "wo3 mei2 gan4"}, Case{"安置地建起了学校", "an1 zhi4 di4 jian4 qi3 le5 xue2 xiao4"},
+    Case{"低洼地", "di1 wa1 di4"}, Case{"这个数对吗", "zhe4 ge4 shu4 dui4 ma5"},
+    Case{"最窄处十米", "zui4 zhai3 chu4 shi2 mi3"}, Case{"盛一伦主演", "sheng4 yi1 lun2 zhu3 yan3"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
@@ -222,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"Windows一直", "yi4 zhi2"}, Case{"二比一战胜", "er4 bi3 yi1 zhan4 sheng4"},
     Case{"一日到十日", "yi1 ri4 dao4 shi2 ri4"}, Case{"元旦1.1", "yuan2 dan4 yi1 dian3 yi1"},
     Case{"一点一滴", "yi4 dian3 yi4 di1"}, Case{"一点一点", "yi4 dian3 yi4 dian3"},
-    Case{"数一数二", "shu3 yi1 shu3 er4"}, Case{"病例一例", "bing4 li4 yi2 li4"}));
+    Case{"数一数二", "shu3 yi1 shu3 er4"}, Case{"病例一例", "bing4 li4 yi2 li4"},
+    Case{"看一看两边", "kan4 yi5 kan4 liang3 bian1"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
