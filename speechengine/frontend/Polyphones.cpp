@@ -9,7 +9,6 @@ namespace velarn::frontend {
 namespace {
 
 bool IsOneOf(char32_t cp, std::u32string_view set) { return set.find(cp) != std::u32string_view::npos; }
-bool IsHan(char32_t cp) { return cp >= U'\u4E00' && cp <= U'\u9FFF'; }
 
 // The usual reading in today's written language where the sources' usual reading is an old
 // or a spoken one (晟 in names, 腊 for 臘, 只 beside 隻).
@@ -35,7 +34,7 @@ std::string_view WrittenUsage(char32_t cp) {
 }
 
 struct Context {
-  std::u32string_view s;
+  std::u32string_view s;  // one run of Han characters: punctuation or a Latin word ends it
   std::size_t i;
   bool alone;      // a one-character segment
   bool wordStart;  // the first character of its segment
@@ -69,13 +68,11 @@ constexpr std::u32string_view kForSomeone[] = {
 // Words of a penalty after 处 and an amount: 处五十元以上二百元以下罚款.
 constexpr std::u32string_view kPenalties[] = {U"罚款", U"罚金", U"以下", U"以上", U"徒刑", U"拘役", U"拘留"};
 
-// Whether one of `words` starts between `from` and `reach` characters after `c.i`, all of
-// them Han (a punctuation mark ends the clause).
+// Whether one of `words` starts between `from` and `reach` characters after `c.i`, in the
+// same run of Han characters (a punctuation mark or a Latin word ends the clause).
 bool AheadInClause(const Context& c, std::span<const std::u32string_view> words, std::size_t from,
                    std::size_t reach) {
-  for (std::size_t k = c.i + 1; k < c.s.size() && k <= c.i + reach; ++k) {
-    if (!IsHan(c.s[k])) return false;
-    if (k < c.i + from) continue;
+  for (std::size_t k = c.i + from; k < c.s.size() && k <= c.i + reach; ++k) {
     for (std::u32string_view word : words) {
       if (c.s.substr(k).starts_with(word)) return true;
     }
@@ -83,11 +80,9 @@ bool AheadInClause(const Context& c, std::span<const std::u32string_view> words,
   return false;
 }
 
-// Whether one of the characters `set` stands within `reach` characters before `c.i`, in the
-// same clause.
+// Whether one of the characters `set` stands within `reach` characters before `c.i`.
 bool BehindInClause(const Context& c, std::u32string_view set, std::size_t reach) {
   for (std::size_t k = c.i; k > 0 && c.i - k < reach; --k) {
-    if (!IsHan(c.s[k - 1])) return false;
     if (IsOneOf(c.s[k - 1], set)) return true;
   }
   return false;
@@ -104,7 +99,6 @@ bool IsSetting(const Context& c) {
 // Verbs before an object and 为 that make it "as": 选他为代表, 以客户为中心 (认为 is a word).
 bool NamesAs(const Context& c) {
   for (std::size_t k = c.i; k > 0 && c.i - k < 6; --k) {
-    if (!IsHan(c.s[k - 1])) return false;
     if (IsOneOf(c.s[k - 1], U"以认评选称封视立列推奉") && c.s[k] != U'为') return true;
   }
   return false;
@@ -152,8 +146,8 @@ std::string_view ContextRule(const Context& c) {
       // 还了我的钱: returned (还了解 and 还了得 are "still")
       if (next == U'了' && !IsOneOf(c.Next(2), U"解得")) return "huan2";
       // 发工资还你。, 房贷还没还: paid back, ending the clause
-      if (nextIn(U"你我他她") && (c.Next(2) == U'\0' || !IsHan(c.Next(2)))) return "huan2";
-      if (prev == U'没' && c.Previous(2) == U'还' && (next == U'\0' || !IsHan(next))) return "huan2";
+      if (nextIn(U"你我他她") && c.Next(2) == U'\0') return "huan2";
+      if (prev == U'没' && c.Previous(2) == U'还' && next == U'\0') return "huan2";
       if (next == U'回' && BehindInClause(c, U"把", 6)) return "huan2";  // 把书还回 (他还回来吗 is "still")
       return nextIn(U"给钱债款书清乡俗原击手") || prevIn(U"归偿送退交返奉生") ? "huan2" : "hai2";
     case U'重':
@@ -182,7 +176,7 @@ std::string_view ContextRule(const Context& c) {
       if (prevIn(U"的之")) return "cha1";  // 两数之差: the difference
       if (nextIn(U"了不点劲得远些太一会") || prevIn(U"太很真最较相越就还只")) return "cha4";
       // 成绩差, 信号差。: poor, ending the clause
-      if (c.alone && (next == U'\0' || !IsHan(next))) return "cha4";
+      if (c.alone && next == U'\0') return "cha4";
       return c.alone && c.previousTag != format::WordTag::kNoun ? "cha4" : "cha1";
     case U'处':  // 处五十元以下罚款: to fine or sentence (最窄处十米, 收银处三号台 are places)
       if (c.alone && IsNumeral(next) && AheadInClause(c, kPenalties, 1, 16)) return "chu3";
@@ -190,7 +184,7 @@ std::string_view ContextRule(const Context& c) {
     case U'朝':
       return nextIn(U"阳气夕晖霞露暮思") || prevIn(U"今明") ? "zhao1" : "chao2";
     case U'转':  // 不停地转, 绕着太阳转, 转着, 一千四百转: to spin (钱已转, 求转 transfer)
-      if (c.alone && (next == U'\0' || !IsHan(next)) &&
+      if (c.alone && next == U'\0' &&
           (prevIn(U"地团乱直") || BehindInClause(c, U"绕围", 8))) {
         return "zhuan4";
       }
@@ -234,7 +228,7 @@ std::string_view ContextRule(const Context& c) {
         return "dei3";
       }
       // ，得找个搬家公司: must, opening a clause before what has to be done
-      if (c.alone && (prev == U'\0' || !IsHan(prev)) && nextIn(U"找去买换请等赶想花先再把让做交")) {
+      if (c.alone && prev == U'\0' && nextIn(U"找去买换请等赶想花先再把让做交")) {
         return "dei3";
       }
       if (!c.alone && !c.wordStart) return "de5";
@@ -254,14 +248,14 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && (prevIn(U"一两几个午懒") || (prev == U'好' && c.Previous(2) == U'个')) ? "jiao4"
                                                                                             : "jue2";
     case U'冲':  // 说话很冲, 太冲了: blunt (真冲进火场 rushes)
-      return c.alone && prevIn(U"很太真挺") && (next == U'\0' || !IsHan(next) || nextIn(U"了的啊"))
+      return c.alone && prevIn(U"很太真挺") && (next == U'\0' || nextIn(U"了的啊"))
                  ? "chong4"
                  : "chong1";
     case U'塞':  // 塞了一张纸条, 往里塞: to stuff (边塞 and names keep sai4)
       return c.alone && (nextIn(U"了进到满给住入车在") || prevIn(U"往堵")) ? "sai1" : "sai4";
     case U'干':  // 衣服还没干, 太干了: dry (干活 and 干了三年 are work)
       if (c.alone && prevIn(U"太很挺晒吹烤风") &&
-          (next == U'\0' || !IsHan(next) || nextIn(U"了的透燥啊"))) {
+          (next == U'\0' || nextIn(U"了的透燥啊"))) {
         return "gan1";
       }
       return WrittenUsage(c.s[c.i]);
@@ -353,7 +347,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word != U"穿着") return {};
   const char32_t before = segment.start > 0 ? s[segment.start - 1] : U'\0';
   const char32_t after = end < s.size() ? s[end] : U'\0';
-  const bool noun = IsOneOf(before, U"的重意") || after == U'\0' || !IsHan(after) ||
+  const bool noun = IsOneOf(before, U"的重意") || after == U'\0' ||
                     IsOneOf(after, U"很要得打时讲朴整随也都比较非太特应须上方风");
   return noun ? "zhuo2" : std::string_view();
 }
