@@ -863,29 +863,21 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   const auto two_digits_below_60 = [](const std::string& group) {
     return group.size() == 2 && std::stoi(group) < 60;
   };
-  // 时长03:45 三分四十五秒, 用时1:23:45 一小时二十三分四十五秒, 成绩00:58.3 五十八点三秒.
-  if (groups.size() <= 3 && groups[0].size() <= 3 &&
-      std::all_of(groups.begin() + 1, groups.end(), two_digits_below_60) &&
-      EndsWithAny(SkipFillersBack(i), kDurationWords)) {
-    std::string tenths;
-    if (At(end) == U'.' && DigitAt(end + 1)) {
-      const std::size_t fraction_end = DigitsEnd(end + 1);
-      tenths = Digits(end + 1, fraction_end);
-      end = fraction_end;
-    }
-    EmitDuration(groups, tenths);
-    return end;
+  const bool clock = groups.size() <= 3 &&
+                     std::all_of(groups.begin() + 1, groups.end(), two_digits_below_60);
+  // Tenths of a second after the last group: 00:58.3.
+  const bool tenths = At(end) == U'.' && DigitAt(end + 1);
+  const std::size_t tenths_end = tenths ? DigitsEnd(end + 1) : end;
+  // A length of time: 时长03:45 三分四十五秒, 用时1:23:45 一小时二十三分四十五秒, and a race's
+  // 2:05.3 两分五点三秒.
+  if (clock && groups[0].size() <= 3 &&
+      (EndsWithAny(SkipFillersBack(i), kDurationWords) ||
+       (groups.size() == 2 && tenths && !IsScoreContext(i, end)))) {
+    EmitDuration(groups, tenths ? Digits(end + 1, tenths_end) : std::string());
+    return tenths_end;
   }
-  const bool time = groups.size() <= 3 && groups[0].size() <= 2 && std::stoi(groups[0]) <= 24 &&
-                    std::all_of(groups.begin() + 1, groups.end(), two_digits_below_60) &&
-                    !IsScoreContext(i, end) && At(end) != U'.';
-  // 2:05.3, a race's time: minutes, seconds and their tenths.
-  if (!time && groups.size() == 2 && std::all_of(groups.begin() + 1, groups.end(), two_digits_below_60) &&
-      At(end) == U'.' && DigitAt(end + 1) && !IsScoreContext(i, end)) {
-    const std::size_t fraction_end = DigitsEnd(end + 1);
-    EmitDuration(groups, Digits(end + 1, fraction_end));
-    return fraction_end;
-  }
+  const bool time = clock && groups[0].size() <= 2 && std::stoi(groups[0]) <= 24 &&
+                    !IsScoreContext(i, end) && !tenths;
   if (!time) {
     // 1:1.2 一比一点二, 1:2.5:3
     std::size_t k = i;
