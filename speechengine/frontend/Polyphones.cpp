@@ -209,7 +209,13 @@ std::string_view ContextRule(const Context& c) {
       // 开心地笑, 激动地说: a word of feeling (tagged as a verb) before a verb (安置地建起了 is a
       // place)
       if (c.alone && c.previousTag == format::WordTag::kVerb && c.previousLength > 1 &&
-          c.nextTag == format::WordTag::kVerb && IsOneOf(prev, U"心意迷奋动惊怒喜悦气怕急愧恼")) {
+          (c.nextTag == format::WordTag::kVerb || nextIn(U"笑说哭叫跑看走喊问答望")) &&
+          IsOneOf(prev, U"心意迷奋动惊怒喜悦气怕急愧恼")) {
+        return "de5";
+      }
+      // 一个一个地, 一步一步地: one by one
+      if (c.alone && c.i >= 4 && c.Previous(2) == U'一' && c.Previous(4) == U'一' &&
+          c.Previous(1) == c.Previous(3)) {
         return "de5";
       }
       return !c.alone || next == U'\0' || c.previousTag == format::WordTag::kNoun ||
@@ -234,6 +240,8 @@ std::string_view ContextRule(const Context& c) {
       if (!c.alone && !c.wordStart) return "de5";
       // 热得满头大汗, 好得很, 累得要命: a complement follows
       if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这像让叫受连")) return "de5";
+      // 气得说不出话, 累得直喘气: how a feeling or a strain showed
+      if (c.alone && prevIn(U"气急吓累冻饿热冷笑哭疼痛怕乐") && next != U'\0' && next != U'了') return "de5";
       if (c.alone && (c.previousTag == format::WordTag::kVerb || c.previousTag == format::WordTag::kAdjective)) {
         return "de5";
       }
@@ -334,11 +342,15 @@ constexpr std::u32string_view kFeelings[] = {U"舒服", U"舒适", U"合身", U"
 
 // A word whose reading the sentence decides: 穿着 is wearing (穿着一身黑衣服) or, as a noun,
 // what one wears (注重穿着, 她的穿着很朴素, 穿着要正式); 穿着 and 睡着 before how it feels
-// (穿着很舒服, 床垫睡着很软) are "in wearing", "in lying on it".
+// (穿着很舒服, 床垫睡着很软) are "in wearing", "in lying on it"; 花都 before what flowers do
+// is "the flowers all" (花都开了), else the place (广州花都).
 std::string_view WordInContext(std::u32string_view s, const Segment& segment, std::size_t k) {
   const std::u32string_view word = s.substr(segment.start, segment.length);
-  if ((word != U"穿着" && word != U"睡着") || k != 1) return {};
   const std::size_t end = segment.start + segment.length;
+  if (word == U"花都" && k == 1) {
+    return end < s.size() && IsOneOf(s[end], U"开谢落很是不没已会要被还也") ? "dou1" : std::string_view();
+  }
+  if ((word != U"穿着" && word != U"睡着") || k != 1) return {};
   std::size_t feeling = end;
   while (feeling < s.size() && feeling < end + 2 && IsOneOf(s[feeling], U"很太挺也还真都比较非常")) ++feeling;
   for (std::u32string_view words : kFeelings) {

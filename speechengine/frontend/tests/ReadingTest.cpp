@@ -150,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"画面一转", "hua4 mian4 yi1 zhuan3"}, Case{"三千转", "san1 qian1 zhuan4"},
     Case{"我没干", "wo3 mei2 gan4"}, Case{"安置地建起了学校", "an1 zhi4 di4 jian4 qi3 le5 xue2 xiao4"},
     Case{"低洼地", "di1 wa1 di4"}, Case{"这个数对吗", "zhe4 ge4 shu4 dui4 ma5"},
-    Case{"最窄处十米", "zui4 zhai3 chu4 shi2 mi3"}, Case{"盛一伦主演", "sheng4 yi1 lun2 zhu3 yan3"}));
+    Case{"最窄处十米", "zui4 zhai3 chu4 shi2 mi3"}, Case{"盛一伦主演", "sheng4 yi1 lun2 zhu3 yan3"},
+    Case{"一个一个地走", "yi1 ge4 yi1 ge4 de5 zou3"}, Case{"他气得说不出话", "ta1 qi4 de5 shuo1 bu5 chu1 hua4"},
+    Case{"花都开了", "hua1 dou1 kai1 le5"}, Case{"广州花都", "guang3 zhou1 hua1 du1"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
