@@ -241,7 +241,8 @@ std::size_t Normalizer::Step(std::size_t i) {
     }
     // x²-4x+3, ax-4=0: a subtraction after a power or the variables of a formula (not after
     // a word: COVID-19=新冠).
-    const bool variables = IsLetter(before) && !IsLetter(Before(i - 2)) && IsArithmetic(i);
+    const bool variables =
+        IsLetter(before) && (i < 2 || !IsLetter(Before(i - 2))) && IsArithmetic(i);
     if (SuperscriptDigit(before) != 0 || variables) {
       Emit("减");
       return i + 1;
@@ -501,15 +502,13 @@ std::string Normalizer::Percent(const Number& number, bool negative, char32_t sy
 
 const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t& end) const {
   // A number glued to letters before it names a model: the L of E300L and A6L is no litre
-  // (the x of 20x30cm is a times sign).
+  // (the x of 20x30cm is a times sign; sin30° has its degrees).
   const char32_t before = Before(number.begin);
-  if (number.end > number.begin && IsLetter(before) &&
-      !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
-    return nullptr;
-  }
+  const bool model = number.end > number.begin && IsLetter(before) &&
+                     !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)));
   if (At(i) == U' ') ++i;  // 5 kg
   for (const Unit& unit : kUnits) {
-    if (!Follows(i, unit.text)) continue;
+    if (!Follows(i, unit.text) || (model && IsLetter(unit.text.front()))) continue;
     const std::size_t after = i + unit.text.size();
     // A whole word only: 5g but not 5G or 5gb; 1990s are years, not seconds.
     if (IsLetter(At(after))) continue;

@@ -119,8 +119,12 @@ std::string_view ContextRule(const Context& c) {
         if ((prev == U'不' && c.i >= 2) || (prev == U'得' && c.previousAloneReading == "de5")) return "liao3";
       }
       return next == U'得' && c.Next(2) == U'\0' ? "liao3" : "le5";
-    case U'着':  // 着了凉, 灯着了: caught, alight (看着 is the particle, and so is 试着了解)
-      return next == U'了' && !IsOneOf(c.Next(2), U"解结") ? "zhao2" : "zhe5";
+    case U'着':  // 他着了凉, 灯着了, 找着了: caught, alight, found (等着了, 试着了解 are the particle)
+      return next == U'了' && !IsOneOf(c.Next(2), U"解结") &&
+                     (prev == U'\0' || prevIn(U"灯火炉吓饿累冻猜找碰摸逮够") ||
+                      c.previousTag == format::WordTag::kPronoun)
+                 ? "zhao2"
+                 : "zhe5";
     case U'们':
       return "men5";
     case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
@@ -173,7 +177,8 @@ std::string_view ContextRule(const Context& c) {
       return IsNumeral(prev) || nextIn(U"身眼手脚") ? "zhi1" : "zhi3";
     case U'差':  // lacking or poor (就差你了, 越来越差); a difference after a noun (能量差, 差别)
       if (prevIn(U"出公钦邮信听") || nextIn(U"事役遣使")) return "chai1";
-      if (prevIn(U"的之")) return "cha1";  // 两数之差: the difference
+      // 两数之差, 和与差, 差等于被减数减去减数: the difference
+      if (prevIn(U"的之和与") || (prev == U'\0' && nextIn(U"是等为"))) return "cha1";
       if (nextIn(U"了不点劲得远些太一会") || prevIn(U"太很真最较相越就还只")) return "cha4";
       // 成绩差, 信号差。: poor, ending the clause
       if (c.alone && next == U'\0') return "cha4";
@@ -246,8 +251,8 @@ std::string_view ContextRule(const Context& c) {
         return "de5";
       }
       return "de2";
-    case U'中':  // 中了彩票, 考中: to hit, to win (其中了解, 在黑暗中过了三天: among, in)
-      if (c.alone && ((nextIn(U"了过") && c.Next(2) != U'解' && !BehindInClause(c, U"在", 8)) ||
+    case U'中':  // 中了彩票, 考中: to hit, to win (其中了解, 在黑暗中过了三天, 写进计划中了: in)
+      if (c.alone && ((nextIn(U"了过") && c.Next(2) != U'解' && !BehindInClause(c, U"在进入到", 8)) ||
                       prevIn(U"考猜射"))) {
         return "zhong4";
       }
@@ -348,7 +353,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   const std::u32string_view word = s.substr(segment.start, segment.length);
   const std::size_t end = segment.start + segment.length;
   if (word == U"花都" && k == 1) {
-    return end < s.size() && IsOneOf(s[end], U"开谢落很是不没已会要被还也") ? "dou1" : std::string_view();
+    return end < s.size() && IsOneOf(s[end], U"开谢落盛很是不没已会要被还也") ? "dou1" : std::string_view();
   }
   if ((word != U"穿着" && word != U"睡着") || k != 1) return {};
   std::size_t feeling = end;

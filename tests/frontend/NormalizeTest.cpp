@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"1990s", "一千九百九十s"},
     // Letters glued before the number name a model: no litres in E300L.
     Case{"奔驰E300L", "奔驰E三零零L"}, Case{"奥迪A6L", "奥迪A六L"},
-    Case{"20x30cm", "二十乘三十厘米"},
+    Case{"20x30cm", "二十乘三十厘米"}, Case{"sin30°", "sin三十度"},
     Case{"120μg/m³", "一百二十微克每立方米"}, Case{"6.1mmol/L", "六点一毫摩尔每升"},
     Case{"载重5t", "载重五吨"}, Case{"5th", "五th"},
     Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三kg"},
@@ -310,7 +310,8 @@ INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
     Case{"１２３个", "一百二十三个"},
     Case{"%", "%"},
     Case{"x = y", "x = y"},
-    Case{"0x1F", "零x一F"}, Case{"①输入密码", "一输入密码"},
+    Case{"0x1F", "零x一F"}, Case{"①输入密码", "一输入密码"}, Case{"s-2", "s-二"},
+    Case{"x-2=0", "x减二等于零"},
     Case{"COVID-19", "COVID-十九"},
     Case{"TCP/IP", "TCP/IP"},
     Case{"https://example.com/a?id=5", "https://example.com/a?id=5"},

@@ -152,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"低洼地", "di1 wa1 di4"}, Case{"这个数对吗", "zhe4 ge4 shu4 dui4 ma5"},
     Case{"最窄处十米", "zui4 zhai3 chu4 shi2 mi3"}, Case{"盛一伦主演", "sheng4 yi1 lun2 zhu3 yan3"},
     Case{"一个一个地走", "yi1 ge4 yi1 ge4 de5 zou3"}, Case{"他气得说不出话", "ta1 qi4 de5 shuo1 bu5 chu1 hua4"},
-    Case{"花都开了", "hua1 dou1 kai1 le5"}, Case{"广州花都", "guang3 zhou1 hua1 du1"}));
+    Case{"花都开了", "hua1 dou1 kai1 le5"}, Case{"广州花都", "guang3 zhou1 hua1 du1"},
+    Case{"他在楼下等着了", "ta1 zai4 lou2 xia4 deng3 zhe5 le5"}, Case{"找着了", "zhao3 zhao2 le5"},
+    Case{"写进计划中了", "xie3 jin4 ji4 hua4 zhong1 le5"},
+    Case{"减数和差之间", "jian3 shu4 he2 cha1 zhi1 jian1"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
