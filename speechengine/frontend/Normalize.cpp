@@ -827,7 +827,8 @@ std::optional<std::size_t> Normalizer::TryDotted(std::size_t i) {
 }
 
 bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {
-  if (EndsWithAny(SkipFillersBack(begin), kScoreWordsBefore) || StartsWithAny(end, kScoreWordsAfter)) {
+  if (EndsWithAny(SkipFillersBack(begin), kScoreWordsBefore) ||
+      StartsWithAny(end, kScoreWordsAfter)) {
     return true;
   }
   // 2-2平, a draw (80-90平 is square metres)
@@ -837,7 +838,9 @@ bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {
   }
   // The scores of a list after the first: 比分25:21、23:25, 6-4、7-5.
   constexpr int kReach = 8;
-  for (int items = 0; items < kReach && begin > 0 && (Before(begin) == U'、' || Before(begin) == U','); ++items) {
+  for (int items = 0;
+       items < kReach && begin > 0 && (Before(begin) == U'、' || Before(begin) == U',');
+       ++items) {
     std::size_t k = begin - 1;
     const std::size_t previous_end = k;
     while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U':' || view_[k - 1] == U'-')) --k;
@@ -948,7 +951,8 @@ void Normalizer::EmitDuration(const std::vector<std::string>& groups, const std:
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const bool last = g + 1 == groups.size();
     const std::size_t significant = groups[g].find_first_not_of('0');
-    const std::string whole = significant == std::string::npos ? "0" : groups[g].substr(significant);
+    const std::string whole =
+        significant == std::string::npos ? "0" : groups[g].substr(significant);
     if (last && !fraction.empty()) {
       Emit(Decimal(whole, fraction));
     } else if (whole != "0") {

@@ -16,7 +16,7 @@ std::string_view WrittenUsage(char32_t cp) {
   static constexpr std::pair<char32_t, std::string_view> kUsage[] = {
       {U'阆', "lang4"},  {U'町', "ting3"},  {U'殷', "yin1"},   {U'杠', "gang4"},  {U'术', "shu4"},   {U'晟', "sheng4"},
       {U'吁', "yu4"},    {U'蛤', "ge2"},    {U'腊', "la4"},    {U'甚', "shen4"},  {U'艮', "gen4"},   {U'翟', "zhai2"},
-      {U'缪', "miu4"},   {U'纥', "he2"},    {U'攒', "zan3"} ,  {U'媛', "yuan2"},  {U'馏', "liu2"},   {U'葛', "ge3"},
+      {U'缪', "miu4"},   {U'纥', "he2"},    {U'攒', "zan3"},   {U'媛', "yuan2"},  {U'馏', "liu2"},   {U'葛', "ge3"},
       {U'帖', "tie3"},   {U'剌', "la4"},    {U'肖', "xiao1"},  {U'隗', "wei3"},   {U'琢', "zhuo2"},  {U'炔', "que1"},
       {U'杓', "shao2"},  {U'塞', "sai4"},   {U'俟', "si4"},    {U'舍', "she4"},   {U'镐', "hao4"},   {U'佛', "fo2"},
       {U'隽', "jun4"},   {U'陂', "bei1"},   {U'铣', "xian3"},  {U'覃', "tan2"},   {U'哩', "li3"},    {U'靓', "liang4"},
@@ -66,7 +66,8 @@ constexpr std::u32string_view kForSomeone[] = {
 };
 
 // Words of a penalty after 处 and an amount: 处五十元以上二百元以下罚款.
-constexpr std::u32string_view kPenalties[] = {U"罚款", U"罚金", U"以下", U"以上", U"徒刑", U"拘役", U"拘留"};
+constexpr std::u32string_view kPenalties[] = {U"罚款", U"罚金", U"以下", U"以上",
+                                              U"徒刑", U"拘役", U"拘留"};
 
 // Whether one of `words` starts between `from` and `reach` characters after `c.i`, in the
 // same run of Han characters (a punctuation mark or a Latin word ends the clause).
@@ -119,7 +120,7 @@ std::string_view ContextRule(const Context& c) {
         if ((prev == U'不' && c.i >= 2) || (prev == U'得' && c.previousAloneReading == "de5")) return "liao3";
       }
       return next == U'得' && c.Next(2) == U'\0' ? "liao3" : "le5";
-    case U'着':  // 他着了凉, 灯着了, 找着了: caught, alight, found (等着了, 试着了解 are the particle)
+    case U'着':  // 他着了凉, 灯着了, 找着了: caught, alight, found (等着了 is the particle)
       return next == U'了' && !IsOneOf(c.Next(2), U"解结") &&
                      (prev == U'\0' || prevIn(U"灯火炉吓饿累冻猜找碰摸逮够") ||
                       c.previousTag == format::WordTag::kPronoun)
@@ -131,7 +132,8 @@ std::string_view ContextRule(const Context& c) {
       if ((c.alone || c.wordStart) && (nextIn(U"你我他她它将") || (next == U'大' && c.Next(2) == U'家'))) return "wei4";
       // 为人民, 为人类, 为人提供咨询: for; 为人正直, 为人师表: as a person
       if ((c.alone || c.wordStart) && next == U'人') {
-        return IsOneOf(c.Next(2), U"民们类") || AheadInClause(c, kForSomeone, 2, 10) ? "wei4" : "wei2";
+        const bool forThem = IsOneOf(c.Next(2), U"民们类") || AheadInClause(c, kForSomeone, 2, 10);
+        return forThem ? "wei4" : "wei2";
       }
       if (prevIn(U"因") || ((c.alone || c.wordStart) && nextIn(U"了何什此啥国民"))) return "wei4";
       // 评为, 改为: "as" after a verb; 以X为Y, 选他为代表, 为期, 为主
@@ -152,11 +154,12 @@ std::string_view ContextRule(const Context& c) {
       // 发工资还你。, 房贷还没还: paid back, ending the clause
       if (nextIn(U"你我他她") && c.Next(2) == U'\0') return "huan2";
       if (prev == U'没' && c.Previous(2) == U'还' && next == U'\0') return "huan2";
-      if (next == U'回' && BehindInClause(c, U"把", 6)) return "huan2";  // 把书还回 (他还回来吗 is "still")
+      // 把书还回 (他还回来吗 is "still")
+      if (next == U'回' && BehindInClause(c, U"把", 6)) return "huan2";
       return nextIn(U"给钱债款书清乡俗原击手") || prevIn(U"归偿送退交返奉生") ? "huan2" : "hai2";
     case U'重':
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
-                                                                                             : "zhong4";
+                                                                                   : "zhong4";
     case U'乐':
       return nextIn(U"器队团曲章坛师府谱理律手") || prevIn(U"音声器民奏礼配雅古") ? "yue4" : "le4";
     case U'少':
@@ -164,12 +167,14 @@ std::string_view ContextRule(const Context& c) {
     case U'种':  // 种了很多树: planted (三种了, 这种了 count kinds)
       if (nextIn(U"了过") && !IsNumeral(prev) && prev != U'各') return "zhong4";
       if (IsNumeral(prev) || prevIn(U"哪该此各几")) return "zhong3";  // 三种豆子, 哪种瓜
-      return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶小苗") || prevIn(U"耕播栽接引套抢复") ? "zhong4"
-                                                                                           : "zhong3";
+      return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶小苗") || prevIn(U"耕播栽接引套抢复")
+                 ? "zhong4"
+                 : "zhong3";
     case U'数':  // 数一数, 数了数, 数不清, 数到十: to count
       // 数对了, 数错了: counted (这个数对吗 is a number)
       if (nextIn(U"对错") && c.Next(2) == U'了') return "shu3";
-      if (nextIn(U"了着过不清到得一") || ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) {
+      if (nextIn(U"了着过不清到得一") ||
+          ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) {
         return "shu3";
       }
       return "shu4";
@@ -198,7 +203,8 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"动圈速盘悠椅台子") || prevIn(U"旋打自公倒空") ? "zhuan4" : "zhuan3";
     case U'将':  // 其部将: his officers; 财政部将发行: the ministry will
       if (prev == U'部') return c.previousAloneReading.empty() ? "jiang1" : "jiang4";
-      return nextIn(U"军领士官帅") || prevIn(U"名主武猛老少中上干小女良败战悍骁勇爱") ? "jiang4" : "jiang1";
+      return nextIn(U"军领士官帅") || prevIn(U"名主武猛老少中上干小女良败战悍骁勇爱") ? "jiang4"
+                                                                                      : "jiang1";
     case U'背':
       return nextIn(U"包负着起债") ? "bei1" : "bei4";
     case U'假':
@@ -208,7 +214,9 @@ std::string_view ContextRule(const Context& c) {
     case U'藏':
       return nextIn(U"族语文区传医南北东人地獒历") || prevIn(U"西青宝经道") ? "zang4" : "cang2";
     case U'调':  // 调到26度, 调小一点: to adjust (调到北京 transfers)
-      if (c.alone && (nextIn(U"小大高低升降成好亮暗") || (next == U'到' && IsSetting(c)))) return "tiao2";
+      if (c.alone && (nextIn(U"小大高低升降成好亮暗") || (next == U'到' && IsSetting(c)))) {
+        return "tiao2";
+      }
       return nextIn(U"节整和解控剂味制配皮教理试停侃戏料匀养适校") ? "tiao2" : "diao4";
     case U'地':  // 慢慢地走: the adverbial particle after an adverb or adjective
       // 开心地笑, 激动地说: a word of feeling (tagged as a verb) before a verb (安置地建起了 is a
@@ -246,20 +254,23 @@ std::string_view ContextRule(const Context& c) {
       // 热得满头大汗, 好得很, 累得要命: a complement follows
       if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这像让叫受连")) return "de5";
       // 气得说不出话, 累得直喘气: how a feeling or a strain showed
-      if (c.alone && prevIn(U"气急吓累冻饿热冷笑哭疼痛怕乐") && next != U'\0' && next != U'了') return "de5";
+      if (c.alone && prevIn(U"气急吓累冻饿热冷笑哭疼痛怕乐") && next != U'\0' && next != U'了') {
+        return "de5";
+      }
       if (c.alone && (c.previousTag == format::WordTag::kVerb || c.previousTag == format::WordTag::kAdjective)) {
         return "de5";
       }
       return "de2";
     case U'中':  // 中了彩票, 考中: to hit, to win (其中了解, 在黑暗中过了三天, 写进计划中了: in)
-      if (c.alone && ((nextIn(U"了过") && c.Next(2) != U'解' && !BehindInClause(c, U"在进入到", 8)) ||
-                      prevIn(U"考猜射"))) {
+      if (c.alone && nextIn(U"了过") && c.Next(2) != U'解' && !BehindInClause(c, U"在进入到", 8)) {
         return "zhong4";
       }
+      if (c.alone && prevIn(U"考猜射")) return "zhong4";
       return WrittenUsage(c.s[c.i]);
     case U'觉':  // 睡了一觉, 睡个好觉: a sleep
-      return c.alone && (prevIn(U"一两几个午懒") || (prev == U'好' && c.Previous(2) == U'个')) ? "jiao4"
-                                                                                            : "jue2";
+      return c.alone && (prevIn(U"一两几个午懒") || (prev == U'好' && c.Previous(2) == U'个'))
+                 ? "jiao4"
+                 : "jue2";
     case U'冲':  // 说话很冲, 太冲了: blunt (真冲进火场 rushes)
       return c.alone && prevIn(U"很太真挺") && (next == U'\0' || nextIn(U"了的啊"))
                  ? "chong4"
@@ -275,15 +286,13 @@ std::string_view ContextRule(const Context& c) {
     case U'攒':  // 攒钱: to save up; 攒尖顶 and 斗拱两攒 are a roof's and a bracket set's cuan2
       return nextIn(U"尖聚簇") || (IsNumeral(prev) && prev != U'一') ? "cuan2" : "zan3";
     case U'盛':  // 盛一碗饭, 炒至凝固后盛出: to ladle (盛大, 茂盛 are sheng4)
-      return c.alone && (nextIn(U"出饭汤碗满入进到在") || (next == U'一' && IsOneOf(c.Next(2), U"碗勺盆杯盘")))
-                 ? "cheng2"
-                 : "sheng4";
+      if (c.alone && next == U'一') return IsOneOf(c.Next(2), U"碗勺盆杯盘") ? "cheng2" : "sheng4";
+      return c.alone && nextIn(U"出饭汤碗满入进到在") ? "cheng2" : "sheng4";
     case U'空':  // 空一行, 空两格: to leave blank (空二十年 stands empty)
       return c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"行格字位个") ? "kong4" : "kong1";
     case U'撒':  // 撒上一点盐, 撒点盐: to sprinkle (撒谎, 撒点娇, 把网撒进海里 are sa1)
-      return c.alone && (nextIn(U"上些盐糖满") || (next == U'点' && IsOneOf(c.Next(2), U"盐糖粉葱胡")))
-                 ? "sa3"
-                 : "sa1";
+      if (c.alone && next == U'点') return IsOneOf(c.Next(2), U"盐糖粉葱胡") ? "sa3" : "sa1";
+      return c.alone && nextIn(U"上些盐糖满") ? "sa3" : "sa1";
     case U'什':
       return nextIn(U"么麽") ? "shen2" : "shi2";
     case U'鲜':  // 鲜有, 鲜为人知: seldom
@@ -320,7 +329,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && (((next == U'一' || next == U'了') && c.Next(2) == U'量') ||
                       ((prev == U'一' || prev == U'了') && c.Previous(2) == U'量') ||
                       (next == U'体' && IsOneOf(c.Next(2), U"温重")) ||
-                      (next == U'一' && c.Next(2) == U'下' && c.Next(3) != U'子') || next == U'出' ||
+                      (next == U'一' && c.Next(2) == U'下' && c.Next(3) != U'子') ||
+                      next == U'出' ||
                       (c.wordStart && (prev == U'\0' || c.previousTag == format::WordTag::kPronoun) &&
                        nextIn(U"身血尺腰")))) {
         return "liang2";
@@ -332,8 +342,9 @@ std::string_view ContextRule(const Context& c) {
       if (!IsCountedLine(c.s, c.i) || (!c.alone && c.wordStart)) return WrittenUsage(c.s[c.i]);
       if (prev != U'一') return "hang2";
       if (next == U'人' || (IsNumeral(next) && next != U'这' && next != U'那')) return "xing2";
-      return c.nextTag == format::WordTag::kNoun || IsOneOf(c.Previous(2), U"第这那每空隔换") ? "hang2"
-                                                                                   : "xing2";
+      return c.nextTag == format::WordTag::kNoun || IsOneOf(c.Previous(2), U"第这那每空隔换")
+                 ? "hang2"
+                 : "xing2";
     case U'卷':
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:
@@ -353,11 +364,14 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   const std::u32string_view word = s.substr(segment.start, segment.length);
   const std::size_t end = segment.start + segment.length;
   if (word == U"花都" && k == 1) {
-    return end < s.size() && IsOneOf(s[end], U"开谢落盛很是不没已会要被还也") ? "dou1" : std::string_view();
+    const bool flowersAll = end < s.size() && IsOneOf(s[end], U"开谢落盛很是不没已会要被还也");
+    return flowersAll ? "dou1" : std::string_view();
   }
   if ((word != U"穿着" && word != U"睡着") || k != 1) return {};
   std::size_t feeling = end;
-  while (feeling < s.size() && feeling < end + 2 && IsOneOf(s[feeling], U"很太挺也还真都比较非常")) ++feeling;
+  while (feeling < s.size() && feeling < end + 2 && IsOneOf(s[feeling], U"很太挺也还真都比较非常")) {
+    ++feeling;
+  }
   for (std::u32string_view words : kFeelings) {
     if (s.substr(feeling).starts_with(words)) return "zhe5";
   }
@@ -403,8 +417,8 @@ std::vector<std::string> DictionaryReadings(const Lexicon& lexicon, std::u32stri
         const bool previousAlone = k == 0 && i > 0 && previousLength == 1;
         const std::string_view previousReading =
             previousAlone ? std::string_view(readings[i - 1]) : std::string_view();
-        reading = ContextRule({s, i, segment.length == 1, k == 0, previousTag, previousReading, nextTag,
-                               k == 0 ? previousLength : 0});
+        reading = ContextRule({s, i, segment.length == 1, k == 0, previousTag, previousReading,
+                               nextTag, k == 0 ? previousLength : 0});
       }
       if (reading.empty()) reading = lexicon.UsualReading(s[i]);
       readings[i] = reading;

@@ -54,7 +54,9 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   // 数一数二, 说一不二: counting one, two.
   if (i + 2 < s.size() && previous == next && s[i + 2] == U'二') return true;
   // 二比一战胜: the score's one (but 比一百 counts on).
-  if (previous == U'比' && i >= 2 && IsNumeral(s[i - 2]) && !IsOneOf(next, U"百千万亿")) return true;
+  if (previous == U'比' && i >= 2 && IsNumeral(s[i - 2]) && !IsOneOf(next, U"百千万亿")) {
+    return true;
+  }
   if (next == U'月' || next == U'号' || next == U'楼' || next == U'层') return true;
   if (next == U'日' && previous == U'月') return true;  // 一月一日
   // 一日到十日, 从一日起: the first of the month.

@@ -694,7 +694,9 @@ bool IsMannerWord(const CodePoints& word, const Sources& sources) {
   if (word.size() == 2) return tag(word) == fmt::WordTag::kAdverb;
   if (tag(word) == fmt::WordTag::kNoun || tag(word) == fmt::WordTag::kProperNoun) return false;
   const CodePoints stem(word.begin(), word.end() - 1);
-  if ((stem.size() == 2 && stem[0] == stem[1]) || (stem.size() == 3 && stem[1] == stem[2])) return true;
+  const bool doubled =
+      (stem.size() == 2 && stem[0] == stem[1]) || (stem.size() == 3 && stem[1] == stem[2]);
+  if (doubled) return true;
   return tag(stem) == fmt::WordTag::kAdverb || tag(stem) == fmt::WordTag::kAdjective;
 }
 
