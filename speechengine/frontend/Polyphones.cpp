@@ -283,8 +283,9 @@ std::string_view ContextRule(const Context& c) {
         return "gan1";
       }
       return WrittenUsage(c.s[c.i]);
-    case U'攒':  // 攒钱: to save up; 攒尖顶 and 斗拱两攒 are a roof's and a bracket set's cuan2
-      return nextIn(U"尖聚簇") || (IsNumeral(prev) && prev != U'一') ? "cuan2" : "zan3";
+    case U'攒':  // 攒钱: to save up; 攒尖顶, 斗拱两攒 and 众星攒月 gather, cuan2
+      return nextIn(U"尖聚簇月裘私心集拢竹锋蚁锦") || (IsNumeral(prev) && prev != U'一') ? "cuan2"
+                                                                                        : "zan3";
     case U'盛':  // 盛一碗饭, 炒至凝固后盛出: to ladle (盛大, 茂盛 are sheng4)
       if (c.alone && next == U'一') return IsOneOf(c.Next(2), U"碗勺盆杯盘") ? "cheng2" : "sheng4";
       return c.alone && nextIn(U"出饭汤碗满入进到在") ? "cheng2" : "sheng4";
@@ -359,10 +360,12 @@ constexpr std::u32string_view kFeelings[] = {U"舒服", U"舒适", U"合身", U"
 // A word whose reading the sentence decides: 穿着 is wearing (穿着一身黑衣服) or, as a noun,
 // what one wears (注重穿着, 她的穿着很朴素, 穿着要正式); 穿着 and 睡着 before how it feels
 // (穿着很舒服, 床垫睡着很软) are "in wearing", "in lying on it"; 花都 before what flowers do
-// is "the flowers all" (花都开了), else the place (广州花都).
+// is "the flowers all" (花都开了), else the place (广州花都). 空行 is a blank line: decided
+// here, not in the dictionary, where it would reach into 太空行走 and 航空行业.
 std::string_view WordInContext(std::u32string_view s, const Segment& segment, std::size_t k) {
   const std::u32string_view word = s.substr(segment.start, segment.length);
   const std::size_t end = segment.start + segment.length;
+  if (word == U"空行") return k == 0 ? "kong4" : "hang2";
   if (word == U"花都" && k == 1) {
     const bool flowersAll = end < s.size() && IsOneOf(s[end], U"开谢落盛很是不没已会要被还也");
     return flowersAll ? "dou1" : std::string_view();
@@ -380,7 +383,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   const char32_t after = end < s.size() ? s[end] : U'\0';
   const bool noun = IsOneOf(before, U"的重意") || after == U'\0' ||
                     IsOneOf(after, U"很要得打时讲朴整随也都比较非太特应须上方风");
-  return noun ? "zhuo2" : std::string_view();
+  return noun ? "zhuo2" : "zhe5";
 }
 
 bool IsKinship(char32_t cp) { return IsOneOf(cp, U"妈爸哥姐弟妹爷奶姥叔婶舅伯姑婆公宝"); }

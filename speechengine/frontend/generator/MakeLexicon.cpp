@@ -371,18 +371,21 @@ void CorrectTerraWords(Sources& sources) {
       {"朝阳门外", "chao2 yang2 men2 wai4"},  {"朝阳地区", "chao2 yang2 di4 qu1"},
       // Words whose reading the table lacks or gives from another sense: coffee (咖 is ga1 in
       // 咖喱), times in arithmetic (二乘, 三乘: the table's sheng4 is a Buddhist vehicle),
-      // to take seriously, weight, blank line, facing, a sleep, a tea table, too thin, a
-      // crowd's surging, a load of books.
+      // to take seriously, weight, facing, a sleep, a tea table, too thin, a crowd's surging,
+      // a load of books.
       {"咖啡", "ka1 fei1"},    {"二乘", "er4 cheng2"},   {"三乘", "san1 cheng2"},
-      {"当真", "dang4 zhen1"}, {"分量", "fen4 liang4"},  {"空行", "kong4 hang2"},
-      {"冲着", "chong4 zhe5"}, {"一觉", "yi1 jiao4"},    {"一觉醒来", "yi1 jiao4 xing3 lai2"},
+      {"当真", "dang4 zhen1"}, {"分量", "fen4 liang4"},  {"冲着", "chong4 zhe5"}, {"一觉", "yi1 jiao4"},    {"一觉醒来", "yi1 jiao4 xing3 lai2"},
       {"茶几", "cha2 ji1"},    {"太薄", "tai4 bao2"},    {"攒动", "cuan2 dong4"},
       {"五车", "wu3 che1"},
+      // A trade and banks by their short names, which the table lacks and the characters' usual
+      // readings get wrong (the publishing trade, 发行业, is a 发行 business), and the Taihang
+      // mountains.
+      {"行业", "hang2 ye4"},   {"发行业", "fa1 xing2 ye4"}, {"农行", "nong2 hang2"},
+      {"交行", "jiao1 hang2"}, {"招行", "zhao1 hang2"},     {"太行", "tai4 hang2"},
+      // A countdown; to cut open, and worth the money (划 as scratching, hua2).
+      {"倒计时", "dao4 ji4 shi2"}, {"划破", "hua2 po4"}, {"划算", "hua2 suan4"},
       // Can't fall asleep: the table reads 着 zhao1.
       {"睡不着", "shui4 bu4 zhao2"}, {"睡不着觉", "shui4 bu4 zhao2 jiao4"},
-      // Wearing (穿着一身黑衣服); the noun, attire, in 穿着打扮 and where the front end's
-      // context rule finds it.
-      {"穿着", "chuan1 zhe5"},  {"穿着打扮", "chuan1 zhuo2 da3 ban4"},
       // Line after line: the table reads the word from 一行, a party.
       {"一行行", "yi1 hang2 hang2"},
       // To swallow dry (the table reads 咽 ye4, to choke), and a dry mouth and throat.

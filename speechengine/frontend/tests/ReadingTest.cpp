@@ -155,7 +155,12 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"花都开了", "hua1 dou1 kai1 le5"}, Case{"广州花都", "guang3 zhou1 hua1 du1"},
     Case{"他在楼下等着了", "ta1 zai4 lou2 xia4 deng3 zhe5 le5"}, Case{"找着了", "zhao3 zhao2 le5"},
     Case{"写进计划中了", "xie3 jin4 ji4 hua4 zhong1 le5"},
-    Case{"减数和差之间", "jian3 shu4 he2 cha1 zhi1 jian1"}));
+    Case{"减数和差之间", "jian3 shu4 he2 cha1 zhi1 jian1"},
+    // Words the dictionary now reads right, and longer words around them that keep theirs.
+    Case{"这个行业", "zhe4 ge4 hang2 ye4"}, Case{"发行业", "fa1 xing2 ye4"},
+    Case{"插入一个空行", "cha1 ru4 yi1 ge4 kong4 hang2"}, Case{"太空行走", "tai4 kong1 xing2 zou3"},
+    Case{"倒计时", "dao4 ji4 shi2"}, Case{"不划算", "bu4 hua2 suan4"},
+    Case{"众星攒月", "zhong4 xing1 cuan2 yue4"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
