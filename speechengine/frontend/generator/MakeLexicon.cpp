@@ -382,6 +382,44 @@ void CorrectTerraWords(Sources& sources) {
       // mountains.
       {"行业", "hang2 ye4"},   {"发行业", "fa1 xing2 ye4"}, {"农行", "nong2 hang2"},
       {"交行", "jiao1 hang2"}, {"招行", "zhao1 hang2"},     {"太行", "tai4 hang2"},
+      // Among the most frequent words with a polyphone, those the table lacks or reads by an
+      // older standard (说服 shui4, 大乘 sheng4), and which the characters' usual readings get
+      // wrong: heads of offices (zhang3), 宁 "rather" (ning4), 舍 "give up" (she3), 只 as a
+      // measure word (zhi1), old offices with 都 (du1), 乘 in 大乘 and 上乘 (cheng2), and others.
+      {"要求", "yao4 qiu2"},        {"秘书长", "mi4 shu1 zhang3"},  {"检察长", "jian3 cha2 zhang3"},
+      {"保长", "bao3 zhang3"},      {"参谋总长", "can1 mou2 zong3 zhang3"},
+      {"大都", "da4 dou1"},         {"大都市", "da4 du1 shi4"},     {"大都会", "da4 du1 hui4"},
+      {"元大都", "yuan2 da4 du1"},  {"通邑大都", "tong1 yi4 da4 du1"},   {"应付", "ying4 fu4"},          {"船只", "chuan2 zhi1"},
+      {"舰只", "jian4 zhi1"},       {"总长", "zong3 chang2"},       {"宁可", "ning4 ke3"},
+      {"宁愿", "ning4 yuan4"},      {"毋宁", "wu2 ning4"},          {"宁为玉碎", "ning4 wei2 yu4 sui4"},
+      {"尽数", "jin4 shu4"},        {"较差", "jiao4 cha4"},         {"似地", "shi4 de5"},
+      {"都察院", "du1 cha2 yuan4"}, {"都统", "du1 tong3"},          {"都司", "du1 si1"},
+      {"燕都", "yan1 du1"},         {"身着", "shen1 zhuo2"},        {"为着", "wei4 zhe5"},
+      {"为的是", "wei4 de5 shi4"},  {"说服", "shuo1 fu2"},          {"一模一样", "yi1 mu2 yi1 yang4"},
+      {"失调", "shi1 tiao2"},       {"调蓄", "tiao2 xu4"},          {"众将", "zhong4 jiang4"},
+      {"精兵强将", "jing1 bing1 qiang2 jiang4"},                    {"应城", "ying4 cheng2"},
+      {"供应链", "gong1 ying4 lian4"}, {"干干净净", "gan1 gan1 jing4 jing4"},
+      {"干重", "gan1 zhong4"},      {"干面", "gan1 mian4"},         {"着地", "zhao2 di4"},
+      {"一着", "yi1 zhao1"},        {"怎么着", "zen3 me5 zhe5"},    {"这么着", "zhe4 me5 zhe5"},
+      {"系统地", "xi4 tong3 de5"},  {"般地", "ban1 de5"},           {"冠以", "guan4 yi3"},
+      {"冠名", "guan4 ming2"},      {"上乘", "shang4 cheng2"},      {"大乘", "da4 cheng2"},
+      {"小乘", "xiao3 cheng2"},     {"校尉", "xiao4 wei4"},         {"会儿", "hui4 r5"},
+      {"机载", "ji1 zai4"},         {"载人", "zai4 ren2"},          {"载有", "zai4 you3"},
+      {"一曲", "yi1 qu3"},          {"昆曲", "kun1 qu3"},           {"情不自禁", "qing2 bu4 zi4 jin1"},
+      {"语种", "yu3 zhong3"},       {"引种", "yin3 zhong4"},        {"铺筑", "pu1 zhu4"},
+      {"铺上", "pu1 shang4"},       {"中国证监会", "zhong1 guo2 zheng4 jian1 hui4"},
+      {"处以", "chu3 yi3"},         {"点中", "dian3 zhong4"},       {"舍命", "she3 ming4"},
+      {"舍弃", "she3 qi4"},         {"舍身", "she3 shen1"},         {"看得出", "kan4 de5 chu1"},
+      {"看得见", "kan4 de5 jian4"}, {"责难", "ze2 nan4"},           {"死难", "si3 nan4"},
+      {"差役", "chai1 yi4"},        {"朴刀", "po1 dao1"},           {"卷子", "juan4 zi5"},
+      {"画卷", "hua4 juan4"},       {"罗布泊", "luo2 bu4 po1"},
+      // 累累: again and again, or many (罪行累累); strung together (硕果累累, 伤痕累累).
+      {"累累", "lei3 lei3"},        {"硕果累累", "shuo4 guo3 lei2 lei2"},
+      {"果实累累", "guo3 shi2 lei2 lei2"}, {"伤痕累累", "shang1 hen2 lei2 lei2"},
+      {"累累硕果", "lei2 lei2 shuo4 guo3"}, {"弹痕累累", "dan4 hen2 lei2 lei2"},
+      {"累累如珠", "lei2 lei2 ru2 zhu1"},
+      {"了事", "liao3 shi4"},       {"凶相毕露", "xiong1 xiang4 bi4 lu4"},
+      {"令狐", "ling2 hu2"},
       // A countdown; to cut open, and worth the money (划 as scratching, hua2).
       {"倒计时", "dao4 ji4 shi2"}, {"划破", "hua2 po4"}, {"划算", "hua2 suan4"},
       // Can't fall asleep: the table reads 着 zhao1.
