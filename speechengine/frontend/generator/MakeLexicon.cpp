@@ -386,7 +386,7 @@ void CorrectTerraWords(Sources& sources) {
       // older standard (说服 shui4, 大乘 sheng4), and which the characters' usual readings get
       // wrong: heads of offices (zhang3), 宁 "rather" (ning4), 舍 "give up" (she3), 只 as a
       // measure word (zhi1), old offices with 都 (du1), 乘 in 大乘 and 上乘 (cheng2), and others.
-      {"要求", "yao4 qiu2"},        {"秘书长", "mi4 shu1 zhang3"},  {"检察长", "jian3 cha2 zhang3"},
+      {"秘书长", "mi4 shu1 zhang3"}, {"检察长", "jian3 cha2 zhang3"},
       {"保长", "bao3 zhang3"},      {"参谋总长", "can1 mou2 zong3 zhang3"},
       {"大都", "da4 dou1"},         {"大都市", "da4 du1 shi4"},     {"大都会", "da4 du1 hui4"},
       {"元大都", "yuan2 da4 du1"},  {"通邑大都", "tong1 yi4 da4 du1"},   {"应付", "ying4 fu4"},          {"船只", "chuan2 zhi1"},

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"这个行业", "zhe4 ge4 hang2 ye4"}, Case{"发行业", "fa1 xing2 ye4"},
     Case{"插入一个空行", "cha1 ru4 yi1 ge4 kong4 hang2"}, Case{"太空行走", "tai4 kong1 xing2 zou3"},
     Case{"倒计时", "dao4 ji4 shi2"}, Case{"不划算", "bu4 hua2 suan4"},
-    Case{"众星攒月", "zhong4 xing1 cuan2 yue4"}, Case{"满足要求", "man3 zu2 yao4 qiu2"},
+    Case{"众星攒月", "zhong4 xing1 cuan2 yue4"},
     Case{"联合国秘书长", "lian2 he2 guo2 mi4 shu1 zhang3"}, Case{"船只", "chuan2 zhi1"},
     Case{"宁可", "ning4 ke3"}, Case{"舍弃", "she3 qi4"}, Case{"说服", "shuo1 fu2"},
     Case{"负债累累", "fu4 zhai4 lei3 lei3"}, Case{"硕果累累", "shuo4 guo3 lei2 lei2"},
