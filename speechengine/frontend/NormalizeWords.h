@@ -1,6 +1,6 @@
 // The words and signs the normaliser knows around numbers: units, measure words, the words
 // that make a number a code, a year, a score or a length of time, currencies and operators.
-// The rules that use them are in Normalize.cpp.
+// The rules that use them are in the Normalize*.cpp files (see Normalizer.h).
 #pragma once
 
 #include <array>
@@ -18,7 +18,7 @@ struct Unit {
   bool temperature;  // a negative value is 零下
 };
 // Longest first where one is the start of another.
-constexpr std::array kUnits = {
+inline constexpr std::array kUnits = {
     Unit{U"km/h", "公里每小时", true, false}, Unit{U"m/s", "米每秒", true, false},
     Unit{U"km²", "平方公里", true, false},    Unit{U"cm²", "平方厘米", true, false},
     Unit{U"m²", "平方米", true, false},        Unit{U"m³", "立方米", true, false},
@@ -55,7 +55,7 @@ constexpr std::array kUnits = {
 
 // Words after a number that count something: 2 before them is 两 (两个, 两万, 两公里),
 // while 2号, 2月, 2楼 keep 二.
-constexpr std::array kMeasureWords = {
+inline constexpr std::array kMeasureWords = {
     U"个"sv, U"位"sv, U"只"sv, U"条"sv, U"本"sv, U"张"sv, U"件"sv, U"名"sv, U"次"sv, U"回"sv,
     U"遍"sv, U"天"sv, U"年"sv, U"岁"sv, U"周"sv, U"份"sv, U"种"sv, U"把"sv, U"支"sv, U"台"sv,
     U"辆"sv, U"架"sv, U"双"sv, U"对"sv, U"套"sv, U"批"sv, U"群"sv, U"家"sv, U"间"sv, U"所"sv,
@@ -71,7 +71,7 @@ constexpr std::array kMeasureWords = {
 };
 
 // Words before a number that make it a code read digit by digit: 电话 010..., 编号 2024.
-constexpr std::array kCodeWords = {
+inline constexpr std::array kCodeWords = {
     U"电话"sv, U"手机"sv, U"号码"sv, U"手机号"sv, U"编号"sv, U"邮编"sv, U"邮政编码"sv,
     U"代码"sv, U"验证码"sv, U"账号"sv, U"帐号"sv, U"卡号"sv, U"工号"sv, U"学号"sv,
     U"尾号"sv, U"密码"sv, U"单号"sv, U"房间"sv, U"房号"sv, U"航班"sv, U"车次"sv,
@@ -82,57 +82,57 @@ constexpr std::array kCodeWords = {
 };
 
 // Words after a number of three or four digits that make it a room's, read digit by digit.
-constexpr std::array kRooms = {U"室"sv,   U"房间"sv, U"号房"sv, U"会议室"sv, U"教室"sv,
+inline constexpr std::array kRooms = {U"室"sv,   U"房间"sv, U"号房"sv, U"会议室"sv, U"教室"sv,
                                U"办公室"sv, U"病房"sv, U"宿舍"sv, U"寝室"sv, U"实验室"sv};
 
 // Words after the second of two years that make them a span of years.
-constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U"年度"sv, U"财年"sv};
+inline constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U"年度"sv, U"财年"sv};
 
 // Words after a number of our time that make it a year: 2026届 毕业生, 2026春晚.
-constexpr std::array kAfterRecentYears = {U"届"sv, U"春晚"sv, U"级新生"sv, U"级学生"sv};
+inline constexpr std::array kAfterRecentYears = {U"届"sv, U"春晚"sv, U"级新生"sv, U"级学生"sv};
 
 // Words between the years of a list or a span, where 年 follows only the last: 1986、87年,
 // 2019和2020年, 2019至2020年.
-constexpr std::array kYearListSeparators = {U"、"sv, U"和"sv, U"与"sv, U"及"sv, U"或"sv,
+inline constexpr std::array kYearListSeparators = {U"、"sv, U"和"sv, U"与"sv, U"及"sv, U"或"sv,
                                             U"至"sv, U"到"sv};
 
 // Words after 年 that make a number of two digits before it a year, not a span of years:
 // 19年底, 98年出生 (15年前 and 用了20年 count years).
-constexpr std::array kAfterShortYears = {U"底"sv,   U"初"sv,   U"末"sv,  U"出生"sv,
+inline constexpr std::array kAfterShortYears = {U"底"sv,   U"初"sv,   U"末"sv,  U"出生"sv,
                                          U"毕业"sv, U"入学"sv, U"高考"sv};
 
 // Service numbers, said digit by digit: the railway's, the carriers', the banks' hotlines.
-constexpr std::array kServiceNumbers = {
+inline constexpr std::array kServiceNumbers = {
     "12306"sv, "12315"sv, "12345"sv, "12348"sv, "12369"sv, "12110"sv, "12121"sv, "12123"sv,
     "12333"sv, "12366"sv, "12358"sv, "10086"sv, "10010"sv, "95588"sv, "95599"sv,
     "95533"sv, "95555"sv, "95566"sv, "95559"sv, "95511"sv, "95518"sv, "95598"sv,
 };
 // The emergency numbers, digit by digit where an emergency or a call is spoken of (火警119,
 // 打120, 110报警), and a number elsewhere (110米栏, 得分120).
-constexpr std::array kEmergencyNumbers = {"110"sv, "119"sv, "120"sv, "122"sv, "114"sv, "112"sv};
-constexpr std::array kEmergencyBefore = {U"打"sv,   U"拨"sv,   U"报警"sv, U"火警"sv, U"急救"sv,
+inline constexpr std::array kEmergencyNumbers = {"110"sv, "119"sv, "120"sv, "122"sv, "114"sv, "112"sv};
+inline constexpr std::array kEmergencyBefore = {U"打"sv,   U"拨"sv,   U"报警"sv, U"火警"sv, U"急救"sv,
                                          U"匪警"sv, U"求助"sv, U"呼叫"sv, U"拨通"sv, U"打通"sv};
-constexpr std::array kEmergencyAfter = {U"报警"sv, U"急救"sv, U"求助"sv,   U"求救"sv,
+inline constexpr std::array kEmergencyAfter = {U"报警"sv, U"急救"sv, U"求助"sv,   U"求救"sv,
                                         U"出警"sv, U"电话"sv, U"热线"sv,   U"指挥中心"sv,
                                         U"救护车"sv, U"接警"sv, U"查号"sv};
 
 // Names of rockets, aircraft and isotopes before a dash and their number: 歼-20 歼二十, 碳-14
 // 碳十四 (no minus sign).
-constexpr std::array kDesignations = {U"歼"sv,   U"轰"sv,   U"运"sv,   U"直"sv,   U"东风"sv,
+inline constexpr std::array kDesignations = {U"歼"sv,   U"轰"sv,   U"运"sv,   U"直"sv,   U"东风"sv,
                                       U"长征"sv, U"红旗"sv, U"鹰击"sv, U"巨浪"sv, U"神舟"sv,
                                       U"天宫"sv, U"嫦娥"sv, U"天问"sv, U"碳"sv,   U"铀"sv,
                                       U"钴"sv,   U"碘"sv,   U"锶"sv,   U"钚"sv,   U"苏"sv,
                                       U"米格"sv, U"伊尔"sv};
 
 // Words before a time on the clock that make it a length of time: 时长03:45 三分四十五秒.
-constexpr std::array kDurationWords = {U"时长"sv, U"用时"sv, U"耗时"sv, U"历时"sv,
+inline constexpr std::array kDurationWords = {U"时长"sv, U"用时"sv, U"耗时"sv, U"历时"sv,
                                        U"倒计时"sv, U"计时"sv, U"片长"sv, U"成绩"sv};
 
 // Words around a colon that make it a score or ratio, not a time: 比分3:1, 以2:1, 3:1获胜.
-constexpr std::array kScoreWordsBefore = {U"比"sv, U"比分"sv, U"比例"sv, U"以"sv, U"战绩"sv,
+inline constexpr std::array kScoreWordsBefore = {U"比"sv, U"比分"sv, U"比例"sv, U"以"sv, U"战绩"sv,
                                           U"比数"sv, U"局分"sv, U"总比分"sv, U"扳成"sv,
                                           U"比分为"sv};
-constexpr std::array kScoreWordsAfter = {U"获胜"sv, U"战胜"sv, U"击败"sv, U"取胜"sv, U"胜"sv,
+inline constexpr std::array kScoreWordsAfter = {U"获胜"sv, U"战胜"sv, U"击败"sv, U"取胜"sv, U"胜"sv,
                                          U"负"sv, U"大胜"sv, U"险胜"sv, U"告负"sv, U"落败"sv,
                                          U"的比分"sv, U"比分"sv, U"的比例"sv, U"输"sv, U"赢"sv,
                                          U"不敌"sv, U"小胜"sv, U"完胜"sv, U"战平"sv, U"惜败"sv,
@@ -140,7 +140,7 @@ constexpr std::array kScoreWordsAfter = {U"获胜"sv, U"战胜"sv, U"击败"sv, 
 
 // Words for a part of the day: a time after one of them needs no period word of its own
 // (早上7:30am 早上七点三十分).
-constexpr std::array kPartsOfDay = {U"凌晨"sv, U"清晨"sv, U"早晨"sv, U"早上"sv, U"上午"sv,
+inline constexpr std::array kPartsOfDay = {U"凌晨"sv, U"清晨"sv, U"早晨"sv, U"早上"sv, U"上午"sv,
                                     U"中午"sv, U"午后"sv, U"下午"sv, U"傍晚"sv, U"晚上"sv,
                                     U"夜里"sv, U"夜间"sv, U"半夜"sv, U"今晚"sv, U"午夜"sv};
 
@@ -151,7 +151,7 @@ struct Currency {
   std::string_view word;
   std::u32string_view written;
 };
-constexpr std::array kCurrencies = {
+inline constexpr std::array kCurrencies = {
     Currency{U'¥', "元", U"元"}, Currency{U'$', "美元", U"美元"}, Currency{U'€', "欧元", U"欧元"},
     Currency{U'£', "英镑", U"英镑"}};
 
@@ -160,7 +160,7 @@ struct DollarPrefix {
   std::u32string_view letters;
   Currency currency;
 };
-constexpr std::array kDollarPrefixes = {
+inline constexpr std::array kDollarPrefixes = {
     DollarPrefix{U"HK", Currency{U'$', "港元", U"港元"}},
     DollarPrefix{U"NT", Currency{U'$', "新台币", U"新台币"}},
     DollarPrefix{U"US", Currency{U'$', "美元", U"美元"}},
@@ -174,7 +174,7 @@ struct Operator {
   char32_t symbol;
   std::string_view word;
 };
-constexpr std::array kOperators = {
+inline constexpr std::array kOperators = {
     Operator{U'+', "加"},        Operator{U'=', "等于"},      Operator{U'×', "乘"},
     Operator{U'*', "乘"},        Operator{U'÷', "除以"},      Operator{U'±', "正负"},
     Operator{U'≤', "小于等于"},  Operator{U'≥', "大于等于"},  Operator{U'≠', "不等于"},
@@ -186,7 +186,7 @@ struct TwoSignOperator {
   std::u32string_view signs;
   std::string_view word;
 };
-constexpr std::array kTwoSignOperators = {
+inline constexpr std::array kTwoSignOperators = {
     TwoSignOperator{U"!=", "不等于"}, TwoSignOperator{U">=", "大于等于"},
     TwoSignOperator{U"<=", "小于等于"}, TwoSignOperator{U"==", "等于"},
 };

@@ -1,0 +1,453 @@
+// Numbers and what decides how they are said: a count (两个), a code said digit by digit
+// (010, 12306), a year (二零二四年), money, a unit, a percentage, a fraction, a range.
+#include "speechengine/frontend/Normalizer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "speechengine/frontend/NumberWords.h"
+#include "speechengine/frontend/Utf8.h"
+
+
+namespace velarn::frontend::normalize {
+
+using namespace std::literals;
+using namespace normalize_words;
+
+// The currency whose sign `c` is, or null.
+const Currency* CurrencyBySign(char32_t c) {
+  const auto found = std::find_if(kCurrencies.begin(), kCurrencies.end(),
+                                  [&](const Currency& currency) { return currency.sign == c; });
+  return found == kCurrencies.end() ? nullptr : &*found;
+}
+
+std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyway) {
+  if (!negative) {
+    if (const auto end = TryDate(i)) return *end;
+    if (const auto end = TryDayMonthYear(i)) return *end;
+    if (const auto end = TryMonthDay(i)) return *end;
+    if (const auto end = TryPhoneGroups(i)) return *end;
+    if (const auto end = TryDotted(i)) return *end;
+    if (const auto end = TryColon(i)) return *end;
+  }
+  const Number first = ParseNumber(i);
+  const std::size_t after = first.end;
+  if (!negative) {
+    if (const auto end = TryHourOfTheDay(first)) return *end;
+  }
+
+  // A fraction: 3/16 十六分之三, a rating 4.8/5 五分之四点八; 第3/4季度 is the third and the
+  // fourth.
+  if (At(after) == U'/' && DigitAt(after + 1) && Before(i) != U'第' && !first.grouped) {
+    const Number denominator = ParseNumber(after + 1);
+    const bool zero = denominator.integer.find_first_not_of('0') == std::string::npos &&
+                      denominator.fraction.find_first_not_of('0') == std::string::npos;
+    // 120/80mmHg is two readings, not a fraction (3/4kg is).
+    std::size_t unit_end = 0;
+    const bool unit = first.integer.size() >= 2 && denominator.integer.size() >= 2 &&
+                      UnitAt(denominator.end, denominator, unit_end) != nullptr;
+    // TLS 1.2/1.3 and USB 3.0/3.1 are two versions, not a fraction.
+    if (!zero && !unit && !denominator.grouped && At(denominator.end) != U'/' &&
+        (first.fraction.empty() || denominator.fraction.empty()) &&
+        (first.fraction.empty() || At(denominator.end) != U'.')) {
+      Emit(negative ? "负" : "");
+      Emit(Words(denominator, false));
+      Emit("分之");
+      Emit(Words(first, false));
+      return denominator.end;
+    }
+  }
+
+  // Two numbers joined by a dash or a tilde: a range (3-5天 三到五天), a code (010-12345678)
+  // or a subtraction (5-3=2, left to the operator).
+  if ((At(after) == U'-' || At(after) == U'~') && DigitAt(after + 1) &&
+      !(At(after) == U'-' && IsArithmetic(after))) {
+    const Number second = ParseNumber(after + 1);
+    // 109-114输给勇士, 比分3-1: a score.
+    if (At(after) == U'-' && !negative && first.fraction.empty() && second.fraction.empty() &&
+        IsScoreContext(i, second.end)) {
+      Emit(Cardinal(first.integer));
+      Emit("比");
+      Emit(Cardinal(second.integer));
+      return second.end;
+    }
+    // 98-03年: two digits each, the second of the next century; 2025-26赛季: the second
+    // year by its last two digits.
+    const bool short_years = ((first.integer.size() == 2 && second.integer.size() == 2 &&
+                               first.integer.front() != '0' && second.integer.front() == '0' &&
+                               At(second.end) == U'年') ||
+                              (first.integer.size() == 4 && second.integer.size() == 2 &&
+                               StartsWithAny(second.end, kAfterYears)));
+    const bool years = first.fraction.empty() && second.fraction.empty() &&
+                       ((first.integer.size() == 4 && second.integer.size() == 4 &&
+                         IsYearRange(first, second)) ||
+                        short_years);
+    // Long numbers with a unit, a measure word or a currency after them are amounts:
+    // 5000-8000元, 300-500km (661-663年 keeps the digits of its years).
+    std::size_t unit_end = 0;
+    const Unit* unit = UnitAt(second.end, second, unit_end);
+    const bool amounts = (unit != nullptr || IsCounted(second) || IsMoney(second)) &&
+                         At(second.end) != U'年';
+    const bool code = !negative && !years && At(after) == U'-' && first.fraction.empty() &&
+                      second.fraction.empty() && !first.grouped && !second.grouped &&
+                      ((first.integer.size() > 1 && first.integer.front() == '0') ||
+                       (IsLetter(Before(i)) && second.integer.size() >= 3) ||  // i7-13700K
+                       (first.integer.size() >= 3 && second.integer.size() >= 3 && !amounts) ||
+                       (At(second.end) == U'-' && DigitAt(second.end + 1)));
+    if (code) {
+      std::size_t groups = 1;
+      for (std::size_t end = DigitsEnd(i); At(end) == U'-' && DigitAt(end + 1); ++groups) {
+        end = DigitsEnd(end + 1);
+      }
+      return EmitDigitGroups(i, groups);
+    }
+    if (years) {
+      Emit(DigitByDigit(first.integer));
+      Emit("到");
+      Emit(DigitByDigit(second.integer));
+      return second.end;
+    }
+    std::size_t end = 0;
+    const std::string upper = Quantity(second, false, counted_anyway, end);
+    // What follows the second number is said once; a percentage belongs to both (3-5%
+    // 百分之三到百分之五), a counted 2 is 两 in both (2-3个 两到三个), a temperature is
+    // 零下 in both.
+    const char32_t percent = At(second.end);
+    std::string lower;
+    if (percent == U'%' || percent == U'‰') {
+      lower = Percent(first, negative, percent);
+    } else {
+      const bool counted = counted_anyway || IsCounted(second) || (unit && unit->counted);
+      lower = negative ? (unit && unit->temperature ? "零下" : "负") : "";
+      lower += Words(first, counted);
+    }
+    Emit(lower);
+    Emit("到");
+    Emit(upper);
+    return end;
+  }
+
+  std::size_t end = 0;
+  Emit(Quantity(first, negative, counted_anyway, end));
+  return end;
+}
+
+std::string Normalizer::Quantity(const Number& number, bool negative, bool counted_anyway,
+                                 std::size_t& end) const {
+  const std::string_view sign = negative ? "负" : "";
+  end = number.end;
+  if (At(end) == U'%' || At(end) == U'‰') {
+    ++end;
+    return Percent(number, negative, At(number.end));
+  }
+  std::size_t unit_end = 0;
+  if (const Unit* unit = UnitAt(end, number, unit_end)) {
+    end = unit_end;
+    const std::string_view unit_sign = negative && unit->temperature ? "零下" : sign;
+    return std::string(unit_sign)
+        .append(Words(number, unit->counted || counted_anyway))
+        .append(unit->reading);
+  }
+  if (!negative && IsYear(number)) return DigitByDigit(number.integer);
+  // A generation by its years of birth: 80后 八零后, 00后 零零后, 95后 九五后.
+  if (number.integer.size() == 2 && number.fraction.empty() && !negative && At(end) == U'后' &&
+      !Precedes(number.begin, U"第")) {
+    return DigitByDigit(number.integer);
+  }
+  return std::string(sign).append(Words(number, counted_anyway || IsCounted(number)));
+}
+
+const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t& end) const {
+  // A number glued to letters before it names a model: the L of E300L and A6L is no litre
+  // (the x of 20x30cm is a times sign; sin30° has its degrees).
+  const char32_t before = Before(number.begin);
+  const bool model = number.end > number.begin && IsLetter(before) &&
+                     !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)));
+  if (At(i) == U' ') ++i;  // 5 kg
+  for (const Unit& unit : kUnits) {
+    if (!Follows(i, unit.text) || (model && IsLetter(unit.text.front()))) continue;
+    const std::size_t after = i + unit.text.size();
+    // A whole word only: 5g but not 5G or 5gb; 1990s are years, not seconds.
+    if (IsLetter(At(after))) continue;
+    if (unit.text == U"s" && number.integer.size() == 4 && number.fraction.empty()) continue;
+    end = after;
+    return &unit;
+  }
+  return nullptr;
+}
+
+std::string Normalizer::Words(const Number& number, bool counted) const {
+  if (!number.fraction.empty()) {
+    // An amount of money is said without the zeros of its cents: ¥1,299.50 一千二百九十九点五元,
+    // 12.00元 十二元. Elsewhere they may tell the precision (1.50米).
+    const std::string_view fraction =
+        IsMoney(number) ? std::string_view(number.fraction)
+                              .substr(0, number.fraction.find_last_not_of('0') + 1)
+                        : std::string_view(number.fraction);
+    if (!fraction.empty()) return Decimal(number.integer, fraction);
+    return Cardinal(number.integer, counted);
+  }
+  if (IsCode(number)) return DigitByDigit(number.integer);
+  return Cardinal(number.integer, counted);
+}
+
+std::string Normalizer::Percent(const Number& number, bool negative, char32_t symbol) const {
+  return std::string(negative ? "负" : "")
+      .append(symbol == U'%' ? "百分之" : "千分之")
+      .append(Words(number, false));
+}
+
+bool Normalizer::IsCounted(const Number& number) const {
+  // 第2个 is 第二个, and so is the 2 of 第1、2名.
+  if (Before(number.begin) == U'第' || InOrdinalList(number.begin)) return false;
+  return std::any_of(kMeasureWords.begin(), kMeasureWords.end(),
+                     [&](std::u32string_view word) { return Follows(number.end, word); });
+}
+
+bool Normalizer::InOrdinalList(std::size_t begin) const {
+  // A few numbers back at most: a long list of numbers must not make each one look back over
+  // all the others.
+  constexpr int kReach = 8;
+  std::size_t j = begin;
+  for (int items = 0; items < kReach && j > 0 && (Before(j) == U'、' || Before(j) == U','); ++items) {
+    const std::size_t separator = j - 1;
+    j = separator;
+    while (j > 0 && IsDigit(Before(j))) --j;
+    if (j == separator) return false;  // no number before the separator
+  }
+  return j < begin && Before(j) == U'第';
+}
+
+bool Normalizer::IsCode(const Number& number) const {
+  if (number.grouped || !number.fraction.empty()) return false;
+  const std::string& digits = number.integer;
+  if (digits.size() > 1 && digits.front() == '0') return true;  // 010, 007
+  // Twelve digits and more, written without separators, are an identifier (an ISBN, an order
+  // number), never an amount one would say.
+  if (digits.size() >= 12) return true;
+  // A mobile number: 11 digits from 13 to 19.
+  if (digits.size() == 11 && digits[0] == '1' && digits[1] >= '3') return true;
+  // Digits glued to Latin letters name a model (RTX4090), short ones count (iPhone15, MP3);
+  // 1920x1080 is a product.
+  const char32_t before = Before(number.begin);
+  if (IsLetter(before) && digits.size() >= 3 &&
+      !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
+    return true;
+  }
+  // A video's lines: 1080p, 720P, 1080i.
+  if ((digits.size() == 3 || digits.size() == 4) &&
+      (At(number.end) == U'p' || At(number.end) == U'P' || At(number.end) == U'i') &&
+      !IsLetter(At(number.end + 1))) {
+    return true;
+  }
+  if (IsServiceNumber(number)) return true;
+  // A room by its number: 502室, 301会议室, 1203房间 (3室2厅 counts rooms).
+  if ((digits.size() == 3 || digits.size() == 4) && StartsWithAny(number.end, kRooms)) return true;
+  // A telephone number after its area code in brackets: (010)12345678.
+  if (before == U')' && number.begin >= 4) {
+    const std::size_t bracket = number.begin - 1;
+    std::size_t code = bracket;
+    while (code > 0 && bracket - code < 4 && IsDigit(view_[code - 1])) --code;
+    if (code > 0 && view_[code - 1] == U'(' && view_[code] == U'0' && bracket - code >= 3) {
+      return true;
+    }
+  }
+  // A code word just before, perhaps with a colon, a space or 是 between: 电话：010...
+  return EndsWithAny(SkipFillersBack(number.begin), kCodeWords);
+}
+
+bool Normalizer::IsServiceNumber(const Number& number) const {
+  const std::string& digits = number.integer;
+  const char32_t before = Before(number.begin);
+  const bool counting = U"人余多万"sv.find(At(number.end)) != std::u32string_view::npos;
+  if (IsCounted(number) || IsMoney(number) || counting || before == U'第' || before == U'共' ||
+      before == U'约' || IsDigit(At(number.end))) {
+    return false;
+  }
+  if (std::find(kServiceNumbers.begin(), kServiceNumbers.end(), digits) != kServiceNumbers.end()) {
+    return true;
+  }
+  return std::find(kEmergencyNumbers.begin(), kEmergencyNumbers.end(), digits) !=
+             kEmergencyNumbers.end() &&
+         (EndsWithAny(SkipFillersBack(number.begin), kEmergencyBefore) ||
+          StartsWithAny(number.end, kEmergencyAfter));
+}
+
+bool Normalizer::IsMoney(const Number& number) const {
+  return CurrencyBySign(PreviousSolid(number.begin)) != nullptr || Follows(number.end, U"块") ||
+         std::any_of(kCurrencies.begin(), kCurrencies.end(),
+                     [&](const Currency& c) { return Follows(number.end, c.written); });
+}
+
+bool Normalizer::EndsQuantity(std::size_t i) const {
+  std::size_t k = i;
+  while (k > 0 && i - k < 3 &&
+         (IsHan(view_[k - 1]) || IsLetter(view_[k - 1]) ||
+          U"℃℉°%‰"sv.find(view_[k - 1]) != std::u32string_view::npos)) {
+    --k;
+  }
+  return k > 0 && IsDigit(view_[k - 1]);
+}
+
+bool Normalizer::IsYear(const Number& number) const {
+  if (!number.fraction.empty() || number.grouped) return false;
+  const std::size_t digits = number.integer.size();
+  const std::size_t year_at = At(number.end) == U' ' ? number.end + 1 : number.end;
+  const bool before_year = At(year_at) == U'年';
+  // 2024 年 too, 2026赛季, 2025财年, 2026届; 2024元 and 300年 (a span of years) stay numbers.
+  if (digits == 4) {
+    const bool recent = number.integer.starts_with("19") || number.integer.starts_with("20");
+    return before_year || YearListFollows(number.end) || StartsWithAny(number.end, kAfterYears) ||
+           (recent && StartsWithAny(number.end, kAfterRecentYears));
+  }
+  if (digits == 3) {
+    return before_year && (Precedes(number.begin, U"公元") || Precedes(number.begin, U"公元前"));
+  }
+  if (digits != 2 || !before_year || Before(number.begin) == U'第') return false;
+  const std::size_t after = year_at + 1;
+  // A month after it: 22年12月.
+  const std::size_t month_end = DigitsEnd(after);
+  if (month_end > after && month_end - after <= 2 && At(month_end) == U'月') {
+    const int month = std::stoi(Digits(after, month_end));
+    if (month >= 1 && month <= 12) return true;
+  }
+  if (StartsWithAny(after, kAfterShortYears)) return true;
+  // 98年的时候, but 工作了10年的时候 counts years.
+  if (Follows(after, U"的时候") && std::stoi(number.integer) >= 30 &&
+      U"了过满近约有"sv.find(Before(number.begin)) == std::u32string_view::npos) {
+    return true;
+  }
+  // Spanning to a year: 98年到03年, 98年至2003年.
+  if (const std::size_t separator = YearListSeparatorAt(after)) {
+    const Number next = ParseNumber(after + separator);
+    const bool year_next = next.integer.size() == 4 ||
+                           (next.integer.size() == 2 && next.integer.front() == '0');
+    if (DigitAt(after + separator) && next.fraction.empty() && year_next &&
+        At(next.end) == U'年') {
+      return true;
+    }
+  }
+  // The last of a list whose first is a year of four digits: 1986、87年 (every separator is
+  // one character).
+  if (number.begin < 5) return false;
+  const std::size_t separator = number.begin - 1;
+  return YearListSeparatorAt(separator) == 1 && DigitsEnd(separator - 4) == separator &&
+         !IsDigit(Before(separator - 4));
+}
+
+bool Normalizer::IsYearRange(const Number& first, const Number& second) const {
+  if (StartsWithAny(second.end, kAfterYears)) return true;
+  const int from = std::stoi(first.integer);
+  const int to = std::stoi(second.integer);
+  return from >= 1000 && from < to && to - from <= 120 && Before(first.begin) == U'(' &&
+         At(second.end) == U')';  // full-width brackets are folded
+}
+
+std::size_t Normalizer::YearListSeparatorAt(std::size_t i) const {
+  for (std::u32string_view separator : kYearListSeparators) {
+    if (Follows(i, separator)) return separator.size();
+  }
+  return 0;
+}
+
+bool Normalizer::YearListFollows(std::size_t i) const {
+  // A few years at most, so that a long list does not make each number look over the rest.
+  constexpr int kReach = 8;
+  for (int items = 0; items < kReach; ++items) {
+    const std::size_t separator = YearListSeparatorAt(i);
+    if (separator == 0 || !DigitAt(i + separator)) return false;
+    const std::size_t end = DigitsEnd(i + separator);
+    const std::size_t digits = end - (i + separator);
+    if ((digits != 2 && digits != 4) || At(end) == U'.') return false;
+    if (At(end) == U'年') return true;
+    i = end;
+  }
+  return false;
+}
+
+std::optional<std::size_t> Normalizer::TryCurrency(std::size_t i) {
+  // ¥13.5 十三点五元, $5 五美元, ¥1.5亿 一点五亿元; ¥100元 and $5美元 name the currency once;
+  // ¥-20 负二十元, HK$388 三百八十八港元.
+  const Currency* currency = CurrencyBySign(view_[i]);
+  std::size_t sign = i;
+  if (!IsLetter(Before(i))) {
+    for (const DollarPrefix& prefix : kDollarPrefixes) {
+      if (Follows(i, prefix.letters) && At(i + prefix.letters.size()) == U'$') {
+        currency = &prefix.currency;
+        sign = i + prefix.letters.size();
+        break;
+      }
+    }
+  }
+  if (currency == nullptr) return std::nullopt;
+  std::size_t start = sign + 1;
+  if (At(start) == U' ') ++start;
+  const bool negative = At(start) == U'-' && DigitAt(start + 1);
+  if (negative) ++start;
+  if (!DigitAt(start)) return std::nullopt;
+  std::size_t end = NumberAt(start, negative, true);
+  for (std::u32string_view large : {U"万亿"sv, U"千万"sv, U"百万"sv, U"万"sv, U"亿"sv}) {
+    if (Follows(end, large)) {
+      for (const char32_t c : large) AppendUtf8(out_, c);
+      end += large.size();
+      break;
+    }
+  }
+  if (!Follows(end, currency->written) &&
+      !(At(end) == U' ' && Follows(end + 1, currency->written))) {
+    Emit(currency->word);
+  }
+  return end;
+}
+
+std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
+  // A slash after an amount and its unit: 5元/斤 五元每斤, 2次/天, 6.5L/100km, 50mg/kg, and
+  // after money, whose unit was said with it: $19.99/月. TCP/IP and and/or have no amount
+  // before them.
+  if (view_[i] != U'/') return std::nullopt;
+  std::size_t unit = i;
+  while (unit > 0 && i - unit < 4 && (IsHan(view_[unit - 1]) || IsLetter(view_[unit - 1]))) --unit;
+  if (unit == 0 || !IsDigit(view_[unit - 1])) return std::nullopt;
+  if (unit == i) {
+    std::size_t amount = i;
+    const auto in_amount = [](char32_t c) { return IsDigit(c) || c == U'.' || c == U','; };
+    while (amount > 0 && in_amount(view_[amount - 1])) --amount;
+    if (CurrencyBySign(PreviousSolid(amount)) == nullptr) return std::nullopt;
+  }
+  std::size_t end = 0;
+  const Unit* per = UnitAt(i + 1, Number{}, end);
+  if (per == nullptr && !IsHan(At(i + 1)) && !DigitAt(i + 1)) return std::nullopt;
+  Emit("每");
+  if (per == nullptr) return i + 1;
+  Emit(per->reading);
+  return end;
+}
+
+std::optional<std::size_t> Normalizer::TryAboveZero(std::size_t i) {
+  // A plus sign before a temperature, not between two numbers: +5℃ 零上五摄氏度, and a range
+  // of them, +5~+10℃ 零上五到十摄氏度. Elsewhere "+" is a dialling prefix (+86) or an
+  // operator, read by their own rules.
+  if (view_[i] != U'+' || !DigitAt(i + 1) || IsDigit(Before(i)) || Before(i) == U'%') {
+    return std::nullopt;
+  }
+  const Number lower = ParseNumber(i + 1);
+  std::optional<Number> upper;
+  if (At(lower.end) == U'~' || At(lower.end) == U'-') {
+    const std::size_t upper_begin = At(lower.end + 1) == U'+' ? lower.end + 2 : lower.end + 1;
+    if (DigitAt(upper_begin)) upper = ParseNumber(upper_begin);
+  }
+  const Number& last = upper ? *upper : lower;
+  std::size_t end = 0;
+  const Unit* unit = UnitAt(last.end, last, end);
+  if (unit == nullptr || !unit->temperature) return std::nullopt;
+  Emit("零上");
+  Emit(Words(lower, unit->counted));
+  if (upper) {
+    Emit("到");
+    Emit(Words(*upper, unit->counted));
+  }
+  Emit(unit->reading);
+  return end;
+}
+
+}  // namespace velarn::frontend::normalize

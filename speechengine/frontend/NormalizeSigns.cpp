@@ -1,0 +1,270 @@
+// Digits and signs that are no amounts: telephone numbers, IP addresses and versions, signs of
+// arithmetic and powers, e-mail and web addresses, hexadecimal numbers.
+#include "speechengine/frontend/Normalizer.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "speechengine/frontend/NumberWords.h"
+#include "speechengine/frontend/Utf8.h"
+
+
+namespace velarn::frontend::normalize {
+
+using namespace std::literals;
+using namespace normalize_words;
+
+// Superscript digits (x², 10⁸) as the digits they raise to.
+char SuperscriptDigit(char32_t c) {
+  switch (c) {
+    case U'\u2070': return '0';
+    case U'\u00B9': return '1';
+    case U'\u00B2': return '2';
+    case U'\u00B3': return '3';
+    default: return c >= U'\u2074' && c <= U'\u2079' ? static_cast<char>('4' + (c - U'\u2074')) : 0;
+  }
+}
+
+namespace {
+
+// 的平方, 的立方, 的N次方: a power said after its base.
+std::string PowerWords(std::string_view exponent, bool negative) {
+  if (!negative && exponent == "2") return "的平方";
+  if (!negative && exponent == "3") return "的立方";
+  return std::string("的").append(negative ? "负" : "").append(Cardinal(exponent)).append("次方");
+}
+
+}  // namespace
+
+std::size_t Normalizer::EmitDigitGroups(std::size_t i, std::size_t groups) {
+  for (std::size_t g = 0; g < groups; ++g) {
+    if (g > 0) EmitOriginal(i++);
+    const std::size_t group_end = DigitsEnd(i);
+    Emit(DigitByDigit(Digits(i, group_end)));
+    i = group_end;
+  }
+  return i;
+}
+
+std::optional<std::size_t> Normalizer::TryPhoneGroups(std::size_t i) {
+  // A mobile number in groups of 3, 4 and 4: 138 0013 8000, 138-0013-8000.
+  const std::size_t first_end = DigitsEnd(i);
+  if (first_end - i != 3 || At(i) != U'1' || At(i + 1) < U'3' || IsDigit(Before(i))) {
+    return std::nullopt;
+  }
+  const char32_t separator = At(first_end);
+  if (separator != U' ' && separator != U'-') return std::nullopt;
+  const std::size_t second_end = DigitsEnd(first_end + 1);
+  if (second_end - first_end - 1 != 4 || At(second_end) != separator) return std::nullopt;
+  const std::size_t third_end = DigitsEnd(second_end + 1);
+  if (third_end - second_end - 1 != 4 || At(third_end) == U'.') return std::nullopt;
+  return EmitDigitGroups(i, 3);
+}
+
+std::optional<std::size_t> Normalizer::TryInternationalPhone(std::size_t i) {
+  // +86 138 0013 8000 加八六 一三八 零零一三 八零零零: a country code of up to three digits,
+  // then groups after single spaces or dashes, six digits at least; +8613800138000, the code
+  // and the number written together. Not 3+5.
+  if (view_[i] != U'+' || !DigitAt(i + 1) || IsDigit(PreviousSolid(i))) return std::nullopt;
+  std::size_t end = DigitsEnd(i + 1);
+  const std::size_t first_group = end - (i + 1);
+  std::size_t groups = 1;
+  std::size_t number_digits = 0;  // after the country code
+  if (first_group >= 7) {
+    number_digits = first_group;
+  } else if (first_group <= 3) {
+    while ((At(end) == U' ' || At(end) == U'-') && DigitAt(end + 1)) {
+      const std::size_t group_end = DigitsEnd(end + 1);
+      number_digits += group_end - end - 1;
+      end = group_end;
+      ++groups;
+    }
+  }
+  if (number_digits < 6 || At(end) == U'.') return std::nullopt;
+  Emit("加");
+  return EmitDigitGroups(i + 1, groups);
+}
+
+std::optional<std::size_t> Normalizer::TryDotted(std::size_t i) {
+  // Three or more groups with dots: an IP address (192.168.1.1, digit by digit) or a version
+  // number (3.10.2, each group a number); 点 between the groups.
+  std::vector<std::size_t> bounds{i};
+  std::size_t end = DigitsEnd(i);
+  bounds.push_back(end);
+  while (At(end) == U'.' && DigitAt(end + 1)) {
+    bounds.push_back(end + 1);
+    end = DigitsEnd(end + 1);
+    bounds.push_back(end);
+  }
+  const std::size_t groups = bounds.size() / 2;
+  if (groups < 3) return std::nullopt;
+  bool address = groups == 4;
+  for (std::size_t g = 0; g < groups && address; ++g) {
+    const std::size_t length = bounds[2 * g + 1] - bounds[2 * g];
+    address = length <= 3 && std::stoi(Digits(bounds[2 * g], bounds[2 * g + 1])) <= 255;
+  }
+  for (std::size_t g = 0; g < groups; ++g) {
+    if (g > 0) Emit("点");
+    const std::string digits = Digits(bounds[2 * g], bounds[2 * g + 1]);
+    Emit(address ? DigitByDigit(digits) : Cardinal(digits));
+  }
+  return end;
+}
+
+bool Normalizer::IsArithmetic(std::size_t i) const {
+  // An equals sign after the numbers and operators that follow: 5-3=2.
+  constexpr std::size_t kReach = 64;
+  for (std::size_t j = i + 1; j < view_.size() && j <= i + kReach; ++j) {
+    const char32_t c = view_[j];
+    if (c == U'=') return true;
+    const bool part = IsDigit(c) || c == U' ' || c == U'.' || c == U'+' || c == U'-' ||
+                      c == U'*' || c == U'/' || c == U'×' || c == U'÷' || c == U'(' || c == U')';
+    if (!part) return false;
+  }
+  return false;
+}
+
+bool Normalizer::OperandBefore(std::size_t i) const {
+  while (i > 0 && view_[i - 1] == U' ') --i;
+  const char32_t c = Before(i);
+  if (IsDigit(c) || c == U'%' || c == U')' || SuperscriptDigit(c) != 0) return true;
+  return IsLetter(c) && !IsLetter(Before(i - 1));
+}
+
+bool Normalizer::OperandAfter(std::size_t i) const {
+  while (At(i) == U' ') ++i;
+  const char32_t c = At(i);
+  if (IsDigit(c) || c == U'(' || c == U'√') return true;
+  return IsLetter(c) && !IsLetter(At(i + 1));
+}
+
+std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
+  // != and the like belong to code and formulas only: read wherever an operand is beside them.
+  for (const TwoSignOperator& op : kTwoSignOperators) {
+    if (Follows(i, op.signs) && (OperandBefore(i) || OperandAfter(i + op.signs.size()))) {
+      Emit(op.word);
+      return i + op.signs.size();
+    }
+  }
+  const auto op = std::find_if(kOperators.begin(), kOperators.end(),
+                               [&](const Operator& o) { return o.symbol == view_[i]; });
+  if (op == kOperators.end()) return std::nullopt;
+  const bool digit_after = IsDigit(NextSolid(i + 1));
+  const bool digit_before = IsDigit(PreviousSolid(i)) || PreviousSolid(i) == U'%' ||
+                            SuperscriptDigit(PreviousSolid(i)) != 0;
+  bool read = false;
+  switch (op->symbol) {
+    case U'±':  // ±0.5 正负零点五
+      read = digit_after;
+      break;
+    case U'=':  // x = 5, but not key=value
+      read = digit_after || digit_before;
+      break;
+    case U'×':
+    case U'÷':
+    case U'≤':
+    case U'≥':
+    case U'≠':
+    case U'≈':  // ≥60 大于等于六十, a≠b: signs that mean nothing else
+      read = OperandAfter(i + 1) || OperandBefore(i);
+      break;
+    default:  // + * < > are words only between two operands: C++, Ctrl+C and <b> stay
+      read = OperandAfter(i + 1) && OperandBefore(i) && (digit_after || digit_before ||
+                                                          SuperscriptDigit(PreviousSolid(i)) != 0);
+      break;
+  }
+  if (!read) return std::nullopt;
+  Emit(op->word);
+  return i + 1;
+}
+
+std::optional<std::size_t> Normalizer::TryPower(std::size_t i) {
+  const char32_t c = view_[i];
+  // √16 根号十六
+  if (c == U'√' && (DigitAt(i + 1) || IsLetter(At(i + 1)))) {
+    Emit("根号");
+    return i + 1;
+  }
+  if (!OperandBefore(i) || At(i) == U' ' || Before(i) == U' ') return std::nullopt;
+  // x², 10⁻³: superscript digits, perhaps after a superscript minus.
+  std::size_t k = i;
+  const bool superscript_minus = At(k) == U'\u207B';
+  if (superscript_minus) ++k;
+  std::string exponent;
+  for (; SuperscriptDigit(At(k)) != 0; ++k) exponent += SuperscriptDigit(At(k));
+  if (!exponent.empty()) {
+    Emit(PowerWords(exponent, superscript_minus));
+    return k;
+  }
+  // 10^8, x^2, 10^-3
+  if (c != U'^') return std::nullopt;
+  k = i + 1;
+  const bool minus = At(k) == U'-';
+  if (minus) ++k;
+  const std::size_t end = DigitsEnd(k);
+  if (end == k || end - k > 4) return std::nullopt;
+  Emit(PowerWords(Digits(k, end), minus));
+  return end;
+}
+
+std::optional<std::size_t> Normalizer::TryEmail(std::size_t i) {
+  const auto in_name = [](char32_t c) {
+    return IsLetter(c) || IsDigit(c) || c == U'.' || c == U'_' || c == U'-' || c == U'+';
+  };
+  if (!(IsLetter(view_[i]) || IsDigit(view_[i])) || in_name(Before(i))) return std::nullopt;
+  std::size_t at = i;
+  while (in_name(At(at))) ++at;
+  if (At(at) != U'@') return std::nullopt;
+  std::size_t end = at + 1;
+  std::size_t last_dot = 0;
+  while (IsLetter(At(end)) || IsDigit(At(end)) || At(end) == U'-' ||
+         (At(end) == U'.' && (IsLetter(At(end + 1)) || IsDigit(At(end + 1))))) {
+    if (At(end) == U'.') last_dot = end;
+    ++end;
+  }
+  // A domain with a name of letters at its end: qq.com, example.com.cn.
+  if (last_dot == 0 || end - last_dot < 3 ||
+      !std::all_of(view_.begin() + static_cast<std::ptrdiff_t>(last_dot + 1),
+                   view_.begin() + static_cast<std::ptrdiff_t>(end), IsLetter)) {
+    return std::nullopt;
+  }
+  for (std::size_t k = i; k < end; ++k) EmitOriginal(k);
+  return end;
+}
+
+std::optional<std::size_t> Normalizer::TryHex(std::size_t i) {
+  const auto hex = [](char32_t c) {
+    return IsDigit(c) || (c >= U'a' && c <= U'f') || (c >= U'A' && c <= U'F');
+  };
+  if (view_[i] != U'0' || (At(i + 1) != U'x' && At(i + 1) != U'X') || !hex(At(i + 2)) ||
+      IsLetter(Before(i)) || IsDigit(Before(i))) {
+    return std::nullopt;
+  }
+  std::size_t end = i + 2;
+  while (hex(At(end))) ++end;
+  if (IsLetter(At(end))) return std::nullopt;
+  Emit("零");
+  EmitOriginal(i + 1);
+  for (std::size_t k = i + 2; k < end; ++k) {
+    if (IsDigit(view_[k])) {
+      Emit(DigitByDigit(Digits(k, k + 1)));
+    } else {
+      EmitOriginal(k);
+    }
+  }
+  return end;
+}
+
+std::optional<std::size_t> Normalizer::TryLink(std::size_t i) {
+  // A web address stays as written, its digits and signs included.
+  if (IsLetter(Before(i)) ||
+      !(Follows(i, U"http://") || Follows(i, U"https://") || Follows(i, U"www."))) {
+    return std::nullopt;
+  }
+  std::size_t end = i;
+  while (end < view_.size() && view_[end] > U' ' && view_[end] < 0x7F) EmitOriginal(end++);
+  return end;
+}
+
+}  // namespace velarn::frontend::normalize

@@ -1,0 +1,271 @@
+// Dates (2024-12-12, 12/25/2024, 1.5号, 5·12), clock times (3:45, 3 PM), lengths of time
+// (用时1:23:45) and scores or ratios written with a colon or a dash (78:96, 比分3-1).
+#include "speechengine/frontend/Normalizer.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "speechengine/frontend/NumberWords.h"
+
+
+namespace velarn::frontend::normalize {
+
+using namespace std::literals;
+using namespace normalize_words;
+
+std::optional<std::size_t> Normalizer::TryDate(std::size_t i) {
+  // 2024-12-12, 2024/12/12, 2024.12.12 and the month alone: 2024-12, 2024/12.
+  const std::size_t year_end = DigitsEnd(i);
+  if (year_end - i != 4) return std::nullopt;
+  const char32_t separator = At(year_end);
+  if (separator != U'-' && separator != U'/' && separator != U'.') return std::nullopt;
+  const std::size_t month_end = DigitsEnd(year_end + 1);
+  const std::size_t month_length = month_end - (year_end + 1);
+  if (month_length < 1 || month_length > 2) return std::nullopt;
+  const int month = std::stoi(Digits(year_end + 1, month_end));
+  if (month < 1 || month > 12) return std::nullopt;
+  const std::string year = Digits(i, year_end);
+  std::string words = DigitByDigit(year) + "年" + Cardinal(Digits(year_end + 1, month_end)) + "月";
+  if (At(month_end) == separator && DigitAt(month_end + 1)) {
+    const std::size_t day_end = DigitsEnd(month_end + 1);
+    const std::size_t day_length = day_end - (month_end + 1);
+    if (day_length > 2) return std::nullopt;
+    const std::string day = Digits(month_end + 1, day_end);
+    if (std::stoi(day) < 1 || std::stoi(day) > 31) return std::nullopt;
+    // 2024.12.12.1 is a version, not a date.
+    if (At(day_end) == separator && DigitAt(day_end + 1)) return std::nullopt;
+    Emit(words + Cardinal(day) + "日");
+    return day_end;
+  }
+  // The month alone only for years of our time, where 2024.12 is no decimal number.
+  const bool recent = year.starts_with("19") || year.starts_with("20");
+  if (!recent || DigitAt(month_end) || (At(month_end) == separator && DigitAt(month_end + 1))) {
+    return std::nullopt;
+  }
+  if (separator == U'.' && month_length != 2) return std::nullopt;
+  Emit(words);
+  return month_end;
+}
+
+std::optional<std::size_t> Normalizer::TryDayMonthYear(std::size_t i) {
+  // The year last, as English and European texts write it: 12/25/2024 (month first where the
+  // first can be a month), 25.12.2024 (day first where it cannot).
+  const std::size_t first_end = DigitsEnd(i);
+  const char32_t separator = At(first_end);
+  if (first_end - i > 2 || (separator != U'/' && separator != U'.' && separator != U'-') ||
+      EndsWithAny(SkipFillersBack(i), kCodeWords)) {  // 取件码8-3-2041
+    return std::nullopt;
+  }
+  const std::size_t second_end = DigitsEnd(first_end + 1);
+  if (second_end == first_end + 1 || second_end - first_end - 1 > 2 || At(second_end) != separator) {
+    return std::nullopt;
+  }
+  const std::size_t year_end = DigitsEnd(second_end + 1);
+  const std::string year = Digits(second_end + 1, year_end);
+  if (year.size() != 4 || !(year.starts_with("19") || year.starts_with("20")) ||
+      DigitAt(year_end) || (At(year_end) == separator && DigitAt(year_end + 1))) {
+    return std::nullopt;
+  }
+  std::string month = Digits(i, first_end);
+  std::string day = Digits(first_end + 1, second_end);
+  if (std::stoi(month) > 12) std::swap(month, day);
+  if (std::stoi(month) < 1 || std::stoi(month) > 12 || std::stoi(day) < 1 || std::stoi(day) > 31) {
+    return std::nullopt;
+  }
+  Emit(DigitByDigit(year) + "年" + Cardinal(month) + "月" + Cardinal(day) + "日");
+  return year_end;
+}
+
+std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
+  const std::size_t month_end = DigitsEnd(i);
+  const char32_t separator = At(month_end);
+  const bool dotted = separator == U'.';
+  const bool middle_dot = separator == U'\u00B7' || separator == U'\u30FB';
+  if (month_end - i > 2 || !(dotted || middle_dot) ||
+      IsDigit(Before(i)) || Before(i) == U'.') {
+    return std::nullopt;
+  }
+  const std::size_t day_end = DigitsEnd(month_end + 1);
+  if (day_end == month_end + 1 || day_end - month_end - 1 > 2 || At(day_end) == U'.' ||
+      At(day_end) == separator) {
+    return std::nullopt;
+  }
+  const std::string month = Digits(i, month_end);
+  const std::string day = Digits(month_end + 1, day_end);
+  if (std::stoi(month) < 1 || std::stoi(month) > 12 || std::stoi(day) < 1 || std::stoi(day) > 31) {
+    return std::nullopt;
+  }
+  // 5·12地震, 9·11事件, 3·15晚会, 12·9运动: the day is named by its digits, but 10·1 and
+  // 11·11 by their numbers (十一, 十一十一).
+  if (middle_dot) {
+    const bool counted = month == "10" || month == "11";
+    Emit(counted ? Cardinal(month) + Cardinal(day) : DigitByDigit(month) + DigitByDigit(day));
+    return day_end;
+  }
+  // 1.5号, 10.1日: a day of the month (1.5米 and 1.5倍 are numbers, 2.5号电池 a size).
+  const bool size = U"电线字球鞋码"sv.find(At(day_end + 1)) != std::u32string_view::npos;
+  if ((At(day_end) != U'号' || size) && At(day_end) != U'日') return std::nullopt;
+  Emit(Cardinal(month) + "月" + Cardinal(day));
+  return day_end;
+}
+
+std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
+  // Groups of digits joined by colons: a time (3:45 三点四十五分, 5:35:36 with 秒), else a
+  // score or ratio (78:96 七十八比九十六, 16:9).
+  std::vector<std::string> groups{Digits(i, DigitsEnd(i))};
+  std::size_t end = DigitsEnd(i);
+  while (At(end) == U':' && DigitAt(end + 1)) {
+    const std::size_t group_end = DigitsEnd(end + 1);
+    groups.push_back(Digits(end + 1, group_end));
+    end = group_end;
+  }
+  if (groups.size() < 2) return std::nullopt;
+  const auto two_digits_below_60 = [](const std::string& group) {
+    return group.size() == 2 && std::stoi(group) < 60;
+  };
+  const bool clock = groups.size() <= 3 &&
+                     std::all_of(groups.begin() + 1, groups.end(), two_digits_below_60);
+  // Tenths of a second after the last group: 00:58.3.
+  const bool tenths = At(end) == U'.' && DigitAt(end + 1);
+  const std::size_t tenths_end = tenths ? DigitsEnd(end + 1) : end;
+  // A length of time: 时长03:45 三分四十五秒, 用时1:23:45 一小时二十三分四十五秒, and a race's
+  // 2:05.3 两分五点三秒.
+  if (clock && groups[0].size() <= 3 &&
+      (EndsWithAny(SkipFillersBack(i), kDurationWords) ||
+       (groups.size() == 2 && tenths && !IsScoreContext(i, end)))) {
+    EmitDuration(groups, tenths ? Digits(end + 1, tenths_end) : std::string());
+    return tenths_end;
+  }
+  const bool time = clock && groups[0].size() <= 2 && std::stoi(groups[0]) <= 24 &&
+                    !IsScoreContext(i, end) && !tenths;
+  if (!time) {
+    // 1:1.2 一比一点二, 1:2.5:3
+    std::size_t k = i;
+    for (bool first = true; first || (At(k) == U':' && DigitAt(k + 1)); first = false) {
+      if (!first) {
+        Emit("比");
+        ++k;
+      }
+      const Number part = ParseNumber(k);
+      Emit(part.fraction.empty() ? Cardinal(part.integer) : Words(part, false));
+      k = part.end;
+    }
+    return k;
+  }
+  // 3:00 PM 下午三点: the period goes before the time, as it is said, and the marker is read
+  // no further.
+  std::size_t meridiem_end = end;
+  const std::optional<bool> pm = MeridiemAt(end, meridiem_end);
+  if (pm && std::stoi(groups[0]) <= 12) EmitPartOfDay(std::stoi(groups[0]), *pm, i);
+  // 两点 for two o'clock, 零五分 for five past.
+  Emit(Cardinal(groups[0], true));
+  Emit("点");
+  const auto minutes_or_seconds = [&](const std::string& group, std::string_view unit) {
+    Emit(group.front() == '0' ? DigitByDigit(group.substr(group[1] == '0' ? 1 : 0))
+                              : Cardinal(group));
+    Emit(unit);
+  };
+  const bool seconds = groups.size() == 3 && groups[2] != "00";
+  if (groups[1] != "00" || seconds) minutes_or_seconds(groups[1], "分");
+  if (seconds) minutes_or_seconds(groups[2], "秒");
+  return pm ? meridiem_end : end;
+}
+
+bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {
+  if (EndsWithAny(SkipFillersBack(begin), kScoreWordsBefore) ||
+      StartsWithAny(end, kScoreWordsAfter)) {
+    return true;
+  }
+  // 2-2平, a draw (80-90平 is square metres)
+  if (At(end) == U'平' && At(end + 1) != U'方' && At(end + 1) != U'米') {
+    const std::size_t dash = DigitsEnd(begin);
+    if (At(dash) == U'-' && Digits(begin, dash) == Digits(dash + 1, end)) return true;
+  }
+  // The scores of a list after the first: 比分25:21、23:25, 6-4、7-5.
+  constexpr int kReach = 8;
+  for (int items = 0;
+       items < kReach && begin > 0 && (Before(begin) == U'、' || Before(begin) == U',');
+       ++items) {
+    std::size_t k = begin - 1;
+    const std::size_t previous_end = k;
+    while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U':' || view_[k - 1] == U'-')) --k;
+    if (k == previous_end || !IsDigit(view_[k])) return false;
+    if (EndsWithAny(SkipFillersBack(k), kScoreWordsBefore)) return true;
+    begin = k;
+  }
+  return false;
+}
+
+void Normalizer::EmitPartOfDay(int hour, bool pm, std::size_t time_begin) {
+  if (EndsWithAny(SkipFillersBack(time_begin), kPartsOfDay)) return;
+  if (!pm) Emit(hour < 5 || hour == 12 ? "凌晨" : "上午");
+  else Emit(hour == 12 ? "中午" : hour < 6 ? "下午" : "晚上");
+}
+
+std::optional<std::size_t> Normalizer::TryHourOfTheDay(const Number& hour) {
+  const auto bare_hour = [&](const Number& number, std::size_t& end) -> std::optional<bool> {
+    if (!number.fraction.empty() || number.integer.size() > 2 || std::stoi(number.integer) < 1 ||
+        std::stoi(number.integer) > 12) {
+      return std::nullopt;
+    }
+    return MeridiemAt(number.end, end);
+  };
+  std::size_t end = 0;
+  const std::optional<bool> pm = bare_hour(hour, end);
+  if (!pm) return std::nullopt;
+  EmitPartOfDay(std::stoi(hour.integer), *pm, hour.begin);
+  Emit(Cardinal(hour.integer, true));
+  Emit("点");
+  // The end of a span of hours follows: 10am-6pm.
+  if ((At(end) == U'-' || At(end) == U'~') && DigitAt(end + 1)) {
+    std::size_t upper_end = 0;
+    if (bare_hour(ParseNumber(end + 1), upper_end)) {
+      Emit("到");
+      return end + 1;
+    }
+  }
+  return end;
+}
+
+void Normalizer::EmitDuration(const std::vector<std::string>& groups, const std::string& fraction) {
+  constexpr std::array<std::string_view, 3> kHms = {"小时", "分", "秒"};
+  const std::size_t first_unit = 3 - groups.size();
+  bool said = false;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const bool last = g + 1 == groups.size();
+    const std::size_t significant = groups[g].find_first_not_of('0');
+    const std::string whole =
+        significant == std::string::npos ? "0" : groups[g].substr(significant);
+    if (last && !fraction.empty()) {
+      Emit(Decimal(whole, fraction));
+    } else if (whole != "0") {
+      Emit(Cardinal(whole, true));
+    } else {
+      continue;
+    }
+    Emit(kHms[first_unit + g]);
+    said = true;
+  }
+  if (!said) Emit("零秒");
+}
+
+std::optional<bool> Normalizer::MeridiemAt(std::size_t i, std::size_t& end) const {
+  if (At(i) == U' ') ++i;
+  const auto lower = [&](std::size_t k) { return At(k) | 0x20; };  // ASCII letters only
+  const char32_t first = lower(i);
+  if ((first != U'a' && first != U'p') || !IsLetter(At(i))) return std::nullopt;
+  std::size_t k = i + 1;
+  const bool dotted = At(k) == U'.';
+  if (dotted) ++k;
+  if (lower(k) != U'm' || !IsLetter(At(k))) return std::nullopt;
+  ++k;
+  if (dotted && At(k) == U'.') ++k;
+  if (IsLetter(At(k)) || DigitAt(k)) return std::nullopt;
+  end = k;
+  return first == U'p';
+}
+
+}  // namespace velarn::frontend::normalize

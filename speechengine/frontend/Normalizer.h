@@ -1,0 +1,174 @@
+// The normaliser's working state and its rules, shared by the files that hold them:
+//   Normalize.cpp          the walk over the text and what every rule uses;
+//   NormalizeNumbers.cpp   numbers with what makes them counts, codes, years, money, units;
+//   NormalizeTimes.cpp     dates, clock times, lengths of time and scores;
+//   NormalizeSigns.cpp     telephone numbers, addresses, versions, arithmetic, links.
+// Each rule named Try... reads the construct starting at index `i` of the text: it either
+// writes its words and returns the index after the construct, or writes nothing and returns
+// no value, and the next rule is tried.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "speechengine/frontend/NormalizeWords.h"
+
+namespace velarn::frontend::normalize {
+
+inline bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+inline bool IsLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+inline bool IsHan(char32_t c) { return c >= U'\u4E00' && c <= U'\u9FFF'; }
+
+// The currency whose sign `c` is, or null.
+const normalize_words::Currency* CurrencyBySign(char32_t c);
+// Superscript digits (x², 10⁸) as the digits they raise to; 0 for any other character.
+char SuperscriptDigit(char32_t c);
+
+// A number as written: digits with thousands separators, a decimal fraction.
+struct Number {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::string integer;   // ASCII digits, separators removed
+  std::string fraction;  // empty when there is none
+  bool grouped = false;  // written with thousands separators
+};
+
+class Normalizer {
+ public:
+  explicit Normalizer(std::string_view utf8);
+  std::string Run();
+
+ private:
+  // --- The text as the rules see it (Normalize.cpp) ---
+  char32_t At(std::size_t i) const { return i < view_.size() ? view_[i] : 0; }
+  bool DigitAt(std::size_t i) const { return IsDigit(At(i)); }
+  // The character before `i`, 0 at the start.
+  char32_t Before(std::size_t i) const { return i > 0 ? view_[i - 1] : 0; }
+  bool Follows(std::size_t i, std::u32string_view word) const {
+    return i <= view_.size() && std::u32string_view(view_).substr(i).starts_with(word);
+  }
+  bool Precedes(std::size_t i, std::u32string_view word) const {
+    return std::u32string_view(view_).substr(0, i).ends_with(word);
+  }
+  template <std::size_t N>
+  bool EndsWithAny(std::size_t i, const std::array<std::u32string_view, N>& words) const {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::u32string_view word) { return Precedes(i, word); });
+  }
+  template <std::size_t N>
+  bool StartsWithAny(std::size_t i, const std::array<std::u32string_view, N>& words) const {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::u32string_view word) { return Follows(i, word); });
+  }
+  std::size_t DigitsEnd(std::size_t i) const {
+    while (DigitAt(i)) ++i;
+    return i;
+  }
+  std::string Digits(std::size_t begin, std::size_t end) const {
+    std::string digits;
+    for (std::size_t i = begin; i < end; ++i) digits += static_cast<char>(view_[i]);
+    return digits;
+  }
+  // Skipping spaces from `i` forward or from before `i` backward.
+  char32_t NextSolid(std::size_t i) const {
+    while (At(i) == U' ') ++i;
+    return At(i);
+  }
+  char32_t PreviousSolid(std::size_t i) const {
+    while (i > 0 && view_[i - 1] == U' ') --i;
+    return Before(i);
+  }
+  // Before `i`, past up to three spaces, colons and 是 or 为 (电话：, 比分是).
+  std::size_t SkipFillersBack(std::size_t i) const;
+  Number ParseNumber(std::size_t i) const;
+  void Emit(std::string_view words) { out_ += words; }
+  void EmitOriginal(std::size_t i);
+  // Reads the character or the construct at `i`; returns where the next one starts.
+  std::size_t Step(std::size_t i);
+
+  // --- Numbers (NormalizeNumbers.cpp) ---
+  // The number at `i` with what makes it more than a number: a fraction, a range, a unit.
+  std::size_t NumberAt(std::size_t i, bool negative, bool counted_anyway = false);
+  std::string Words(const Number& number, bool counted) const;
+  // 百分之 or 千分之 and the number.
+  std::string Percent(const Number& number, bool negative, char32_t symbol) const;
+  // The number with what follows it (%, ‰, a unit); `end` moves past all of it.
+  std::string Quantity(const Number& number, bool negative, bool counted_anyway,
+                       std::size_t& end) const;
+  const normalize_words::Unit* UnitAt(std::size_t i, const Number& number,
+                                      std::size_t& end) const;
+  bool IsCounted(const Number& number) const;
+  // 第1、2名: a number in a list after 第 is an ordinal too.
+  bool InOrdinalList(std::size_t begin) const;
+  bool IsCode(const Number& number) const;
+  bool IsServiceNumber(const Number& number) const;
+  // After a currency sign (¥, $) or before the name of a currency (元, 美元, 块).
+  bool IsMoney(const Number& number) const;
+  // Whether a number ends at `i`, or a number and up to three characters of its unit (℃, kg,
+  // 个月).
+  bool EndsQuantity(std::size_t i) const;
+  // A year, read digit by digit: 2024年, 公元前221年, 22年12月, 19年底, the years of
+  // 2019、2020年 and of 1986、87年.
+  bool IsYear(const Number& number) const;
+  // Two numbers of four digits: years where 年 or a season follows (2023-2024赛季), or, as a
+  // life's dates, between brackets (鲁迅（1881-1936）).
+  bool IsYearRange(const Number& first, const Number& second) const;
+  // Whether a list or a span of years that ends in 年 goes on at `i`: 、2020年, 至2021年.
+  bool YearListFollows(std::size_t i) const;
+  // The length of a separator of kYearListSeparators at `i`, 0 where there is none.
+  std::size_t YearListSeparatorAt(std::size_t i) const;
+  std::optional<std::size_t> TryCurrency(std::size_t i);
+  std::optional<std::size_t> TryRate(std::size_t i);
+  std::optional<std::size_t> TryAboveZero(std::size_t i);
+
+  // --- Dates, times and scores (NormalizeTimes.cpp) ---
+  std::optional<std::size_t> TryDate(std::size_t i);
+  std::optional<std::size_t> TryDayMonthYear(std::size_t i);
+  // A month and a day without a year: 1.5号 一月五号, 5·12 五一二 (a day's name).
+  std::optional<std::size_t> TryMonthDay(std::size_t i);
+  std::optional<std::size_t> TryColon(std::size_t i);
+  bool IsScoreContext(std::size_t begin, std::size_t end) const;
+  // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text
+  // names it already before the time at `time_begin` (早上7:30am).
+  void EmitPartOfDay(int hour, bool pm, std::size_t time_begin);
+  // An hour with AM or PM and no minutes: 9am 上午九点, 10am-6pm 上午十点到晚上六点.
+  std::optional<std::size_t> TryHourOfTheDay(const Number& hour);
+  // Hours, minutes and seconds (or minutes and seconds), the parts that are not zero.
+  // `fraction`: the digits after the point of the last part's seconds, if any.
+  void EmitDuration(const std::vector<std::string>& groups, const std::string& fraction);
+  // AM or PM (am, a.m., A.M.) at `i`, after at most one space, and not the start of a word
+  // (8:00 Amsterdam): whether it is PM, and where it ends.
+  std::optional<bool> MeridiemAt(std::size_t i, std::size_t& end) const;
+
+  // --- Codes, arithmetic and links (NormalizeSigns.cpp) ---
+  // Groups of digits from `i` on, each digit by digit, their single separators (a space or a
+  // dash) kept as the pauses they are.
+  std::size_t EmitDigitGroups(std::size_t i, std::size_t groups);
+  std::optional<std::size_t> TryPhoneGroups(std::size_t i);
+  std::optional<std::size_t> TryInternationalPhone(std::size_t i);
+  std::optional<std::size_t> TryDotted(std::size_t i);
+  bool IsArithmetic(std::size_t i) const;
+  // Whether an operand of arithmetic ends before `i` or starts at `i`, past spaces: a number,
+  // a power, a bracket, or a lone letter (x, but not the l of Ctrl+C).
+  bool OperandBefore(std::size_t i) const;
+  bool OperandAfter(std::size_t i) const;
+  std::optional<std::size_t> TryOperator(std::size_t i);
+  // x², 10^8, 10⁻³, √2: powers and roots beside a number or a lone letter.
+  std::optional<std::size_t> TryPower(std::size_t i);
+  // An e-mail address stays as written, its digits included: 123@qq.com.
+  std::optional<std::size_t> TryEmail(std::size_t i);
+  // A hexadecimal number, 0x80070005: 零x and its digits one by one.
+  std::optional<std::size_t> TryHex(std::size_t i);
+  std::optional<std::size_t> TryLink(std::size_t i);
+
+  std::u32string original_;
+  std::u32string view_;  // original_ with every character folded (see Normalize.cpp)
+  std::string out_;
+};
+
+}  // namespace velarn::frontend::normalize
