@@ -65,6 +65,13 @@ constexpr std::u32string_view kForSomeone[] = {
     U"牺牲", U"效力", U"争光", U"买单", U"辩护", U"打工", U"贡献", U"祝福", U"助威", U"做",
 };
 
+// What is cut with 划 (划两刀, 划了一道口子), and what 倒 pours into or pours (倒一杯水,
+// 倒在碗里, 倒点油; 倒在水里 falls).
+constexpr std::u32string_view kCuts[] = {U"刀", U"口子", U"伤口", U"痕"};
+constexpr std::u32string_view kVessels[] = {U"杯", U"碗", U"勺", U"瓶", U"壶", U"盆",
+                                            U"锅", U"盘", U"桶", U"碟", U"盏", U"匙"};
+constexpr std::u32string_view kLiquids[] = {U"水", U"油", U"酒", U"茶", U"汤", U"醋", U"奶"};
+
 // Words of a penalty after 处 and an amount: 处五十元以上二百元以下罚款.
 constexpr std::u32string_view kPenalties[] = {U"罚款", U"罚金", U"以下", U"以上",
                                               U"徒刑", U"拘役", U"拘留"};
@@ -304,8 +311,27 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"在入死上住进") || prevIn(U"被") ? "ding4" : "ding1";
     case U'率':  // 率部, 率军: to lead
       return nextIn(U"部军兵众师领队舰") ? "shuai4" : "lv4";
-    case U'划':
+    case U'划':  // 划船, 划两刀, 划了一道口子, 划伤: to row, to cut (划线, 划一下重点 mark)
+      if (c.alone && (nextIn(U"伤破开") || AheadInClause(c, kCuts, 1, 4))) return "hua2";
       return nextIn(U"船桨水行艇") ? "hua2" : "hua4";
+    case U'倒':  // 倒一杯水, 倒在碗里: to pour; 他倒不怕, 这倒挺好: rather (摔倒, 树倒了 fall)
+      if (c.alone && (IsNumeral(next) || nextIn(U"些点") || (next == U'了' && IsNumeral(c.Next(2)))) &&
+          (AheadInClause(c, kVessels, 1, 4) || AheadInClause(c, kLiquids, 1, 4))) {
+        return "dao4";
+      }
+      if (c.alone && next == U'在' && AheadInClause(c, kVessels, 2, 4)) return "dao4";
+      // 倒进碗里, 倒出来, 倒茶, 倒过来: poured, or turned the other way
+      if (c.alone && (nextIn(U"进出入满茶水酒油汤醋") ||
+                      (next == U'过' && IsOneOf(c.Next(2), U"来去")))) {
+        return "dao4";
+      }
+      if (c.alone && next != U'\0' && !nextIn(U"了下在地过掉塌向") &&
+          (nextIn(U"也挺很蛮真没还是") || c.previousTag == format::WordTag::kPronoun)) {
+        return "dao4";
+      }
+      return "dao3";
+    case U'铺':  // 铺好床, 铺了一层, 铺在地上: to lay (店铺, 床铺, 一铺炕 are pu4)
+      return c.alone && nextIn(U"了着在满成好上开平到一盖") && !IsNumeral(prev) ? "pu1" : "pu4";
     case U'尽':  // 尽管 尽量 尽快: as far as possible
       return nextIn(U"管量快早可先") ? "jin3" : "jin4";
     case U'似':

@@ -428,6 +428,16 @@ void CorrectTerraWords(Sources& sources) {
       {"一行行", "yi1 hang2 hang2"},
       // To swallow dry (the table reads 咽 ye4, to choke), and a dry mouth and throat.
       {"干咽", "gan1 yan4"},    {"口干咽燥", "kou3 gan1 yan1 zao4"},
+      // 倒 as pouring, turning the other way and "rather" (dao4), which the table reads as
+      // falling (dao3): 倒入锅中, 倒茶, 倒车入库, 这倒是真的.
+      {"倒入", "dao4 ru4"},     {"倒进", "dao4 jin4"},    {"倒掉", "dao4 diao4"},
+      {"倒出", "dao4 chu1"},    {"倒满", "dao4 man3"},    {"倒上", "dao4 shang4"},
+      {"倒水", "dao4 shui3"},   {"倒茶", "dao4 cha2"},    {"倒酒", "dao4 jiu3"},
+      {"倒过来", "dao4 guo4 lai2"}, {"倒车", "dao4 che1"}, {"倒序", "dao4 xu4"},
+      {"倒吸", "dao4 xi1"},     {"倒是", "dao4 shi4"},    {"倒也", "dao4 ye3"},
+      {"颠倒是非", "dian1 dao3 shi4 fei1"},
+      // 铺 as laying out (pu1): to make the bed, covered all over.
+      {"铺床", "pu1 chuang2"},  {"铺满", "pu1 man3"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤

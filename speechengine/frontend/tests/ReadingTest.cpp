@@ -164,7 +164,25 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"联合国秘书长", "lian2 he2 guo2 mi4 shu1 zhang3"}, Case{"船只", "chuan2 zhi1"},
     Case{"宁可", "ning4 ke3"}, Case{"舍弃", "she3 qi4"}, Case{"说服", "shuo1 fu2"},
     Case{"负债累累", "fu4 zhai4 lei3 lei3"}, Case{"硕果累累", "shuo4 guo3 lei2 lei2"},
-    Case{"元大都", "yuan2 da4 du1"}, Case{"大乘佛教", "da4 cheng2 fo2 jiao4"}));
+    Case{"元大都", "yuan2 da4 du1"}, Case{"大乘佛教", "da4 cheng2 fo2 jiao4"},
+    Case{"颠倒是非", "dian1 dao3 shi4 fei1"}));
+
+// 倒 pours, turns round or means "rather" (dao4), else falls (dao3); 划 cuts (hua2) or marks
+// (hua4); 铺 as a verb lays out (pu1), as a noun is a shop or a bed (pu4).
+INSTANTIATE_TEST_SUITE_P(PourCutLay, PolyphoneTest, testing::Values(
+    Case{"将鸡蛋倒入锅中", "jiang1 ji1 dan4 dao4 ru4 guo1 zhong1"},
+    Case{"他倒了一杯茶", "ta1 dao4 le5 yi1 bei1 cha2"}, Case{"倒些酱油", "dao4 xie1 jiang4 you2"},
+    Case{"把汤倒在碗里", "ba3 tang1 dao4 zai4 wan3 li3"}, Case{"倒进碗里", "dao4 jin4 wan3 li3"},
+    Case{"倒车入库", "dao4 che1 ru4 ku4"}, Case{"这倒是不错", "zhe4 dao4 shi4 bu4 cuo4"},
+    Case{"我倒觉得挺好", "wo3 dao4 jue2 de5 ting3 hao3"},
+    Case{"他倒在地上", "ta1 dao3 zai4 di4 shang4"}, Case{"倒在水里", "dao3 zai4 shui3 li3"},
+    Case{"它倒向一边", "ta1 dao3 xiang4 yi1 bian1"}, Case{"树倒了", "shu4 dao3 le5"},
+    Case{"公司倒闭了", "gong1 si1 dao3 bi4 le5"},
+    Case{"在表面划几刀", "zai4 biao3 mian4 hua2 ji3 dao1"},
+    Case{"手被划了一道口子", "shou3 bei4 hua2 le5 yi1 dao4 kou3 zi5"},
+    Case{"划一下重点", "hua4 yi1 xia4 zhong4 dian3"},
+    Case{"铺好床", "pu1 hao3 chuang2"}, Case{"铺满了落叶", "pu1 man3 le5 luo4 ye4"},
+    Case{"开了一家店铺", "kai1 le5 yi1 jia1 dian4 pu4"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
