@@ -267,10 +267,17 @@ bool Normalizer::IsServiceNumber(const Number& number) const {
   if (std::find(kServiceNumbers.begin(), kServiceNumbers.end(), digits) != kServiceNumbers.end()) {
     return true;
   }
-  return std::find(kEmergencyNumbers.begin(), kEmergencyNumbers.end(), digits) !=
-             kEmergencyNumbers.end() &&
-         (EndsWithAny(SkipFillersBack(number.begin), kEmergencyBefore) ||
-          StartsWithAny(number.end, kEmergencyAfter));
+  if (std::find(kEmergencyNumbers.begin(), kEmergencyNumbers.end(), digits) ==
+      kEmergencyNumbers.end()) {
+    return false;
+  }
+  if (EndsWithAny(SkipFillersBack(number.begin), kEmergencyBefore) ||
+      StartsWithAny(number.end, kEmergencyAfter)) {
+    return true;
+  }
+  // 拨打了120。: dialled, where nothing after the number counts it.
+  return before == U'了' && EndsWithAny(number.begin - 1, kEmergencyBefore) &&
+         !IsHan(At(number.end)) && !IsLetter(At(number.end));
 }
 
 bool Normalizer::IsMoney(const Number& number) const {
@@ -312,6 +319,15 @@ bool Normalizer::IsYear(const Number& number) const {
     if (month >= 1 && month <= 12) return true;
   }
   if (StartsWithAny(after, kAfterShortYears)) return true;
+  // 99年我上大学, 在98年他去了深圳: a year opening the clause, before who did what (10年我们一起
+  // 走过 and 过去50年我们 count years).
+  const char32_t opener = Before(number.begin);
+  const bool opens_clause = opener == 0 || U" ,.;:!?，。；：！？、在从到于"sv.find(opener) !=
+                                               std::u32string_view::npos;
+  if (opens_clause && std::stoi(number.integer) >= 30 &&
+      U"我你他她咱它"sv.find(At(after)) != std::u32string_view::npos) {
+    return true;
+  }
   // 98年的时候, but 工作了10年的时候 counts years.
   if (Follows(after, U"的时候") && std::stoi(number.integer) >= 30 &&
       U"了过满近约有"sv.find(Before(number.begin)) == std::u32string_view::npos) {

@@ -63,6 +63,7 @@ constexpr std::u32string_view kForSomeone[] = {
     U"着想", U"服务", U"加油", U"提供", U"工作", U"准备", U"付出", U"作出", U"做出", U"操心",
     U"担心", U"骄傲", U"自豪", U"高兴", U"欢呼", U"祈祷", U"鼓掌", U"庆祝", U"奋斗", U"努力",
     U"牺牲", U"效力", U"争光", U"买单", U"辩护", U"打工", U"贡献", U"祝福", U"助威", U"做",
+    U"干杯", U"办理", U"推荐", U"服务",
 };
 
 // What is cut with 划 (划两刀, 划了一道口子), and what 倒 pours into or pours (倒一杯水,
@@ -71,6 +72,25 @@ constexpr std::u32string_view kCuts[] = {U"刀", U"口子", U"伤口", U"痕"};
 constexpr std::u32string_view kVessels[] = {U"杯", U"碗", U"勺", U"瓶", U"壶", U"盆",
                                             U"锅", U"盘", U"桶", U"碟", U"盏", U"匙"};
 constexpr std::u32string_view kLiquids[] = {U"水", U"油", U"酒", U"茶", U"汤", U"醋", U"奶"};
+
+// Debts one pays back (还信用卡, 还不上贷款), and what is measured (量一次体温).
+constexpr std::u32string_view kDebts[] = {U"信用卡", U"花呗", U"借呗", U"白条", U"房贷", U"车贷",
+                                          U"贷款", U"网贷", U"利息", U"本金", U"欠款", U"账单"};
+constexpr std::u32string_view kMeasured[] = {U"体温", U"血压", U"身高", U"体重", U"血糖",
+                                             U"尺寸", U"腰围"};
+constexpr std::u32string_view kWorkingDays[] = {U"工作日"};
+// What 为 does something for, said right after it: 为避免停机, 为确保安全 ("in order to").
+constexpr std::u32string_view kInOrderTo[] = {U"避免", U"确保", U"防止", U"保障", U"保证",
+                                              U"减少", U"方便", U"满足", U"纪念", U"庆祝",
+                                              U"迎接", U"配合", U"进一步", U"切实"};
+// Penalties that 处 imposes (处警告, 处拘留), and what frying does (炸至金黄, 炸两分钟).
+constexpr std::u32string_view kImposed[] = {U"警告", U"拘留", U"暂扣", U"吊销", U"罚款",
+                                            U"罚金", U"有期徒刑", U"拘役", U"管制"};
+constexpr std::u32string_view kFrying[] = {U"金黄", U"酥脆", U"焦黄", U"分钟", U"秒", U"遍",
+                                           U"油锅", U"定型", U"变色", U"浮起"};
+// Settings a device is turned to (调至静音, 调到最大).
+constexpr std::u32string_view kSettings[] = {U"静音", U"震动", U"振动", U"最大", U"最小",
+                                             U"最高", U"最低", U"模式", U"频道"};
 
 // Words of a penalty after 处 and an amount: 处五十元以上二百元以下罚款.
 constexpr std::u32string_view kPenalties[] = {U"罚款", U"罚金", U"以下", U"以上",
@@ -96,12 +116,13 @@ bool BehindInClause(const Context& c, std::u32string_view set, std::size_t reach
   return false;
 }
 
-// A setting after 调到: a number of degrees, steps or levels (调到二十六度, not 调到一线 or
+// A setting after 调到 or 调至: a number of degrees, steps or levels (调到二十六度, not 调到一线 or
 // 调到三号线).
 bool IsSetting(const Context& c) {
   std::size_t k = c.i + 2;
   while (k < c.s.size() && IsNumeral(c.s[k])) ++k;
-  return k > c.i + 2 && k < c.s.size() && IsOneOf(c.s[k], U"度档格级倍");
+  if (k > c.i + 2 && k < c.s.size() && IsOneOf(c.s[k], U"度档格级倍摄华")) return true;
+  return AheadInClause(c, kSettings, 2, 2);
 }
 
 // Verbs before an object and 为 that make it "as": 选他为代表, 以客户为中心 (认为 is a word).
@@ -136,7 +157,11 @@ std::string_view ContextRule(const Context& c) {
     case U'们':
       return "men5";
     case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
-      if ((c.alone || c.wordStart) && (nextIn(U"你我他她它将") || (next == U'大' && c.Next(2) == U'家'))) return "wei4";
+      if ((c.alone || c.wordStart) && (nextIn(U"你您我他她它将") || (next == U'大' && c.Next(2) == U'家'))) return "wei4";
+      if ((c.alone || c.wordStart) && c.previousTag != format::WordTag::kVerb &&
+          AheadInClause(c, kInOrderTo, 1, 1)) {
+        return "wei4";  // (辟为纪念馆 is "into")
+      }
       // 为人民, 为人类, 为人提供咨询: for; 为人正直, 为人师表: as a person
       if ((c.alone || c.wordStart) && next == U'人') {
         const bool forThem = IsOneOf(c.Next(2), U"民们类") || AheadInClause(c, kForSomeone, 2, 10);
@@ -148,9 +173,12 @@ std::string_view ContextRule(const Context& c) {
           NamesAs(c)) {
         return "wei2";
       }
-      // Someone between 为 and the verb: 为人民服务 (宗旨为服务大众 is "is").
+      // Someone between 为 and the verb: 为人民服务 (宗旨为服务大众 is "is", and so is
+      // 公示期为五个工作日).
+      if (AheadInClause(c, kWorkingDays, 1, 10)) return "wei2";
       return AheadInClause(c, kForSomeone, 2, 10) ? "wei4" : "wei2";
     case U'长':  // 长大, 校长, 长痘: to grow, the head of
+      if (c.alone && prevIn(U"很太挺真最更多") && !nextIn(U"大高出成满")) return "chang2";  // 长得很长
       if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮")) return "zhang3";
       if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
       return "chang2";
@@ -163,6 +191,16 @@ std::string_view ContextRule(const Context& c) {
       if (prev == U'没' && c.Previous(2) == U'还' && next == U'\0') return "huan2";
       // 把书还回 (他还回来吗 is "still")
       if (next == U'回' && BehindInClause(c, U"把", 6)) return "huan2";
+      // 什么时候还？, 得按月还: the adverb never ends a clause
+      if (c.alone && next == U'\0' && c.i > 0) return "huan2";
+      // 每月还信用卡, 还不上贷款 (他还没有贷款 is "still")
+      if (!nextIn(U"没有是在要想能会可") && AheadInClause(c, kDebts, 1, 4)) return "huan2";
+      // 应还金额, 账单待还, 到期还本, 还上了, 去还一下
+      if (prevIn(U"应待未已") && (next == U'\0' || nextIn(U"金款"))) return "huan2";
+      if (next == U'本' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"付金"))) return "huan2";
+      if (next == U'上' && c.Next(2) == U'了') return "huan2";
+      if (prevIn(U"去来") && next == U'一' && c.Next(2) == U'下') return "huan2";
+      if (prev == U'没' && c.Previous(2) == U'还' && nextIn(U"完清")) return "huan2";
       return nextIn(U"给钱债款书清乡俗原击手") || prevIn(U"归偿送退交返奉生") ? "huan2" : "hai2";
     case U'重':
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
@@ -180,7 +218,7 @@ std::string_view ContextRule(const Context& c) {
     case U'数':  // 数一数, 数了数, 数不清, 数到十: to count
       // 数对了, 数错了: counted (这个数对吗 is a number)
       if (nextIn(U"对错") && c.Next(2) == U'了') return "shu3";
-      if (nextIn(U"了着过不清到得一") ||
+      if (nextIn(U"了着过不清到得一钱星") ||
           ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) {
         return "shu3";
       }
@@ -197,6 +235,7 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && c.previousTag != format::WordTag::kNoun ? "cha4" : "cha1";
     case U'处':  // 处五十元以下罚款: to fine or sentence (最窄处十米, 收银处三号台 are places)
       if (c.alone && IsNumeral(next) && AheadInClause(c, kPenalties, 1, 16)) return "chu3";
+      if (c.alone && AheadInClause(c, kImposed, 1, 1)) return "chu3";  // 处警告, 处拘留
       return nextIn(U"理于在置分罚境事决死世方女理") ? "chu3" : "chu4";
     case U'朝':
       return nextIn(U"阳气夕晖霞露暮思") || prevIn(U"今明") ? "zhao1" : "chao2";
@@ -213,7 +252,7 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"军领士官帅") || prevIn(U"名主武猛老少中上干小女良败战悍骁勇爱") ? "jiang4"
                                                                                       : "jiang1";
     case U'背':
-      return nextIn(U"包负着起债") ? "bei1" : "bei4";
+      return nextIn(U"包负着起债") || (c.alone && next == U'在') ? "bei1" : "bei4";
     case U'假':
       return nextIn(U"期日条") || prevIn(U"放休请度病年暑寒婚产事") ? "jia4" : "jia3";
     case U'传':  // 列传, 自传: a biography
@@ -221,7 +260,7 @@ std::string_view ContextRule(const Context& c) {
     case U'藏':
       return nextIn(U"族语文区传医南北东人地獒历") || prevIn(U"西青宝经道") ? "zang4" : "cang2";
     case U'调':  // 调到26度, 调小一点: to adjust (调到北京 transfers)
-      if (c.alone && (nextIn(U"小大高低升降成好亮暗") || (next == U'到' && IsSetting(c)))) {
+      if (c.alone && (nextIn(U"小大高低升降成好亮暗") || ((next == U'到' || next == U'至') && IsSetting(c)))) {
         return "tiao2";
       }
       return nextIn(U"节整和解控剂味制配皮教理试停侃戏料匀养适校") ? "tiao2" : "diao4";
@@ -258,6 +297,14 @@ std::string_view ContextRule(const Context& c) {
         return "dei3";
       }
       if (!c.alone && !c.wordStart) return "de5";
+      // 雨下得好大, 过得怎么样: how it went
+      if (c.alone && prevIn(U"下过") && next != U'\0' && next != U'了') return "de5";
+      // 这种药得饭后吃, 周末得把房间收拾一下: must, after what it is said of
+      if (c.alone && c.previousTag == format::WordTag::kNoun && !prevIn(U"心所获难值记懂") &&
+          (nextIn(U"把按赶抓先早马尽去打饭") ||
+           (c.previousLength > 1 && c.nextTag == format::WordTag::kVerb && next != U'到'))) {
+        return "dei3";
+      }
       // 热得满头大汗, 好得很, 累得要命: a complement follows
       if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这像让叫受连")) return "de5";
       // 气得说不出话, 累得直喘气: how a feeling or a strain showed
@@ -285,6 +332,7 @@ std::string_view ContextRule(const Context& c) {
     case U'塞':  // 塞了一张纸条, 往里塞: to stuff (边塞 and names keep sai4)
       return c.alone && (nextIn(U"了进到满给住入车在") || prevIn(U"往堵")) ? "sai1" : "sai4";
     case U'干':  // 衣服还没干, 太干了: dry (干活 and 干了三年 are work)
+      if (c.alone && prevIn(U"肉鱼虾笋菜") && (next == U'\0' || nextIn(U"和、的"))) return "gan1";  // 牦牛肉干
       if (c.alone && prevIn(U"太很挺晒吹烤风") &&
           (next == U'\0' || nextIn(U"了的透燥啊"))) {
         return "gan1";
@@ -295,12 +343,15 @@ std::string_view ContextRule(const Context& c) {
                                                                                         : "zan3";
     case U'盛':  // 盛一碗饭, 炒至凝固后盛出: to ladle (盛大, 茂盛 are sheng4)
       if (c.alone && next == U'一') return IsOneOf(c.Next(2), U"碗勺盆杯盘") ? "cheng2" : "sheng4";
-      return c.alone && nextIn(U"出饭汤碗满入进到在") ? "cheng2" : "sheng4";
+      // 盛了一碗饭, 多盛点
+      if (c.alone && next == U'了' && c.Next(2) == U'一' && IsOneOf(c.Next(3), U"碗勺盆杯盘")) return "cheng2";
+      return c.alone && nextIn(U"出饭汤碗满入进到在点") ? "cheng2" : "sheng4";
     case U'空':  // 空一行, 空两格: to leave blank (空二十年 stands empty)
       return c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"行格字位个") ? "kong4" : "kong1";
     case U'撒':  // 撒上一点盐, 撒点盐: to sprinkle (撒谎, 撒点娇, 把网撒进海里 are sa1)
-      if (c.alone && next == U'点') return IsOneOf(c.Next(2), U"盐糖粉葱胡") ? "sa3" : "sa1";
-      return c.alone && nextIn(U"上些盐糖满") ? "sa3" : "sa1";
+      if (c.alone && next == U'点') return IsOneOf(c.Next(2), U"盐糖粉葱胡面芝香孜") ? "sa3" : "sa1";
+      if (c.alone && next == U'一' && IsOneOf(c.Next(2), U"层把些点小")) return "sa3";  // 撒一层可可粉
+      return c.alone && nextIn(U"上些盐糖满入") ? "sa3" : "sa1";
     case U'什':
       return nextIn(U"么麽") ? "shen2" : "shi2";
     case U'鲜':  // 鲜有, 鲜为人知: seldom
@@ -345,19 +396,19 @@ std::string_view ContextRule(const Context& c) {
     case U'啦':
       return next == U'\0' ? "la5" : "la1";
     case U'薄':  // 纸很薄, 薄薄的: thin, said of a thing (薄弱, 单薄 and the surname are bo2)
-      return c.alone && (prevIn(U"很太更越较真好最挺么多") || nextIn(U"的了薄得些")) ? "bao2" : "bo2";
+      return c.alone && (prevIn(U"很太更越较真好最挺么多得") || nextIn(U"的了薄得些")) ? "bao2" : "bo2";
     case U'削':  // 削苹果, 削铅笔: to pare (削弱, 削减, 削去官职 are xue1)
       return c.alone && nextIn(U"皮苹梨铅土") ? "xiao1" : "xue1";
     case U'屏':  // 屏住呼吸: to hold (the breath)
       return nextIn(U"住息气") ? "bing3" : "ping2";
     case U'系':  // 系鞋带, 系好安全带: to tie
-      return c.alone && nextIn(U"鞋领好着住带扣") ? "ji4" : "xi4";
+      return c.alone && (nextIn(U"鞋领好着住带扣") || (next == U'一' && c.Next(2) == U'下')) ? "ji4" : "xi4";
     case U'量':  // 量一量, 量了量, 量体温, 帮他量身高: to measure (流量过大, 涌量一 stay liang4)
       if (c.alone && (((next == U'一' || next == U'了') && c.Next(2) == U'量') ||
                       ((prev == U'一' || prev == U'了') && c.Previous(2) == U'量') ||
                       (next == U'体' && IsOneOf(c.Next(2), U"温重")) ||
                       (next == U'一' && c.Next(2) == U'下' && c.Next(3) != U'子') ||
-                      next == U'出' ||
+                      next == U'出' || (IsNumeral(next) && AheadInClause(c, kMeasured, 1, 3)) ||
                       (c.wordStart && (prev == U'\0' || c.previousTag == format::WordTag::kPronoun) &&
                        nextIn(U"身血尺腰")))) {
         return "liang2";
@@ -365,13 +416,46 @@ std::string_view ContextRule(const Context& c) {
       return "liang4";
     case U'教':  // 教他写字, 教人求真: to teach someone
       return c.alone && nextIn(U"你我他她它人孩") ? "jiao1" : "jiao4";
-    case U'行':  // 一行字, 三行代码, 第一行, 这一行: a line; 一行人, 我们一行抵达: a party
+    case U'行':  // 该行不良贷款率: the bank
+      if (c.alone && prev == U'该' && c.previousLength == 1) return "hang2";
+      // 一行字, 三行代码, 第一行, 这一行: a line; 一行人, 我们一行抵达: a party
       if (!IsCountedLine(c.s, c.i) || (!c.alone && c.wordStart)) return WrittenUsage(c.s[c.i]);
       if (prev != U'一') return "hang2";
       if (next == U'人' || (IsNumeral(next) && next != U'这' && next != U'那')) return "xing2";
       return c.nextTag == format::WordTag::kNoun || IsOneOf(c.Previous(2), U"第这那每空隔换")
                  ? "hang2"
                  : "xing2";
+    case U'炸':  // 炸至金黄, 复炸, 慢慢炸: to deep-fry (爆炸, 炸毁, 气炸了 burst)
+      if (c.alone && (prevIn(U"油复煎慢") || nextIn(U"至好熟透脆酥") ||
+                      AheadInClause(c, kFrying, 1, 6))) {
+        return "zha2";
+      }
+      return WrittenUsage(c.s[c.i]);
+    case U'粘':  // 粘在一起, 粘锅, 粘了胶水: to stick (粘稠, 粘液 are nian2)
+      return c.alone && nextIn(U"在锅底了上住到满着成") ? "zhan1" : WrittenUsage(c.s[c.i]);
+    case U'弹':  // 弹钢琴, 没人弹了, 会弹: to play or to flick; the noun (子弹) is dan4
+      // (拆弹专家, 着弹点 and 火箭弹 are shells)
+      return c.alone && (nextIn(U"钢吉琴奏得了过着首曲起出开到下") || prevIn(U"会能人去来要想在"))
+                 ? "tan2"
+                 : WrittenUsage(c.s[c.i]);
+    case U'没':  // 加水没过排骨: to cover (没过多久 is "not yet")
+      return next == U'过' && prevIn(U"水汤油") ? "mo4" : WrittenUsage(c.s[c.i]);
+    case U'哄':  // 哄孩子睡觉: to coax (哄堂大笑 hong1, 起哄 hong4)
+      return c.alone && nextIn(U"孩他她我你宝人小") ? "hong3" : WrittenUsage(c.s[c.i]);
+    case U'当':  // 把键盘当床睡, 把他当朋友: to take for
+      // (把女儿嫁到他家来当媳妇 is to become)
+      return c.alone && BehindInClause(c, U"把将", 6) && !nextIn(U"时天年初中") && !prevIn(U"来去")
+                 ? "dang4"
+                 : WrittenUsage(c.s[c.i]);
+    case U'剥':  // 剥皮, 剥鸡蛋: to peel, said alone (剥削, 剥夺, 剥落 are bo1)
+      return c.alone ? "bao1" : WrittenUsage(c.s[c.i]);
+    case U'吐':  // 吐了一路, 想吐: to vomit (吐了口气, 吐槽 tu3)
+      if (c.alone && (prevIn(U"呕想要狂又") ||
+                      (next == U'了' && (c.Next(2) == U'\0' ||
+                                         (c.Next(2) == U'一' && IsOneOf(c.Next(3), U"路地身")))))) {
+        return "tu4";
+      }
+      return WrittenUsage(c.s[c.i]);
     case U'卷':
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:
@@ -392,6 +476,12 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   const std::u32string_view word = s.substr(segment.start, segment.length);
   const std::size_t end = segment.start + segment.length;
   if (word == U"空行") return k == 0 ? "kong4" : "hang2";
+  // 大夫 is the doctor (王大夫, 大夫说), but an old office after a state, a rank or the office's
+  // name (郑国大夫, 上大夫, 光禄大夫, 谏议大夫).
+  if (word == U"大夫" && segment.start > 0 &&
+      IsOneOf(s[segment.start - 1], U"国禄议部功史卿士谏闾官侯中上下直德政散务")) {
+    return k == 0 ? "da4" : "fu1";
+  }
   if (word == U"花都" && k == 1) {
     const bool flowersAll = end < s.size() && IsOneOf(s[end], U"开谢落盛很是不没已会要被还也");
     return flowersAll ? "dou1" : std::string_view();

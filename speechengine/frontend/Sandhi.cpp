@@ -57,7 +57,16 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (previous == U'比' && i >= 2 && IsNumeral(s[i - 2]) && !IsOneOf(next, U"百千万亿")) {
     return true;
   }
-  if (next == U'月' || next == U'号' || next == U'楼' || next == U'层') return true;
+  if (next == U'月' || next == U'号' || next == U'楼') return true;
+  // 一层 as a floor (住在一层, 一层是大厅); a layer (铺一层, 厚厚的一层冰) takes the sandhi.
+  if (next == U'层') {
+    return IsOneOf(previous, U"在住到第楼") || (i + 2 < s.size() && IsOneOf(s[i + 2], U"楼大以到至、和是的"));
+  }
+  // Firsts and ranks: 一型, 一审, 一季度, 一级医院, 一线城市 (上一级, 降了一级 and 一线希望
+  // count one).
+  if (next == U'型' || next == U'审' || (next == U'季' && HasAt(s, i + 2, U"度"))) return true;
+  if (next == U'级' && !IsOneOf(previous, U"上下高低更升提降了")) return true;
+  if (next == U'线' && i + 2 < s.size() && IsOneOf(s[i + 2], U"城员品医岗明工人队教干操阵")) return true;
   if (next == U'日' && previous == U'月') return true;  // 一月一日
   // 一日到十日, 从一日起: the first of the month.
   if (next == U'日' && i + 2 < s.size() && IsOneOf(s[i + 2], U"到至起、")) return true;

@@ -438,6 +438,33 @@ void CorrectTerraWords(Sources& sources) {
       {"颠倒是非", "dian1 dao3 shi4 fei1"},
       // 铺 as laying out (pu1): to make the bed, covered all over.
       {"铺床", "pu1 chuang2"},  {"铺满", "pu1 man3"},
+      // Found in reviews of messages from banks, courts and hospitals, and of recipes: to
+      // confiscate (mo4), compulsory (qiang2), travel sickness (yun4), the doctor (dai4 fu5,
+      // while the old officials keep da4 fu1), dogs counted (zhi1), to adjust up, an infarct
+      // (se4), winning a share lottery, a confession, to record (zai3), fried food (zha2), to
+      // stick (zhan1), to play an instrument (tan2), the radish, to peel (bao1), dried fish,
+      // to download (zai4).
+      {"没收", "mo4 shou1"},    {"罚没", "fa2 mo4"},      {"强制", "qiang2 zhi4"},
+      {"晕车", "yun4 che1"},    {"晕船", "yun4 chuan2"},  {"晕机", "yun4 ji1"},
+      {"大夫", "dai4 fu5"},     {"犬只", "quan3 zhi1"},   {"调升", "tiao2 sheng1"},
+      {"梗塞", "geng3 se4"},    {"中签", "zhong4 qian1"}, {"供述", "gong4 shu4"},
+      {"载明", "zai3 ming2"},   {"炸鸡", "zha2 ji1"},     {"炸锅", "zha2 guo1"},
+      {"炸串", "zha2 chuan4"},  {"炸虾", "zha2 xia1"},    {"炸排骨", "zha2 pai2 gu3"},
+      {"干炸", "gan1 zha2"},    {"复炸", "fu4 zha2"},
+      {"炸鸡翅", "zha2 ji1 chi4"}, {"炸油条", "zha2 you2 tiao2"},
+      {"粘锅", "zhan1 guo1"},   {"粘住", "zhan1 zhu4"},   {"粘贴", "zhan1 tie1"},
+      {"弹钢琴", "tan2 gang1 qin2"}, {"弹吉他", "tan2 ji2 ta1"},
+      {"萝卜", "luo2 bo5"},     {"剥皮", "bao1 pi2"},     {"鱼干", "yu2 gan1"},
+      {"下载", "xia4 zai4"},    {"好久不见", "hao3 jiu3 bu4 jian4"},
+      {"中行", "zhong1 hang2"}, {"国有大行", "guo2 you3 da4 hang2"}, {"该行", "gai1 hang2"},
+      {"张中行", "zhang1 zhong1 xing2"}, {"吴中行", "wu2 zhong1 xing2"}, {"徐中行", "xu2 zhong1 xing2"},
+      {"中签率", "zhong4 qian1 lv4"},
+      {"士大夫", "shi4 da4 fu1"}, {"卿大夫", "qing1 da4 fu1"}, {"御史大夫", "yu4 shi3 da4 fu1"},
+      {"史大夫", "shi3 da4 fu1"}, {"谏大夫", "jian4 da4 fu1"}, {"三闾大夫", "san1 lv2 da4 fu1"},
+      {"上官大夫", "shang4 guan1 da4 fu1"}, {"五羖大夫", "wu3 gu3 da4 fu1"},
+      {"亡国大夫", "wang2 guo2 da4 fu1"}, {"中散大夫", "zhong1 san3 da4 fu1"},
+      {"光禄大夫", "guang1 lu4 da4 fu1"}, {"金紫光禄大夫", "jin1 zi3 guang1 lu4 da4 fu1"},
+      {"刑不上大夫", "xing2 bu4 shang4 da4 fu1"}, {"子大夫", "zi3 da4 fu1"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤

@@ -184,6 +184,55 @@ INSTANTIATE_TEST_SUITE_P(PourCutLay, PolyphoneTest, testing::Values(
     Case{"铺好床", "pu1 hao3 chuang2"}, Case{"铺满了落叶", "pu1 man3 le5 luo4 ye4"},
     Case{"开了一家店铺", "kai1 le5 yi1 jia1 dian4 pu4"}));
 
+// Messages from banks, courts and hospitals: repaying (还), "for" and "in order to" (为), the
+// bank (行), imposing a penalty (处), confiscating (没), "must" (得), and the doctor (大夫).
+INSTANTIATE_TEST_SUITE_P(Messages, PolyphoneTest, testing::Values(
+    Case{"花呗账单待还", "hua1 bei5 zhang4 dan1 dai4 huan2"},
+    Case{"每月还信用卡", "mei3 yue4 huan2 xin4 yong4 ka3"}, Case{"到期还本", "dao4 qi1 huan2 ben3"},
+    Case{"什么时候还？", "shen2 me5 shi2 hou4 huan2"}, Case{"还不上贷款", "huan2 bu4 shang4 dai4 kuan3"},
+    Case{"他还没有贷款", "ta1 hai2 mei2 you3 dai4 kuan3"}, Case{"还本来就不多", "hai2 ben3 lai2 jiu4 bu4 duo1"},
+    Case{"竭诚为您服务", "jie2 cheng2 wei4 nin2 fu2 wu4"}, Case{"为避免停机", "wei4 bi4 mian3 ting2 ji1"},
+    Case{"公示期为5个工作日", "gong1 shi4 qi1 wei2 wu3 ge4 gong1 zuo4 ri4"},
+    Case{"辟为纪念馆", "pi4 wei2 ji4 nian4 guan3"},
+    Case{"该行不良贷款率", "gai1 hang2 bu4 liang2 dai4 kuan3 lv4"},
+    Case{"处暂扣驾驶证", "chu3 zan4 kou4 jia4 shi3 zheng4"}, Case{"此处禁止停车", "ci3 chu4 jin4 zhi3 ting2 che1"},
+    Case{"没收违法所得", "mo4 shou1 wei2 fa3 suo3 de2"}, Case{"强制执行", "qiang2 zhi4 zhi2 xing2"},
+    Case{"这种药得饭后吃", "zhe4 zhong3 yao4 dei3 fan4 hou4 chi1"},
+    Case{"周末得把房间收拾一下", "zhou1 mo4 dei3 ba3 fang2 jian1 shou1 shi2 yi1 xia4"},
+    Case{"雨下得好大", "yu3 xia4 de5 hao3 da4"}, Case{"我得了感冒", "wo3 de2 le5 gan3 mao4"},
+    Case{"她晕车", "ta1 yun4 che1"}, Case{"头晕", "tou2 yun1"},
+    Case{"王大夫说", "wang2 dai4 fu5 shuo1"}, Case{"郑国大夫子产", "zheng4 guo2 da4 fu1 zi3 chan3"},
+    Case{"士大夫阶层", "shi4 da4 fu1 jie1 ceng2"},
+    Case{"每隔4小时量一次体温", "mei3 ge2 si4 xiao3 shi2 liang2 yi1 ci4 ti3 wen1"},
+    Case{"请将手机调至静音", "qing3 jiang1 shou3 ji1 tiao2 zhi4 jing4 yin1"},
+    Case{"空调调到26℃", "kong1 tiao2 tiao2 dao4 er4 shi2 liu4 she4 shi4 du4"},
+    Case{"他被调至北京工作", "ta1 bei4 diao4 zhi4 bei3 jing1 gong1 zuo4"}));
+
+// Recipes and everyday scenes: to deep-fry (炸), to stick (粘), to play (弹), to cover (没过),
+// to ladle (盛), to sprinkle (撒), thin (薄), to peel (剥), long (长), and others; beside each,
+// a line where the other reading holds.
+INSTANTIATE_TEST_SUITE_P(Kitchen, PolyphoneTest, testing::Values(
+    Case{"炸到表面金黄", "zha2 dao4 biao3 mian4 jin1 huang2"}, Case{"空气炸锅", "kong1 qi4 zha2 guo1"},
+    Case{"炸鸡翅要慢慢炸", "zha2 ji1 chi4 yao4 man4 man4 zha2"}, Case{"他气炸了", "ta1 qi4 zha4 le5"},
+    Case{"楼被炸毁", "lou2 bei4 zha4 hui3"}, Case{"爆炸物", "bao4 zha4 wu4"},
+    Case{"粘在一起", "zhan1 zai4 yi1 qi3"}, Case{"不容易粘锅", "bu4 rong2 yi4 zhan1 guo1"},
+    Case{"粘稠的液体", "nian2 chou2 de5 ye4 ti3"},
+    Case{"很久没人弹了", "hen3 jiu3 mei2 ren2 tan2 le5"}, Case{"母亲会弹钢琴", "mu3 qin1 hui4 tan2 gang1 qin2"},
+    Case{"拆弹专家", "chai1 dan4 zhuan1 jia1"}, Case{"近失弹的攻击", "jin4 shi1 dan4 de5 gong1 ji1"},
+    Case{"加水没过排骨", "jia1 shui3 mo4 guo4 pai2 gu3"}, Case{"没过多久", "mei2 guo4 duo1 jiu3"},
+    Case{"她给孩子盛了一碗饭", "ta1 gei3 hai2 zi5 cheng2 le5 yi1 wan3 fan4"},
+    Case{"撒点面粉", "sa3 dian3 mian4 fen3"}, Case{"切得薄一些", "qie1 de5 bao2 yi1 xie1"},
+    Case{"把蒜瓣剥皮", "ba3 suan4 ban4 bao1 pi2"}, Case{"剥削", "bo1 xue1"},
+    Case{"头发长得很长了", "tou2 fa4 zhang3 de5 hen3 chang2 le5"},
+    Case{"她把孩子背在背上", "ta1 ba3 hai2 zi5 bei1 zai4 bei4 shang4"},
+    Case{"一边哄孩子睡觉", "yi1 bian1 hong3 hai2 zi5 shui4 jiao4"}, Case{"哄堂大笑", "hong1 tang2 da4 xiao4"},
+    Case{"坐在屋顶上数星星", "zuo4 zai4 wu1 ding3 shang4 shu3 xing1 xing1"},
+    Case{"把键盘当床睡", "ba3 jian4 pan2 dang4 chuang2 shui4"},
+    Case{"把女儿嫁到他家来当媳妇", "ba3 nv3 er2 jia4 dao4 ta1 jia1 lai2 dang1 xi2 fu4"},
+    Case{"我帮你系一下", "wo3 bang1 ni3 ji4 yi1 xia4"}, Case{"晕车吐了一路", "yun4 che1 tu4 le5 yi1 lu4"},
+    Case{"胡萝卜", "hu2 luo2 bo5"}, Case{"牦牛肉干", "mao2 niu2 rou4 gan1"},
+    Case{"下载速度", "xia4 zai4 su4 du4"}, Case{"为祖国干杯", "wei4 zu3 guo2 gan1 bei1"}));
+
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
 INSTANTIATE_TEST_SUITE_P(CountedLines, PolyphoneTest, testing::Values(
@@ -260,7 +309,14 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"一日到十日", "yi1 ri4 dao4 shi2 ri4"}, Case{"元旦1.1", "yuan2 dan4 yi1 dian3 yi1"},
     Case{"一点一滴", "yi4 dian3 yi4 di1"}, Case{"一点一点", "yi4 dian3 yi4 dian3"},
     Case{"数一数二", "shu3 yi1 shu3 er4"}, Case{"病例一例", "bing4 li4 yi2 li4"},
-    Case{"看一看两边", "kan4 yi5 kan4 liang3 bian1"}));
+    Case{"看一看两边", "kan4 yi5 kan4 liang3 bian1"},
+    // A floor keeps it, a layer takes the sandhi; firsts and ranks keep it.
+    Case{"住在一层", "zhu4 zai4 yi1 ceng2"}, Case{"一层是大厅", "yi1 ceng2 shi4 da4 ting1"},
+    Case{"刷一层蛋液", "shua1 yi4 ceng2 dan4 ye4"}, Case{"厚厚的一层冰", "hou4 hou4 de5 yi4 ceng2 bing1"},
+    Case{"一季度", "yi1 ji4 du4"}, Case{"一审判决", "yi1 shen3 pan4 jue2"},
+    Case{"一线城市", "yi1 xian4 cheng2 shi4"}, Case{"一线希望", "yi2 xian4 xi1 wang4"},
+    Case{"一级医院", "yi1 ji2 yi1 yuan4"}, Case{"上一级", "shang4 yi4 ji2"},
+    Case{"1型糖尿病", "yi1 xing2 tang2 niao4 bing4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
