@@ -34,6 +34,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   const std::size_t after = first.end;
   if (!negative) {
     if (const auto end = TryHourOfTheDay(first)) return *end;
+    if (const auto end = TryQuarter(first)) return *end;
   }
 
   // A fraction: 3/16 十六分之三, a rating 4.8/5 五分之四点八; 第3/4季度 is the third and the
@@ -42,10 +43,12 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const Number denominator = ParseNumber(after + 1);
     const bool zero = denominator.integer.find_first_not_of('0') == std::string::npos &&
                       denominator.fraction.find_first_not_of('0') == std::string::npos;
-    // 120/80mmHg is two readings, not a fraction (3/4kg is).
+    // 120/80mmHg and 血压90/60 are two readings, not a fraction (3/4kg is).
     std::size_t unit_end = 0;
     const bool unit = first.integer.size() >= 2 && denominator.integer.size() >= 2 &&
-                      UnitAt(denominator.end, denominator, unit_end) != nullptr;
+                      (UnitAt(denominator.end, denominator, unit_end) != nullptr ||
+                       Follows(denominator.end, U"毫米汞柱") ||
+                       Precedes(SkipFillersBack(i), U"血压"));
     // TLS 1.2/1.3 and USB 3.0/3.1 are two versions, not a fraction.
     if (!zero && !unit && !denominator.grouped && At(denominator.end) != U'/' &&
         (first.fraction.empty() || denominator.fraction.empty()) &&
@@ -161,7 +164,11 @@ const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t&
   // A number glued to letters before it names a model: the L of E300L and A6L is no litre
   // (the x of 20x30cm is a times sign; sin30° has its degrees).
   const char32_t before = Before(number.begin);
-  const bool model = number.end > number.begin && IsLetter(before) &&
+  // (2h10min: the letters before are a unit of their own number)
+  std::size_t letters = number.begin;
+  while (letters > 0 && IsLetter(view_[letters - 1])) --letters;
+  const bool after_unit = letters < number.begin && letters > 0 && IsDigit(view_[letters - 1]);
+  const bool model = number.end > number.begin && IsLetter(before) && !after_unit &&
                      !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)));
   if (At(i) == U' ') ++i;  // 5 kg
   for (const Unit& unit : kUnits) {
@@ -188,7 +195,14 @@ std::string Normalizer::Words(const Number& number, bool counted) const {
     return Cardinal(number.integer, counted);
   }
   if (IsCode(number)) return DigitByDigit(number.integer);
+  if (IsPaddedTimeUnit(number)) return Cardinal(number.integer.substr(1), counted);
   return Cardinal(number.integer, counted);
+}
+
+bool Normalizer::IsPaddedTimeUnit(const Number& number) const {
+  return number.integer.size() == 2 && number.integer.front() == '0' &&
+         number.integer.back() != '0' && number.fraction.empty() &&
+         U"月日号时点分秒"sv.find(At(number.end)) != std::u32string_view::npos;
 }
 
 std::string Normalizer::Percent(const Number& number, bool negative, char32_t symbol) const {
@@ -221,7 +235,12 @@ bool Normalizer::InOrdinalList(std::size_t begin) const {
 bool Normalizer::IsCode(const Number& number) const {
   if (number.grouped || !number.fraction.empty()) return false;
   const std::string& digits = number.integer;
-  if (digits.size() > 1 && digits.front() == '0') return true;  // 010, 007
+  // 010, 007, but the month and the hour of 06月15日 and 08时30分
+  if (digits.size() > 1 && digits.front() == '0') return !IsPaddedTimeUnit(number);
+  // Digits beside a mask (138****5678, 尾号*1234) and a stock's code in brackets (（600519）)
+  const char32_t before = Before(number.begin);
+  if (before == U'*' || At(number.end) == U'*') return true;
+  if (digits.size() == 6 && before == U'(' && At(number.end) == U')') return true;
   // Twelve digits and more, written without separators, are an identifier (an ISBN, an order
   // number), never an amount one would say.
   if (digits.size() >= 12) return true;
@@ -229,7 +248,6 @@ bool Normalizer::IsCode(const Number& number) const {
   if (digits.size() == 11 && digits[0] == '1' && digits[1] >= '3') return true;
   // Digits glued to Latin letters name a model (RTX4090), short ones count (iPhone15, MP3);
   // 1920x1080 is a product.
-  const char32_t before = Before(number.begin);
   if (IsLetter(before) && digits.size() >= 3 &&
       !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
     return true;
@@ -265,6 +283,15 @@ bool Normalizer::IsServiceNumber(const Number& number) const {
     return false;
   }
   if (std::find(kServiceNumbers.begin(), kServiceNumbers.end(), digits) != kServiceNumbers.end()) {
+    return true;
+  }
+  const auto emergency = [](std::string_view d) {
+    return std::find(kEmergencyNumbers.begin(), kEmergencyNumbers.end(), d) != kEmergencyNumbers.end();
+  };
+  // 拨打120或110: the second of a pair of emergency numbers.
+  if (U"或、和"sv.find(before) != std::u32string_view::npos && number.begin >= 4 &&
+      emergency(Digits(number.begin - 4, number.begin - 1)) && !IsDigit(Before(number.begin - 4)) &&
+      emergency(digits)) {
     return true;
   }
   if (std::find(kEmergencyNumbers.begin(), kEmergencyNumbers.end(), digits) ==
@@ -421,6 +448,16 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
   // after money, whose unit was said with it: $19.99/月. TCP/IP and and/or have no amount
   // before them.
   if (view_[i] != U'/') return std::nullopt;
+  // 1.20%/年: a rate per period
+  if ((Before(i) == U'%' || Before(i) == U'‰') && i >= 2 && IsDigit(view_[i - 2]) && IsHan(At(i + 1))) {
+    Emit("每");
+    return i + 1;
+  }
+  // 0.4mg/d: a dose a day
+  if (At(i + 1) == U'd' && !IsLetter(At(i + 2)) && i > 0 && IsLetter(Before(i))) {
+    Emit("每日");
+    return i + 2;
+  }
   std::size_t unit = i;
   while (unit > 0 && i - unit < 4 && (IsHan(view_[unit - 1]) || IsLetter(view_[unit - 1]))) --unit;
   if (unit == 0 || !IsDigit(view_[unit - 1])) return std::nullopt;

@@ -169,6 +169,13 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
     case U'≈':  // ≥60 大于等于六十, a≠b: signs that mean nothing else
       read = OperandAfter(i + 1) || OperandBefore(i);
       break;
+    case U'<':
+    case U'>':  // 血糖<3.9, 年龄>60岁: a bound before a value
+      if (digit_after && (PreviousSolid(i) == 0 || IsHan(PreviousSolid(i)))) {
+        read = true;
+        break;
+      }
+      [[fallthrough]];
     default:  // + * < > are words only between two operands: C++, Ctrl+C and <b> stay
       read = OperandAfter(i + 1) && OperandBefore(i) && (digit_after || digit_before ||
                                                           SuperscriptDigit(PreviousSolid(i)) != 0);

@@ -79,9 +79,36 @@ std::optional<std::size_t> Normalizer::TryDayMonthYear(std::size_t i) {
   return year_end;
 }
 
+std::optional<std::size_t> Normalizer::TryQuarter(const Number& year) {
+  // 2024Q1 二零二四年第一季度
+  const std::size_t end = year.end;
+  const bool recent = year.integer.starts_with("19") || year.integer.starts_with("20");
+  if (year.integer.size() != 4 || !recent || !year.fraction.empty() ||
+      (At(end) != U'Q' && At(end) != U'q') || At(end + 1) < U'1' || At(end + 1) > U'4' ||
+      IsDigit(At(end + 2)) || IsLetter(At(end + 2)) || IsLetter(Before(year.begin))) {
+    return std::nullopt;
+  }
+  Emit(DigitByDigit(year.integer) + "年第" + Cardinal(Digits(end + 1, end + 2)) + "季度");
+  return end + 2;
+}
+
 std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
   const std::size_t month_end = DigitsEnd(i);
   const char32_t separator = At(month_end);
+  // 07/10 七月十日: a month and a day with a slash, one of them padded with a zero (3/4 is a
+  // fraction).
+  if (separator == U'/' && month_end - i == 2 && !IsDigit(Before(i)) && Before(i) != U'/') {
+    const std::size_t day_end = DigitsEnd(month_end + 1);
+    if (day_end - month_end - 1 == 2 && (At(i) == U'0' || At(month_end + 1) == U'0') &&
+        At(day_end) != U'/' && At(day_end) != U'.') {
+      const int month = std::stoi(Digits(i, month_end));
+      const int day = std::stoi(Digits(month_end + 1, day_end));
+      if (month >= 1 && month <= 12 && day >= 1 && day <= 31) {
+        Emit(Cardinal(std::to_string(month)) + "月" + Cardinal(std::to_string(day)) + "日");
+        return day_end;
+      }
+    }
+  }
   const bool dotted = separator == U'.';
   const bool middle_dot = separator == U'\u00B7' || separator == U'\u30FB';
   if (month_end - i > 2 || !(dotted || middle_dot) ||

@@ -45,6 +45,7 @@ inline constexpr std::array kUnits = {
     Unit{U"V", "伏", true, false},             Unit{U"mL", "毫升", true, false},
     Unit{U"ml", "毫升", true, false},          Unit{U"L", "升", true, false},
     Unit{U"dB", "分贝", false, false},       Unit{U"μg/m³", "微克每立方米", true, false},
+    Unit{U"μg", "微克", true, false},         Unit{U"ng", "纳克", true, false},
     Unit{U"mg/L", "毫克每升", true, false},   Unit{U"mmol/L", "毫摩尔每升", true, false},
     Unit{U"mmHg", "毫米汞柱", true, false},   Unit{U"kJ", "千焦", true, false},
     Unit{U"kΩ", "千欧", true, false},         Unit{U"Ω", "欧", true, false},
@@ -78,7 +79,7 @@ inline constexpr std::array kCodeWords = {
     U"热线"sv, U"拨打"sv, U"致电"sv, U"传真"sv, U"分机"sv, U"QQ"sv, U"身份证"sv, U"证号"sv,
     U"车牌"sv, U"批号"sv, U"端口"sv, U"端口号"sv, U"port"sv, U"国道"sv, U"省道"sv, U"波音"sv,
     U"QQ号"sv, U"QQ群"sv, U"群号"sv, U"微信号"sv, U"ISBN"sv, U"订单号"sv, U"取件码"sv,
-    U"提货码"sv, U"取餐码"sv, U"取货码"sv,
+    U"提货码"sv, U"取餐码"sv, U"取货码"sv, U"账户"sv, U"房间号"sv, U"门牌号"sv, U"户号"sv,
 };
 
 // Words after a number of three or four digits that make it a room's, read digit by digit.

@@ -106,6 +106,8 @@ class Normalizer {
   // 第1、2名: a number in a list after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
+  // A month, a day or a time written with a leading zero: the 06 of 06月, 08时.
+  bool IsPaddedTimeUnit(const Number& number) const;
   bool IsServiceNumber(const Number& number) const;
   // After a currency sign (¥, $) or before the name of a currency (元, 美元, 块).
   bool IsMoney(const Number& number) const;
@@ -129,13 +131,16 @@ class Normalizer {
   // --- Dates, times and scores (NormalizeTimes.cpp) ---
   std::optional<std::size_t> TryDate(std::size_t i);
   std::optional<std::size_t> TryDayMonthYear(std::size_t i);
-  // A month and a day without a year: 1.5号 一月五号, 5·12 五一二 (a day's name).
+  // A month and a day without a year: 1.5号 一月五号, 5·12 五一二 (a day's name), 07/10
+  // 七月十日.
   std::optional<std::size_t> TryMonthDay(std::size_t i);
   std::optional<std::size_t> TryColon(std::size_t i);
   bool IsScoreContext(std::size_t begin, std::size_t end) const;
   // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text
   // names it already before the time at `time_begin` (早上7:30am).
   void EmitPartOfDay(int hour, bool pm, std::size_t time_begin);
+  // A year and its quarter: 2024Q1 二零二四年第一季度.
+  std::optional<std::size_t> TryQuarter(const Number& year);
   // An hour with AM or PM and no minutes: 9am 上午九点, 10am-6pm 上午十点到晚上六点.
   std::optional<std::size_t> TryHourOfTheDay(const Number& hour);
   // Hours, minutes and seconds (or minutes and seconds), the parts that are not zero.

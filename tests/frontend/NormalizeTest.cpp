@@ -98,7 +98,13 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"5·12地震", "五一二地震"}, Case{"3・15晚会", "三一五晚会"},
     Case{"10·1国庆节", "十一国庆节"}, Case{"12·9运动", "一二九运动"},
     Case{"98年的时候", "九八年的时候"}, Case{"工作了10年的时候", "工作了十年的时候"},
-    Case{"2025-26赛季", "二零二五到二六赛季"}));
+    Case{"2025-26赛季", "二零二五到二六赛季"},
+    Case{"99年我上大学", "九九年我上大学"}, Case{"，85年他去了深圳", "，八五年他去了深圳"},
+    Case{"10年我们一起走过", "十年我们一起走过"}, Case{"过去50年我们", "过去五十年我们"},
+    // Months and hours padded with a zero, as bank messages write them; quarters.
+    Case{"于06月15日消费", "于六月十五日消费"}, Case{"08时30分", "八时三十分"},
+    Case{"还款日为07/10", "还款日为七月十日"}, Case{"3/4杯", "四分之三杯"},
+    Case{"2024Q1净利润", "二零二四年第一季度净利润"}));
 
 INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"3:45", "三点四十五分"},
@@ -203,6 +209,9 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"1.8m", "一点八米"},
     Case{"15cm", "十五厘米"},
     Case{"0.3mm", "零点三毫米"},
+    Case{"叶酸0.4mg/d", "叶酸零点四毫克每日"}, Case{"维生素B12 500μg", "维生素B十二 五百微克"},
+    Case{"30ng/mL", "三十纳克每毫升"}, Case{"预计飞行2h10min", "预计飞行两小时十分钟"},
+    Case{"费率为1.20%/年", "费率为百分之一点二零每年"}, Case{"血压90/60毫米汞柱", "血压九十/六十毫米汞柱"},
     Case{"100m²", "一百平方米"},
     Case{"120km/h", "一百二十公里每小时"},
     Case{"-5°C", "零下五摄氏度"},
@@ -275,7 +284,14 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"邮箱：zhang.san2024@example.com", "邮箱：zhang.san2024@example.com"},
     Case{"123456@qq.com", "123456@qq.com"},
     Case{"歼-20", "歼二十"}, Case{"苏-27", "苏二十七"}, Case{"碳-14", "碳十四"}, Case{"气温-5℃", "气温零下五摄氏度"},
-    Case{"12345678901234567890", "一二三四五六七八九零一二三四五六七八九零"}));
+    Case{"12345678901234567890", "一二三四五六七八九零一二三四五六七八九零"},
+    // Masked numbers and account tails, a stock's code, a room, emergency numbers after a verb
+    // or in a pair.
+    Case{"手机号138****5678", "手机号一三八****五六七八"}, Case{"您账户1234于今日入账", "您账户一二三四于今日入账"},
+    Case{"贵州茅台（600519）", "贵州茅台（六零零五一九）"}, Case{"（100000元）", "（十万元）"},
+    Case{"我的房间号是1208", "我的房间号是一二零八"},
+    Case{"拨打了120。", "拨打了一二零。"}, Case{"他打了120分", "他打了一百二十分"},
+    Case{"请拨打120或110", "请拨打一二零或一一零"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3+5=8", "三加五等于八"},
@@ -299,6 +315,8 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"a≠b", "a不等于b"}, Case{"x²+y²=z²", "x的平方加y的平方等于z的平方"},
     Case{"2^10=1024", "二的十次方等于一千零二十四"}, Case{"3×10⁸", "三乘十的八次方"},
     Case{"10^-3", "十的负三次方"}, Case{"x²-4x+3", "x的平方减四x加三"},
+    Case{"血糖<3.9mmol/L", "血糖小于三点九毫摩尔每升"}, Case{"年龄>60岁", "年龄大于六十岁"},
+    Case{"<b>粗体</b>", "<b>粗体</b>"},
     Case{"ax-4=0", "ax减四等于零"}, Case{"COVID-19=新冠", "COVID-十九等于新冠"}, Case{"√2≈1.414", "根号二约等于一点四一四"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
@@ -326,7 +344,8 @@ INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
 TEST(NormalizeBoundTest, OutputIsAtMostEightTimesTheInput) {
   const char* const growing[] = {"1=1=1=1", "1%1%1%", "-1℃", "1:01", "11111", "1h1h",
                                  "1010101010101010", "2024-1-1", "1‰", "0:00:01", "1<1<1",
-                                 "1²1²1²", "1^11^1", "√1√1", "1!=1!=1", "-¥1-¥1"};
+                                 "1²1²1²", "1^11^1", "√1√1", "1!=1!=1", "-¥1-¥1",
+                                 "年<1<1", "1%/年", "1mg/d", "1990Q1"};
   for (const char* text : growing) {
     const std::string said = NormalizeText(text);
     EXPECT_LE(said.size(), 8 * std::string(text).size()) << text << " => " << said;
