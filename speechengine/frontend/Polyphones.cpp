@@ -272,6 +272,14 @@ std::string_view ContextRule(const Context& c) {
           IsOneOf(prev, U"心意迷奋动惊怒喜悦气怕急愧恼")) {
         return "de5";
       }
+      // 飞快地跑, 大声地喊, 勉强地笑, 头也不回地走了: how someone moves or speaks (这地看着挺肥,
+      // 这块地走过去 and 跪拜在地说 are land)
+      if (c.alone && c.i > 0 && nextIn(U"走跑喊笑说看哭叫问答望摇站坐躺") && !IsNumeral(prev) &&
+          !prevIn(U"在于落倒满遍下上草土田") &&
+          c.previousTag != format::WordTag::kNoun && c.previousTag != format::WordTag::kMeasure &&
+          c.previousTag != format::WordTag::kPronoun) {
+        return "de5";
+      }
       // 一个一个地, 一步一步地: one by one
       if (c.alone && c.i >= 4 && c.Previous(2) == U'一' && c.Previous(4) == U'一' &&
           c.Previous(1) == c.Previous(3)) {

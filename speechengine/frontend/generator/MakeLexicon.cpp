@@ -489,10 +489,11 @@ void ReadJieba(const std::string& path, Sources& sources) {
 }
 
 // Words that would swallow a character of a commoner word beside them: 部将 (a general's
-// officers) takes the 部 of 财政部将发行 (the ministry will issue). Without them, 其部将 is read
-// character by character, and the context rules still read it right.
+// officers) takes the 部 of 财政部将发行 (the ministry will issue), and words that begin with
+// 地 take the particle of 慢慢地走了, 渐渐地被遗忘, 慢慢地拉开. Without them, 其部将 and 地被植物
+// are read character by character, and the context rules still read them right.
 void DropMisleadingWords(Sources& sources) {
-  for (const char* word : {"部将"}) {
+  for (const char* word : {"部将", "地走了", "地走动", "地被", "地拉"}) {
     sources.jiebaWords.erase(word);
     sources.terraWords.erase(word);
   }
