@@ -443,7 +443,7 @@ void CorrectTerraWords(Sources& sources) {
       // while the old officials keep da4 fu1), dogs counted (zhi1), to adjust up, an infarct
       // (se4), winning a share lottery, a confession, to record (zai3), fried food (zha2), to
       // stick (zhan1), to play an instrument (tan2), the radish, to peel (bao1), dried fish,
-      // to download (zai4).
+      // to download (zai4), to stuff in (sai1).
       {"没收", "mo4 shou1"},    {"罚没", "fa2 mo4"},      {"强制", "qiang2 zhi4"},
       {"晕车", "yun4 che1"},    {"晕船", "yun4 chuan2"},  {"晕机", "yun4 ji1"},
       {"大夫", "dai4 fu5"},     {"犬只", "quan3 zhi1"},   {"调升", "tiao2 sheng1"},
@@ -462,6 +462,7 @@ void CorrectTerraWords(Sources& sources) {
       {"士大夫", "shi4 da4 fu1"}, {"卿大夫", "qing1 da4 fu1"}, {"御史大夫", "yu4 shi3 da4 fu1"},
       {"史大夫", "shi3 da4 fu1"}, {"谏大夫", "jian4 da4 fu1"}, {"三闾大夫", "san1 lv2 da4 fu1"},
       {"上官大夫", "shang4 guan1 da4 fu1"}, {"五羖大夫", "wu3 gu3 da4 fu1"},
+      {"塞进", "sai1 jin4"},    {"塞入", "sai1 ru4"},     {"加塞", "jia1 sai1"},
       {"亡国大夫", "wang2 guo2 da4 fu1"}, {"中散大夫", "zhong1 san3 da4 fu1"},
       {"光禄大夫", "guang1 lu4 da4 fu1"}, {"金紫光禄大夫", "jin1 zi3 guang1 lu4 da4 fu1"},
       {"刑不上大夫", "xing2 bu4 shang4 da4 fu1"}, {"子大夫", "zi3 da4 fu1"},
