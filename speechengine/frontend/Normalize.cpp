@@ -115,6 +115,15 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit("乘");
     return i + 1;
   }
+  // 市盈率约15x, 放大1.5x: times as many (Redmi 10X and 4x4 name things)
+  if ((c == U'x' || c == U'X') && IsDigit(Before(i)) && !IsLetter(At(i + 1)) && !DigitAt(i + 1)) {
+    std::size_t k = i;
+    while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'.')) --k;
+    if (k == 0 || IsHan(view_[k - 1])) {
+      Emit("倍");
+      return i + 1;
+    }
+  }
   if (const auto end = TryCurrency(i)) return *end;
   if (const auto end = TryRate(i)) return *end;
   if (const auto end = TryAboveZero(i)) return *end;

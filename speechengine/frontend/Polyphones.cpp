@@ -464,6 +464,13 @@ std::string_view ContextRule(const Context& c) {
         return "tu4";
       }
       return WrittenUsage(c.s[c.i]);
+    case U'强':  // 强装笑脸: forcing oneself (强大, 强调 are qiang2)
+      return c.alone && next == U'装' ? "qiang3" : WrittenUsage(c.s[c.i]);
+    case U'横':  // 说话太横了: overbearing (横线, 横向 are heng2)
+      return c.alone && prevIn(U"很太真挺") && (next == U'\0' || nextIn(U"了的啊")) ? "heng4"
+                                                                                : WrittenUsage(c.s[c.i]);
+    case U'勒':  // 勒得太紧, 勒红了: to tie tight (勒索, 勒令 are le4)
+      return c.alone && nextIn(U"得紧住死着红出") ? "lei1" : WrittenUsage(c.s[c.i]);
     case U'卷':
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:

@@ -306,6 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"π≈3.14", "π约等于三点一四"},
     Case{"2<3", "二小于三"},
     Case{"1920x1080", "一千九百二十乘一千零八十"},
+    Case{"市盈率约15x", "市盈率约十五倍"}, Case{"Redmi 10X", "Redmi 十X"}, Case{"4x4", "四乘四"},
     Case{"C++", "C++"},
     Case{"a<b>", "a<b>"},
     Case{"Ctrl+C", "Ctrl+C"},

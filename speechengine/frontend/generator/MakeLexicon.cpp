@@ -462,7 +462,7 @@ void CorrectTerraWords(Sources& sources) {
       {"士大夫", "shi4 da4 fu1"}, {"卿大夫", "qing1 da4 fu1"}, {"御史大夫", "yu4 shi3 da4 fu1"},
       {"史大夫", "shi3 da4 fu1"}, {"谏大夫", "jian4 da4 fu1"}, {"三闾大夫", "san1 lv2 da4 fu1"},
       {"上官大夫", "shang4 guan1 da4 fu1"}, {"五羖大夫", "wu3 gu3 da4 fu1"},
-      {"塞进", "sai1 jin4"},    {"塞入", "sai1 ru4"},     {"加塞", "jia1 sai1"},
+      {"横财", "heng4 cai2"},   {"塞进", "sai1 jin4"},    {"塞入", "sai1 ru4"},     {"加塞", "jia1 sai1"},
       {"亡国大夫", "wang2 guo2 da4 fu1"}, {"中散大夫", "zhong1 san3 da4 fu1"},
       {"光禄大夫", "guang1 lu4 da4 fu1"}, {"金紫光禄大夫", "jin1 zi3 guang1 lu4 da4 fu1"},
       {"刑不上大夫", "xing2 bu4 shang4 da4 fu1"}, {"子大夫", "zi3 da4 fu1"},

@@ -235,7 +235,10 @@ INSTANTIATE_TEST_SUITE_P(Kitchen, PolyphoneTest, testing::Values(
     Case{"把女儿嫁到他家来当媳妇", "ba3 nv3 er2 jia4 dao4 ta1 jia1 lai2 dang1 xi2 fu4"},
     Case{"我帮你系一下", "wo3 bang1 ni3 ji4 yi1 xia4"}, Case{"晕车吐了一路", "yun4 che1 tu4 le5 yi1 lu4"},
     Case{"胡萝卜", "hu2 luo2 bo5"}, Case{"牦牛肉干", "mao2 niu2 rou4 gan1"},
-    Case{"下载速度", "xia4 zai4 su4 du4"}, Case{"为祖国干杯", "wei4 zu3 guo2 gan1 bei1"}));
+    Case{"下载速度", "xia4 zai4 su4 du4"}, Case{"为祖国干杯", "wei4 zu3 guo2 gan1 bei1"},
+    Case{"强装笑脸", "qiang3 zhuang1 xiao4 lian3"}, Case{"她说话太横了", "ta1 shuo1 hua4 tai4 heng4 le5"},
+    Case{"一条横线", "yi1 tiao2 heng2 xian4"}, Case{"绳子勒得太紧", "sheng2 zi5 lei1 de5 tai4 jin3"},
+    Case{"敲诈勒索", "qiao1 zha4 le4 suo3"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
