@@ -115,6 +115,11 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit("乘");
     return i + 1;
   }
+  // 4.2:38.5:57.3: a ratio of decimals (the clock's colons are read with their groups)
+  if (c == U':' && IsDigit(Before(i)) && DigitAt(i + 1)) {
+    Emit("比");
+    return i + 1;
+  }
   // 市盈率约15x, 放大1.5x: times as many (Redmi 10X and 4x4 name things)
   if ((c == U'x' || c == U'X') && IsDigit(Before(i)) && !IsLetter(At(i + 1)) && !DigitAt(i + 1)) {
     std::size_t k = i;

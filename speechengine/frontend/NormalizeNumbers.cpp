@@ -50,7 +50,9 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
                        Follows(denominator.end, U"毫米汞柱") ||
                        Precedes(SkipFillersBack(i), U"血压"));
     // TLS 1.2/1.3 and USB 3.0/3.1 are two versions, not a fraction.
-    if (!zero && !unit && !denominator.grouped && At(denominator.end) != U'/' &&
+    // Windows 10/11: versions after a name
+    const bool versions = IsLetter(PreviousSolid(i)) && Before(i) == U' ';
+    if (!zero && !unit && !versions && !denominator.grouped && At(denominator.end) != U'/' &&
         (first.fraction.empty() || denominator.fraction.empty()) &&
         (first.fraction.empty() || At(denominator.end) != U'.')) {
       Emit(negative ? "负" : "");
@@ -200,8 +202,7 @@ std::string Normalizer::Words(const Number& number, bool counted) const {
 }
 
 bool Normalizer::IsPaddedTimeUnit(const Number& number) const {
-  return number.integer.size() == 2 && number.integer.front() == '0' &&
-         number.integer.back() != '0' && number.fraction.empty() &&
+  return number.integer.size() == 2 && number.integer.front() == '0' && number.fraction.empty() &&
          U"月日号时点分秒"sv.find(At(number.end)) != std::u32string_view::npos;
 }
 
@@ -214,6 +215,11 @@ std::string Normalizer::Percent(const Number& number, bool negative, char32_t sy
 bool Normalizer::IsCounted(const Number& number) const {
   // 第2个 is 第二个, and so is the 2 of 第1、2名.
   if (Before(number.begin) == U'第' || InOrdinalList(number.begin)) return false;
+  // 8点2分 and 3分2秒 are read 二 as a clock reads them; 2分之1 is a fraction.
+  if ((Follows(number.end, U"分") && (Precedes(number.begin, U"点") || Follows(number.end, U"分之"))) ||
+      (Follows(number.end, U"秒") && Precedes(number.begin, U"分"))) {
+    return false;
+  }
   return std::any_of(kMeasureWords.begin(), kMeasureWords.end(),
                      [&](std::u32string_view word) { return Follows(number.end, word); });
 }
@@ -240,6 +246,14 @@ bool Normalizer::IsCode(const Number& number) const {
   // Digits beside a mask (138****5678, 尾号*1234) and a stock's code in brackets (（600519）)
   const char32_t before = Before(number.begin);
   if (before == U'*' || At(number.end) == U'*') return true;
+  // A colour's or a shade's number (#999), a port after a host (localhost:8080), an HTTP
+  // status (404错误), and hundredths after the seconds of a race (9秒83).
+  if (before == U'#') return true;
+  if (before == U':' && IsLetter(Before(number.begin - 1)) && digits.size() >= 2) return true;
+  if (digits.size() == 3 && (digits[0] == '4' || digits[0] == '5') && Follows(number.end, U"错误")) {
+    return true;
+  }
+  if (before == U'秒' && digits.size() == 2 && IsDigit(Before(number.begin - 1))) return true;
   if (digits.size() == 6 && before == U'(' && At(number.end) == U')') return true;
   // Twelve digits and more, written without separators, are an identifier (an ISBN, an order
   // number), never an amount one would say.
@@ -270,8 +284,10 @@ bool Normalizer::IsCode(const Number& number) const {
       return true;
     }
   }
-  // A code word just before, perhaps with a colon, a space or 是 between: 电话：010...
-  return EndsWithAny(SkipFillersBack(number.begin), kCodeWords);
+  // A code word just before, perhaps with a colon, a space or 是 between: 电话：010... (but
+  // 账户1200万户 and 账户12个月 count)
+  return EndsWithAny(SkipFillersBack(number.begin), kCodeWords) && !IsCounted(number) &&
+         U"万亿多余"sv.find(At(number.end)) == std::u32string_view::npos;
 }
 
 bool Normalizer::IsServiceNumber(const Number& number) const {
@@ -331,6 +347,11 @@ bool Normalizer::IsYear(const Number& number) const {
   // 2024 年 too, 2026赛季, 2025财年, 2026届; 2024元 and 300年 (a span of years) stay numbers.
   if (digits == 4) {
     const bool recent = number.integer.starts_with("19") || number.integer.starts_with("20");
+    // （2023）京0105民初123号: a case's year in brackets
+    if (recent && Before(number.begin) == U'(' && At(number.end) == U')' &&
+        (IsHan(At(number.end + 1)) || IsLetter(At(number.end + 1)))) {
+      return true;
+    }
     return before_year || YearListFollows(number.end) || StartsWithAny(number.end, kAfterYears) ||
            (recent && StartsWithAny(number.end, kAfterRecentYears));
   }
@@ -346,6 +367,11 @@ bool Normalizer::IsYear(const Number& number) const {
     if (month >= 1 && month <= 12) return true;
   }
   if (StartsWithAny(after, kAfterShortYears)) return true;
+  // 我是99年的。: born that year
+  if (std::stoi(number.integer) >= 30 && At(after) == U'的' && !IsHan(At(after + 1)) &&
+      !IsLetter(At(after + 1)) && !IsDigit(At(after + 1))) {
+    return true;
+  }
   // 99年我上大学, 在98年他去了深圳: a year opening the clause, before who did what (10年我们一起
   // 走过 and 过去50年我们 count years).
   const char32_t opener = Before(number.begin);

@@ -120,7 +120,7 @@ bool Normalizer::IsArithmetic(std::size_t i) const {
     if (c == U'=') return true;
     const bool part = IsDigit(c) || c == U' ' || c == U'.' || c == U'+' || c == U'-' ||
                       c == U'*' || c == U'/' || c == U'×' || c == U'÷' || c == U'(' || c == U')';
-    if (!part) return false;
+    if (!part) return Follows(j, U"等于");  // 5-2等于几
   }
   return false;
 }
@@ -170,16 +170,26 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
       read = OperandAfter(i + 1) || OperandBefore(i);
       break;
     case U'<':
-    case U'>':  // 血糖<3.9, 年龄>60岁: a bound before a value
+    case U'>':  // 血糖<3.9, 年龄>60岁: a bound before a value with its unit (爱你<3 is a heart)
       if (digit_after && (PreviousSolid(i) == 0 || IsHan(PreviousSolid(i)))) {
-        read = true;
-        break;
+        const std::size_t value_end = ParseNumber(i + 1).end;
+        const char32_t unit = At(value_end);
+        if (IsHan(unit) || IsLetter(unit) || U"%‰℃°"sv.find(unit) != std::u32string_view::npos) {
+          read = true;
+          break;
+        }
       }
       [[fallthrough]];
     default:  // + * < > are words only between two operands: C++, Ctrl+C and <b> stay
       read = OperandAfter(i + 1) && OperandBefore(i) && (digit_after || digit_before ||
                                                           SuperscriptDigit(PreviousSolid(i)) != 0);
       break;
+  }
+  // 12GB+256GB: a sum of two amounts with their units
+  if (!read && op->symbol == U'+' && digit_after) {
+    std::size_t k = i;
+    while (k > 0 && IsLetter(view_[k - 1])) --k;
+    read = k < i && k > 0 && IsDigit(view_[k - 1]);
   }
   if (!read) return std::nullopt;
   Emit(op->word);

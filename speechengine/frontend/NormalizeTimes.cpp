@@ -88,7 +88,8 @@ std::optional<std::size_t> Normalizer::TryQuarter(const Number& year) {
       IsDigit(At(end + 2)) || IsLetter(At(end + 2)) || IsLetter(Before(year.begin))) {
     return std::nullopt;
   }
-  Emit(DigitByDigit(year.integer) + "年第" + Cardinal(Digits(end + 1, end + 2)) + "季度");
+  Emit(DigitByDigit(year.integer) + "年第" + Cardinal(Digits(end + 1, end + 2)));
+  if (!Follows(end + 2, U"季度")) Emit("季度");  // 2024Q1季度报告 names it once
   return end + 2;
 }
 

@@ -46,6 +46,9 @@ inline constexpr std::array kUnits = {
     Unit{U"ml", "毫升", true, false},          Unit{U"L", "升", true, false},
     Unit{U"dB", "分贝", false, false},       Unit{U"μg/m³", "微克每立方米", true, false},
     Unit{U"μg", "微克", true, false},         Unit{U"ng", "纳克", true, false},
+    Unit{U"㎡", "平方米", true, false},       Unit{U"㎞", "公里", true, false},
+    Unit{U"㎏", "千克", true, false},         Unit{U"㎝", "厘米", true, false},
+    Unit{U"㎜", "毫米", true, false},
     Unit{U"mg/L", "毫克每升", true, false},   Unit{U"mmol/L", "毫摩尔每升", true, false},
     Unit{U"mmHg", "毫米汞柱", true, false},   Unit{U"kJ", "千焦", true, false},
     Unit{U"kΩ", "千欧", true, false},         Unit{U"Ω", "欧", true, false},
@@ -68,7 +71,7 @@ inline constexpr std::array kMeasureWords = {
     U"场"sv, U"届"sv, U"节"sv, U"款"sv, U"百"sv, U"千"sv, U"万"sv, U"亿"sv, U"升"sv, U"码"sv,
     U"英尺"sv, U"英里"sv, U"亩"sv, U"顿"sv, U"声"sv, U"下"sv, U"笔"sv, U"趟"sv, U"轮"sv, U"页"sv,
     U"室"sv, U"厅"sv, U"勺"sv, U"匙"sv, U"汤匙"sv, U"茶匙"sv, U"瓣"sv, U"滴"sv, U"盘"sv,
-    U"分钱"sv, U"圈"sv,
+    U"分钱"sv, U"圈"sv, U"分"sv, U"球"sv,
 };
 
 // Words before a number that make it a code read digit by digit: 电话 010..., 编号 2024.
@@ -80,6 +83,7 @@ inline constexpr std::array kCodeWords = {
     U"车牌"sv, U"批号"sv, U"端口"sv, U"端口号"sv, U"port"sv, U"国道"sv, U"省道"sv, U"波音"sv,
     U"QQ号"sv, U"QQ群"sv, U"群号"sv, U"微信号"sv, U"ISBN"sv, U"订单号"sv, U"取件码"sv,
     U"提货码"sv, U"取餐码"sv, U"取货码"sv, U"账户"sv, U"房间号"sv, U"门牌号"sv, U"户号"sv,
+    U"HTTP"sv, U"错误码"sv, U"状态码"sv, U"chmod"sv, U"色号"sv,
 };
 
 // Words after a number of three or four digits that make it a room's, read digit by digit.
@@ -107,6 +111,7 @@ inline constexpr std::array kServiceNumbers = {
     "12306"sv, "12315"sv, "12345"sv, "12348"sv, "12369"sv, "12110"sv, "12121"sv, "12123"sv,
     "12333"sv, "12366"sv, "12358"sv, "10086"sv, "10010"sv, "95588"sv, "95599"sv,
     "95533"sv, "95555"sv, "95566"sv, "95559"sv, "95511"sv, "95518"sv, "95598"sv,
+    "618"sv,  // the shopping festival, 六一八
 };
 // The emergency numbers, digit by digit where an emergency or a call is spoken of (火警119,
 // 打120, 110报警), and a number elsewhere (110米栏, 得分120).

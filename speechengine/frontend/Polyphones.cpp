@@ -63,7 +63,7 @@ constexpr std::u32string_view kForSomeone[] = {
     U"着想", U"服务", U"加油", U"提供", U"工作", U"准备", U"付出", U"作出", U"做出", U"操心",
     U"担心", U"骄傲", U"自豪", U"高兴", U"欢呼", U"祈祷", U"鼓掌", U"庆祝", U"奋斗", U"努力",
     U"牺牲", U"效力", U"争光", U"买单", U"辩护", U"打工", U"贡献", U"祝福", U"助威", U"做",
-    U"干杯", U"办理", U"推荐", U"服务",
+    U"干杯", U"办理", U"推荐", U"服务", U"发放", U"感动", U"报答", U"看病", U"缴纳", U"治病",
 };
 
 // What is cut with 划 (划两刀, 划了一道口子), and what 倒 pours into or pours (倒一杯水,
@@ -73,12 +73,20 @@ constexpr std::u32string_view kVessels[] = {U"杯", U"碗", U"勺", U"瓶", U"�
                                             U"锅", U"盘", U"桶", U"碟", U"盏", U"匙"};
 constexpr std::u32string_view kLiquids[] = {U"水", U"油", U"酒", U"茶", U"汤", U"醋", U"奶"};
 
+// What comes in lines (这行代码).
+constexpr std::u32string_view kLinesOf[] = {U"代码", U"字", U"文字", U"命令", U"数据", U"注释",
+                                            U"诗", U"公式", U"日志"};
 // Debts one pays back (还信用卡, 还不上贷款), and what is measured (量一次体温).
 constexpr std::u32string_view kDebts[] = {U"信用卡", U"花呗", U"借呗", U"白条", U"房贷", U"车贷",
                                           U"贷款", U"网贷", U"利息", U"本金", U"欠款", U"账单"};
 constexpr std::u32string_view kMeasured[] = {U"体温", U"血压", U"身高", U"体重", U"血糖",
                                              U"尺寸", U"腰围"};
 constexpr std::u32string_view kWorkingDays[] = {U"工作日"};
+// Whom 为 does something for, right after it: 为企业减负, 为群众办实事.
+constexpr std::u32string_view kBeneficiaries[] = {
+    U"企业", U"群众", U"百姓", U"社会", U"国家", U"患者", U"孩子", U"学生", U"用户", U"客户",
+    U"家庭", U"员工", U"农民", U"老人", U"消费者", U"考生", U"乘客", U"读者", U"观众", U"居民"};
+constexpr std::u32string_view kForThat[] = {U"而奋斗", U"而努力", U"而战", U"而感动", U"而骄傲", U"而自豪"};
 // What 为 does something for, said right after it: 为避免停机, 为确保安全 ("in order to").
 constexpr std::u32string_view kInOrderTo[] = {U"避免", U"确保", U"防止", U"保障", U"保证",
                                               U"减少", U"方便", U"满足", U"纪念", U"庆祝",
@@ -88,6 +96,8 @@ constexpr std::u32string_view kImposed[] = {U"警告", U"拘留", U"暂扣", U"�
                                             U"罚金", U"有期徒刑", U"拘役", U"管制"};
 constexpr std::u32string_view kFrying[] = {U"金黄", U"酥脆", U"焦黄", U"分钟", U"秒", U"遍",
                                            U"油锅", U"定型", U"变色", U"浮起"};
+// What water rises over (没过膝盖).
+constexpr std::u32string_view kOverWhat[] = {U"膝盖", U"头顶", U"脚踝", U"腰", U"小腿", U"胸口", U"脖子"};
 // Settings a device is turned to (调至静音, 调到最大).
 constexpr std::u32string_view kSettings[] = {U"静音", U"震动", U"振动", U"最大", U"最小",
                                              U"最高", U"最低", U"模式", U"频道"};
@@ -121,7 +131,10 @@ bool BehindInClause(const Context& c, std::u32string_view set, std::size_t reach
 bool IsSetting(const Context& c) {
   std::size_t k = c.i + 2;
   while (k < c.s.size() && IsNumeral(c.s[k])) ++k;
-  if (k > c.i + 2 && k < c.s.size() && IsOneOf(c.s[k], U"度档格级倍摄华")) return true;
+  if (k > c.i + 2 && k < c.s.size() && IsOneOf(c.s[k], U"度档格级倍摄华点")) return true;
+  if (c.s.substr(c.i + 2).starts_with(U"百分之")) return true;  // 调到百分之五十
+  // 分辨率调到一九二零乘一零八零: a size
+  if (k > c.i + 2 && k < c.s.size() && c.s[k] == U'乘') return true;
   return AheadInClause(c, kSettings, 2, 2);
 }
 
@@ -131,6 +144,12 @@ bool NamesAs(const Context& c) {
     if (IsOneOf(c.s[k - 1], U"以认评选称封视立列推奉") && c.s[k] != U'为') return true;
   }
   return false;
+}
+
+// Whether 该行 ending before `end` is "the bank" (该行不良贷款率, 该行行长) rather than "will do"
+// or "to do" (这下该行了吧, 不该行此险招).
+bool IsBankAfterGai(std::u32string_view s, std::size_t end) {
+  return end < s.size() && !IsOneOf(s[end], U"了吗吧呢啊此");
 }
 
 // The reading of a polyphone the dictionary's words leave open, from its neighbours. Each
@@ -158,27 +177,33 @@ std::string_view ContextRule(const Context& c) {
       return "men5";
     case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
       if ((c.alone || c.wordStart) && (nextIn(U"你您我他她它将") || (next == U'大' && c.Next(2) == U'家'))) return "wei4";
-      if ((c.alone || c.wordStart) && c.previousTag != format::WordTag::kVerb &&
-          AheadInClause(c, kInOrderTo, 1, 1)) {
+      if ((c.alone || c.wordStart) && c.previousTag != format::WordTag::kVerb && !NamesAs(c) &&
+          (AheadInClause(c, kInOrderTo, 1, 1) || AheadInClause(c, kBeneficiaries, 1, 1))) {
         return "wei4";  // (辟为纪念馆 is "into")
       }
       // 为人民, 为人类, 为人提供咨询: for; 为人正直, 为人师表: as a person
       if ((c.alone || c.wordStart) && next == U'人') {
-        const bool forThem = IsOneOf(c.Next(2), U"民们类") || AheadInClause(c, kForSomeone, 2, 10);
+        // (注册资本为人民币 is "is")
+        const bool forThem = (IsOneOf(c.Next(2), U"民们类") && !(c.Next(2) == U'民' && c.Next(3) == U'币')) ||
+                             AheadInClause(c, kForSomeone, 2, 10);
         return forThem ? "wei4" : "wei2";
       }
       if (prevIn(U"因") || ((c.alone || c.wordStart) && nextIn(U"了何什此啥国民"))) return "wei4";
       // 评为, 改为: "as" after a verb; 以X为Y, 选他为代表, 为期, 为主
+      if ((c.alone || c.wordStart) && AheadInClause(c, kForThat, 2, 12)) return "wei4";  // 为实现目标而奋斗
       if (!c.alone || c.previousTag == format::WordTag::kVerb || nextIn(U"主首期止准宜由例题") ||
           NamesAs(c)) {
         return "wei2";
       }
       // Someone between 为 and the verb: 为人民服务 (宗旨为服务大众 is "is", and so is
-      // 公示期为五个工作日).
+      // 公示期为五个工作日); 为实现目标而奋斗.
       if (AheadInClause(c, kWorkingDays, 1, 10)) return "wei2";
-      return AheadInClause(c, kForSomeone, 2, 10) ? "wei4" : "wei2";
+      return AheadInClause(c, kForSomeone, 2, 10) || AheadInClause(c, kForThat, 2, 12) ? "wei4"
+                                                                                       : "wei2";
     case U'长':  // 长大, 校长, 长痘: to grow, the head of
-      if (c.alone && prevIn(U"很太挺真最更多") && !nextIn(U"大高出成满")) return "chang2";  // 长得很长
+      // 很长脸, 太长个子: gains; 长得很长: long
+      if (c.alone && prevIn(U"很太挺真") && nextIn(U"脸个见知本")) return "zhang3";
+      if (c.alone && prevIn(U"很太挺真最更多") && !nextIn(U"大高出成满")) return "chang2";
       if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮")) return "zhang3";
       if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
       return "chang2";
@@ -195,13 +220,20 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && next == U'\0' && c.i > 0) return "huan2";
       // 每月还信用卡, 还不上贷款 (他还没有贷款 is "still")
       if (!nextIn(U"没有是在要想能会可") && AheadInClause(c, kDebts, 1, 4)) return "huan2";
-      // 应还金额, 账单待还, 到期还本, 还上了, 去还一下
-      if (prevIn(U"应待未已") && (next == U'\0' || nextIn(U"金款"))) return "huan2";
+      // 她还给我打了个电话: also (把书还给我 gives back)
+      if (next == U'给' && IsOneOf(c.Next(2), U"你我他她") && IsOneOf(c.Next(3), U"打发买做带讲写介留寄找")) {
+        return "hai2";
+      }
+      // 应还金额, 账单待还, 到期还本, 还上了, 去还一下, 欠债不还, 该还的钱
+      if (prevIn(U"应待未已该不") && (next == U'\0' || nextIn(U"金款的被") || IsNumeral(next))) {
+        return "huan2";
+      }
       if (next == U'本' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"付金"))) return "huan2";
       if (next == U'上' && c.Next(2) == U'了') return "huan2";
       if (prevIn(U"去来") && next == U'一' && c.Next(2) == U'下') return "huan2";
       if (prev == U'没' && c.Previous(2) == U'还' && nextIn(U"完清")) return "huan2";
-      return nextIn(U"给钱债款书清乡俗原击手") || prevIn(U"归偿送退交返奉生") ? "huan2" : "hai2";
+      if (prev == U'生' && nextIn(U"的者率")) return "huan2";  // 生还的希望 (医生还没来 is "still")
+      return nextIn(U"给钱债款书清乡俗原击手") || prevIn(U"归偿送退交返奉") ? "huan2" : "hai2";
     case U'重':
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
                                                                                    : "zhong4";
@@ -218,6 +250,8 @@ std::string_view ContextRule(const Context& c) {
     case U'数':  // 数一数, 数了数, 数不清, 数到十: to count
       // 数对了, 数错了: counted (这个数对吗 is a number)
       if (nextIn(U"对错") && c.Next(2) == U'了') return "shu3";
+      // 线程数不宜过多, 连接数不能太大: a number (数不清, 数不过来 count)
+      if (next == U'不' && !IsOneOf(c.Next(2), U"清胜过完尽到")) return "shu4";
       if (nextIn(U"了着过不清到得一钱星") ||
           ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) {
         return "shu3";
@@ -241,9 +275,11 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"阳气夕晖霞露暮思") || prevIn(U"今明") ? "zhao1" : "chao2";
     case U'转':  // 不停地转, 绕着太阳转, 转着, 一千四百转: to spin (钱已转, 求转 transfer)
       if (c.alone && next == U'\0' &&
-          (prevIn(U"地团乱直") || BehindInClause(c, U"绕围", 8))) {
+          (prevIn(U"地团乱直在") || BehindInClause(c, U"绕围", 8))) {
         return "zhuan4";
       }
+      // 风扇转得很厉害, 轮子转得很快: spinning
+      if (c.alone && next == U'得' && BehindInClause(c, U"扇轮盘陀螺", 4)) return "zhuan4";
       // 转着, 三千转 (画面一转 and 我不转了 turn or transfer)
       if (c.alone && (next == U'着' || (IsNumeral(prev) && prev != U'一'))) return "zhuan4";
       return nextIn(U"动圈速盘悠椅台子") || prevIn(U"旋打自公倒空") ? "zhuan4" : "zhuan3";
@@ -252,7 +288,12 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"军领士官帅") || prevIn(U"名主武猛老少中上干小女良败战悍骁勇爱") ? "jiang4"
                                                                                       : "jiang1";
     case U'背':
-      return nextIn(U"包负着起债") || (c.alone && next == U'在') ? "bei1" : "bei4";
+      if (next == U'着' && c.Next(2) == U'手') return "bei4";  // 背着手: hands behind the back
+      // 背在背上, 背在肩上: carried (双手背在身后 is held behind)
+      if (c.alone && next == U'在' && IsOneOf(c.Next(3), U"上") && IsOneOf(c.Next(2), U"背肩身")) {
+        return "bei1";
+      }
+      return nextIn(U"包负着起债") ? "bei1" : "bei4";
     case U'假':
       return nextIn(U"期日条") || prevIn(U"放休请度病年暑寒婚产事") ? "jia4" : "jia3";
     case U'传':  // 列传, 自传: a biography
@@ -263,6 +304,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && (nextIn(U"小大高低升降成好亮暗") || ((next == U'到' || next == U'至') && IsSetting(c)))) {
         return "tiao2";
       }
+      if (next == U'结' && c.Next(2) == U'构') return "tiao2";  // 调结构
       return nextIn(U"节整和解控剂味制配皮教理试停侃戏料匀养适校") ? "tiao2" : "diao4";
     case U'地':  // 慢慢地走: the adverbial particle after an adverb or adjective
       // 开心地笑, 激动地说: a word of feeling (tagged as a verb) before a verb (安置地建起了 is a
@@ -280,6 +322,8 @@ std::string_view ContextRule(const Context& c) {
           c.previousTag != format::WordTag::kPronoun) {
         return "de5";
       }
+      // 原原本本地, 一张张地, 仔仔细细地: a doubled word of manner
+      if (c.alone && c.i >= 2 && prev == c.Previous(2) && !IsNumeral(prev) && next != U'\0') return "de5";
       // 一个一个地, 一步一步地: one by one
       if (c.alone && c.i >= 4 && c.Previous(2) == U'一' && c.Previous(4) == U'一' &&
           c.Previous(1) == c.Previous(3)) {
@@ -292,6 +336,7 @@ std::string_view ContextRule(const Context& c) {
                  : "de5";
     case U'得':  // 跑得快: the complement particle after a verb or adjective; 我得走: must
       if (next == U'\0') return prev == U'了' ? "de5" : "de2";  // 了得
+      if (c.alone && next == U'的' && c.i > 0) return "de2";  // 他得的是阑尾炎: what he got
       // 他得了第一名: won (but 吃得了 and 好得了, after a verb or an adjective, are "can")
       if (c.alone && next == U'了' && c.Next(2) != U'解' && c.previousTag != format::WordTag::kVerb &&
           c.previousTag != format::WordTag::kAdjective) {
@@ -328,6 +373,8 @@ std::string_view ContextRule(const Context& c) {
         return "zhong4";
       }
       if (c.alone && prevIn(U"考猜射")) return "zhong4";
+      // 十八投十一中, 投篮十二中七: shots made
+      if (c.alone && IsNumeral(prev) && BehindInClause(c, U"投", 6)) return "zhong4";
       return WrittenUsage(c.s[c.i]);
     case U'觉':  // 睡了一觉, 睡个好觉: a sleep
       return c.alone && (prevIn(U"一两几个午懒") || (prev == U'好' && c.Previous(2) == U'个'))
@@ -359,6 +406,9 @@ std::string_view ContextRule(const Context& c) {
     case U'撒':  // 撒上一点盐, 撒点盐: to sprinkle (撒谎, 撒点娇, 把网撒进海里 are sa1)
       if (c.alone && next == U'点') return IsOneOf(c.Next(2), U"盐糖粉葱胡面芝香孜") ? "sa3" : "sa1";
       if (c.alone && next == U'一' && IsOneOf(c.Next(2), U"层把些点小")) return "sa3";  // 撒一层可可粉
+      // 种子撒在地里, 撒了一地: scattered (把气撒在我身上 vents)
+      if (c.alone && next == U'在' && !BehindInClause(c, U"气火", 4)) return "sa3";
+      if (c.alone && next == U'了' && c.Next(2) == U'一' && c.Next(3) == U'地') return "sa3";
       return c.alone && nextIn(U"上些盐糖满入") ? "sa3" : "sa1";
     case U'什':
       return nextIn(U"么麽") ? "shen2" : "shi2";
@@ -371,7 +421,8 @@ std::string_view ContextRule(const Context& c) {
     case U'率':  // 率部, 率军: to lead
       return nextIn(U"部军兵众师领队舰") ? "shuai4" : "lv4";
     case U'划':  // 划船, 划两刀, 划了一道口子, 划伤: to row, to cut (划线, 划一下重点 mark)
-      if (c.alone && (nextIn(U"伤破开") || AheadInClause(c, kCuts, 1, 4))) return "hua2";
+      if (c.alone && (nextIn(U"伤破开着动屏") || AheadInClause(c, kCuts, 1, 4))) return "hua2";
+      if (c.alone && prev == U'被' && nextIn(U"了伤破")) return "hua2";  // 被纸划了
       return nextIn(U"船桨水行艇") ? "hua2" : "hua4";
     case U'倒':  // 倒一杯水, 倒在碗里: to pour; 他倒不怕, 这倒挺好: rather (摔倒, 树倒了 fall)
       if (c.alone && (IsNumeral(next) || nextIn(U"些点") || (next == U'了' && IsNumeral(c.Next(2)))) &&
@@ -379,6 +430,13 @@ std::string_view ContextRule(const Context& c) {
         return "dao4";
       }
       if (c.alone && next == U'在' && AheadInClause(c, kVessels, 2, 4)) return "dao4";
+      // 倒了出来, 书拿倒了, 把垃圾倒了: poured out, upside down, thrown away
+      if (c.alone && next == U'了' && c.Next(2) == U'出') return "dao4";
+      if (c.alone && prevIn(U"拿放挂贴戴") && next == U'了') return "dao4";
+      if (c.alone && next == U'了' && BehindInClause(c, U"把", 6) &&
+          !prevIn(U"碰推撞打摔踢绊吹刮砍撞压扳")) {
+        return "dao4";
+      }
       // 倒进碗里, 倒出来, 倒茶, 倒过来: poured, or turned the other way
       if (c.alone && (nextIn(U"进出入满茶水酒油汤醋") ||
                       (next == U'过' && IsOneOf(c.Next(2), U"来去")))) {
@@ -404,13 +462,17 @@ std::string_view ContextRule(const Context& c) {
     case U'啦':
       return next == U'\0' ? "la5" : "la1";
     case U'薄':  // 纸很薄, 薄薄的: thin, said of a thing (薄弱, 单薄 and the surname are bo2)
-      return c.alone && (prevIn(U"很太更越较真好最挺么多得") || nextIn(U"的了薄得些")) ? "bao2" : "bo2";
+      return c.alone && (prevIn(U"很太更越较真好最挺么多得点偏") || nextIn(U"的了薄得些")) ? "bao2" : "bo2";
     case U'削':  // 削苹果, 削铅笔: to pare (削弱, 削减, 削去官职 are xue1)
       return c.alone && nextIn(U"皮苹梨铅土") ? "xiao1" : "xue1";
     case U'屏':  // 屏住呼吸: to hold (the breath)
       return nextIn(U"住息气") ? "bing3" : "ping2";
     case U'系':  // 系鞋带, 系好安全带: to tie
-      return c.alone && (nextIn(U"鞋领好着住带扣") || (next == U'一' && c.Next(2) == U'下')) ? "ji4" : "xi4";
+      // (我们系一下午都在开会 is a department)
+      return c.alone && (nextIn(U"鞋领好着住带扣") ||
+                         (next == U'一' && c.Next(2) == U'下' && !IsOneOf(c.Next(3), U"午子")))
+                 ? "ji4"
+                 : "xi4";
     case U'量':  // 量一量, 量了量, 量体温, 帮他量身高: to measure (流量过大, 涌量一 stay liang4)
       if (c.alone && (((next == U'一' || next == U'了') && c.Next(2) == U'量') ||
                       ((prev == U'一' || prev == U'了') && c.Previous(2) == U'量') ||
@@ -423,9 +485,16 @@ std::string_view ContextRule(const Context& c) {
       }
       return "liang4";
     case U'教':  // 教他写字, 教人求真: to teach someone
+      // 教了我们三年, 教语文: taught
+      if (c.alone && next == U'了' && IsOneOf(c.Next(2), U"你我他她")) return "jiao1";
+      if (c.alone && IsOneOf(next, U"语数英物化生政史地音体美") && IsOneOf(c.Next(2), U"文学语理物治史乐育术")) {
+        return "jiao1";
+      }
       return c.alone && nextIn(U"你我他她它人孩") ? "jiao1" : "jiao4";
-    case U'行':  // 该行不良贷款率: the bank
-      if (c.alone && prev == U'该' && c.previousLength == 1) return "hang2";
+    case U'行':  // 该行不良贷款率: the bank (这下该行了吧 is "will do")
+      if (c.alone && prev == U'该' && c.previousLength == 1) return IsBankAfterGai(c.s, c.i + 1) ? "hang2" : "xing2";
+      // 这行代码, 那行字: a line (这行不通 won't do)
+      if (c.alone && prevIn(U"这那每哪首末") && AheadInClause(c, kLinesOf, 1, 1)) return "hang2";
       // 一行字, 三行代码, 第一行, 这一行: a line; 一行人, 我们一行抵达: a party
       if (!IsCountedLine(c.s, c.i) || (!c.alone && c.wordStart)) return WrittenUsage(c.s[c.i]);
       if (prev != U'一') return "hang2";
@@ -435,21 +504,28 @@ std::string_view ContextRule(const Context& c) {
                  : "xing2";
     case U'炸':  // 炸至金黄, 复炸, 慢慢炸: to deep-fry (爆炸, 炸毁, 气炸了 burst)
       if (c.alone && (prevIn(U"油复煎慢") || nextIn(U"至好熟透脆酥") ||
+                      (next == U'一' && c.Next(2) == U'下') ||
                       AheadInClause(c, kFrying, 1, 6))) {
         return "zha2";
       }
       return WrittenUsage(c.s[c.i]);
     case U'粘':  // 粘在一起, 粘锅, 粘了胶水: to stick (粘稠, 粘液 are nian2)
-      return c.alone && nextIn(U"在锅底了上住到满着成") ? "zhan1" : WrittenUsage(c.s[c.i]);
+      // (这米饭太粘了 is sticky, nian2)
+      return c.alone && nextIn(U"在锅底了上住到满着成") && !prevIn(U"很太挺真点有好得")
+                 ? "zhan1"
+                 : WrittenUsage(c.s[c.i]);
     case U'弹':  // 弹钢琴, 没人弹了, 会弹: to play or to flick; the noun (子弹) is dan4
       // (拆弹专家, 着弹点 and 火箭弹 are shells)
       return c.alone && (nextIn(U"钢吉琴奏得了过着首曲起出开到下") || prevIn(U"会能人去来要想在"))
                  ? "tan2"
                  : WrittenUsage(c.s[c.i]);
     case U'没':  // 加水没过排骨: to cover (没过多久 is "not yet")
-      return next == U'过' && prevIn(U"水汤油") ? "mo4" : WrittenUsage(c.s[c.i]);
+      // 没过膝盖, 没过头顶: up over
+      return next == U'过' && (prevIn(U"水汤油") || AheadInClause(c, kOverWhat, 2, 2)) ? "mo4"
+                                                                                   : WrittenUsage(c.s[c.i]);
     case U'哄':  // 哄孩子睡觉: to coax (哄堂大笑 hong1, 起哄 hong4)
-      return c.alone && nextIn(U"孩他她我你宝人小") ? "hong3" : WrittenUsage(c.s[c.i]);
+      if (c.alone && next == U'了' && IsOneOf(c.Next(2), U"半好一")) return "hong3";  // 哄了半天
+      return c.alone && nextIn(U"孩他她我你宝人小好睡") ? "hong3" : WrittenUsage(c.s[c.i]);
     case U'当':  // 把键盘当床睡, 把他当朋友: to take for
       // (把女儿嫁到他家来当媳妇 is to become)
       return c.alone && BehindInClause(c, U"把将", 6) && !nextIn(U"时天年初中") && !prevIn(U"来去")
@@ -458,7 +534,7 @@ std::string_view ContextRule(const Context& c) {
     case U'剥':  // 剥皮, 剥鸡蛋: to peel, said alone (剥削, 剥夺, 剥落 are bo1)
       return c.alone ? "bao1" : WrittenUsage(c.s[c.i]);
     case U'吐':  // 吐了一路, 想吐: to vomit (吐了口气, 吐槽 tu3)
-      if (c.alone && (prevIn(U"呕想要狂又") ||
+      if (c.alone && (prevIn(U"呕想要狂又") || next == U'得' ||
                       (next == U'了' && (c.Next(2) == U'\0' ||
                                          (c.Next(2) == U'一' && IsOneOf(c.Next(3), U"路地身")))))) {
         return "tu4";
@@ -471,6 +547,8 @@ std::string_view ContextRule(const Context& c) {
                                                                                 : WrittenUsage(c.s[c.i]);
     case U'勒':  // 勒得太紧, 勒红了: to tie tight (勒索, 勒令 are le4)
       return c.alone && nextIn(U"得紧住死着红出") ? "lei1" : WrittenUsage(c.s[c.i]);
+    case U'发':  // 掉发, 伤发, 发质, 发量: hair (发现, 出发 are fa1)
+      return c.alone && (prevIn(U"掉伤护洗染烫脱") || nextIn(U"质量梢丝")) ? "fa4" : WrittenUsage(c.s[c.i]);
     case U'卷':
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:
@@ -491,12 +569,26 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   const std::u32string_view word = s.substr(segment.start, segment.length);
   const std::size_t end = segment.start + segment.length;
   if (word == U"空行") return k == 0 ? "kong4" : "hang2";
-  // 大夫 is the doctor (王大夫, 大夫说), but an old office after a state, a rank or the office's
-  // name (郑国大夫, 上大夫, 光禄大夫, 谏议大夫).
-  if (word == U"大夫" && segment.start > 0 &&
-      IsOneOf(s[segment.start - 1], U"国禄议部功史卿士谏闾官侯中上下直德政散务")) {
-    return k == 0 ? "da4" : "fu1";
+  if (word == U"该行" && k == 1) return IsBankAfterGai(s, end) ? "hang2" : "xing2";
+  // 她还给我打了个电话: also (把书还给我 gives it back)
+  if (word == U"还给" && k == 0 && end + 1 < s.size() && IsOneOf(s[end], U"你我他她") &&
+      IsOneOf(s[end + 1], U"打发买做带讲写介留寄找")) {
+    return "hai2";
   }
+  // 大夫 is the doctor (王大夫, 大夫说), but an old office after a state, a rank or the office's
+  // name (郑国大夫, 上大夫, 光禄大夫, 谏议大夫), and of a state or a king (楚国的大夫, 越王勾践的
+  // 大夫, 在鲁国做过大夫).
+  if (word == U"大夫" && segment.start > 0) {
+    const std::size_t start = segment.start;
+    const bool office = IsOneOf(s[start - 1], U"国禄议部功史卿士谏闾官侯中上下直德政散务");
+    const std::u32string_view before = s.substr(start >= 8 ? start - 8 : 0, start >= 8 ? 8 : start);
+    const bool ofAState = before.find_first_of(U"国王") != std::u32string_view::npos &&
+                          (s[start - 1] == U'的' || s[start - 1] == U'做' ||
+                           (s[start - 1] == U'过' && start >= 2 && s[start - 2] == U'做'));
+    if (office || ofAState) return k == 0 ? "da4" : "fu1";
+  }
+  // 背着手: hands held behind the back, not 着手 "to set about".
+  if (word == U"着手" && segment.start > 0 && s[segment.start - 1] == U'背') return k == 0 ? "zhe5" : "shou3";
   if (word == U"花都" && k == 1) {
     const bool flowersAll = end < s.size() && IsOneOf(s[end], U"开谢落盛很是不没已会要被还也");
     return flowersAll ? "dou1" : std::string_view();

@@ -58,15 +58,21 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
     return true;
   }
   if (next == U'月' || next == U'号' || next == U'楼') return true;
-  // 一层 as a floor (住在一层, 一层是大厅); a layer (铺一层, 厚厚的一层冰) takes the sandhi.
+  // 一层 as a floor (住在一层, 地下一层, 商场一层有, 一层为门诊大厅); a layer (铺一层, 厚厚的一层冰)
+  // takes the sandhi, and so does 更上一层楼.
   if (next == U'层') {
-    return IsOneOf(previous, U"在住到第楼") || (i + 2 < s.size() && IsOneOf(s[i + 2], U"楼大以到至、和是的"));
+    const char32_t after = i + 2 < s.size() ? s[i + 2] : U'\0';
+    if (previous == U'上' && after == U'楼') return false;
+    return IsOneOf(previous, U"在住到第楼下院盘店馆舍场厦房") || IsOneOf(after, U"楼大以到至、和是的为有带可住设");
   }
-  // Firsts and ranks: 一型, 一审, 一季度, 一级医院, 一线城市 (上一级, 降了一级 and 一线希望
-  // count one).
+  // Firsts and ranks: 一型, 一审, 一季度, 一级医院 (上一级 and 降了一级 count one).
   if (next == U'型' || next == U'审' || (next == U'季' && HasAt(s, i + 2, U"度"))) return true;
+  // 一年级, 市一中: the first grade, the first school of a town.
+  if (next == U'年' && HasAt(s, i + 2, U"级")) return true;
+  if (next == U'中' && IsOneOf(previous, U"市县区省镇")) return true;
   if (next == U'级' && !IsOneOf(previous, U"上下高低更升提降了")) return true;
-  if (next == U'线' && i + 2 < s.size() && IsOneOf(s[i + 2], U"城员品医岗明工人队教干操阵")) return true;
+  // 一线 is the front line (一线城市, 奋战在一线), except a thread of hope or light (一线希望).
+  if (next == U'线') return !(i + 2 < s.size() && IsOneOf(s[i + 2], U"希生光之天曙"));
   if (next == U'日' && previous == U'月') return true;  // 一月一日
   // 一日到十日, 从一日起: the first of the month.
   if (next == U'日' && i + 2 < s.size() && IsOneOf(s[i + 2], U"到至起、")) return true;

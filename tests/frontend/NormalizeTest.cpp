@@ -104,10 +104,18 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     // Months and hours padded with a zero, as bank messages write them; quarters.
     Case{"于06月15日消费", "于六月十五日消费"}, Case{"08时30分", "八时三十分"},
     Case{"还款日为07/10", "还款日为七月十日"}, Case{"3/4杯", "四分之三杯"},
-    Case{"2024Q1净利润", "二零二四年第一季度净利润"}));
+    Case{"2024Q1净利润", "二零二四年第一季度净利润"}, Case{"2024Q1季度报告", "二零二四年第一季度报告"},
+    Case{"今天00时起", "今天零时起"}, Case{"我是99年的。", "我是九九年的。"},
+    Case{"（2023）京0105民初123号", "（二零二三）京零一零五民初一百二十三号"},
+    Case{"《情人节杀手》（1999）中", "《情人节杀手》（一九九九）中"}));
 
 INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"3:45", "三点四十五分"},
+    // Points, goals and minutes count with 两; a clock's minute and a fraction do not.
+    Case{"还剩2分15秒", "还剩两分十五秒"}, Case{"每小题2分", "每小题两分"}, Case{"落后2球", "落后两球"},
+    Case{"8点2分", "八点二分"}, Case{"2分之1", "二分之一"},
+    // A race's hundredths after its seconds.
+    Case{"跑出了9秒83", "跑出了九秒八三"}, Case{"1分56秒12", "一分五十六秒一二"},
     Case{"12:00", "十二点"},
     Case{"2:30", "两点三十分"},
     Case{"8:05", "八点零五分"},
@@ -209,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"1.8m", "一点八米"},
     Case{"15cm", "十五厘米"},
     Case{"0.3mm", "零点三毫米"},
-    Case{"叶酸0.4mg/d", "叶酸零点四毫克每日"}, Case{"维生素B12 500μg", "维生素B十二 五百微克"},
+    Case{"叶酸0.4mg/d", "叶酸零点四毫克每日"}, Case{"15㎡的房间", "十五平方米的房间"},
+    Case{"12GB+256GB", "十二吉字节加两百五十六吉字节"}, Case{"维生素B12 500μg", "维生素B十二 五百微克"},
     Case{"30ng/mL", "三十纳克每毫升"}, Case{"预计飞行2h10min", "预计飞行两小时十分钟"},
     Case{"费率为1.20%/年", "费率为百分之一点二零每年"}, Case{"血压90/60毫米汞柱", "血压九十/六十毫米汞柱"},
     Case{"100m²", "一百平方米"},
@@ -291,7 +300,11 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"贵州茅台（600519）", "贵州茅台（六零零五一九）"}, Case{"（100000元）", "（十万元）"},
     Case{"我的房间号是1208", "我的房间号是一二零八"},
     Case{"拨打了120。", "拨打了一二零。"}, Case{"他打了120分", "他打了一百二十分"},
-    Case{"请拨打120或110", "请拨打一二零或一一零"}));
+    Case{"请拨打120或110", "请拨打一二零或一一零"},
+    Case{"账户1200万户", "账户一千二百万户"}, Case{"账户12个月未使用", "账户十二个月未使用"},
+    Case{"今年618活动", "今年六一八活动"}, Case{"访问localhost:8080", "访问localhost:八零八零"},
+    Case{"404错误", "四零四错误"}, Case{"HTTP 401", "HTTP 四零一"}, Case{"chmod 755", "chmod 七五五"},
+    Case{"色号#999", "色号#九九九"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3+5=8", "三加五等于八"},
@@ -317,6 +330,9 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"2^10=1024", "二的十次方等于一千零二十四"}, Case{"3×10⁸", "三乘十的八次方"},
     Case{"10^-3", "十的负三次方"}, Case{"x²-4x+3", "x的平方减四x加三"},
     Case{"血糖<3.9mmol/L", "血糖小于三点九毫摩尔每升"}, Case{"年龄>60岁", "年龄大于六十岁"},
+    Case{"爱你<3", "爱你<三"}, Case{"5-2等于几？", "五减二等于几？"},
+    Case{"调整为4.2:38.5:57.3", "调整为四点二比三十八点五比五十七点三"},
+    Case{"在Windows 10/11下", "在Windows 十/十一下"},
     Case{"<b>粗体</b>", "<b>粗体</b>"},
     Case{"ax-4=0", "ax减四等于零"}, Case{"COVID-19=新冠", "COVID-十九等于新冠"}, Case{"√2≈1.414", "根号二约等于一点四一四"}));
 

@@ -456,13 +456,18 @@ void CorrectTerraWords(Sources& sources) {
       {"弹钢琴", "tan2 gang1 qin2"}, {"弹吉他", "tan2 ji2 ta1"},
       {"萝卜", "luo2 bo5"},     {"剥皮", "bao1 pi2"},     {"鱼干", "yu2 gan1"},
       {"下载", "xia4 zai4"},    {"好久不见", "hao3 jiu3 bu4 jian4"},
-      {"中行", "zhong1 hang2"}, {"国有大行", "guo2 you3 da4 hang2"}, {"该行", "gai1 hang2"},
+      {"中行", "zhong1 hang2"}, {"国有大行", "guo2 you3 da4 hang2"},
       {"张中行", "zhang1 zhong1 xing2"}, {"吴中行", "wu2 zhong1 xing2"}, {"徐中行", "xu2 zhong1 xing2"},
       {"中签率", "zhong4 qian1 lv4"},
       {"士大夫", "shi4 da4 fu1"}, {"卿大夫", "qing1 da4 fu1"}, {"御史大夫", "yu4 shi3 da4 fu1"},
       {"史大夫", "shi3 da4 fu1"}, {"谏大夫", "jian4 da4 fu1"}, {"三闾大夫", "san1 lv2 da4 fu1"},
       {"上官大夫", "shang4 guan1 da4 fu1"}, {"五羖大夫", "wu3 gu3 da4 fu1"},
-      {"横财", "heng4 cai2"},   {"塞进", "sai1 jin4"},    {"塞入", "sai1 ru4"},     {"加塞", "jia1 sai1"},
+      {"横财", "heng4 cai2"},   {"塞进", "sai1 jin4"},    {"弹窗", "tan2 chuang1"},
+      {"撒盐", "sa3 yan2"},     {"重试", "chong2 shi4"},  {"重装", "chong2 zhuang1"},
+      {"重构", "chong2 gou4"},  {"重置", "chong2 zhi4"},  {"洗发水", "xi3 fa4 shui3"},
+      {"护发素", "hu4 fa4 su4"}, {"护发", "hu4 fa4"},    {"洗发", "xi3 fa4"},
+      {"发梢", "fa4 shao1"},    {"回弹", "hui2 tan2"},    {"电钻", "dian4 zuan4"},
+      {"薄款", "bao2 kuan3"},   {"背着手", "bei4 zhe5 shou3"},    {"塞入", "sai1 ru4"},     {"加塞", "jia1 sai1"},
       {"亡国大夫", "wang2 guo2 da4 fu1"}, {"中散大夫", "zhong1 san3 da4 fu1"},
       {"光禄大夫", "guang1 lu4 da4 fu1"}, {"金紫光禄大夫", "jin1 zi3 guang1 lu4 da4 fu1"},
       {"刑不上大夫", "xing2 bu4 shang4 da4 fu1"}, {"子大夫", "zi3 da4 fu1"},
@@ -490,11 +495,12 @@ void ReadJieba(const std::string& path, Sources& sources) {
 }
 
 // Words that would swallow a character of a commoner word beside them: 部将 (a general's
-// officers) takes the 部 of 财政部将发行 (the ministry will issue), and words that begin with
-// 地 take the particle of 慢慢地走了, 渐渐地被遗忘, 慢慢地拉开. Without them, 其部将 and 地被植物
-// are read character by character, and the context rules still read them right.
+// officers) takes the 部 of 财政部将发行 (the ministry will issue), words that begin with 地
+// take the particle of 慢慢地走了, 渐渐地被遗忘 and 慢慢地拉开, and 生还 (to survive) takes the
+// 生 of 医生还没来. Without them, 其部将, 地被植物 and 他生还了 are read character by character,
+// and the context rules still read them right.
 void DropMisleadingWords(Sources& sources) {
-  for (const char* word : {"部将", "地走了", "地走动", "地被", "地拉"}) {
+  for (const char* word : {"部将", "地走了", "地走动", "地被", "地拉", "生还"}) {
     sources.jiebaWords.erase(word);
     sources.terraWords.erase(word);
   }

@@ -240,6 +240,36 @@ INSTANTIATE_TEST_SUITE_P(Kitchen, PolyphoneTest, testing::Values(
     Case{"一条横线", "yi1 tiao2 heng2 xian4"}, Case{"绳子勒得太紧", "sheng2 zi5 lei1 de5 tai4 jin3"},
     Case{"敲诈勒索", "qiao1 zha4 le4 suo3"}));
 
+// Shop pages, software, sport and school: 重 again, 发 hair, 行 a line of text, 教 to teach,
+// 转 to spin, 数 a number before 不, 中 shots made, 调 to a setting, 为 for whom; and where the
+// same rules must keep the other reading.
+INSTANTIATE_TEST_SUITE_P(ShopsAndSoftware, PolyphoneTest, testing::Values(
+    Case{"请重试一次", "qing3 chong2 shi4 yi1 ci4"}, Case{"重置密码", "chong2 zhi4 mi4 ma3"},
+    Case{"这款洗发水", "zhe4 kuan3 xi3 fa4 shui3"}, Case{"不伤发", "bu4 shang1 fa4"},
+    Case{"发质很好", "fa4 zhi4 hen3 hao3"}, Case{"这次发现", "zhe4 ci4 fa1 xian4"},
+    Case{"被子有点薄", "bei4 zi5 you3 dian3 bao2"},
+    Case{"把这行代码注释掉", "ba3 zhe4 hang2 dai4 ma3 zhu4 shi4 diao4"},
+    Case{"这行不通", "zhe4 xing2 bu5 tong1"},
+    Case{"数学老师教了我们三年", "shu4 xue2 lao3 shi1 jiao1 le5 wo3 men5 san1 nian2"},
+    Case{"她在学校教语文", "ta1 zai4 xue2 xiao4 jiao1 yu3 wen2"},
+    Case{"风扇一直在转", "feng1 shan4 yi1 zhi2 zai4 zhuan4"},
+    Case{"线程数不宜过多", "xian4 cheng2 shu4 bu4 yi2 guo4 duo1"},
+    Case{"数不清的星星", "shu3 bu5 qing1 de5 xing1 xing1"},
+    Case{"他全场18投11中", "ta1 quan2 chang3 shi2 ba1 tou2 shi2 yi1 zhong4"},
+    Case{"把闹钟调到7点", "ba3 nao4 zhong1 tiao2 dao4 qi1 dian3"},
+    Case{"稳增长、调结构", "wen3 zeng1 zhang3 tiao2 jie2 gou4"},
+    Case{"为企业排忧解难", "wei4 qi3 ye4 pai2 you1 jie3 nan4"}, Case{"以企业为主体", "yi3 qi3 ye4 wei2 zhu3 ti3"},
+    Case{"注册资本为人民币", "zhu4 ce4 zi1 ben3 wei2 ren2 min2 bi4"},
+    Case{"要为实现目标而奋斗", "yao4 wei4 shi2 xian4 mu4 biao1 er2 fen4 dou4"},
+    Case{"这下该行了吧", "zhe4 xia4 gai1 xing2 le5 ba5"}, Case{"该行不良贷款率", "gai1 hang2 bu4 liang2 dai4 kuan3 lv4"},
+    Case{"他双手背在身后", "ta1 shuang1 shou3 bei4 zai4 shen1 hou4"}, Case{"他背着手", "ta1 bei4 zhe5 shou3"},
+    Case{"屈原是楚国的大夫", "qu1 yuan2 shi4 chu3 guo2 de5 da4 fu1"},
+    Case{"孔子曾在鲁国做过大夫", "kong3 zi3 ceng2 zai4 lu3 guo2 zuo4 guo4 da4 fu1"},
+    Case{"这米饭太粘了", "zhe4 mi3 fan4 tai4 nian2 le5"}, Case{"我们系一下午都在开会", "wo3 men5 xi4 yi1 xia4 wu3 dou1 zai4 kai1 hui4"},
+    Case{"医生还没来", "yi1 sheng1 hai2 mei2 lai2"}, Case{"她还给我打了个电话", "ta1 hai2 gei3 wo3 da3 le5 ge4 dian4 hua4"},
+    Case{"把书还给我", "ba3 shu1 huan2 gei3 wo3"}, Case{"欠债不还", "qian4 zhai4 bu4 huan2"},
+    Case{"他得的是阑尾炎", "ta1 de2 de5 shi4 lan2 wei3 yan2"}, Case{"原原本本地说", "yuan2 yuan2 ben3 ben3 de5 shuo1"}));
+
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
 INSTANTIATE_TEST_SUITE_P(CountedLines, PolyphoneTest, testing::Values(
@@ -323,7 +353,10 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"一季度", "yi1 ji4 du4"}, Case{"一审判决", "yi1 shen3 pan4 jue2"},
     Case{"一线城市", "yi1 xian4 cheng2 shi4"}, Case{"一线希望", "yi2 xian4 xi1 wang4"},
     Case{"一级医院", "yi1 ji2 yi1 yuan4"}, Case{"上一级", "shang4 yi4 ji2"},
-    Case{"1型糖尿病", "yi1 xing2 tang2 niao4 bing4"}));
+    Case{"1型糖尿病", "yi1 xing2 tang2 niao4 bing4"}, Case{"地下一层", "di4 xia4 yi1 ceng2"},
+    Case{"商场一层有很多专柜", "shang1 chang3 yi1 ceng2 you3 hen3 duo1 zhuan1 gui4"},
+    Case{"更上一层楼", "geng4 shang4 yi4 ceng2 lou2"}, Case{"奋战在抗疫一线", "fen4 zhan4 zai4 kang4 yi4 yi1 xian4"},
+    Case{"他上一年级了", "ta1 shang4 yi1 nian2 ji2 le5"}, Case{"市一中", "shi4 yi1 zhong1"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
