@@ -4,9 +4,13 @@
 #include <string_view>
 #include <utility>
 
+#include "speechengine/frontend/PolyphoneWords.h"
+
 namespace velarn::frontend {
 
 namespace {
+
+using namespace polyphone_words;
 
 bool IsOneOf(char32_t cp, std::u32string_view set) { return set.find(cp) != std::u32string_view::npos; }
 
@@ -56,55 +60,6 @@ bool IsNumeral(char32_t cp) { return IsOneOf(cp, U"零〇一二三四五六七�
 bool IsCountedLine(std::u32string_view s, std::size_t i) {
   return s[i] == U'行' && i > 0 && IsNumeral(s[i - 1]) && !IsOneOf(s[i - 1], U"某五这那");
 }
-
-// Verbs of doing something for someone: 为 before a phrase that one of them ends is "for"
-// (为运动员加油, 为客户提供服务), not "to be" (面积为100平方米, 以此为例).
-constexpr std::u32string_view kForSomeone[] = {
-    U"着想", U"服务", U"加油", U"提供", U"工作", U"准备", U"付出", U"作出", U"做出", U"操心",
-    U"担心", U"骄傲", U"自豪", U"高兴", U"欢呼", U"祈祷", U"鼓掌", U"庆祝", U"奋斗", U"努力",
-    U"牺牲", U"效力", U"争光", U"买单", U"辩护", U"打工", U"贡献", U"祝福", U"助威", U"做",
-    U"干杯", U"办理", U"推荐", U"服务", U"发放", U"感动", U"报答", U"看病", U"缴纳", U"治病",
-};
-
-// What is cut with 划 (划两刀, 划了一道口子), and what 倒 pours into or pours (倒一杯水,
-// 倒在碗里, 倒点油; 倒在水里 falls).
-constexpr std::u32string_view kCuts[] = {U"刀", U"口子", U"伤口", U"痕"};
-constexpr std::u32string_view kVessels[] = {U"杯", U"碗", U"勺", U"瓶", U"壶", U"盆",
-                                            U"锅", U"盘", U"桶", U"碟", U"盏", U"匙"};
-constexpr std::u32string_view kLiquids[] = {U"水", U"油", U"酒", U"茶", U"汤", U"醋", U"奶"};
-
-// What comes in lines (这行代码).
-constexpr std::u32string_view kLinesOf[] = {U"代码", U"字", U"文字", U"命令", U"数据", U"注释",
-                                            U"诗", U"公式", U"日志"};
-// Debts one pays back (还信用卡, 还不上贷款), and what is measured (量一次体温).
-constexpr std::u32string_view kDebts[] = {U"信用卡", U"花呗", U"借呗", U"白条", U"房贷", U"车贷",
-                                          U"贷款", U"网贷", U"利息", U"本金", U"欠款", U"账单"};
-constexpr std::u32string_view kMeasured[] = {U"体温", U"血压", U"身高", U"体重", U"血糖",
-                                             U"尺寸", U"腰围"};
-constexpr std::u32string_view kWorkingDays[] = {U"工作日"};
-// Whom 为 does something for, right after it: 为企业减负, 为群众办实事.
-constexpr std::u32string_view kBeneficiaries[] = {
-    U"企业", U"群众", U"百姓", U"社会", U"国家", U"患者", U"孩子", U"学生", U"用户", U"客户",
-    U"家庭", U"员工", U"农民", U"老人", U"消费者", U"考生", U"乘客", U"读者", U"观众", U"居民"};
-constexpr std::u32string_view kForThat[] = {U"而奋斗", U"而努力", U"而战", U"而感动", U"而骄傲", U"而自豪"};
-// What 为 does something for, said right after it: 为避免停机, 为确保安全 ("in order to").
-constexpr std::u32string_view kInOrderTo[] = {U"避免", U"确保", U"防止", U"保障", U"保证",
-                                              U"减少", U"方便", U"满足", U"纪念", U"庆祝",
-                                              U"迎接", U"配合", U"进一步", U"切实"};
-// Penalties that 处 imposes (处警告, 处拘留), and what frying does (炸至金黄, 炸两分钟).
-constexpr std::u32string_view kImposed[] = {U"警告", U"拘留", U"暂扣", U"吊销", U"罚款",
-                                            U"罚金", U"有期徒刑", U"拘役", U"管制"};
-constexpr std::u32string_view kFrying[] = {U"金黄", U"酥脆", U"焦黄", U"分钟", U"秒", U"遍",
-                                           U"油锅", U"定型", U"变色", U"浮起"};
-// What water rises over (没过膝盖).
-constexpr std::u32string_view kOverWhat[] = {U"膝盖", U"头顶", U"脚踝", U"腰", U"小腿", U"胸口", U"脖子"};
-// Settings a device is turned to (调至静音, 调到最大).
-constexpr std::u32string_view kSettings[] = {U"静音", U"震动", U"振动", U"最大", U"最小",
-                                             U"最高", U"最低", U"模式", U"频道"};
-
-// Words of a penalty after 处 and an amount: 处五十元以上二百元以下罚款.
-constexpr std::u32string_view kPenalties[] = {U"罚款", U"罚金", U"以下", U"以上",
-                                              U"徒刑", U"拘役", U"拘留"};
 
 // Whether one of `words` starts between `from` and `reach` characters after `c.i`, in the
 // same run of Han characters (a punctuation mark or a Latin word ends the clause).
@@ -555,10 +510,6 @@ std::string_view ContextRule(const Context& c) {
       return WrittenUsage(c.s[c.i]);
   }
 }
-
-// How a thing feels in use, after 穿着 or 睡着: 穿着很舒服 is "feels comfortable to wear".
-constexpr std::u32string_view kFeelings[] = {U"舒服", U"舒适", U"合身", U"暖和", U"凉快", U"显瘦",
-                                             U"难受", U"宽松", U"透气", U"踏实", U"挺好"};
 
 // A word whose reading the sentence decides: 穿着 is wearing (穿着一身黑衣服) or, as a noun,
 // what one wears (注重穿着, 她的穿着很朴素, 穿着要正式); 穿着 and 睡着 before how it feels

@@ -1,0 +1,69 @@
+// The words the polyphone rules look for around a character: what follows 为 when it means
+// "for", what 倒 pours, what 还 pays back, and the like. The rules that use them are in
+// Polyphones.cpp; each table names the readings it decides.
+#pragma once
+
+#include <string_view>
+
+namespace velarn::frontend::polyphone_words {
+
+// 为 (wei4, "for"): the verb of what is done for someone, later in the clause (为运动员加油,
+// 为客户提供服务), not "to be" (面积为100平方米, 以此为例).
+inline constexpr std::u32string_view kForSomeone[] = {
+    U"着想", U"服务", U"加油", U"提供", U"工作", U"准备", U"付出", U"作出", U"做出", U"操心",
+    U"担心", U"骄傲", U"自豪", U"高兴", U"欢呼", U"祈祷", U"鼓掌", U"庆祝", U"奋斗", U"努力",
+    U"牺牲", U"效力", U"争光", U"买单", U"辩护", U"打工", U"贡献", U"祝福", U"助威", U"做",
+    U"干杯", U"办理", U"推荐", U"发放", U"感动", U"报答", U"看病", U"缴纳", U"治病",
+};
+// 为 …而奋斗: for a purpose.
+inline constexpr std::u32string_view kForThat[] = {U"而奋斗", U"而努力", U"而战",
+                                                   U"而感动", U"而骄傲", U"而自豪"};
+// 为 right before whom something is done for: 为企业减负, 为群众办实事.
+inline constexpr std::u32string_view kBeneficiaries[] = {
+    U"企业", U"群众", U"百姓", U"社会", U"国家", U"患者", U"孩子", U"学生", U"用户", U"客户",
+    U"家庭", U"员工", U"农民", U"老人", U"消费者", U"考生", U"乘客", U"读者", U"观众", U"居民"};
+// 为 right before a purpose: 为避免停机, 为确保安全 ("in order to").
+inline constexpr std::u32string_view kInOrderTo[] = {U"避免", U"确保", U"防止", U"保障", U"保证",
+                                                     U"减少", U"方便", U"满足", U"纪念", U"庆祝",
+                                                     U"迎接", U"配合", U"进一步", U"切实"};
+// 为 (wei2, "is") before a length of working days: 公示期为五个工作日.
+inline constexpr std::u32string_view kWorkingDays[] = {U"工作日"};
+
+// 划 (hua2): what is cut (划两刀, 划了一道口子).
+inline constexpr std::u32string_view kCuts[] = {U"刀", U"口子", U"伤口", U"痕"};
+// 倒 (dao4): what it pours into or pours (倒一杯水, 倒在碗里, 倒点油; 倒在水里 falls).
+inline constexpr std::u32string_view kVessels[] = {U"杯", U"碗", U"勺", U"瓶", U"壶", U"盆",
+                                                   U"锅", U"盘", U"桶", U"碟", U"盏", U"匙"};
+inline constexpr std::u32string_view kLiquids[] = {U"水", U"油", U"酒", U"茶", U"汤", U"醋", U"奶"};
+
+// 行 (hang2): what comes in lines (这行代码).
+inline constexpr std::u32string_view kLinesOf[] = {U"代码", U"字", U"文字", U"命令", U"数据",
+                                                   U"注释", U"诗", U"公式", U"日志"};
+// 还 (huan2): debts one pays back (还信用卡, 还不上贷款).
+inline constexpr std::u32string_view kDebts[] = {U"信用卡", U"花呗", U"借呗", U"白条",
+                                                 U"房贷", U"车贷", U"贷款", U"网贷",
+                                                 U"利息", U"本金", U"欠款", U"账单"};
+// 量 (liang2): what is measured (量一次体温).
+inline constexpr std::u32string_view kMeasured[] = {U"体温", U"血压", U"身高", U"体重",
+                                                    U"血糖", U"尺寸", U"腰围"};
+// 处 (chu3): penalties imposed right after it (处警告, 处拘留), and the words of a penalty
+// after it and an amount (处五十元以上二百元以下罚款).
+inline constexpr std::u32string_view kImposed[] = {U"警告", U"拘留", U"暂扣", U"吊销", U"罚款",
+                                                   U"罚金", U"有期徒刑", U"拘役", U"管制"};
+inline constexpr std::u32string_view kPenalties[] = {U"罚款", U"罚金", U"以下", U"以上",
+                                                     U"徒刑", U"拘役", U"拘留"};
+// 炸 (zha2): what frying does and takes (炸至金黄, 炸两分钟).
+inline constexpr std::u32string_view kFrying[] = {U"金黄", U"酥脆", U"焦黄", U"分钟", U"秒",
+                                                  U"遍", U"油锅", U"定型", U"变色", U"浮起"};
+// 没 (mo4): what water rises over (没过膝盖).
+inline constexpr std::u32string_view kOverWhat[] = {U"膝盖", U"头顶", U"脚踝", U"腰",
+                                                    U"小腿", U"胸口", U"脖子"};
+// 调 (tiao2): settings a device is turned to (调至静音, 调到最大).
+inline constexpr std::u32string_view kSettings[] = {U"静音", U"震动", U"振动", U"最大", U"最小",
+                                                    U"最高", U"最低", U"模式", U"频道"};
+// 着 (zhe5) after 穿 or 睡: how a thing feels in use (穿着很舒服 "comfortable to wear").
+inline constexpr std::u32string_view kFeelings[] = {U"舒服", U"舒适", U"合身", U"暖和",
+                                                    U"凉快", U"显瘦", U"难受", U"宽松",
+                                                    U"透气", U"踏实", U"挺好"};
+
+}  // namespace velarn::frontend::polyphone_words
