@@ -203,7 +203,7 @@ std::string Normalizer::Words(const Number& number, bool counted) const {
 
 bool Normalizer::IsPaddedTimeUnit(const Number& number) const {
   return number.integer.size() == 2 && number.integer.front() == '0' && number.fraction.empty() &&
-         U"月日号时点分秒"sv.find(At(number.end)) != std::u32string_view::npos;
+         U"月日号时点"sv.find(At(number.end)) != std::u32string_view::npos;
 }
 
 std::string Normalizer::Percent(const Number& number, bool negative, char32_t symbol) const {
@@ -287,7 +287,7 @@ bool Normalizer::IsCode(const Number& number) const {
   // A code word just before, perhaps with a colon, a space or 是 between: 电话：010... (but
   // 账户1200万户 and 账户12个月 count)
   return EndsWithAny(SkipFillersBack(number.begin), kCodeWords) && !IsCounted(number) &&
-         U"万亿多余"sv.find(At(number.end)) == std::u32string_view::npos;
+         U"万亿多余月日号年"sv.find(At(number.end)) == std::u32string_view::npos;
 }
 
 bool Normalizer::IsServiceNumber(const Number& number) const {
@@ -367,8 +367,12 @@ bool Normalizer::IsYear(const Number& number) const {
     if (month >= 1 && month <= 12) return true;
   }
   if (StartsWithAny(after, kAfterShortYears)) return true;
-  // 我是99年的。: born that year
-  if (std::stoi(number.integer) >= 30 && At(after) == U'的' && !IsHan(At(after + 1)) &&
+  // 我是99年的。: born that year (产权是70年的 is a span)
+  const bool of_someone = Before(number.begin) == U'是' && number.begin >= 2 &&
+                          (U"我你他她"sv.find(Before(number.begin - 1)) != std::u32string_view::npos ||
+                           (number.begin >= 3 && U"我你他她"sv.find(Before(number.begin - 2)) !=
+                                                     std::u32string_view::npos));
+  if (of_someone && std::stoi(number.integer) >= 30 && At(after) == U'的' && !IsHan(At(after + 1)) &&
       !IsLetter(At(after + 1)) && !IsDigit(At(after + 1))) {
     return true;
   }

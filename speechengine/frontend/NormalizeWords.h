@@ -50,6 +50,7 @@ inline constexpr std::array kUnits = {
     Unit{U"㎏", "千克", true, false},         Unit{U"㎝", "厘米", true, false},
     Unit{U"㎜", "毫米", true, false},
     Unit{U"mg/L", "毫克每升", true, false},   Unit{U"mmol/L", "毫摩尔每升", true, false},
+    Unit{U"μmol/L", "微摩尔每升", true, false},
     Unit{U"mmHg", "毫米汞柱", true, false},   Unit{U"kJ", "千焦", true, false},
     Unit{U"kΩ", "千欧", true, false},         Unit{U"Ω", "欧", true, false},
     Unit{U"μm", "微米", true, false},         Unit{U"μs", "微秒", true, false},

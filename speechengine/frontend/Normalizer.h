@@ -106,7 +106,8 @@ class Normalizer {
   // 第1、2名: a number in a list after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
-  // A month, a day or a time written with a leading zero: the 06 of 06月, 08时.
+  // A month, a day or an hour written with a leading zero: the 06 of 06月, 08时 (the 05 of 05分
+  // keeps its 零).
   bool IsPaddedTimeUnit(const Number& number) const;
   bool IsServiceNumber(const Number& number) const;
   // After a currency sign (¥, $) or before the name of a currency (元, 美元, 块).

@@ -16,8 +16,9 @@ inline constexpr std::u32string_view kForSomeone[] = {
     U"干杯", U"办理", U"推荐", U"发放", U"感动", U"报答", U"看病", U"缴纳", U"治病",
 };
 // 为 …而奋斗: for a purpose.
-inline constexpr std::u32string_view kForThat[] = {U"而奋斗", U"而努力", U"而战",
-                                                   U"而感动", U"而骄傲", U"而自豪"};
+inline constexpr std::u32string_view kForThat[] = {U"而奋斗", U"而努力", U"而战", U"而感动",
+                                                   U"而骄傲", U"而自豪", U"而读书", U"而学习",
+                                                   U"而工作", U"而活"};
 // 为 right before whom something is done for: 为企业减负, 为群众办实事.
 inline constexpr std::u32string_view kBeneficiaries[] = {
     U"企业", U"群众", U"百姓", U"社会", U"国家", U"患者", U"孩子", U"学生", U"用户", U"客户",
@@ -25,7 +26,9 @@ inline constexpr std::u32string_view kBeneficiaries[] = {
 // 为 right before a purpose: 为避免停机, 为确保安全 ("in order to").
 inline constexpr std::u32string_view kInOrderTo[] = {U"避免", U"确保", U"防止", U"保障", U"保证",
                                                      U"减少", U"方便", U"满足", U"纪念", U"庆祝",
-                                                     U"迎接", U"配合", U"进一步", U"切实"};
+                                                     U"迎接", U"配合", U"进一步", U"切实",
+                                                     U"应对", U"适应", U"加快", U"推动", U"促进",
+                                                     U"落实", U"贯彻", U"解决"};
 // 为 (wei2, "is") before a length of working days: 公示期为五个工作日.
 inline constexpr std::u32string_view kWorkingDays[] = {U"工作日"};
 
@@ -60,7 +63,8 @@ inline constexpr std::u32string_view kOverWhat[] = {U"膝盖", U"头顶", U"脚�
                                                     U"小腿", U"胸口", U"脖子"};
 // 调 (tiao2): settings a device is turned to (调至静音, 调到最大).
 inline constexpr std::u32string_view kSettings[] = {U"静音", U"震动", U"振动", U"最大", U"最小",
-                                                    U"最高", U"最低", U"模式", U"频道"};
+                                                    U"最高", U"最低", U"模式", U"频道",
+                                                    U"中火", U"大火", U"小火", U"文火"};
 // 着 (zhe5) after 穿 or 睡: how a thing feels in use (穿着很舒服 "comfortable to wear").
 inline constexpr std::u32string_view kFeelings[] = {U"舒服", U"舒适", U"合身", U"暖和",
                                                     U"凉快", U"显瘦", U"难受", U"宽松",

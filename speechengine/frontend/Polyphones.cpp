@@ -96,7 +96,7 @@ bool IsSetting(const Context& c) {
 // Verbs before an object and 为 that make it "as": 选他为代表, 以客户为中心 (认为 is a word).
 bool NamesAs(const Context& c) {
   for (std::size_t k = c.i; k > 0 && c.i - k < 6; --k) {
-    if (IsOneOf(c.s[k - 1], U"以认评选称封视立列推奉") && c.s[k] != U'为') return true;
+    if (IsOneOf(c.s[k - 1], U"以认评选称封视立列推奉尊") && c.s[k] != U'为') return true;
   }
   return false;
 }
@@ -132,7 +132,9 @@ std::string_view ContextRule(const Context& c) {
       return "men5";
     case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
       if ((c.alone || c.wordStart) && (nextIn(U"你您我他她它将") || (next == U'大' && c.Next(2) == U'家'))) return "wei4";
-      if ((c.alone || c.wordStart) && c.previousTag != format::WordTag::kVerb && !NamesAs(c) &&
+      // (要为群众办实事: after a helping verb too)
+      if ((c.alone || c.wordStart) &&
+          (c.previousTag != format::WordTag::kVerb || prevIn(U"要能会应该")) && !NamesAs(c) &&
           (AheadInClause(c, kInOrderTo, 1, 1) || AheadInClause(c, kBeneficiaries, 1, 1))) {
         return "wei4";  // (辟为纪念馆 is "into")
       }
@@ -159,7 +161,7 @@ std::string_view ContextRule(const Context& c) {
       // 很长脸, 太长个子: gains; 长得很长: long
       if (c.alone && prevIn(U"很太挺真") && nextIn(U"脸个见知本")) return "zhang3";
       if (c.alone && prevIn(U"很太挺真最更多") && !nextIn(U"大高出成满")) return "chang2";
-      if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮")) return "zhang3";
+      if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见")) return "zhang3";
       if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
       return "chang2";
     case U'还':  // 还钱, 还你钱: to give back
@@ -174,13 +176,17 @@ std::string_view ContextRule(const Context& c) {
       // 什么时候还？, 得按月还: the adverb never ends a clause
       if (c.alone && next == U'\0' && c.i > 0) return "huan2";
       // 每月还信用卡, 还不上贷款 (他还没有贷款 is "still")
-      if (!nextIn(U"没有是在要想能会可") && AheadInClause(c, kDebts, 1, 4)) return "huan2";
+      // (这点钱还不够还信用卡的: the second 还 repays)
+      if (!nextIn(U"没有是在要想能会可") && AheadInClause(c, kDebts, 1, 4) &&
+          c.s.substr(c.i + 1, 3).find(U'还') == std::u32string_view::npos) {
+        return "huan2";
+      }
       // 她还给我打了个电话: also (把书还给我 gives back)
       if (next == U'给' && IsOneOf(c.Next(2), U"你我他她") && IsOneOf(c.Next(3), U"打发买做带讲写介留寄找")) {
         return "hai2";
       }
       // 应还金额, 账单待还, 到期还本, 还上了, 去还一下, 欠债不还, 该还的钱
-      if (prevIn(U"应待未已该不") && (next == U'\0' || nextIn(U"金款的被") || IsNumeral(next))) {
+      if (prevIn(U"应待未已该不") && (next == U'\0' || nextIn(U"金款的被本") || IsNumeral(next))) {
         return "huan2";
       }
       if (next == U'本' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"付金"))) return "huan2";
@@ -206,7 +212,10 @@ std::string_view ContextRule(const Context& c) {
       // 数对了, 数错了: counted (这个数对吗 is a number)
       if (nextIn(U"对错") && c.Next(2) == U'了') return "shu3";
       // 线程数不宜过多, 连接数不能太大: a number (数不清, 数不过来 count)
-      if (next == U'不' && !IsOneOf(c.Next(2), U"清胜过完尽到")) return "shu4";
+      // (数不清, 数不出来, 数不到十 count)
+      if (next == U'不' && (prevIn(U"人次参程接总岁分位倍函系指变为数") || IsOneOf(c.Next(2), U"宜能得足超够限"))) {
+        return "shu4";
+      }
       if (nextIn(U"了着过不清到得一钱星") ||
           ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) {
         return "shu3";
@@ -291,7 +300,10 @@ std::string_view ContextRule(const Context& c) {
                  : "de5";
     case U'得':  // 跑得快: the complement particle after a verb or adjective; 我得走: must
       if (next == U'\0') return prev == U'了' ? "de5" : "de2";  // 了得
-      if (c.alone && next == U'的' && c.i > 0) return "de2";  // 他得的是阑尾炎: what he got
+      // 他独得三十八分: scored
+      if (c.alone && prevIn(U"独共再又连各") && IsNumeral(next)) return "de2";
+      // 他得的是阑尾炎: what he got (说得的确有道理 is the particle)
+      if (c.alone && next == U'的' && c.i > 0 && c.Next(2) != U'确') return "de2";
       // 他得了第一名: won (but 吃得了 and 好得了, after a verb or an adjective, are "can")
       if (c.alone && next == U'了' && c.Next(2) != U'解' && c.previousTag != format::WordTag::kVerb &&
           c.previousTag != format::WordTag::kAdjective) {
@@ -328,8 +340,9 @@ std::string_view ContextRule(const Context& c) {
         return "zhong4";
       }
       if (c.alone && prevIn(U"考猜射")) return "zhong4";
-      // 十八投十一中, 投篮十二中七: shots made
+      // 十八投十一中, 投篮十二中七: shots made; 身中三弹: hit
       if (c.alone && IsNumeral(prev) && BehindInClause(c, U"投", 6)) return "zhong4";
+      if (c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"弹枪刀箭")) return "zhong4";
       return WrittenUsage(c.s[c.i]);
     case U'觉':  // 睡了一觉, 睡个好觉: a sleep
       return c.alone && (prevIn(U"一两几个午懒") || (prev == U'好' && c.Previous(2) == U'个'))
@@ -471,7 +484,7 @@ std::string_view ContextRule(const Context& c) {
                  : WrittenUsage(c.s[c.i]);
     case U'弹':  // 弹钢琴, 没人弹了, 会弹: to play or to flick; the noun (子弹) is dan4
       // (拆弹专家, 着弹点 and 火箭弹 are shells)
-      return c.alone && (nextIn(U"钢吉琴奏得了过着首曲起出开到下") || prevIn(U"会能人去来要想在"))
+      return c.alone && (nextIn(U"钢吉琴奏得了过着首曲起出开到下古广窗") || prevIn(U"会能人去来要想在"))
                  ? "tan2"
                  : WrittenUsage(c.s[c.i]);
     case U'没':  // 加水没过排骨: to cover (没过多久 is "not yet")
@@ -488,9 +501,9 @@ std::string_view ContextRule(const Context& c) {
                  : WrittenUsage(c.s[c.i]);
     case U'剥':  // 剥皮, 剥鸡蛋: to peel, said alone (剥削, 剥夺, 剥落 are bo1)
       return c.alone ? "bao1" : WrittenUsage(c.s[c.i]);
-    case U'吐':  // 吐了一路, 想吐: to vomit (吐了口气, 吐槽 tu3)
+    case U'吐':  // 吐了一路, 想吐: to vomit (吐了口气, 吐槽, 把瓜子皮吐了 tu3)
       if (c.alone && (prevIn(U"呕想要狂又") || next == U'得' ||
-                      (next == U'了' && (c.Next(2) == U'\0' ||
+                      (next == U'了' && !BehindInClause(c, U"把", 8) && (c.Next(2) == U'\0' ||
                                          (c.Next(2) == U'一' && IsOneOf(c.Next(3), U"路地身")))))) {
         return "tu4";
       }
@@ -534,10 +547,22 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     const bool office = IsOneOf(s[start - 1], U"国禄议部功史卿士谏闾官侯中上下直德政散务");
     const std::u32string_view before = s.substr(start >= 8 ? start - 8 : 0, start >= 8 ? 8 : start);
     const bool ofAState = before.find_first_of(U"国王") != std::u32string_view::npos &&
-                          (s[start - 1] == U'的' || s[start - 1] == U'做' ||
-                           (s[start - 1] == U'过' && start >= 2 && s[start - 2] == U'做'));
-    if (office || ofAState) return k == 0 ? "da4" : "fu1";
+                          (s[start - 1] == U'的' || s[start - 1] == U'做' || s[start - 1] == U'当' ||
+                           (s[start - 1] == U'过' && start >= 2 && IsOneOf(s[start - 2], U"做当")));
+    // 楚王任命他为大夫, 封为上大夫: appointed to the office
+    const bool appointed = s[start - 1] == U'为' && before.find_first_of(U"任封拜") != std::u32string_view::npos;
+    if (office || ofAState || appointed) return k == 0 ? "da4" : "fu1";
   }
+  // 没收到, 没收工: not yet received, not yet done (没收财产 confiscates)
+  if (word == U"没收" && k == 0 && end < s.size() && IsOneOf(s[end], U"到工拾好完起回下过齐全")) return "mei2";
+  // 倒掉 pours away what 把 names (把剩饭倒掉), else falls (雷峰塔的倒掉, 古塔倒掉了一半).
+  if (word == U"倒掉" && k == 0) {
+    const std::u32string_view before = s.substr(segment.start >= 8 ? segment.start - 8 : 0,
+                                                segment.start >= 8 ? 8 : segment.start);
+    return before.find_first_of(U"把将") != std::u32string_view::npos ? "dao4" : "dao3";
+  }
+  // 重装 reinstalls (重装系统), but is heavy before arms and troops (重装上阵, 重装合成旅).
+  if (word == U"重装" && k == 0 && end < s.size() && IsOneOf(s[end], U"上甲部合旅步骑备兵")) return "zhong4";
   // 背着手: hands held behind the back, not 着手 "to set about".
   if (word == U"着手" && segment.start > 0 && s[segment.start - 1] == U'背') return k == 0 ? "zhe5" : "shou3";
   if (word == U"花都" && k == 1) {

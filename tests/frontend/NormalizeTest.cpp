@@ -106,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"还款日为07/10", "还款日为七月十日"}, Case{"3/4杯", "四分之三杯"},
     Case{"2024Q1净利润", "二零二四年第一季度净利润"}, Case{"2024Q1季度报告", "二零二四年第一季度报告"},
     Case{"今天00时起", "今天零时起"}, Case{"我是99年的。", "我是九九年的。"},
+    Case{"产权是70年的", "产权是七十年的"}, Case{"8点05分", "八点零五分"},
     Case{"（2023）京0105民初123号", "（二零二三）京零一零五民初一百二十三号"},
     Case{"《情人节杀手》（1999）中", "《情人节杀手》（一九九九）中"}));
 
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"0.3mm", "零点三毫米"},
     Case{"叶酸0.4mg/d", "叶酸零点四毫克每日"}, Case{"15㎡的房间", "十五平方米的房间"},
     Case{"12GB+256GB", "十二吉字节加两百五十六吉字节"}, Case{"维生素B12 500μg", "维生素B十二 五百微克"},
-    Case{"30ng/mL", "三十纳克每毫升"}, Case{"预计飞行2h10min", "预计飞行两小时十分钟"},
+    Case{"30ng/mL", "三十纳克每毫升"}, Case{"肌酐80μmol/L", "肌酐八十微摩尔每升"}, Case{"预计飞行2h10min", "预计飞行两小时十分钟"},
     Case{"费率为1.20%/年", "费率为百分之一点二零每年"}, Case{"血压90/60毫米汞柱", "血压九十/六十毫米汞柱"},
     Case{"100m²", "一百平方米"},
     Case{"120km/h", "一百二十公里每小时"},
@@ -302,6 +303,7 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"拨打了120。", "拨打了一二零。"}, Case{"他打了120分", "他打了一百二十分"},
     Case{"请拨打120或110", "请拨打一二零或一一零"},
     Case{"账户1200万户", "账户一千二百万户"}, Case{"账户12个月未使用", "账户十二个月未使用"},
+    Case{"账户12月3日", "账户十二月三日"},
     Case{"今年618活动", "今年六一八活动"}, Case{"访问localhost:8080", "访问localhost:八零八零"},
     Case{"404错误", "四零四错误"}, Case{"HTTP 401", "HTTP 四零一"}, Case{"chmod 755", "chmod 七五五"},
     Case{"色号#999", "色号#九九九"}));

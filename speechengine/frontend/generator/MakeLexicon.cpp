@@ -430,8 +430,11 @@ void CorrectTerraWords(Sources& sources) {
       {"干咽", "gan1 yan4"},    {"口干咽燥", "kou3 gan1 yan1 zao4"},
       // 倒 as pouring, turning the other way and "rather" (dao4), which the table reads as
       // falling (dao3): 倒入锅中, 倒茶, 倒车入库, 这倒是真的.
-      {"倒入", "dao4 ru4"},     {"倒进", "dao4 jin4"},    {"倒掉", "dao4 diao4"},
+      {"倒入", "dao4 ru4"},     {"倒进", "dao4 jin4"},
       {"倒出", "dao4 chu1"},    {"倒满", "dao4 man3"},    {"倒上", "dao4 shang4"},
+      {"起哄", "qi3 hong4"},    {"倒杯", "dao4 bei1"},    {"倒杯水", "dao4 bei1 shui3"},
+      {"倒油", "dao4 you2"},    {"倒垃圾", "dao4 la1 ji1"}, {"划着", "hua2 zhe5"},
+      {"独得", "du2 de2"},
       {"倒水", "dao4 shui3"},   {"倒茶", "dao4 cha2"},    {"倒酒", "dao4 jiu3"},
       {"倒过来", "dao4 guo4 lai2"}, {"倒车", "dao4 che1"}, {"倒序", "dao4 xu4"},
       {"倒吸", "dao4 xi1"},     {"倒是", "dao4 shi4"},    {"倒也", "dao4 ye3"},

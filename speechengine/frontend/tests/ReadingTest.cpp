@@ -268,7 +268,20 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndSoftware, PolyphoneTest, testing::Values(
     Case{"这米饭太粘了", "zhe4 mi3 fan4 tai4 nian2 le5"}, Case{"我们系一下午都在开会", "wo3 men5 xi4 yi1 xia4 wu3 dou1 zai4 kai1 hui4"},
     Case{"医生还没来", "yi1 sheng1 hai2 mei2 lai2"}, Case{"她还给我打了个电话", "ta1 hai2 gei3 wo3 da3 le5 ge4 dian4 hua4"},
     Case{"把书还给我", "ba3 shu1 huan2 gei3 wo3"}, Case{"欠债不还", "qian4 zhai4 bu4 huan2"},
-    Case{"他得的是阑尾炎", "ta1 de2 de5 shi4 lan2 wei3 yan2"}, Case{"原原本本地说", "yuan2 yuan2 ben3 ben3 de5 shuo1"}));
+    Case{"他得的是阑尾炎", "ta1 de2 de5 shi4 lan2 wei3 yan2"}, Case{"原原本本地说", "yuan2 yuan2 ben3 ben3 de5 shuo1"},
+    Case{"快递还没收到", "kuai4 di4 hai2 mei2 shou1 dao4"}, Case{"被没收了", "bei4 mo4 shou1 le5"},
+    Case{"在鲁国当过大夫", "zai4 lu3 guo2 dang1 guo4 da4 fu1"}, Case{"楚王任命他为大夫", "chu3 wang2 ren4 ming4 ta1 wei2 da4 fu1"},
+    Case{"论雷峰塔的倒掉", "lun4 lei2 feng1 ta3 de5 dao3 diao4"}, Case{"把剩饭倒掉", "ba3 sheng4 fan4 dao4 diao4"},
+    Case{"这点钱还不够还信用卡的", "zhe4 dian3 qian2 hai2 bu4 gou4 huan2 xin4 yong4 ka3 de5"},
+    Case{"他说得的确有道理", "ta1 shuo1 de5 di2 que4 you3 dao4 li3"},
+    Case{"重装上阵", "zhong4 zhuang1 shang4 zhen4"}, Case{"重装系统", "chong2 zhuang1 xi4 tong3"},
+    Case{"要为群众办实事", "yao4 wei4 qun2 zhong4 ban4 shi2 shi4"}, Case{"为中华之崛起而读书", "wei4 zhong1 hua2 zhi1 jue2 qi3 er2 du2 shu1"},
+    Case{"尊为圣人", "zun1 wei2 sheng4 ren2"}, Case{"他身中三弹", "ta1 shen1 zhong4 san1 dan4"},
+    Case{"把瓜子皮吐了", "ba3 gua1 zi5 pi2 tu3 le5"}, Case{"数不全", "shu3 bu4 quan2"},
+    Case{"人数不到一百", "ren2 shu4 bu4 dao4 yi1 bai3"}, Case{"为数不少", "wei2 shu4 bu4 shao3"},
+    Case{"倒垃圾", "dao4 la1 ji1"}, Case{"划着小船", "hua2 zhe5 xiao3 chuan2"}, Case{"弹广告", "tan2 guang3 gao4"},
+    Case{"调至中火", "tiao2 zhi4 zhong1 huo3"}, Case{"长见识", "zhang3 jian4 shi2"},
+    Case{"他独得38分", "ta1 du2 de2 san1 shi2 ba1 fen1"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
@@ -356,7 +369,11 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"1型糖尿病", "yi1 xing2 tang2 niao4 bing4"}, Case{"地下一层", "di4 xia4 yi1 ceng2"},
     Case{"商场一层有很多专柜", "shang1 chang3 yi1 ceng2 you3 hen3 duo1 zhuan1 gui4"},
     Case{"更上一层楼", "geng4 shang4 yi4 ceng2 lou2"}, Case{"奋战在抗疫一线", "fen4 zhan4 zai4 kang4 yi4 yi1 xian4"},
-    Case{"他上一年级了", "ta1 shang4 yi1 nian2 ji2 le5"}, Case{"市一中", "shi4 yi1 zhong1"}));
+    Case{"他上一年级了", "ta1 shang4 yi1 nian2 ji2 le5"}, Case{"市一中", "shi4 yi1 zhong1"},
+    Case{"设在大楼的一层", "she4 zai4 da4 lou2 de5 yi1 ceng2"}, Case{"搬到了一层", "ban1 dao4 le5 yi1 ceng2"},
+    Case{"从一层走到了十八层", "cong2 yi1 ceng2 zou3 dao4 le5 shi2 ba1 ceng2"},
+    Case{"上面铺了一层", "shang4 mian4 pu1 le5 yi4 ceng2"}, Case{"小区一层", "xiao3 qu1 yi1 ceng2"},
+    Case{"透进一线阳光", "tou4 jin4 yi2 xian4 yang2 guang1"}, Case{"连成一线", "lian2 cheng2 yi2 xian4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
