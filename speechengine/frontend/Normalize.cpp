@@ -79,8 +79,9 @@ std::size_t Normalizer::Step(std::size_t i) {
   }
   if (c == U'-' && DigitAt(i + 1)) {
     const char32_t before = Before(i);
-    // 10%-20% too, and a number with its word: 9月1日—9月3日, 8点-10点, 3个-5个.
-    const bool counted = IsHan(before) && i >= 2 && IsDigit(view_[i - 2]);
+    // 10%-20% and 20℃-25℃ too, and a number with its word: 9月1日—9月3日, 8点-10点, 3个-5个.
+    const bool counted = (IsHan(before) || U"℃℉°"sv.find(before) != std::u32string_view::npos) &&
+                         i >= 2 && IsDigit(view_[i - 2]);
     if (IsDigit(before) || before == U'%' || before == U'‰' || counted) {
       Emit(IsArithmetic(i) ? "减" : "到");
       return i + 1;
@@ -115,13 +116,21 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit("乘");
     return i + 1;
   }
-  // 4.2:38.5:57.3: a ratio of decimals (the clock's colons are read with their groups)
+  // 4.2:38.5:57.3: a ratio of decimals (the clock's colons are read with their groups, and
+  // 127.0.0.1:8080 is an address and its port)
   if (c == U':' && IsDigit(Before(i)) && DigitAt(i + 1)) {
-    Emit("比");
-    return i + 1;
+    std::size_t k = i;
+    int points = 0;
+    while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'.')) points += view_[--k] == U'.';
+    if (points <= 1) {
+      Emit("比");
+      return i + 1;
+    }
   }
   // 市盈率约15x, 放大1.5x: times as many (Redmi 10X and 4x4 name things)
-  if ((c == U'x' || c == U'X') && IsDigit(Before(i)) && !IsLetter(At(i + 1)) && !DigitAt(i + 1)) {
+  // (3x+2=11 is a variable)
+  if ((c == U'x' || c == U'X') && IsDigit(Before(i)) && !IsLetter(At(i + 1)) && !DigitAt(i + 1) &&
+      U"+-=*/^()<>²³"sv.find(NextSolid(i + 1)) == std::u32string_view::npos) {
     std::size_t k = i;
     while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'.')) --k;
     if (k == 0 || IsHan(view_[k - 1])) {

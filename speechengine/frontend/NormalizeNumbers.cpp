@@ -216,6 +216,11 @@ bool Normalizer::IsCounted(const Number& number) const {
   // 第2个 is 第二个, and so is the 2 of 第1、2名.
   if (Before(number.begin) == U'第' || InOrdinalList(number.begin)) return false;
   // 8点2分 and 3分2秒 are read 二 as a clock reads them; 2分之1 is a fraction.
+  // 2分公司, 2分别 and 2分音符 are words of their own.
+  const bool part_word = Follows(number.end, U"分") &&
+                         U"公局店院别音会队组类成为期支行部社处所厂站"sv.find(At(number.end + 1)) !=
+                             std::u32string_view::npos;
+  if (part_word) return false;
   if ((Follows(number.end, U"分") && (Precedes(number.begin, U"点") || Follows(number.end, U"分之"))) ||
       (Follows(number.end, U"秒") && Precedes(number.begin, U"分"))) {
     return false;
@@ -248,12 +253,22 @@ bool Normalizer::IsCode(const Number& number) const {
   if (before == U'*' || At(number.end) == U'*') return true;
   // A colour's or a shade's number (#999), a port after a host (localhost:8080), an HTTP
   // status (404错误), and hundredths after the seconds of a race (9秒83).
-  if (before == U'#') return true;
-  if (before == U':' && IsLetter(Before(number.begin - 1)) && digits.size() >= 2) return true;
+  if (before == U'#' && U"楼层号"sv.find(At(number.end)) == std::u32string_view::npos) return true;
+  // a port after a host or an address: localhost:8080, 127.0.0.1:8080
+  if (before == U':' && digits.size() >= 2 &&
+      (IsLetter(Before(number.begin - 1)) ||
+       (IsDigit(Before(number.begin - 1)) && std::count(view_.begin() + static_cast<std::ptrdiff_t>(
+                                                             number.begin >= 16 ? number.begin - 16 : 0),
+                                                         view_.begin() + static_cast<std::ptrdiff_t>(number.begin),
+                                                         U'.') >= 3))) {
+    return true;
+  }
   if (digits.size() == 3 && (digits[0] == '4' || digits[0] == '5') && Follows(number.end, U"错误")) {
     return true;
   }
-  if (before == U'秒' && digits.size() == 2 && IsDigit(Before(number.begin - 1))) return true;
+  if (before == U'秒' && digits.size() == 2 && IsDigit(Before(number.begin - 1)) && !IsCounted(number)) {
+    return true;
+  }
   if (digits.size() == 6 && before == U'(' && At(number.end) == U')') return true;
   // Twelve digits and more, written without separators, are an identifier (an ISBN, an order
   // number), never an amount one would say.
@@ -285,9 +300,11 @@ bool Normalizer::IsCode(const Number& number) const {
     }
   }
   // A code word just before, perhaps with a colon, a space or 是 between: 电话：010... (but
-  // 账户1200万户 and 账户12个月 count)
+  // 账户1200万户 and 账户12个月 count, and 手机12GB measures)
+  std::size_t unit_end = 0;
   return EndsWithAny(SkipFillersBack(number.begin), kCodeWords) && !IsCounted(number) &&
-         U"万亿多余月日号年"sv.find(At(number.end)) == std::u32string_view::npos;
+         U"万亿多余月日号年"sv.find(At(number.end)) == std::u32string_view::npos &&
+         UnitAt(number.end, number, unit_end) == nullptr;
 }
 
 bool Normalizer::IsServiceNumber(const Number& number) const {
@@ -304,10 +321,10 @@ bool Normalizer::IsServiceNumber(const Number& number) const {
   const auto emergency = [](std::string_view d) {
     return std::find(kEmergencyNumbers.begin(), kEmergencyNumbers.end(), d) != kEmergencyNumbers.end();
   };
-  // 拨打120或110: the second of a pair of emergency numbers.
+  // 拨打120或110: the second of a pair of emergency numbers called (限速120或110 are speeds).
   if (U"或、和"sv.find(before) != std::u32string_view::npos && number.begin >= 4 &&
       emergency(Digits(number.begin - 4, number.begin - 1)) && !IsDigit(Before(number.begin - 4)) &&
-      emergency(digits)) {
+      EndsWithAny(SkipFillersBack(number.begin - 4), kEmergencyBefore) && emergency(digits)) {
     return true;
   }
   if (std::find(kEmergencyNumbers.begin(), kEmergencyNumbers.end(), digits) ==
@@ -377,11 +394,11 @@ bool Normalizer::IsYear(const Number& number) const {
     return true;
   }
   // 99年我上大学, 在98年他去了深圳: a year opening the clause, before who did what (10年我们一起
-  // 走过 and 过去50年我们 count years).
+  // 走过, 30年我们 and 过去50年我们 count years: round numbers are spans).
   const char32_t opener = Before(number.begin);
   const bool opens_clause = opener == 0 || U" ,.;:!?，。；：！？、在从到于"sv.find(opener) !=
                                                std::u32string_view::npos;
-  if (opens_clause && std::stoi(number.integer) >= 30 &&
+  if (opens_clause && std::stoi(number.integer) >= 60 && number.integer.back() != '0' &&
       U"我你他她咱它"sv.find(At(after)) != std::u32string_view::npos) {
     return true;
   }

@@ -98,8 +98,14 @@ std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
   const char32_t separator = At(month_end);
   // 07/10 七月十日: a month and a day with a slash, one of them padded with a zero (3/4 is a
   // fraction).
+  // (正确率只有07/10 and 第03/10页 are no dates: a date's word or a time comes with it)
   if (separator == U'/' && month_end - i == 2 && !IsDigit(Before(i)) && Before(i) != U'/') {
     const std::size_t day_end = DigitsEnd(month_end + 1);
+    const bool dated = EndsWithAny(SkipFillersBack(i), kBeforeDates) ||
+                       ((Before(i) == U'-' || Before(i) == U'~') && i >= 2 && IsDigit(view_[i - 2])) ||
+                       U"-~到至前后起"sv.find(At(day_end)) != std::u32string_view::npos ||
+                       StartsWithAny(day_end, kPartsOfDay);
+    if (!dated) return std::nullopt;
     if (day_end - month_end - 1 == 2 && (At(i) == U'0' || At(month_end + 1) == U'0') &&
         At(day_end) != U'/' && At(day_end) != U'.') {
       const int month = std::stoi(Digits(i, month_end));

@@ -48,7 +48,9 @@ inline constexpr std::array kUnits = {
     Unit{U"μg", "微克", true, false},         Unit{U"ng", "纳克", true, false},
     Unit{U"㎡", "平方米", true, false},       Unit{U"㎞", "公里", true, false},
     Unit{U"㎏", "千克", true, false},         Unit{U"㎝", "厘米", true, false},
-    Unit{U"㎜", "毫米", true, false},
+    Unit{U"㎜", "毫米", true, false},         Unit{U"㎢", "平方公里", true, false},
+    Unit{U"dm³", "立方分米", true, false},    Unit{U"dm²", "平方分米", true, false},
+    Unit{U"dm", "分米", true, false},
     Unit{U"mg/L", "毫克每升", true, false},   Unit{U"mmol/L", "毫摩尔每升", true, false},
     Unit{U"μmol/L", "微摩尔每升", true, false},
     Unit{U"mmHg", "毫米汞柱", true, false},   Unit{U"kJ", "千焦", true, false},
@@ -72,7 +74,7 @@ inline constexpr std::array kMeasureWords = {
     U"场"sv, U"届"sv, U"节"sv, U"款"sv, U"百"sv, U"千"sv, U"万"sv, U"亿"sv, U"升"sv, U"码"sv,
     U"英尺"sv, U"英里"sv, U"亩"sv, U"顿"sv, U"声"sv, U"下"sv, U"笔"sv, U"趟"sv, U"轮"sv, U"页"sv,
     U"室"sv, U"厅"sv, U"勺"sv, U"匙"sv, U"汤匙"sv, U"茶匙"sv, U"瓣"sv, U"滴"sv, U"盘"sv,
-    U"分钱"sv, U"圈"sv, U"分"sv, U"球"sv,
+    U"分钱"sv, U"圈"sv, U"分"sv, U"球"sv, U"户"sv, U"人"sv, U"胜"sv,
 };
 
 // Words before a number that make it a code read digit by digit: 电话 010..., 编号 2024.
@@ -106,6 +108,10 @@ inline constexpr std::array kYearListSeparators = {U"、"sv, U"和"sv, U"与"sv,
 // 19年底, 98年出生 (15年前 and 用了20年 count years).
 inline constexpr std::array kAfterShortYears = {U"底"sv,   U"初"sv,   U"末"sv,  U"出生"sv,
                                          U"毕业"sv, U"入学"sv, U"高考"sv};
+
+// Words before a month and a day written with a slash (还款日为07/10, 有效期至09/30).
+inline constexpr std::array kBeforeDates = {U"日"sv, U"期"sv, U"于"sv, U"至"sv, U"到"sv,
+                                            U"截止"sv, U"前"sv, U"从"sv, U"时间"sv};
 
 // Service numbers, said digit by digit: the railway's, the carriers', the banks' hotlines.
 inline constexpr std::array kServiceNumbers = {

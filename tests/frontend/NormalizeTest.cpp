@@ -104,6 +104,9 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     // Months and hours padded with a zero, as bank messages write them; quarters.
     Case{"于06月15日消费", "于六月十五日消费"}, Case{"08时30分", "八时三十分"},
     Case{"还款日为07/10", "还款日为七月十日"}, Case{"3/4杯", "四分之三杯"},
+    Case{"活动时间为07/10-07/15", "活动时间为七月十日到七月十五日"},
+    Case{"正确率只有07/10", "正确率只有十分之零七"},
+    Case{"30年我们一起走过", "三十年我们一起走过"},
     Case{"2024Q1净利润", "二零二四年第一季度净利润"}, Case{"2024Q1季度报告", "二零二四年第一季度报告"},
     Case{"今天00时起", "今天零时起"}, Case{"我是99年的。", "我是九九年的。"},
     Case{"产权是70年的", "产权是七十年的"}, Case{"8点05分", "八点零五分"},
@@ -114,9 +117,11 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"3:45", "三点四十五分"},
     // Points, goals and minutes count with 两; a clock's minute and a fraction do not.
     Case{"还剩2分15秒", "还剩两分十五秒"}, Case{"每小题2分", "每小题两分"}, Case{"落后2球", "落后两球"},
-    Case{"8点2分", "八点二分"}, Case{"2分之1", "二分之一"},
+    Case{"8点2分", "八点二分"}, Case{"2分之1", "二分之一"}, Case{"公安局2分局", "公安局二分局"},
+    Case{"1、2分别表示", "一、二分别表示"}, Case{"2胜1负", "两胜一负"}, Case{"2~3人", "两到三人"},
     // A race's hundredths after its seconds.
     Case{"跑出了9秒83", "跑出了九秒八三"}, Case{"1分56秒12", "一分五十六秒一二"},
+    Case{"每3秒12件", "每三秒十二件"},
     Case{"12:00", "十二点"},
     Case{"2:30", "两点三十分"},
     Case{"8:05", "八点零五分"},
@@ -219,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"15cm", "十五厘米"},
     Case{"0.3mm", "零点三毫米"},
     Case{"叶酸0.4mg/d", "叶酸零点四毫克每日"}, Case{"15㎡的房间", "十五平方米的房间"},
+    Case{"体积是27dm³", "体积是二十七立方分米"}, Case{"20℃-25℃", "二十摄氏度到二十五摄氏度"},
     Case{"12GB+256GB", "十二吉字节加两百五十六吉字节"}, Case{"维生素B12 500μg", "维生素B十二 五百微克"},
     Case{"30ng/mL", "三十纳克每毫升"}, Case{"肌酐80μmol/L", "肌酐八十微摩尔每升"}, Case{"预计飞行2h10min", "预计飞行两小时十分钟"},
     Case{"费率为1.20%/年", "费率为百分之一点二零每年"}, Case{"血压90/60毫米汞柱", "血压九十/六十毫米汞柱"},
@@ -306,7 +312,9 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"账户12月3日", "账户十二月三日"},
     Case{"今年618活动", "今年六一八活动"}, Case{"访问localhost:8080", "访问localhost:八零八零"},
     Case{"404错误", "四零四错误"}, Case{"HTTP 401", "HTTP 四零一"}, Case{"chmod 755", "chmod 七五五"},
-    Case{"色号#999", "色号#九九九"}));
+    Case{"色号#999", "色号#九九九"}, Case{"在#12楼回复", "在#十二楼回复"},
+    Case{"共有618户居民", "共有六百一十八户居民"}, Case{"限速120或110", "限速一百二十或一百一十"},
+    Case{"127.0.0.1:8080", "一二七点零点零点一:八零八零"}, Case{"手机12GB", "手机十二吉字节"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3+5=8", "三加五等于八"},
@@ -322,6 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"2<3", "二小于三"},
     Case{"1920x1080", "一千九百二十乘一千零八十"},
     Case{"市盈率约15x", "市盈率约十五倍"}, Case{"Redmi 10X", "Redmi 十X"}, Case{"4x4", "四乘四"},
+    Case{"3x+2=11", "三x加二等于十一"},
     Case{"C++", "C++"},
     Case{"a<b>", "a<b>"},
     Case{"Ctrl+C", "Ctrl+C"},
