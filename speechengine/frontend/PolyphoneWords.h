@@ -59,12 +59,13 @@ inline constexpr std::u32string_view kPenalties[] = {U"罚款", U"罚金", U"以
 inline constexpr std::u32string_view kFrying[] = {U"金黄", U"酥脆", U"焦黄", U"分钟", U"秒",
                                                   U"遍", U"油锅", U"定型", U"变色", U"浮起"};
 // 没 (mo4): what water rises over (没过膝盖).
-inline constexpr std::u32string_view kOverWhat[] = {U"膝盖", U"头顶", U"脚踝", U"腰",
-                                                    U"小腿", U"胸口", U"脖子"};
+inline constexpr std::u32string_view kOverWhat[] = {U"膝盖", U"头顶", U"脚踝", U"腰", U"小腿",
+                                                    U"胸口", U"脖子", U"食材", U"表面"};
 // 调 (tiao2): settings a device is turned to (调至静音, 调到最大).
 inline constexpr std::u32string_view kSettings[] = {U"静音", U"震动", U"振动", U"最大", U"最小",
                                                     U"最高", U"最低", U"模式", U"频道",
-                                                    U"中火", U"大火", U"小火", U"文火"};
+                                                    U"中小火", U"中大火", U"中火", U"大火",
+                                                    U"小火", U"文火"};
 // 着 (zhe5) after 穿 or 睡: how a thing feels in use (穿着很舒服 "comfortable to wear").
 inline constexpr std::u32string_view kFeelings[] = {U"舒服", U"舒适", U"合身", U"暖和",
                                                     U"凉快", U"显瘦", U"难受", U"宽松",

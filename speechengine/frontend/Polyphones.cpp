@@ -102,9 +102,9 @@ bool NamesAs(const Context& c) {
 }
 
 // Whether 该行 ending before `end` is "the bank" (该行不良贷款率, 该行行长) rather than "will do"
-// or "to do" (这下该行了吧, 不该行此险招).
+// or "to do" (这下该行了吧, 不该行此险招, 该行人).
 bool IsBankAfterGai(std::u32string_view s, std::size_t end) {
-  return end < s.size() && !IsOneOf(s[end], U"了吗吧呢啊此");
+  return end < s.size() && !IsOneOf(s[end], U"了吗吧呢啊此人为动走");
 }
 
 // The reading of a polyphone the dictionary's words leave open, from its neighbours. Each
@@ -131,6 +131,8 @@ std::string_view ContextRule(const Context& c) {
     case U'们':
       return "men5";
     case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
+      // 认定为国家级, 划为国家公园, 改为: "as", right after what makes it so
+      if (c.alone && prevIn(U"定划改命列选评视称")) return "wei2";
       if ((c.alone || c.wordStart) && (nextIn(U"你您我他她它将") || (next == U'大' && c.Next(2) == U'家'))) return "wei4";
       // (要为群众办实事: after a helping verb too)
       if ((c.alone || c.wordStart) &&
@@ -461,7 +463,11 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && nextIn(U"你我他她它人孩") ? "jiao1" : "jiao4";
     case U'行':  // 该行不良贷款率: the bank (这下该行了吧 is "will do")
       if (c.alone && prev == U'该' && c.previousLength == 1) return IsBankAfterGai(c.s, c.i + 1) ? "hang2" : "xing2";
-      // 这行代码, 那行字: a line (这行不通 won't do)
+      // 干这行, 这行的规矩: this trade (这行不通 won't do)
+      if (c.alone && prevIn(U"这那哪") && (IsOneOf(c.Previous(2), U"干做入在") || next == U'的')) {
+        return "hang2";
+      }
+      // 这行代码, 那行字: a line
       if (c.alone && prevIn(U"这那每哪首末") && AheadInClause(c, kLinesOf, 1, 1)) return "hang2";
       // 一行字, 三行代码, 第一行, 这一行: a line; 一行人, 我们一行抵达: a party
       if (!IsCountedLine(c.s, c.i) || (!c.alone && c.wordStart)) return WrittenUsage(c.s[c.i]);
@@ -516,7 +522,11 @@ std::string_view ContextRule(const Context& c) {
     case U'勒':  // 勒得太紧, 勒红了: to tie tight (勒索, 勒令 are le4)
       return c.alone && nextIn(U"得紧住死着红出") ? "lei1" : WrittenUsage(c.s[c.i]);
     case U'发':  // 掉发, 伤发, 发质, 发量: hair (发现, 出发 are fa1)
-      return c.alone && (prevIn(U"掉伤护洗染烫脱") || nextIn(U"质量梢丝")) ? "fa4" : WrittenUsage(c.s[c.i]);
+      // (快递日发量, 日均发量 are what is sent)
+      return c.alone && (prevIn(U"掉伤护洗染烫脱") || nextIn(U"质梢丝") ||
+                         (next == U'量' && !prevIn(U"日均单件总")))
+                 ? "fa4"
+                 : WrittenUsage(c.s[c.i]);
     case U'卷':
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:
@@ -549,17 +559,35 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     const bool ofAState = before.find_first_of(U"国王") != std::u32string_view::npos &&
                           (s[start - 1] == U'的' || s[start - 1] == U'做' || s[start - 1] == U'当' ||
                            (s[start - 1] == U'过' && start >= 2 && IsOneOf(s[start - 2], U"做当")));
-    // 楚王任命他为大夫, 封为上大夫: appointed to the office
-    const bool appointed = s[start - 1] == U'为' && before.find_first_of(U"任封拜") != std::u32string_view::npos;
-    if (office || ofAState || appointed) return k == 0 ? "da4" : "fu1";
+    // 楚王任命他为大夫, 封为上大夫, 朝中任大夫: appointed to the office
+    const bool appointed = (s[start - 1] == U'为' && before.find_first_of(U"任封拜") != std::u32string_view::npos) ||
+                           s[start - 1] == U'任';
+    // 齐桓公召集大夫, 诸位大夫: a court in the clause (a surname just before names the doctor:
+    // 王大夫, 赵大夫)
+    const std::u32string_view clause_before = s.substr(0, start - 1);
+    const std::u32string_view clause_after = s.substr(end);
+    constexpr std::u32string_view kCourt = U"国君诸侯朝卿齐楚晋秦鲁燕魏韩越郑卫";
+    const bool court = clause_before.find_first_of(kCourt) != std::u32string_view::npos ||
+                       clause_after.find_first_of(kCourt) != std::u32string_view::npos;
+    if (office || ofAState || appointed || court) return k == 0 ? "da4" : "fu1";
   }
   // 没收到, 没收工: not yet received, not yet done (没收财产 confiscates)
   if (word == U"没收" && k == 0 && end < s.size() && IsOneOf(s[end], U"到工拾好完起回下过齐全")) return "mei2";
-  // 倒掉 pours away what 把 names (把剩饭倒掉), else falls (雷峰塔的倒掉, 古塔倒掉了一半).
+  // 倒掉 pours away what 把 names or what is poured (把剩饭倒掉, 剩菜倒掉), else falls
+  // (雷峰塔的倒掉, 古塔倒掉了一半).
   if (word == U"倒掉" && k == 0) {
     const std::u32string_view before = s.substr(segment.start >= 8 ? segment.start - 8 : 0,
                                                 segment.start >= 8 ? 8 : segment.start);
-    return before.find_first_of(U"把将") != std::u32string_view::npos ? "dao4" : "dao3";
+    const bool poured = before.find_first_of(U"把将") != std::u32string_view::npos ||
+                        (segment.start > 0 && IsOneOf(s[segment.start - 1], U"水汤饭菜茶酒油圾奶"));
+    return poured ? "dao4" : "dao3";
+  }
+  // 炸锅 is a pan for frying (空气炸锅, 炸锅里), else an uproar (评论区炸锅了).
+  if (word == U"炸锅" && k == 0) {
+    const bool pan = (segment.start >= 2 && s.substr(segment.start - 2, 2) == U"空气") ||
+                     (segment.start > 0 && IsOneOf(s[segment.start - 1], U"电油")) ||
+                     (end < s.size() && IsOneOf(s[end], U"里中内"));
+    return pan ? "zha2" : "zha4";
   }
   // 重装 reinstalls (重装系统), but is heavy before arms and troops (重装上阵, 重装合成旅).
   if (word == U"重装" && k == 0 && end < s.size() && IsOneOf(s[end], U"上甲部合旅步骑备兵")) return "zhong4";

@@ -281,7 +281,14 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndSoftware, PolyphoneTest, testing::Values(
     Case{"人数不到一百", "ren2 shu4 bu4 dao4 yi1 bai3"}, Case{"为数不少", "wei2 shu4 bu4 shao3"},
     Case{"倒垃圾", "dao4 la1 ji1"}, Case{"划着小船", "hua2 zhe5 xiao3 chuan2"}, Case{"弹广告", "tan2 guang3 gao4"},
     Case{"调至中火", "tiao2 zhi4 zhong1 huo3"}, Case{"长见识", "zhang3 jian4 shi2"},
-    Case{"他独得38分", "ta1 du2 de2 san1 shi2 ba1 fen1"}));
+    Case{"他独得38分", "ta1 du2 de2 san1 shi2 ba1 fen1"},
+    Case{"网上炸锅了", "wang3 shang4 zha4 guo1 le5"}, Case{"放进炸锅里", "fang4 jin4 zha2 guo1 li3"},
+    Case{"该行人未按规定通行", "gai1 xing2 ren2 wei4 an4 gui1 ding4 tong1 xing2"},
+    Case{"齐桓公召集大夫商议", "qi2 huan2 gong1 zhao4 ji2 da4 fu1 shang1 yi4"},
+    Case{"赵大夫给我看病", "zhao4 dai4 fu5 gei3 wo3 kan4 bing4"},
+    Case{"快递日发量突破一亿", "kuai4 di4 ri4 fa1 liang4 tu1 po4 yi1 yi4"},
+    Case{"干这行十年了", "gan4 zhe4 hang2 shi2 nian2 le5"}, Case{"剩菜倒掉", "sheng4 cai4 dao4 diao4"},
+    Case{"被认定为国家级非遗", "bei4 ren4 ding4 wei2 guo2 jia1 ji2 fei1 yi2"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
