@@ -250,7 +250,10 @@ bool Normalizer::IsCode(const Number& number) const {
   if (digits.size() > 1 && digits.front() == '0') return !IsPaddedTimeUnit(number);
   // Digits beside a mask (138****5678, 尾号*1234) and a stock's code in brackets (（600519）)
   const char32_t before = Before(number.begin);
-  if (before == U'*' || At(number.end) == U'*') return true;
+  if (before == U'*' || At(number.end) == U'*' || PreviousSolid(number.begin) == U'*' ||
+      NextSolid(number.end) == U'*') {
+    return true;  // (6222 **** **** 1234 too)
+  }
   // A colour's or a shade's number (#999), a port after a host (localhost:8080), an HTTP
   // status (404错误), and hundredths after the seconds of a race (9秒83).
   if (before == U'#' && U"楼层号"sv.find(At(number.end)) == std::u32string_view::npos) return true;
@@ -513,6 +516,16 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
     const auto in_amount = [](char32_t c) { return IsDigit(c) || c == U'.' || c == U','; };
     while (amount > 0 && in_amount(view_[amount - 1])) --amount;
     if (CurrencyBySign(PreviousSolid(amount)) == nullptr) return std::nullopt;
+  }
+  // 6.5L/100km is per a round amount; 220V/50Hz and 158cm/48kg are two values (a price,
+  // 5元/500g, is per whatever follows).
+  const std::u32string_view unit_text(view_.data() + unit, i - unit);
+  const bool price = unit_text == U"元" || unit_text == U"块" || unit_text.ends_with(U"元");
+  if (unit < i && !price && DigitAt(i + 1)) {
+    const std::string amount = ParseNumber(i + 1).integer;
+    if (amount.front() != '1' || amount.find_first_not_of('0', 1) != std::string::npos) {
+      return std::nullopt;
+    }
   }
   std::size_t end = 0;
   const Unit* per = UnitAt(i + 1, Number{}, end);

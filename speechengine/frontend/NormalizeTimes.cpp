@@ -169,7 +169,7 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   // 2:05.3 两分五点三秒.
   if (clock && groups[0].size() <= 3 &&
       (EndsWithAny(SkipFillersBack(i), kDurationWords) ||
-       (groups.size() == 2 && tenths && !IsScoreContext(i, end)))) {
+       (groups.size() == 2 && tenths))) {
     EmitDuration(groups, tenths ? Digits(end + 1, tenths_end) : std::string());
     return tenths_end;
   }

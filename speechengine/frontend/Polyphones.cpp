@@ -566,7 +566,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     // 王大夫, 赵大夫)
     const std::u32string_view clause_before = s.substr(0, start - 1);
     const std::u32string_view clause_after = s.substr(end);
-    constexpr std::u32string_view kCourt = U"国君诸侯朝卿齐楚晋秦鲁燕魏韩越郑卫";
+    constexpr std::u32string_view kCourt = U"国君诸侯朝卿古齐楚晋秦鲁燕魏韩越郑卫";
     const bool court = clause_before.find_first_of(kCourt) != std::u32string_view::npos ||
                        clause_after.find_first_of(kCourt) != std::u32string_view::npos;
     if (office || ofAState || appointed || court) return k == 0 ? "da4" : "fu1";

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"1、2分别表示", "一、二分别表示"}, Case{"2胜1负", "两胜一负"}, Case{"2~3人", "两到三人"},
     // A race's hundredths after its seconds.
     Case{"跑出了9秒83", "跑出了九秒八三"}, Case{"1分56秒12", "一分五十六秒一二"},
-    Case{"每3秒12件", "每三秒十二件"},
+    Case{"每3秒12件", "每三秒十二件"}, Case{"以3:35.12的成绩", "以三分三十五点一二秒的成绩"},
     Case{"12:00", "十二点"},
     Case{"2:30", "两点三十分"},
     Case{"8:05", "八点零五分"},
@@ -225,6 +225,9 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"0.3mm", "零点三毫米"},
     Case{"叶酸0.4mg/d", "叶酸零点四毫克每日"}, Case{"15㎡的房间", "十五平方米的房间"},
     Case{"体积是27dm³", "体积是二十七立方分米"}, Case{"20℃-25℃", "二十摄氏度到二十五摄氏度"},
+    // A slash is "per" before a round amount or after a price; else it parts two values.
+    Case{"油耗6.5L/100km", "油耗六点五升每一百公里"}, Case{"5元/500g", "五元每五百克"},
+    Case{"电压220V/50Hz", "电压两百二十伏/五十赫兹"}, Case{"我是158cm/48kg", "我是一百五十八厘米/四十八千克"},
     Case{"12GB+256GB", "十二吉字节加两百五十六吉字节"}, Case{"维生素B12 500μg", "维生素B十二 五百微克"},
     Case{"30ng/mL", "三十纳克每毫升"}, Case{"肌酐80μmol/L", "肌酐八十微摩尔每升"}, Case{"预计飞行2h10min", "预计飞行两小时十分钟"},
     Case{"费率为1.20%/年", "费率为百分之一点二零每年"}, Case{"血压90/60毫米汞柱", "血压九十/六十毫米汞柱"},
@@ -314,7 +317,8 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"404错误", "四零四错误"}, Case{"HTTP 401", "HTTP 四零一"}, Case{"chmod 755", "chmod 七五五"},
     Case{"色号#999", "色号#九九九"}, Case{"在#12楼回复", "在#十二楼回复"},
     Case{"共有618户居民", "共有六百一十八户居民"}, Case{"限速120或110", "限速一百二十或一百一十"},
-    Case{"127.0.0.1:8080", "一二七点零点零点一:八零八零"}, Case{"手机12GB", "手机十二吉字节"}));
+    Case{"127.0.0.1:8080", "一二七点零点零点一:八零八零"}, Case{"手机12GB", "手机十二吉字节"},
+    Case{"卡号6222 **** **** 1234", "卡号六二二二 **** **** 一二三四"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3+5=8", "三加五等于八"},

@@ -288,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndSoftware, PolyphoneTest, testing::Values(
     Case{"赵大夫给我看病", "zhao4 dai4 fu5 gei3 wo3 kan4 bing4"},
     Case{"快递日发量突破一亿", "kuai4 di4 ri4 fa1 liang4 tu1 po4 yi1 yi4"},
     Case{"干这行十年了", "gan4 zhe4 hang2 shi2 nian2 le5"}, Case{"剩菜倒掉", "sheng4 cai4 dao4 diao4"},
-    Case{"被认定为国家级非遗", "bei4 ren4 ding4 wei2 guo2 jia1 ji2 fei1 yi2"}));
+    Case{"被认定为国家级非遗", "bei4 ren4 ding4 wei2 guo2 jia1 ji2 fei1 yi2"},
+    Case{"古时大夫出门要乘车", "gu3 shi2 da4 fu1 chu1 men2 yao4 cheng2 che1"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
