@@ -215,16 +215,15 @@ std::string Normalizer::Percent(const Number& number, bool negative, char32_t sy
 bool Normalizer::IsCounted(const Number& number) const {
   // 第2个 is 第二个, and so is the 2 of 第1、2名.
   if (Before(number.begin) == U'第' || InOrdinalList(number.begin)) return false;
-  // 8点2分 and 3分2秒 are read 二 as a clock reads them; 2分之1 is a fraction.
-  // 2分公司, 2分别 and 2分音符 are words of their own.
-  const bool part_word = Follows(number.end, U"分") &&
-                         U"公局店院别音会队组类成为期支行部社处所厂站"sv.find(At(number.end + 1)) !=
-                             std::u32string_view::npos;
-  if (part_word) return false;
-  if ((Follows(number.end, U"分") && (Precedes(number.begin, U"点") || Follows(number.end, U"分之"))) ||
-      (Follows(number.end, U"秒") && Precedes(number.begin, U"分"))) {
-    return false;
+  // 8点2分 and 3分2秒 are read 二 as a clock reads them; 2分之1 is a fraction; 2分公司,
+  // 2分别 and 2分音符 are words of their own.
+  if (Follows(number.end, U"分")) {
+    const bool clock = Precedes(number.begin, U"点");
+    const bool own_word = U"公局店院别音会队组类成为期支行部社处所厂站之"sv.find(At(number.end + 1)) !=
+                          std::u32string_view::npos;
+    if (clock || own_word) return false;
   }
+  if (Follows(number.end, U"秒") && Precedes(number.begin, U"分")) return false;
   return std::any_of(kMeasureWords.begin(), kMeasureWords.end(),
                      [&](std::u32string_view word) { return Follows(number.end, word); });
 }
@@ -258,13 +257,13 @@ bool Normalizer::IsCode(const Number& number) const {
   // status (404错误), and hundredths after the seconds of a race (9秒83).
   if (before == U'#' && U"楼层号"sv.find(At(number.end)) == std::u32string_view::npos) return true;
   // a port after a host or an address: localhost:8080, 127.0.0.1:8080
-  if (before == U':' && digits.size() >= 2 &&
-      (IsLetter(Before(number.begin - 1)) ||
-       (IsDigit(Before(number.begin - 1)) && std::count(view_.begin() + static_cast<std::ptrdiff_t>(
-                                                             number.begin >= 16 ? number.begin - 16 : 0),
-                                                         view_.begin() + static_cast<std::ptrdiff_t>(number.begin),
-                                                         U'.') >= 3))) {
-    return true;
+  if (before == U':' && digits.size() >= 2) {
+    const std::u32string_view host = std::u32string_view(view_).substr(0, number.begin - 1);
+    const std::u32string_view address = host.substr(host.size() >= 15 ? host.size() - 15 : 0);
+    if (IsLetter(Before(number.begin - 1)) ||
+        (IsDigit(Before(number.begin - 1)) && std::count(address.begin(), address.end(), U'.') >= 3)) {
+      return true;
+    }
   }
   if (digits.size() == 3 && (digits[0] == '4' || digits[0] == '5') && Follows(number.end, U"错误")) {
     return true;
