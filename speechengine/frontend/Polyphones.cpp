@@ -155,10 +155,9 @@ std::string_view ContextRule(const Context& c) {
         return "wei2";
       }
       // Someone between 为 and the verb: 为人民服务 (宗旨为服务大众 is "is", and so is
-      // 公示期为五个工作日); 为实现目标而奋斗.
+      // 公示期为五个工作日).
       if (AheadInClause(c, kWorkingDays, 1, 10)) return "wei2";
-      return AheadInClause(c, kForSomeone, 2, 10) || AheadInClause(c, kForThat, 2, 12) ? "wei4"
-                                                                                       : "wei2";
+      return AheadInClause(c, kForSomeone, 2, 10) ? "wei4" : "wei2";
     case U'长':  // 长大, 校长, 长痘: to grow, the head of
       // 很长脸, 太长个子: gains; 长得很长: long
       if (c.alone && prevIn(U"很太挺真") && nextIn(U"脸个见知本")) return "zhang3";
@@ -213,8 +212,7 @@ std::string_view ContextRule(const Context& c) {
     case U'数':  // 数一数, 数了数, 数不清, 数到十: to count
       // 数对了, 数错了: counted (这个数对吗 is a number)
       if (nextIn(U"对错") && c.Next(2) == U'了') return "shu3";
-      // 线程数不宜过多, 连接数不能太大: a number (数不清, 数不过来 count)
-      // (数不清, 数不出来, 数不到十 count)
+      // 线程数不宜过多, 连接数不能太大: a number (数不清, 数不出来, 数不到十 count)
       if (next == U'不' && (prevIn(U"人次参程接总岁分位倍函系指变为数") || IsOneOf(c.Next(2), U"宜能得足超够限"))) {
         return "shu4";
       }
