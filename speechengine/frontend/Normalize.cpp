@@ -133,7 +133,11 @@ std::size_t Normalizer::Step(std::size_t i) {
       U"+-=*/^()<>²³"sv.find(NextSolid(i + 1)) == std::u32string_view::npos) {
     std::size_t k = i;
     while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'.')) --k;
-    if (k == 0 || IsHan(view_[k - 1])) {
+    // (答案是15x and 求6x的值 are variables: before a word, or at the end after words of
+    // growth or estimate)
+    const bool before_word = IsHan(At(i + 1)) && At(i + 1) != U'的';
+    const bool estimate = k > 0 && U"约达超近升大长快速"sv.find(view_[k - 1]) != std::u32string_view::npos;
+    if (k > 0 && IsHan(view_[k - 1]) && (before_word || estimate)) {
       Emit("倍");
       return i + 1;
     }

@@ -215,6 +215,8 @@ std::string Normalizer::Percent(const Number& number, bool negative, char32_t sy
 bool Normalizer::IsCounted(const Number& number) const {
   // 第2个 is 第二个, and so is the 2 of 第1、2名.
   if (Before(number.begin) == U'第' || InOrdinalList(number.begin)) return false;
+  // 图2所示, 方案2分步实施, A2户型: a label's number names
+  if (EndsWithAny(number.begin, kLabels) || IsLetter(Before(number.begin))) return false;
   // 8点2分 and 3分2秒 are read 二 as a clock reads them; 2分之1 is a fraction; 2分公司,
   // 2分别 and 2分音符 are words of their own.
   if (Follows(number.end, U"分")) {
@@ -271,7 +273,12 @@ bool Normalizer::IsCode(const Number& number) const {
   if (before == U'秒' && digits.size() == 2 && IsDigit(Before(number.begin - 1)) && !IsCounted(number)) {
     return true;
   }
-  if (digits.size() == 6 && before == U'(' && At(number.end) == U')') return true;
+  // (A shares' codes begin with 0, 3 or 6: 十万写作（100000） is an amount)
+  if (digits.size() == 6 && before == U'(' && At(number.end) == U')' &&
+      (digits[0] == '0' || digits[0] == '3' || digits[0] == '6') &&
+      U"元人名个件米"sv.find(At(number.end + 1)) == std::u32string_view::npos) {
+    return true;
+  }
   // Twelve digits and more, written without separators, are an identifier (an ISBN, an order
   // number), never an amount one would say.
   if (digits.size() >= 12) return true;
@@ -367,8 +374,18 @@ bool Normalizer::IsYear(const Number& number) const {
   if (digits == 4) {
     const bool recent = number.integer.starts_with("19") || number.integer.starts_with("20");
     // （2023）京0105民初123号: a case's year in brackets
-    if (recent && Before(number.begin) == U'(' && At(number.end) == U')' &&
-        (IsHan(At(number.end + 1)) || IsLetter(At(number.end + 1)))) {
+    // (（2000）米 and （1999）元 are amounts to fill in)
+    const bool bracketed = (Before(number.begin) == U'(' && At(number.end) == U')') ||
+                           (Before(number.begin) == U'〔' && At(number.end) == U'〕') ||
+                           (Before(number.begin) == U'[' && At(number.end) == U']');
+    const std::size_t after_bracket = number.end + 1;
+    const bool amount = StartsWithAny(after_bracket, kMeasureWords) ||
+                        std::any_of(kCurrencies.begin(), kCurrencies.end(),
+                                    [&](const Currency& c) { return Follows(after_bracket, c.written); });
+    if (recent && bracketed &&
+        (At(after_bracket) == U'年' ||
+         ((IsHan(At(after_bracket)) || IsLetter(At(after_bracket)) || IsDigit(At(after_bracket))) &&
+          !amount))) {
       return true;
     }
     return before_year || YearListFollows(number.end) || StartsWithAny(number.end, kAfterYears) ||
@@ -518,6 +535,8 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
   }
   // 6.5L/100km is per a round amount; 220V/50Hz and 158cm/48kg are two values (a price,
   // 5元/500g, is per whatever follows).
+  // (175cm/体重70kg parts two values: a label and its value follow)
+  if (IsHan(At(i + 1)) && (DigitAt(i + 2) || (IsHan(At(i + 2)) && DigitAt(i + 3)))) return std::nullopt;
   const std::u32string_view unit_text(view_.data() + unit, i - unit);
   const bool price = unit_text == U"元" || unit_text == U"块" || unit_text.ends_with(U"元");
   if (unit < i && !price && DigitAt(i + 1)) {

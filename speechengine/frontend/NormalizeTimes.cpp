@@ -104,6 +104,7 @@ std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
     const bool dated = EndsWithAny(SkipFillersBack(i), kBeforeDates) ||
                        ((Before(i) == U'-' || Before(i) == U'~') && i >= 2 && IsDigit(view_[i - 2])) ||
                        U"-~到至前后起"sv.find(At(day_end)) != std::u32string_view::npos ||
+                       (At(day_end) == U' ' && DigitAt(day_end + 1)) ||  // 07/10 18:00
                        StartsWithAny(day_end, kPartsOfDay);
     if (!dated) return std::nullopt;
     if (day_end - month_end - 1 == 2 && (At(i) == U'0' || At(month_end + 1) == U'0') &&

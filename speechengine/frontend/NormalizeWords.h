@@ -74,7 +74,8 @@ inline constexpr std::array kMeasureWords = {
     U"场"sv, U"届"sv, U"节"sv, U"款"sv, U"百"sv, U"千"sv, U"万"sv, U"亿"sv, U"升"sv, U"码"sv,
     U"英尺"sv, U"英里"sv, U"亩"sv, U"顿"sv, U"声"sv, U"下"sv, U"笔"sv, U"趟"sv, U"轮"sv, U"页"sv,
     U"室"sv, U"厅"sv, U"勺"sv, U"匙"sv, U"汤匙"sv, U"茶匙"sv, U"瓣"sv, U"滴"sv, U"盘"sv,
-    U"分钱"sv, U"圈"sv, U"分"sv, U"球"sv, U"户"sv, U"人"sv, U"胜"sv,
+    U"分钱"sv, U"圈"sv, U"分"sv, U"球"sv, U"户"sv, U"人"sv, U"胜"sv, U"栋"sv, U"幢"sv,
+    U"平米"sv, U"平方"sv,
 };
 
 // Words before a number that make it a code read digit by digit: 电话 010..., 编号 2024.
@@ -108,6 +109,11 @@ inline constexpr std::array kYearListSeparators = {U"、"sv, U"和"sv, U"与"sv,
 // 19年底, 98年出生 (15年前 and 用了20年 count years).
 inline constexpr std::array kAfterShortYears = {U"底"sv,   U"初"sv,   U"末"sv,  U"出生"sv,
                                          U"毕业"sv, U"入学"sv, U"高考"sv};
+
+// Labels before a number that names, not counts: 图2所示, 表2球员名单, 方案2分步实施.
+inline constexpr std::array kLabels = {U"图"sv,   U"表"sv,   U"例"sv,   U"公式"sv, U"方案"sv,
+                                       U"问题"sv, U"选项"sv, U"实验"sv, U"练习"sv, U"附录"sv,
+                                       U"步骤"sv, U"附件"sv, U"定理"sv, U"材料"sv};
 
 // Words before a month and a day written with a slash (还款日为07/10, 有效期至09/30).
 inline constexpr std::array kBeforeDates = {U"日"sv, U"期"sv, U"于"sv, U"至"sv, U"到"sv,

@@ -111,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"今天00时起", "今天零时起"}, Case{"我是99年的。", "我是九九年的。"},
     Case{"产权是70年的", "产权是七十年的"}, Case{"8点05分", "八点零五分"},
     Case{"（2023）京0105民初123号", "（二零二三）京零一零五民初一百二十三号"},
-    Case{"《情人节杀手》（1999）中", "《情人节杀手》（一九九九）中"}));
+    Case{"《情人节杀手》（1999）中", "《情人节杀手》（一九九九）中"}, Case{"国发〔2024〕5号", "国发〔二零二四〕五号"},
+    Case{"发表于(2019)年", "发表于(二零一九)年"}, Case{"价格是（1999）元", "价格是（一千九百九十九）元"},
+    Case{"十万写作（100000）", "十万写作（十万）"}));
 
 INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"3:45", "三点四十五分"},
@@ -119,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"还剩2分15秒", "还剩两分十五秒"}, Case{"每小题2分", "每小题两分"}, Case{"落后2球", "落后两球"},
     Case{"8点2分", "八点二分"}, Case{"2分之1", "二分之一"}, Case{"公安局2分局", "公安局二分局"},
     Case{"1、2分别表示", "一、二分别表示"}, Case{"2胜1负", "两胜一负"}, Case{"2~3人", "两到三人"},
+    // A label's number names: 图2, 方案2, A2.
+    Case{"如图2所示", "如图二所示"}, Case{"选项2人数最多", "选项二人数最多"}, Case{"A2户型", "A二户型"},
+    Case{"事故造成2人死亡", "事故造成两人死亡"}, Case{"这个房间20平米", "这个房间二十平米"},
     // A race's hundredths after its seconds.
     Case{"跑出了9秒83", "跑出了九秒八三"}, Case{"1分56秒12", "一分五十六秒一二"},
     Case{"每3秒12件", "每三秒十二件"}, Case{"以3:35.12的成绩", "以三分三十五点一二秒的成绩"},
@@ -228,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     // A slash is "per" before a round amount or after a price; else it parts two values.
     Case{"油耗6.5L/100km", "油耗六点五升每一百公里"}, Case{"5元/500g", "五元每五百克"},
     Case{"电压220V/50Hz", "电压两百二十伏/五十赫兹"}, Case{"我是158cm/48kg", "我是一百五十八厘米/四十八千克"},
+    Case{"身高175cm/体重70kg", "身高一百七十五厘米/体重七十千克"}, Case{"2400美元/盎司", "两千四百美元每盎司"},
     Case{"12GB+256GB", "十二吉字节加两百五十六吉字节"}, Case{"维生素B12 500μg", "维生素B十二 五百微克"},
     Case{"30ng/mL", "三十纳克每毫升"}, Case{"肌酐80μmol/L", "肌酐八十微摩尔每升"}, Case{"预计飞行2h10min", "预计飞行两小时十分钟"},
     Case{"费率为1.20%/年", "费率为百分之一点二零每年"}, Case{"血压90/60毫米汞柱", "血压九十/六十毫米汞柱"},
@@ -318,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"色号#999", "色号#九九九"}, Case{"在#12楼回复", "在#十二楼回复"},
     Case{"共有618户居民", "共有六百一十八户居民"}, Case{"限速120或110", "限速一百二十或一百一十"},
     Case{"127.0.0.1:8080", "一二七点零点零点一:八零八零"}, Case{"手机12GB", "手机十二吉字节"},
-    Case{"卡号6222 **** **** 1234", "卡号六二二二 **** **** 一二三四"}));
+    Case{"卡号6222 **** **** 1234", "卡号六二二二 **** **** 一二三四"},
+    Case{"宁德时代（300750）盘中", "宁德时代（三零零七五零）盘中"}, Case{"门牌号是17栋", "门牌号是十七栋"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3+5=8", "三加五等于八"},
@@ -334,7 +341,8 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"2<3", "二小于三"},
     Case{"1920x1080", "一千九百二十乘一千零八十"},
     Case{"市盈率约15x", "市盈率约十五倍"}, Case{"Redmi 10X", "Redmi 十X"}, Case{"4x4", "四乘四"},
-    Case{"3x+2=11", "三x加二等于十一"},
+    Case{"3x+2=11", "三x加二等于十一"}, Case{"答案是15x", "答案是十五x"},
+    Case{"支持15x光学变焦", "支持十五倍光学变焦"},
     Case{"C++", "C++"},
     Case{"a<b>", "a<b>"},
     Case{"Ctrl+C", "Ctrl+C"},
