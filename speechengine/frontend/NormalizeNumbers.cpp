@@ -48,7 +48,8 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const bool unit = first.integer.size() >= 2 && denominator.integer.size() >= 2 &&
                       (UnitAt(denominator.end, denominator, unit_end) != nullptr ||
                        Follows(denominator.end, U"毫米汞柱") ||
-                       Precedes(SkipFillersBack(i), U"血压"));
+                       std::u32string_view(view_).substr(i >= 8 ? i - 8 : 0, i >= 8 ? 8 : i).find(U"血压") !=
+                           std::u32string_view::npos);
     // TLS 1.2/1.3 and USB 3.0/3.1 are two versions, not a fraction.
     // Windows 10/11: versions after a name
     const bool versions = IsLetter(PreviousSolid(i)) && Before(i) == U' ';

@@ -281,7 +281,7 @@ std::string_view ContextRule(const Context& c) {
       // 飞快地跑, 大声地喊, 勉强地笑, 头也不回地走了: how someone moves or speaks (这地看着挺肥,
       // 这块地走过去 and 跪拜在地说 are land)
       if (c.alone && c.i > 0 && nextIn(U"走跑喊笑说看哭叫问答望摇站坐躺") && !IsNumeral(prev) &&
-          !prevIn(U"在于落倒满遍下上草土田") &&
+          !prevIn(U"在于落倒满遍下上草土田多各") &&
           c.previousTag != format::WordTag::kNoun && c.previousTag != format::WordTag::kMeasure &&
           c.previousTag != format::WordTag::kPronoun) {
         return "de5";
@@ -326,7 +326,7 @@ std::string_view ContextRule(const Context& c) {
         return "dei3";
       }
       // 热得满头大汗, 好得很, 累得要命: a complement follows
-      if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这像让叫受连")) return "de5";
+      if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这像让叫受连厉")) return "de5";
       // 气得说不出话, 累得直喘气: how a feeling or a strain showed
       if (c.alone && prevIn(U"气急吓累冻饿热冷笑哭疼痛怕乐") && next != U'\0' && next != U'了') {
         return "de5";
@@ -589,6 +589,12 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   // 重装 reinstalls (重装系统), but is heavy before arms and troops (重装上阵, 重装合成旅).
   if (word == U"重装" && k == 0 && end < s.size() && IsOneOf(s[end], U"上甲部合旅步骑备兵")) return "zhong4";
+  // 十投八中: shots made, not a school named by its number.
+  if (segment.length == 2 && k == 1 && s[segment.start + 1] == U'中' && IsNumeral(s[segment.start]) &&
+      s.substr(segment.start >= 6 ? segment.start - 6 : 0, segment.start >= 6 ? 6 : segment.start)
+              .find(U'投') != std::u32string_view::npos) {
+    return "zhong4";
+  }
   // 背着手: hands held behind the back, not 着手 "to set about".
   if (word == U"着手" && segment.start > 0 && s[segment.start - 1] == U'背') return k == 0 ? "zhe5" : "shou3";
   if (word == U"花都" && k == 1) {

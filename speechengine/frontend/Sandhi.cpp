@@ -65,22 +65,36 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
     if (previous == U'上' && after == U'楼') return false;
     if (IsOneOf(previous, U"在住到第楼下院盘店馆舍场厦房从区厅")) return true;
     if (previous == U'的' && i >= 2 && IsOneOf(s[i - 2], U"楼厦场店馆院")) return true;  // 大楼的一层
-    // At the end of a clause it is a floor (搬到了一层) unless something was spread (铺了一层).
+    // At the end of a clause it is a floor (搬到了一层) unless something was spread or counted
+    // (铺了一层, 只有一层, 高一层).
     if (after == U'\0') {
       const char32_t verb = previous == U'了' && i >= 2 ? s[i - 2] : previous;
-      return !IsOneOf(verb, U"铺刷抹涂盖撒裹蒙罩结覆镀");
+      return !IsOneOf(verb, U"铺刷抹涂盖撒裹蒙罩结覆镀有高低多少再加厚");
     }
     return IsOneOf(after, U"楼大以到至、和是的为有带可住设");
   }
-  // Firsts and ranks: 一型, 一审, 一季度, 一级医院 (上一级 and 降了一级 count one).
-  if (next == U'型' || next == U'审' || (next == U'季' && HasAt(s, i + 2, U"度"))) return true;
+  // Firsts and ranks: 一型, 一审, 一季度, 一级医院 (上一级, 降了一级, 这一季度, 一级一级地 and
+  // 高出一级 count one).
+  constexpr std::u32string_view kCountingBefore = U"上下高低更升提降了出大小这那每哪同本级";
+  const char32_t afterNext = i + 2 < s.size() ? s[i + 2] : U'\0';
+  if (next == U'型' || next == U'审') return true;
+  if (next == U'季' && HasAt(s, i + 2, U"度")) {
+    return !IsOneOf(previous, kCountingBefore) && !HasAt(s, i + 3, U"一");
+  }
   // 一年级, 市一中: the first grade, the first school of a town.
   if (next == U'年' && HasAt(s, i + 2, U"级")) return true;
   if (next == U'中' && IsOneOf(previous, U"市县区省镇")) return true;
-  if (next == U'级' && !IsOneOf(previous, U"上下高低更升提降了")) return true;
-  // 一线 is the front line (一线城市, 奋战在一线), except a thread of hope or light (一线希望,
-  // 一线阳光) and a line things form (连成一线).
-  if (next == U'线') return previous != U'成' && !(i + 2 < s.size() && IsOneOf(s[i + 2], U"希生光之天曙阳亮"));
+  if (next == U'级') {
+    return !IsOneOf(previous, kCountingBefore) && afterNext != U'一' && afterNext != U'\0';
+  }
+  // 一线 is the front line before who works there (一线城市, 一线员工) or at the end after
+  // where one goes (奋战在一线, 深入一线), and the line along a river or a road (溪浪河一线);
+  // elsewhere a thread (一线阳光, 一线可能, 连成一线).
+  if (next == U'线') {
+    if (IsOneOf(previous, U"河江山路岸")) return true;
+    if (i + 2 < s.size()) return IsOneOf(s[i + 2], U"城员品医岗明工人队教干操阵");
+    return IsOneOf(previous, U"在到赴入疫产学斗");
+  }
   if (next == U'日' && previous == U'月') return true;  // 一月一日
   // 一日到十日, 从一日起: the first of the month.
   if (next == U'日' && i + 2 < s.size() && IsOneOf(s[i + 2], U"到至起、")) return true;

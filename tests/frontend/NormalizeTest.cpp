@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     // A slash is "per" before a round amount or after a price; else it parts two values.
     Case{"油耗6.5L/100km", "油耗六点五升每一百公里"}, Case{"5元/500g", "五元每五百克"},
     Case{"电压220V/50Hz", "电压两百二十伏/五十赫兹"}, Case{"我是158cm/48kg", "我是一百五十八厘米/四十八千克"},
-    Case{"身高175cm/体重70kg", "身高一百七十五厘米/体重七十千克"}, Case{"2400美元/盎司", "两千四百美元每盎司"},
+    Case{"身高175cm/体重70kg", "身高一百七十五厘米/体重七十千克"}, Case{"血压一直在140/90", "血压一直在一百四十/九十"}, Case{"2400美元/盎司", "两千四百美元每盎司"},
     Case{"12GB+256GB", "十二吉字节加两百五十六吉字节"}, Case{"维生素B12 500μg", "维生素B十二 五百微克"},
     Case{"30ng/mL", "三十纳克每毫升"}, Case{"肌酐80μmol/L", "肌酐八十微摩尔每升"}, Case{"预计飞行2h10min", "预计飞行两小时十分钟"},
     Case{"费率为1.20%/年", "费率为百分之一点二零每年"}, Case{"血压90/60毫米汞柱", "血压九十/六十毫米汞柱"},

@@ -289,7 +289,12 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndSoftware, PolyphoneTest, testing::Values(
     Case{"快递日发量突破一亿", "kuai4 di4 ri4 fa1 liang4 tu1 po4 yi1 yi4"},
     Case{"干这行十年了", "gan4 zhe4 hang2 shi2 nian2 le5"}, Case{"剩菜倒掉", "sheng4 cai4 dao4 diao4"},
     Case{"被认定为国家级非遗", "bei4 ren4 ding4 wei2 guo2 jia1 ji2 fei1 yi2"},
-    Case{"古时大夫出门要乘车", "gu3 shi2 da4 fu1 chu1 men2 yao4 cheng2 che1"}));
+    Case{"古时大夫出门要乘车", "gu3 shi2 da4 fu1 chu1 men2 yao4 cheng2 che1"},
+    Case{"昨晚全国多地看到了流星雨", "zuo2 wan3 quan2 guo2 duo1 di4 kan4 dao4 le5 liu2 xing1 yu3"},
+    Case{"十投八中", "shi2 tou2 ba1 zhong4"}, Case{"北京八中", "bei3 jing1 ba1 zhong1"},
+    Case{"头发掉得厉害", "tou2 fa4 diao4 de5 li4 hai4"}, Case{"这个办法行得通", "zhe4 ge4 ban4 fa3 xing2 de5 tong1"},
+    Case{"薄荷", "bo4 he5"}, Case{"长势良好", "zhang3 shi4 liang2 hao3"},
+    Case{"为纪念他而修建", "wei4 ji4 nian4 ta1 er2 xiu1 jian4"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
@@ -381,7 +386,14 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"设在大楼的一层", "she4 zai4 da4 lou2 de5 yi1 ceng2"}, Case{"搬到了一层", "ban1 dao4 le5 yi1 ceng2"},
     Case{"从一层走到了十八层", "cong2 yi1 ceng2 zou3 dao4 le5 shi2 ba1 ceng2"},
     Case{"上面铺了一层", "shang4 mian4 pu1 le5 yi4 ceng2"}, Case{"小区一层", "xiao3 qu1 yi1 ceng2"},
-    Case{"透进一线阳光", "tou4 jin4 yi2 xian4 yang2 guang1"}, Case{"连成一线", "lian2 cheng2 yi2 xian4"}));
+    Case{"透进一线阳光", "tou4 jin4 yi2 xian4 yang2 guang1"}, Case{"连成一线", "lian2 cheng2 yi2 xian4"},
+    Case{"但仍有一线转机", "dan4 reng2 you3 yi2 xian4 zhuan3 ji1"}, Case{"深入一线", "shen1 ru4 yi1 xian4"},
+    Case{"在溪浪河一线组织防御", "zai4 xi1 lang4 he2 yi1 xian4 zu3 zhi1 fang2 yu4"},
+    Case{"他的工资比我高出一级", "ta1 de5 gong1 zi1 bi3 wo3 gao1 chu1 yi4 ji2"},
+    Case{"要一级一级往上报", "yao4 yi4 ji2 yi4 ji2 wang3 shang4 bao4"},
+    Case{"这一季度比上一季度", "zhe4 yi2 ji4 du4 bi3 shang4 yi2 ji4 du4"},
+    Case{"房租一季度一交", "fang2 zu1 yi2 ji4 du4 yi4 jiao1"},
+    Case{"只有一层", "zhi3 you3 yi4 ceng2"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
