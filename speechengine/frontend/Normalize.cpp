@@ -127,14 +127,13 @@ std::size_t Normalizer::Step(std::size_t i) {
       return i + 1;
     }
   }
-  // 市盈率约15x, 放大1.5x: times as many (Redmi 10X and 4x4 name things)
-  // (3x+2=11 is a variable)
+  // 市盈率约15x, 支持15x光学变焦: times as many (Redmi 10X and 4x4 name things; 3x+2=11,
+  // 答案是15x and 求6x的值 are variables)
   if ((c == U'x' || c == U'X') && IsDigit(Before(i)) && !IsLetter(At(i + 1)) && !DigitAt(i + 1) &&
       U"+-=*/^()<>²³"sv.find(NextSolid(i + 1)) == std::u32string_view::npos) {
     std::size_t k = i;
     while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'.')) --k;
-    // (答案是15x and 求6x的值 are variables: before a word, or at the end after words of
-    // growth or estimate)
+    // Before a word, or at the end after words of growth or estimate.
     const bool before_word = IsHan(At(i + 1)) && At(i + 1) != U'的';
     const bool estimate = k > 0 && U"约达超近升大长快速"sv.find(view_[k - 1]) != std::u32string_view::npos;
     if (k > 0 && IsHan(view_[k - 1]) && (before_word || estimate)) {

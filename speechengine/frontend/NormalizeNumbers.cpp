@@ -250,7 +250,7 @@ bool Normalizer::IsCode(const Number& number) const {
   const std::string& digits = number.integer;
   // 010, 007, but the month and the hour of 06月15日 and 08时30分
   if (digits.size() > 1 && digits.front() == '0') return !IsPaddedTimeUnit(number);
-  // Digits beside a mask (138****5678, 尾号*1234) and a stock's code in brackets (（600519）)
+  // Digits beside a mask (138****5678, 尾号*1234)
   const char32_t before = Before(number.begin);
   if (before == U'*' || At(number.end) == U'*' || PreviousSolid(number.begin) == U'*' ||
       NextSolid(number.end) == U'*') {
@@ -274,7 +274,8 @@ bool Normalizer::IsCode(const Number& number) const {
   if (before == U'秒' && digits.size() == 2 && IsDigit(Before(number.begin - 1)) && !IsCounted(number)) {
     return true;
   }
-  // (A shares' codes begin with 0, 3 or 6: 十万写作（100000） is an amount)
+  // A stock's code in brackets, 贵州茅台（600519）: A shares' codes begin with 0, 3 or 6
+  // (十万写作（100000） is an amount).
   if (digits.size() == 6 && before == U'(' && At(number.end) == U')' &&
       (digits[0] == '0' || digits[0] == '3' || digits[0] == '6') &&
       U"元人名个件米"sv.find(At(number.end + 1)) == std::u32string_view::npos) {
@@ -337,10 +338,7 @@ bool Normalizer::IsServiceNumber(const Number& number) const {
       EndsWithAny(SkipFillersBack(number.begin - 4), kEmergencyBefore) && emergency(digits)) {
     return true;
   }
-  if (std::find(kEmergencyNumbers.begin(), kEmergencyNumbers.end(), digits) ==
-      kEmergencyNumbers.end()) {
-    return false;
-  }
+  if (!emergency(digits)) return false;
   if (EndsWithAny(SkipFillersBack(number.begin), kEmergencyBefore) ||
       StartsWithAny(number.end, kEmergencyAfter)) {
     return true;
@@ -534,10 +532,10 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
     while (amount > 0 && in_amount(view_[amount - 1])) --amount;
     if (CurrencyBySign(PreviousSolid(amount)) == nullptr) return std::nullopt;
   }
+  // 175cm/体重70kg parts two values: a label and its value follow.
+  if (IsHan(At(i + 1)) && (DigitAt(i + 2) || (IsHan(At(i + 2)) && DigitAt(i + 3)))) return std::nullopt;
   // 6.5L/100km is per a round amount; 220V/50Hz and 158cm/48kg are two values (a price,
   // 5元/500g, is per whatever follows).
-  // (175cm/体重70kg parts two values: a label and its value follow)
-  if (IsHan(At(i + 1)) && (DigitAt(i + 2) || (IsHan(At(i + 2)) && DigitAt(i + 3)))) return std::nullopt;
   const std::u32string_view unit_text(view_.data() + unit, i - unit);
   const bool price = unit_text == U"元" || unit_text == U"块" || unit_text.ends_with(U"元");
   if (unit < i && !price && DigitAt(i + 1)) {
