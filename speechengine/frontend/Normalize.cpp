@@ -118,7 +118,8 @@ std::size_t Normalizer::Step(std::size_t i) {
   }
   // 4.2:38.5:57.3: a ratio of decimals (the clock's colons are read with their groups, and
   // 127.0.0.1:8080 is an address and its port)
-  if (c == U':' && IsDigit(Before(i)) && DigitAt(i + 1)) {
+  if (c == U':' && IsDigit(Before(i)) && DigitAt(i + 1) &&
+      !(DigitsEnd(i + 1) == i + 5 && At(i + 5) == U'年')) {
     std::size_t k = i;
     int points = 0;
     while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'.')) points += view_[--k] == U'.';
@@ -133,10 +134,14 @@ std::size_t Normalizer::Step(std::size_t i) {
       U"+-=*/^()<>²³"sv.find(NextSolid(i + 1)) == std::u32string_view::npos) {
     std::size_t k = i;
     while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'.')) --k;
-    // Before a word, or at the end after words of growth or estimate.
-    const bool before_word = IsHan(At(i + 1)) && At(i + 1) != U'的';
+    // Before a zoom or a speed, or after words of growth or estimate; never near an equation.
+    const bool before_word = U"光变速倍镜放加"sv.find(At(i + 1)) != std::u32string_view::npos;
     const bool estimate = k > 0 && U"约达超近升大长快速"sv.find(view_[k - 1]) != std::u32string_view::npos;
-    if (k > 0 && IsHan(view_[k - 1]) && (before_word || estimate)) {
+    const std::u32string_view around = std::u32string_view(view_).substr(k >= 20 ? k - 20 : 0, 44);
+    const bool algebra = around.find(U'=') != std::u32string_view::npos ||
+                         around.find(U"方程") != std::u32string_view::npos ||
+                         around.find(U"等号") != std::u32string_view::npos;
+    if (k > 0 && IsHan(view_[k - 1]) && (before_word || estimate) && !algebra) {
       Emit("倍");
       return i + 1;
     }

@@ -216,8 +216,13 @@ std::string Normalizer::Percent(const Number& number, bool negative, char32_t sy
 bool Normalizer::IsCounted(const Number& number) const {
   // 第2个 is 第二个, and so is the 2 of 第1、2名.
   if (Before(number.begin) == U'第' || InOrdinalList(number.begin)) return false;
-  // 图2所示, 方案2分步实施, A2户型: a label's number names
-  if (EndsWithAny(number.begin, kLabels) || IsLetter(Before(number.begin))) return false;
+  // 如图2所示, 方案2分步实施, A2户型: a label's number names (发表2篇 and 地图2张 count: the
+  // measure word there begins no longer word)
+  if (IsLetter(Before(number.begin))) return false;
+  if (EndsWithAny(number.begin, kLabels) && U"分人户球胜栋所"sv.find(At(number.end)) != std::u32string_view::npos &&
+      IsHan(At(number.end + 1))) {
+    return false;
+  }
   // 8点2分 and 3分2秒 are read 二 as a clock reads them; 2分之1 is a fraction; 2分公司,
   // 2分别 and 2分音符 are words of their own.
   if (Follows(number.end, U"分")) {
@@ -271,6 +276,7 @@ bool Normalizer::IsCode(const Number& number) const {
   if (digits.size() == 3 && (digits[0] == '4' || digits[0] == '5') && Follows(number.end, U"错误")) {
     return true;
   }
+  if (digits.size() == 2 && Follows(number.end, U"折")) return true;  // 85折 八五折
   if (before == U'秒' && digits.size() == 2 && IsDigit(Before(number.begin - 1)) && !IsCounted(number)) {
     return true;
   }

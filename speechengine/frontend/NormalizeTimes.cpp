@@ -177,6 +177,13 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   const bool time = clock && groups[0].size() <= 2 && std::stoi(groups[0]) <= 24 &&
                     !IsScoreContext(i, end) && !tenths;
   if (!time) {
+    // 附件3：2023年度: a label's colon before a year
+    if (groups.size() == 2 && groups[1].size() == 4 && At(end) == U'年') {
+      Emit(Cardinal(groups[0]));
+      const std::size_t colon = DigitsEnd(i);
+      EmitOriginal(colon);
+      return colon + 1;
+    }
     // 1:1.2 一比一点二, 1:2.5:3
     std::size_t k = i;
     for (bool first = true; first || (At(k) == U':' && DigitAt(k + 1)); first = false) {
@@ -204,7 +211,8 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     Emit(unit);
   };
   const bool seconds = groups.size() == 3 && groups[2] != "00";
-  if (groups[1] != "00" || seconds) minutes_or_seconds(groups[1], "分");
+  // (8:03分 names its minutes once)
+  if (groups[1] != "00" || seconds) minutes_or_seconds(groups[1], !seconds && At(end) == U'分' ? "" : "分");
   if (seconds) minutes_or_seconds(groups[2], "秒");
   return pm ? meridiem_end : end;
 }

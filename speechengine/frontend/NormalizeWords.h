@@ -98,7 +98,8 @@ inline constexpr std::array kRooms = {U"室"sv,   U"房间"sv, U"号房"sv, U"�
 inline constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U"年度"sv, U"财年"sv};
 
 // Words after a number of our time that make it a year: 2026届 毕业生, 2026春晚.
-inline constexpr std::array kAfterRecentYears = {U"届"sv, U"春晚"sv, U"级新生"sv, U"级学生"sv};
+inline constexpr std::array kAfterRecentYears = {U"届"sv, U"春晚"sv, U"级新生"sv, U"级学生"sv,
+                                                 U"款"sv, U"版"sv};
 
 // Words between the years of a list or a span, where 年 follows only the last: 1986、87年,
 // 2019和2020年, 2019至2020年.

@@ -19,7 +19,8 @@ inline constexpr std::u32string_view kForSomeone[] = {
 inline constexpr std::u32string_view kForThat[] = {U"而奋斗", U"而努力", U"而战", U"而感动",
                                                    U"而骄傲", U"而自豪", U"而读书", U"而学习",
                                                    U"而工作", U"而活", U"而建", U"而修建",
-                                                   U"而设", U"而成立", U"而创作", U"而写"};
+                                                   U"而设", U"而成立", U"而创作", U"而写",
+                                                   U"而制定"};
 // 为 right before whom something is done for: 为企业减负, 为群众办实事.
 inline constexpr std::u32string_view kBeneficiaries[] = {
     U"企业", U"群众", U"百姓", U"社会", U"国家", U"患者", U"孩子", U"学生", U"用户", U"客户",

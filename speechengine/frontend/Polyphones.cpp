@@ -131,6 +131,7 @@ std::string_view ContextRule(const Context& c) {
     case U'们':
       return "men5";
     case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
+      if ((c.alone || c.wordStart) && AheadInClause(c, kForThat, 2, 12)) return "wei4";  // 为实现目标而奋斗
       // 认定为国家级, 划为国家公园, 改为: "as", right after what makes it so
       if (c.alone && prevIn(U"定划改命列选评视称")) return "wei2";
       if ((c.alone || c.wordStart) && (nextIn(U"你您我他她它将") || (next == U'大' && c.Next(2) == U'家'))) return "wei4";
@@ -149,7 +150,6 @@ std::string_view ContextRule(const Context& c) {
       }
       if (prevIn(U"因") || ((c.alone || c.wordStart) && nextIn(U"了何什此啥国民"))) return "wei4";
       // 评为, 改为: "as" after a verb; 以X为Y, 选他为代表, 为期, 为主
-      if ((c.alone || c.wordStart) && AheadInClause(c, kForThat, 2, 12)) return "wei4";  // 为实现目标而奋斗
       if (!c.alone || c.previousTag == format::WordTag::kVerb || nextIn(U"主首期止准宜由例题") ||
           NamesAs(c)) {
         return "wei2";
@@ -271,6 +271,7 @@ std::string_view ContextRule(const Context& c) {
       if (next == U'结' && c.Next(2) == U'构') return "tiao2";  // 调结构
       return nextIn(U"节整和解控剂味制配皮教理试停侃戏料匀养适校") ? "tiao2" : "diao4";
     case U'地':  // 慢慢地走: the adverbial particle after an adverb or adjective
+      if (c.alone && prev == U'多' && IsOneOf(c.Previous(2), U"更较越很太")) return "de5";  // 更多地了解
       // 开心地笑, 激动地说: a word of feeling (tagged as a verb) before a verb (安置地建起了 is a
       // place)
       if (c.alone && c.previousTag == format::WordTag::kVerb && c.previousLength > 1 &&
@@ -281,7 +282,7 @@ std::string_view ContextRule(const Context& c) {
       // 飞快地跑, 大声地喊, 勉强地笑, 头也不回地走了: how someone moves or speaks (这地看着挺肥,
       // 这块地走过去 and 跪拜在地说 are land)
       if (c.alone && c.i > 0 && nextIn(U"走跑喊笑说看哭叫问答望摇站坐躺") && !IsNumeral(prev) &&
-          !prevIn(U"在于落倒满遍下上草土田多各") &&
+          !prevIn(U"在于落倒满遍下上草土田多各块片亩") &&
           c.previousTag != format::WordTag::kNoun && c.previousTag != format::WordTag::kMeasure &&
           c.previousTag != format::WordTag::kPronoun) {
         return "de5";
@@ -321,7 +322,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && prevIn(U"下过") && next != U'\0' && next != U'了') return "de5";
       // 这种药得饭后吃, 周末得把房间收拾一下: must, after what it is said of
       if (c.alone && c.previousTag == format::WordTag::kNoun && !prevIn(U"心所获难值记懂") &&
-          (nextIn(U"把按赶抓先早马尽去打饭") ||
+          (nextIn(U"把按赶抓先早马尽去打饭慢") ||
            (c.previousLength > 1 && c.nextTag == format::WordTag::kVerb && next != U'到'))) {
         return "dei3";
       }
@@ -368,6 +369,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && next == U'一') return IsOneOf(c.Next(2), U"碗勺盆杯盘") ? "cheng2" : "sheng4";
       // 盛了一碗饭, 多盛点
       if (c.alone && next == U'了' && c.Next(2) == U'一' && IsOneOf(c.Next(3), U"碗勺盆杯盘")) return "cheng2";
+      if (c.alone && nextIn(U"不得") && c.Next(2) == U'下') return "cheng2";  // 盛不下, 盛得下
       return c.alone && nextIn(U"出饭汤碗满入进到在点") ? "cheng2" : "sheng4";
     case U'空':  // 空一行, 空两格: to leave blank (空二十年 stands empty)
       return c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"行格字位个") ? "kong4" : "kong1";
@@ -405,13 +407,14 @@ std::string_view ContextRule(const Context& c) {
           !prevIn(U"碰推撞打摔踢绊吹刮砍撞压扳")) {
         return "dao4";
       }
-      // 倒进碗里, 倒出来, 倒茶, 倒过来: poured, or turned the other way
-      if (c.alone && (nextIn(U"进出入满茶水酒油汤醋") ||
+      // 倒进碗里, 倒出来, 倒茶, 倒过来: poured, or turned the other way (一头倒进沙发里 falls)
+      if (c.alone && prev != U'头' && (nextIn(U"进出入满茶水酒油汤醋") ||
                       (next == U'过' && IsOneOf(c.Next(2), U"来去")))) {
         return "dao4";
       }
       if (c.alone && next != U'\0' && !nextIn(U"了下在地过掉塌向") &&
-          (nextIn(U"也挺很蛮真没还是") || c.previousTag == format::WordTag::kPronoun)) {
+          (nextIn(U"也挺很蛮真没还是") || c.previousTag == format::WordTag::kPronoun ||
+           prev == U'得')) {  // 说得倒轻巧
         return "dao4";
       }
       return "dao3";
@@ -550,8 +553,14 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // 大夫 is the doctor (王大夫, 大夫说), but an old office after a state, a rank or the office's
   // name (郑国大夫, 上大夫, 光禄大夫, 谏议大夫), and of a state or a king (楚国的大夫, 越王勾践的
   // 大夫, 在鲁国做过大夫).
-  if (word == U"大夫" && segment.start > 0) {
+  if (word == U"大夫") {
     const std::size_t start = segment.start;
+    // 大夫的地位仅次于诸侯, 大夫可以世袭, 成为官职的名称: a court after it
+    constexpr std::u32string_view kCourt = U"国君诸侯朝卿古袭官齐楚晋秦鲁燕魏韩越郑卫";
+    if (start == 0) {
+      return s.substr(end).find_first_of(kCourt) != std::u32string_view::npos ? (k == 0 ? "da4" : "fu1")
+                                                                              : std::string_view();
+    }
     const bool office = IsOneOf(s[start - 1], U"国禄议部功史卿士谏闾官侯中上下直德政散务");
     const std::u32string_view before = s.substr(start >= 8 ? start - 8 : 0, start >= 8 ? 8 : start);
     const bool ofAState = before.find_first_of(U"国王") != std::u32string_view::npos &&
@@ -564,7 +573,6 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     // 王大夫, 赵大夫)
     const std::u32string_view clause_before = s.substr(0, start - 1);
     const std::u32string_view clause_after = s.substr(end);
-    constexpr std::u32string_view kCourt = U"国君诸侯朝卿古齐楚晋秦鲁燕魏韩越郑卫";
     const bool court = clause_before.find_first_of(kCourt) != std::u32string_view::npos ||
                        clause_after.find_first_of(kCourt) != std::u32string_view::npos;
     if (office || ofAState || appointed || court) return k == 0 ? "da4" : "fu1";
@@ -578,7 +586,14 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
                                                 segment.start >= 8 ? 8 : segment.start);
     const bool poured = before.find_first_of(U"把将") != std::u32string_view::npos ||
                         (segment.start > 0 && IsOneOf(s[segment.start - 1], U"水汤饭菜茶酒油圾奶"));
-    return poured ? "dao4" : "dao3";
+    const bool fallen = end < s.size() && s[end] == U'的';  // 把倒掉的电线杆重新立起来
+    return poured && !fallen ? "dao4" : "dao3";
+  }
+  // 一头倒进沙发里: fell into (倒进锅里 pours)
+  if (word == U"倒进" && k == 0) {
+    const bool fell = (segment.start > 0 && s[segment.start - 1] == U'头') ||
+                      (end < s.size() && IsOneOf(s[end], U"沙床怀被"));
+    return fell ? "dao3" : "dao4";
   }
   // 炸锅 is a pan for frying (空气炸锅, 炸锅里), else an uproar (评论区炸锅了).
   if (word == U"炸锅" && k == 0) {

@@ -63,7 +63,7 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (next == U'层') {
     const char32_t after = i + 2 < s.size() ? s[i + 2] : U'\0';
     if (previous == U'上' && after == U'楼') return false;
-    if (IsOneOf(previous, U"在住到第楼下院盘店馆舍场厦房从区厅")) return true;
+    if (IsOneOf(previous, U"在住到第楼下院盘店馆舍场厦房从区厅栋元")) return true;
     if (previous == U'的' && i >= 2 && IsOneOf(s[i - 2], U"楼厦场店馆院")) return true;  // 大楼的一层
     // At the end of a clause it is a floor (搬到了一层) unless something was spread or counted
     // (铺了一层, 只有一层, 高一层).
@@ -91,8 +91,11 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   // where one goes (奋战在一线, 深入一线), and the line along a river or a road (溪浪河一线);
   // elsewhere a thread (一线阳光, 一线可能, 连成一线).
   if (next == U'线') {
-    if (IsOneOf(previous, U"河江山路岸")) return true;
-    if (i + 2 < s.size()) return IsOneOf(s[i + 2], U"城员品医岗明工人队教干操阵");
+    if (IsOneOf(previous, U"河江山路岸往赴奔")) return true;
+    if (i + 2 < s.size()) {
+      if (s[i + 2] == U'明') return i + 3 < s.size() && s[i + 3] == U'星';  // 一线明星, 一线明亮的光
+      return IsOneOf(s[i + 2], U"城员品医岗工人队教干操阵");
+    }
     return IsOneOf(previous, U"在到赴入疫产学斗");
   }
   if (next == U'日' && previous == U'月') return true;  // 一月一日
@@ -125,7 +128,7 @@ std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector
       // 数一数二 and 病例一例 count.
       if (i > 0 && i + 1 < s.size() && s[i - 1] == s[i + 1] && !IsNumeral(s[i - 1]) &&
           (i < 2 || s[i - 2] != U'一') && (i + 2 >= s.size() || s[i + 2] != U'二') &&
-          !IsOneOf(s[i - 1], U"例个次件位")) {
+          !IsOneOf(s[i - 1], U"例个次件位把张条块片根双")) {
         spoken[i] = "yi5";
       } else if (nextTone == '4' || nextTone == '5') {
         spoken[i] = "yi2";

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"3-4-2024", "二零二四年三月四日"},
     Case{"2024-13-01", "二零二四-一三-零一"},
     Case{"2024.5", "两千零二十四点五"},
-    Case{"2026赛季", "二零二六赛季"}, Case{"2026届毕业生", "二零二六届毕业生"},
+    Case{"2026赛季", "二零二六赛季"}, Case{"2026届毕业生", "二零二六届毕业生"}, Case{"2023款", "二零二三款"},
     Case{"2000级台阶", "两千级台阶"},
     // A day of the month without its year, and days named by their digits.
     Case{"1.5号发工资", "一月五号发工资"}, Case{"10.1日", "十月一日"},
@@ -119,11 +119,12 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"3:45", "三点四十五分"},
     // Points, goals and minutes count with 两; a clock's minute and a fraction do not.
     Case{"还剩2分15秒", "还剩两分十五秒"}, Case{"每小题2分", "每小题两分"}, Case{"落后2球", "落后两球"},
-    Case{"8点2分", "八点二分"}, Case{"2分之1", "二分之一"}, Case{"公安局2分局", "公安局二分局"},
+    Case{"8点2分", "八点二分"}, Case{"8:03分", "八点零三分"}, Case{"附件3：2023年度", "附件三：二零二三年度"}, Case{"2分之1", "二分之一"}, Case{"公安局2分局", "公安局二分局"},
     Case{"1、2分别表示", "一、二分别表示"}, Case{"2胜1负", "两胜一负"}, Case{"2~3人", "两到三人"},
     // A label's number names: 图2, 方案2, A2.
     Case{"如图2所示", "如图二所示"}, Case{"选项2人数最多", "选项二人数最多"}, Case{"A2户型", "A二户型"},
     Case{"事故造成2人死亡", "事故造成两人死亡"}, Case{"这个房间20平米", "这个房间二十平米"},
+    Case{"发表2篇论文", "发表两篇论文"}, Case{"地图2张", "地图两张"}, Case{"85折", "八五折"},
     // A race's hundredths after its seconds.
     Case{"跑出了9秒83", "跑出了九秒八三"}, Case{"1分56秒12", "一分五十六秒一二"},
     Case{"每3秒12件", "每三秒十二件"}, Case{"以3:35.12的成绩", "以三分三十五点一二秒的成绩"},
@@ -342,6 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"1920x1080", "一千九百二十乘一千零八十"},
     Case{"市盈率约15x", "市盈率约十五倍"}, Case{"Redmi 10X", "Redmi 十X"}, Case{"4x4", "四乘四"},
     Case{"3x+2=11", "三x加二等于十一"}, Case{"答案是15x", "答案是十五x"},
+    Case{"方程两边同时减去15x", "方程两边同时减去十五x"},
     Case{"支持15x光学变焦", "支持十五倍光学变焦"},
     Case{"C++", "C++"},
     Case{"a<b>", "a<b>"},

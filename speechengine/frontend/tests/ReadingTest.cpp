@@ -294,7 +294,15 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndSoftware, PolyphoneTest, testing::Values(
     Case{"十投八中", "shi2 tou2 ba1 zhong4"}, Case{"北京八中", "bei3 jing1 ba1 zhong1"},
     Case{"头发掉得厉害", "tou2 fa4 diao4 de5 li4 hai4"}, Case{"这个办法行得通", "zhe4 ge4 ban4 fa3 xing2 de5 tong1"},
     Case{"薄荷", "bo4 he5"}, Case{"长势良好", "zhang3 shi4 liang2 hao3"},
-    Case{"为纪念他而修建", "wei4 ji4 nian4 ta1 er2 xiu1 jian4"}));
+    Case{"为纪念他而修建", "wei4 ji4 nian4 ta1 er2 xiu1 jian4"},
+    Case{"本规定为保护环境而制定", "ben3 gui1 ding4 wei4 bao3 hu4 huan2 jing4 er2 zhi4 ding4"},
+    Case{"春秋时期，大夫的地位仅次于诸侯", "chun1 qiu1 shi2 qi1 da4 fu1 de5 di4 wei4 jin3 ci4 yu2 zhu1 hou2"},
+    Case{"大夫说要多休息", "dai4 fu5 shuo1 yao4 duo1 xiu1 xi1"},
+    Case{"把倒掉的电线杆立起来", "ba3 dao3 diao4 de5 dian4 xian4 gan1 li4 qi3 lai2"},
+    Case{"一头倒进沙发里", "yi1 tou2 dao3 jin4 sha1 fa1 li3"}, Case{"把汤倒进锅里", "ba3 tang1 dao4 jin4 guo1 li3"},
+    Case{"我去那块地看看", "wo3 qu4 na4 kuai4 di4 kan4 kan4"}, Case{"更多地了解", "geng4 duo1 de5 liao3 jie3"},
+    Case{"碗太小盛不下", "wan3 tai4 xiao3 cheng2 bu4 xia4"}, Case{"这件事得慢慢来", "zhe4 jian4 shi4 dei3 man4 man4 lai2"},
+    Case{"说得倒轻巧", "shuo1 de5 dao4 qing1 qiao3"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
@@ -393,7 +401,9 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"要一级一级往上报", "yao4 yi4 ji2 yi4 ji2 wang3 shang4 bao4"},
     Case{"这一季度比上一季度", "zhe4 yi2 ji4 du4 bi3 shang4 yi2 ji4 du4"},
     Case{"房租一季度一交", "fang2 zu1 yi2 ji4 du4 yi4 jiao1"},
-    Case{"只有一层", "zhi3 you3 yi4 ceng2"}));
+    Case{"只有一层", "zhi3 you3 yi4 ceng2"}, Case{"每栋一层都有大堂", "mei3 dong4 yi1 ceng2 dou1 you3 da4 tang2"},
+    Case{"透进一线明亮的光", "tou4 jin4 yi2 xian4 ming2 liang4 de5 guang1"}, Case{"前往一线看望", "qian2 wang3 yi1 xian4 kan4 wang4"},
+    Case{"把一把花瓣", "ba3 yi4 ba3 hua1 ban4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
