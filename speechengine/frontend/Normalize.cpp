@@ -123,7 +123,7 @@ std::size_t Normalizer::Step(std::size_t i) {
     std::size_t k = i;
     int points = 0;
     while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'.')) points += view_[--k] == U'.';
-    if (points <= 1) {
+    if (points <= 1 && !IsLetter(Before(k))) {  // (PM2.5:35 is a label and its value)
       Emit("比");
       return i + 1;
     }

@@ -232,6 +232,16 @@ bool Normalizer::IsCounted(const Number& number) const {
     if (clock || own_word) return false;
   }
   if (Follows(number.end, U"秒") && Precedes(number.begin, U"分")) return false;
+  // 买了2栋别墅, 2栋楼 count; 住在2栋, 2栋2单元 name a building.
+  if (Follows(number.end, U"栋") || Follows(number.end, U"幢")) {
+    const char32_t before = Before(number.begin);
+    return U"了有共建盖买座余近约"sv.find(before) != std::u32string_view::npos ||
+           (At(number.end + 1) == U'楼' && U"在住到区送"sv.find(before) == std::u32string_view::npos);
+  }
+  // 2球场, 2球员: a word of its own
+  if (Follows(number.end, U"球") && U"场员队迷鞋衣拍星馆类赛"sv.find(At(number.end + 1)) != std::u32string_view::npos) {
+    return false;
+  }
   return std::any_of(kMeasureWords.begin(), kMeasureWords.end(),
                      [&](std::u32string_view word) { return Follows(number.end, word); });
 }
@@ -264,12 +274,16 @@ bool Normalizer::IsCode(const Number& number) const {
   // A colour's or a shade's number (#999), a port after a host (localhost:8080), an HTTP
   // status (404错误), and hundredths after the seconds of a race (9秒83).
   if (before == U'#' && U"楼层号"sv.find(At(number.end)) == std::u32string_view::npos) return true;
-  // a port after a host or an address: localhost:8080, 127.0.0.1:8080
+  // a port after a host or an address: localhost:8080, example.com:443, 127.0.0.1:8080 (not
+  // the 10mg of 2ml:10mg, nor Vol:10)
   if (before == U':' && digits.size() >= 2) {
-    const std::u32string_view host = std::u32string_view(view_).substr(0, number.begin - 1);
-    const std::u32string_view address = host.substr(host.size() >= 15 ? host.size() - 15 : 0);
-    if (IsLetter(Before(number.begin - 1)) ||
-        (IsDigit(Before(number.begin - 1)) && std::count(address.begin(), address.end(), U'.') >= 3)) {
+    std::size_t host = number.begin - 1;
+    const auto in_host = [](char32_t c) { return IsLetter(c) || IsDigit(c) || c == U'.' || c == U'-'; };
+    while (host > 0 && in_host(view_[host - 1])) --host;
+    const std::u32string_view name = std::u32string_view(view_).substr(host, number.begin - 1 - host);
+    if (name == U"localhost" || (name.find(U'.') != std::u32string_view::npos && !IsDigit(name.front()) &&
+                                 IsLetter(name.back())) ||
+        std::count(name.begin(), name.end(), U'.') == 3) {
       return true;
     }
   }
@@ -320,7 +334,7 @@ bool Normalizer::IsCode(const Number& number) const {
   // 账户1200万户 and 账户12个月 count, and 手机12GB measures)
   std::size_t unit_end = 0;
   return EndsWithAny(SkipFillersBack(number.begin), kCodeWords) && !IsCounted(number) &&
-         U"万亿多余月日号年"sv.find(At(number.end)) == std::u32string_view::npos &&
+         U"万亿多余月日号年栋幢"sv.find(At(number.end)) == std::u32string_view::npos &&
          UnitAt(number.end, number, unit_end) == nullptr;
 }
 
@@ -349,9 +363,10 @@ bool Normalizer::IsServiceNumber(const Number& number) const {
       StartsWithAny(number.end, kEmergencyAfter)) {
     return true;
   }
-  // 拨打了120。: dialled, where nothing after the number counts it.
+  // 拨打了120。, 拨打了120后: dialled, where nothing after the number counts it.
   return before == U'了' && EndsWithAny(number.begin - 1, kEmergencyBefore) &&
-         !IsHan(At(number.end)) && !IsLetter(At(number.end));
+         (!IsHan(At(number.end)) || At(number.end) == U'后' || At(number.end) == U'时') &&
+         !IsLetter(At(number.end));
 }
 
 bool Normalizer::IsMoney(const Number& number) const {
@@ -384,7 +399,7 @@ bool Normalizer::IsYear(const Number& number) const {
                            (Before(number.begin) == U'〔' && At(number.end) == U'〕') ||
                            (Before(number.begin) == U'[' && At(number.end) == U']');
     const std::size_t after_bracket = number.end + 1;
-    const bool amount = StartsWithAny(after_bracket, kMeasureWords) ||
+    const bool amount = StartsWithAny(after_bracket, kMeasureWords) || At(after_bracket) == U'多' ||
                         std::any_of(kCurrencies.begin(), kCurrencies.end(),
                                     [&](const Currency& c) { return Follows(after_bracket, c.written); });
     if (recent && bracketed &&
@@ -393,8 +408,10 @@ bool Normalizer::IsYear(const Number& number) const {
           !amount))) {
       return true;
     }
+    // (有2000款游戏 counts kinds)
+    const bool counting = U"有共近超约上多余"sv.find(Before(number.begin)) != std::u32string_view::npos;
     return before_year || YearListFollows(number.end) || StartsWithAny(number.end, kAfterYears) ||
-           (recent && StartsWithAny(number.end, kAfterRecentYears));
+           (recent && !counting && StartsWithAny(number.end, kAfterRecentYears));
   }
   if (digits == 3) {
     return before_year && (Precedes(number.begin, U"公元") || Precedes(number.begin, U"公元前"));
@@ -545,10 +562,17 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
   const std::u32string_view unit_text(view_.data() + unit, i - unit);
   const bool price = unit_text == U"元" || unit_text == U"块" || unit_text.ends_with(U"元");
   if (unit < i && !price && DigitAt(i + 1)) {
-    const std::string amount = ParseNumber(i + 1).integer;
-    if (amount.front() != '1' || amount.find_first_not_of('0', 1) != std::string::npos) {
-      return std::nullopt;
-    }
+    const Number amount = ParseNumber(i + 1);
+    const bool round = amount.integer.front() == '1' &&
+                       amount.integer.find_first_not_of('0', 1) == std::string::npos;
+    // per a length of time or a volume: 0.8kWh/24h, 60km/2h, 100mg/5ml
+    std::size_t unit_end = 0;
+    const Unit* denominator = UnitAt(amount.end, amount, unit_end);
+    const bool per_time_or_volume =
+        denominator != nullptr && (denominator->text == U"h" || denominator->text == U"min" ||
+                                   denominator->text == U"s" || denominator->text == U"ml" ||
+                                   denominator->text == U"mL" || denominator->text == U"L");
+    if (!round && !per_time_or_volume) return std::nullopt;
   }
   std::size_t end = 0;
   const Unit* per = UnitAt(i + 1, Number{}, end);

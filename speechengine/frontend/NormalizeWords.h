@@ -74,7 +74,7 @@ inline constexpr std::array kMeasureWords = {
     U"场"sv, U"届"sv, U"节"sv, U"款"sv, U"百"sv, U"千"sv, U"万"sv, U"亿"sv, U"升"sv, U"码"sv,
     U"英尺"sv, U"英里"sv, U"亩"sv, U"顿"sv, U"声"sv, U"下"sv, U"笔"sv, U"趟"sv, U"轮"sv, U"页"sv,
     U"室"sv, U"厅"sv, U"勺"sv, U"匙"sv, U"汤匙"sv, U"茶匙"sv, U"瓣"sv, U"滴"sv, U"盘"sv,
-    U"分钱"sv, U"圈"sv, U"分"sv, U"球"sv, U"户"sv, U"人"sv, U"胜"sv, U"栋"sv, U"幢"sv,
+    U"分钱"sv, U"圈"sv, U"分"sv, U"球"sv, U"户"sv, U"人"sv, U"胜"sv,
     U"平米"sv, U"平方"sv,
 };
 
@@ -87,7 +87,7 @@ inline constexpr std::array kCodeWords = {
     U"车牌"sv, U"批号"sv, U"端口"sv, U"端口号"sv, U"port"sv, U"国道"sv, U"省道"sv, U"波音"sv,
     U"QQ号"sv, U"QQ群"sv, U"群号"sv, U"微信号"sv, U"ISBN"sv, U"订单号"sv, U"取件码"sv,
     U"提货码"sv, U"取餐码"sv, U"取货码"sv, U"账户"sv, U"房间号"sv, U"门牌号"sv, U"户号"sv,
-    U"HTTP"sv, U"错误码"sv, U"状态码"sv, U"chmod"sv, U"色号"sv,
+    U"HTTP"sv, U"错误码"sv, U"状态码"sv, U"chmod"sv, U"色号"sv, U"ID"sv, U"UID"sv,
 };
 
 // Words after a number of three or four digits that make it a room's, read digit by digit.
@@ -99,7 +99,7 @@ inline constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U
 
 // Words after a number of our time that make it a year: 2026届 毕业生, 2026春晚.
 inline constexpr std::array kAfterRecentYears = {U"届"sv, U"春晚"sv, U"级新生"sv, U"级学生"sv,
-                                                 U"款"sv, U"版"sv};
+                                                 U"版"sv, U"款"sv};
 
 // Words between the years of a list or a span, where 年 follows only the last: 1986、87年,
 // 2019和2020年, 2019至2020年.

@@ -1,5 +1,6 @@
 #include "speechengine/frontend/Polyphones.h"
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -84,13 +85,15 @@ bool BehindInClause(const Context& c, std::u32string_view set, std::size_t reach
 // A setting after 调到 or 调至: a number of degrees, steps or levels (调到二十六度, not 调到一线 or
 // 调到三号线).
 bool IsSetting(const Context& c) {
-  std::size_t k = c.i + 2;
+  std::size_t start = c.i + 2;
+  if (start < c.s.size() && c.s[start] == U'了') ++start;  // 调到了六点半
+  if (c.s.substr(std::min(start, c.s.size())).starts_with(U"百分之")) return true;  // 调到百分之五十
+  std::size_t k = start;
   while (k < c.s.size() && IsNumeral(c.s[k])) ++k;
-  if (k > c.i + 2 && k < c.s.size() && IsOneOf(c.s[k], U"度档格级倍摄华点")) return true;
-  if (c.s.substr(c.i + 2).starts_with(U"百分之")) return true;  // 调到百分之五十
+  if (k > start && k < c.s.size() && IsOneOf(c.s[k], U"度档格级倍摄华点")) return true;
   // 分辨率调到一九二零乘一零八零: a size
-  if (k > c.i + 2 && k < c.s.size() && c.s[k] == U'乘') return true;
-  return AheadInClause(c, kSettings, 2, 2);
+  if (k > start && k < c.s.size() && c.s[k] == U'乘') return true;
+  return AheadInClause(c, kSettings, 2, 3);
 }
 
 // Verbs before an object and 为 that make it "as": 选他为代表, 以客户为中心 (认为 is a word).
@@ -301,6 +304,8 @@ std::string_view ContextRule(const Context& c) {
                  : "de5";
     case U'得':  // 跑得快: the complement particle after a verb or adjective; 我得走: must
       if (next == U'\0') return prev == U'了' ? "de5" : "de2";  // 了得
+      // 小明得了一百分: scored
+      if (c.alone && next == U'了' && IsNumeral(c.Next(2)) && c.previousTag != format::WordTag::kVerb) return "de2";
       // 他独得三十八分: scored
       if (c.alone && prevIn(U"独共再又连各") && IsNumeral(next)) return "de2";
       // 他得的是阑尾炎: what he got (说得的确有道理 is the particle)
@@ -474,7 +479,8 @@ std::string_view ContextRule(const Context& c) {
       if (!IsCountedLine(c.s, c.i) || (!c.alone && c.wordStart)) return WrittenUsage(c.s[c.i]);
       if (prev != U'一') return "hang2";
       if (next == U'人' || (IsNumeral(next) && next != U'这' && next != U'那')) return "xing2";
-      return c.nextTag == format::WordTag::kNoun || IsOneOf(c.Previous(2), U"第这那每空隔换")
+      // (干一行爱一行: a trade)
+      return c.nextTag == format::WordTag::kNoun || IsOneOf(c.Previous(2), U"第这那每空隔换干爱做")
                  ? "hang2"
                  : "xing2";
     case U'炸':  // 炸至金黄, 复炸, 慢慢炸: to deep-fry (爆炸, 炸毁, 气炸了 burst)

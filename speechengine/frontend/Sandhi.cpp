@@ -68,8 +68,8 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
     // At the end of a clause it is a floor (搬到了一层) unless something was spread or counted
     // (铺了一层, 只有一层, 高一层).
     if (after == U'\0') {
-      const char32_t verb = previous == U'了' && i >= 2 ? s[i - 2] : previous;
-      return !IsOneOf(verb, U"铺刷抹涂盖撒裹蒙罩结覆镀有高低多少再加厚");
+      const char32_t verb = (previous == U'了' || previous == U'着') && i >= 2 ? s[i - 2] : previous;
+      return !IsOneOf(verb, U"铺刷抹涂盖撒裹蒙罩结覆镀积隔有高低多少再加厚");
     }
     return IsOneOf(after, U"楼大以到至、和是的为有带可住设");
   }
@@ -84,8 +84,9 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   // 一年级, 市一中: the first grade, the first school of a town.
   if (next == U'年' && HasAt(s, i + 2, U"级")) return true;
   if (next == U'中' && IsOneOf(previous, U"市县区省镇")) return true;
-  if (next == U'级') {
-    return !IsOneOf(previous, kCountingBefore) && afterNext != U'一' && afterNext != U'\0';
+  if (next == U'级') {  // (一级台阶 is one step)
+    return !IsOneOf(previous, kCountingBefore) && afterNext != U'一' && afterNext != U'\0' &&
+           !IsOneOf(afterNext, U"台阶楼");
   }
   // 一线 is the front line before who works there (一线城市, 一线员工) or at the end after
   // where one goes (奋战在一线, 深入一线), and the line along a river or a road (溪浪河一线);

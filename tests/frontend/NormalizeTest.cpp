@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2024-13-01", "二零二四-一三-零一"},
     Case{"2024.5", "两千零二十四点五"},
     Case{"2026赛季", "二零二六赛季"}, Case{"2026届毕业生", "二零二六届毕业生"}, Case{"2023款", "二零二三款"},
+    Case{"共有（2000）多名群众", "共有（两千）多名群众"},
     Case{"2000级台阶", "两千级台阶"},
     // A day of the month without its year, and days named by their digits.
     Case{"1.5号发工资", "一月五号发工资"}, Case{"10.1日", "十月一日"},
@@ -125,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"如图2所示", "如图二所示"}, Case{"选项2人数最多", "选项二人数最多"}, Case{"A2户型", "A二户型"},
     Case{"事故造成2人死亡", "事故造成两人死亡"}, Case{"这个房间20平米", "这个房间二十平米"},
     Case{"发表2篇论文", "发表两篇论文"}, Case{"地图2张", "地图两张"}, Case{"85折", "八五折"},
+    Case{"我住在2栋2单元", "我住在二栋二单元"}, Case{"买了2幢别墅", "买了两幢别墅"},
+    Case{"带到2球场", "带到二球场"}, Case{"有2000款游戏", "有两千款游戏"},
     // A race's hundredths after its seconds.
     Case{"跑出了9秒83", "跑出了九秒八三"}, Case{"1分56秒12", "一分五十六秒一二"},
     Case{"每3秒12件", "每三秒十二件"}, Case{"以3:35.12的成绩", "以三分三十五点一二秒的成绩"},
@@ -234,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     // A slash is "per" before a round amount or after a price; else it parts two values.
     Case{"油耗6.5L/100km", "油耗六点五升每一百公里"}, Case{"5元/500g", "五元每五百克"},
     Case{"电压220V/50Hz", "电压两百二十伏/五十赫兹"}, Case{"我是158cm/48kg", "我是一百五十八厘米/四十八千克"},
-    Case{"身高175cm/体重70kg", "身高一百七十五厘米/体重七十千克"}, Case{"血压一直在140/90", "血压一直在一百四十/九十"}, Case{"2400美元/盎司", "两千四百美元每盎司"},
+    Case{"身高175cm/体重70kg", "身高一百七十五厘米/体重七十千克"}, Case{"血压一直在140/90", "血压一直在一百四十/九十"},
+    Case{"0.8kWh/24h", "零点八千瓦时每二十四小时"}, Case{"100mg/5ml", "一百毫克每五毫升"}, Case{"2400美元/盎司", "两千四百美元每盎司"},
     Case{"12GB+256GB", "十二吉字节加两百五十六吉字节"}, Case{"维生素B12 500μg", "维生素B十二 五百微克"},
     Case{"30ng/mL", "三十纳克每毫升"}, Case{"肌酐80μmol/L", "肌酐八十微摩尔每升"}, Case{"预计飞行2h10min", "预计飞行两小时十分钟"},
     Case{"费率为1.20%/年", "费率为百分之一点二零每年"}, Case{"血压90/60毫米汞柱", "血压九十/六十毫米汞柱"},
@@ -326,7 +330,10 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"共有618户居民", "共有六百一十八户居民"}, Case{"限速120或110", "限速一百二十或一百一十"},
     Case{"127.0.0.1:8080", "一二七点零点零点一:八零八零"}, Case{"手机12GB", "手机十二吉字节"},
     Case{"卡号6222 **** **** 1234", "卡号六二二二 **** **** 一二三四"},
-    Case{"宁德时代（300750）盘中", "宁德时代（三零零七五零）盘中"}, Case{"门牌号是17栋", "门牌号是十七栋"}));
+    Case{"宁德时代（300750）盘中", "宁德时代（三零零七五零）盘中"}, Case{"门牌号是17栋", "门牌号是十七栋"},
+    Case{"example.com:443", "example.com:四四三"}, Case{"ID:1024", "ID:一零二四"},
+    Case{"规格为2ml:10mg", "规格为两毫升:十毫克"}, Case{"Vol:10", "Vol:十"}, Case{"PM2.5:35", "PM二点五:三十五"},
+    Case{"拨打了120后", "拨打了一二零后"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3+5=8", "三加五等于八"},

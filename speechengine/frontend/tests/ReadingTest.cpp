@@ -302,7 +302,9 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndSoftware, PolyphoneTest, testing::Values(
     Case{"一头倒进沙发里", "yi1 tou2 dao3 jin4 sha1 fa1 li3"}, Case{"把汤倒进锅里", "ba3 tang1 dao4 jin4 guo1 li3"},
     Case{"我去那块地看看", "wo3 qu4 na4 kuai4 di4 kan4 kan4"}, Case{"更多地了解", "geng4 duo1 de5 liao3 jie3"},
     Case{"碗太小盛不下", "wan3 tai4 xiao3 cheng2 bu4 xia4"}, Case{"这件事得慢慢来", "zhe4 jian4 shi4 dei3 man4 man4 lai2"},
-    Case{"说得倒轻巧", "shuo1 de5 dao4 qing1 qiao3"}));
+    Case{"说得倒轻巧", "shuo1 de5 dao4 qing1 qiao3"},
+    Case{"小明得了一百分", "xiao3 ming2 de2 le5 yi1 bai3 fen1"}, Case{"闹钟调到了六点半", "nao4 zhong1 tiao2 dao4 le5 liu4 dian3 ban4"},
+    Case{"干一行爱一行", "gan4 yi1 hang2 ai4 yi1 hang2"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
@@ -403,7 +405,8 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"房租一季度一交", "fang2 zu1 yi2 ji4 du4 yi4 jiao1"},
     Case{"只有一层", "zhi3 you3 yi4 ceng2"}, Case{"每栋一层都有大堂", "mei3 dong4 yi1 ceng2 dou1 you3 da4 tang2"},
     Case{"透进一线明亮的光", "tou4 jin4 yi2 xian4 ming2 liang4 de5 guang1"}, Case{"前往一线看望", "qian2 wang3 yi1 xian4 kan4 wang4"},
-    Case{"把一把花瓣", "ba3 yi4 ba3 hua1 ban4"}));
+    Case{"把一把花瓣", "ba3 yi4 ba3 hua1 ban4"}, Case{"门口有一级台阶", "men2 kou3 you3 yi4 ji2 tai2 jie1"},
+    Case{"隔着一层", "ge2 zhe5 yi4 ceng2"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
