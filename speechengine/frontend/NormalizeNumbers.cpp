@@ -227,9 +227,13 @@ bool Normalizer::IsCounted(const Number& number) const {
   // 2分别 and 2分音符 are words of their own.
   if (Follows(number.end, U"分")) {
     const bool clock = Precedes(number.begin, U"点");
-    const bool own_word = U"公局店院别音会队组类成为期支行部社处所厂站之"sv.find(At(number.end + 1)) !=
+    const bool own_word = U"公局店院别音会队组类成为期支行部社处所厂站之法"sv.find(At(number.end + 1)) !=
                           std::u32string_view::npos;
     if (clock || own_word) return false;
+  }
+  // 3比2胜, 1比2分: a score's number
+  if (Before(number.begin) == U'比' && U"分胜球"sv.find(At(number.end)) != std::u32string_view::npos) {
+    return false;
   }
   if (Follows(number.end, U"秒") && Precedes(number.begin, U"分")) return false;
   // 买了2栋别墅, 2栋楼 count; 住在2栋, 2栋2单元 name a building.
@@ -334,7 +338,7 @@ bool Normalizer::IsCode(const Number& number) const {
   // 账户1200万户 and 账户12个月 count, and 手机12GB measures)
   std::size_t unit_end = 0;
   return EndsWithAny(SkipFillersBack(number.begin), kCodeWords) && !IsCounted(number) &&
-         U"万亿多余月日号年栋幢"sv.find(At(number.end)) == std::u32string_view::npos &&
+         U"万亿多余月日年栋幢"sv.find(At(number.end)) == std::u32string_view::npos &&
          UnitAt(number.end, number, unit_end) == nullptr;
 }
 

@@ -19,6 +19,18 @@ using namespace normalize_words;
 std::optional<std::size_t> Normalizer::TryDate(std::size_t i) {
   // 2024-12-12, 2024/12/12, 2024.12.12 and the month alone: 2024-12, 2024/12.
   const std::size_t year_end = DigitsEnd(i);
+  // 生产日期：20240315, written without separators after a date's word.
+  if (year_end - i == 8 && (At(i) == U'1' || At(i) == U'2') && EndsWithAny(SkipFillersBack(i), kBeforeDates)) {
+    const std::string digits = Digits(i, year_end);
+    const int month = std::stoi(digits.substr(4, 2));
+    const int day = std::stoi(digits.substr(6, 2));
+    const bool recent = digits.starts_with("19") || digits.starts_with("20");
+    if (recent && month >= 1 && month <= 12 && day >= 1 && day <= 31) {
+      Emit(DigitByDigit(digits.substr(0, 4)) + "年" + Cardinal(std::to_string(month)) + "月" +
+           Cardinal(std::to_string(day)) + "日");
+      return year_end;
+    }
+  }
   if (year_end - i != 4) return std::nullopt;
   const char32_t separator = At(year_end);
   if (separator != U'-' && separator != U'/' && separator != U'.') return std::nullopt;

@@ -24,7 +24,8 @@ inline constexpr std::u32string_view kForThat[] = {U"而奋斗", U"而努力", U
 // 为 right before whom something is done for: 为企业减负, 为群众办实事.
 inline constexpr std::u32string_view kBeneficiaries[] = {
     U"企业", U"群众", U"百姓", U"社会", U"国家", U"患者", U"孩子", U"学生", U"用户", U"客户",
-    U"家庭", U"员工", U"农民", U"老人", U"消费者", U"考生", U"乘客", U"读者", U"观众", U"居民"};
+    U"家庭", U"员工", U"农民", U"老人", U"消费者", U"考生", U"乘客", U"读者", U"观众", U"居民",
+    U"别人", U"他人"};
 // 为 right before a purpose: 为避免停机, 为确保安全 ("in order to").
 inline constexpr std::u32string_view kInOrderTo[] = {U"避免", U"确保", U"防止", U"保障", U"保证",
                                                      U"减少", U"方便", U"满足", U"纪念", U"庆祝",
@@ -62,7 +63,7 @@ inline constexpr std::u32string_view kFrying[] = {U"金黄", U"酥脆", U"焦黄
                                                   U"遍", U"油锅", U"定型", U"变色", U"浮起"};
 // 没 (mo4): what water rises over (没过膝盖).
 inline constexpr std::u32string_view kOverWhat[] = {U"膝盖", U"头顶", U"脚踝", U"腰", U"小腿",
-                                                    U"胸口", U"脖子", U"食材", U"表面"};
+                                                    U"胸口", U"脖子", U"食材", U"表面", U"车轮"};
 // 调 (tiao2): settings a device is turned to (调至静音, 调到最大).
 inline constexpr std::u32string_view kSettings[] = {U"静音", U"震动", U"振动", U"最大", U"最小",
                                                     U"最高", U"最低", U"模式", U"频道",

@@ -53,6 +53,9 @@ struct Context {
   char32_t Next(std::size_t ahead = 1) const { return i + ahead < s.size() ? s[i + ahead] : U'\0'; }
 };
 
+// What is done for someone after 还给我 when 还 means "also": 还给我打了个电话, 还给我织了毛衣.
+constexpr std::u32string_view kDoneForSomeone = U"打发买做带讲写介留寄找织煮";
+
 bool IsNumeral(char32_t cp) { return IsOneOf(cp, U"零〇一二三四五六七八九十百千万两几每这那某半"); }
 
 // 行 after a numeral is read from what follows even inside a word (一行, 两行): a line of text
@@ -138,9 +141,10 @@ std::string_view ContextRule(const Context& c) {
       // 认定为国家级, 划为国家公园, 改为: "as", right after what makes it so
       if (c.alone && prevIn(U"定划改命列选评视称")) return "wei2";
       if ((c.alone || c.wordStart) && (nextIn(U"你您我他她它将") || (next == U'大' && c.Next(2) == U'家'))) return "wei4";
-      // (要为群众办实事: after a helping verb too)
+      // (要为群众办实事, 处处为别人着想: after a helping verb or a doubled adverb too)
       if ((c.alone || c.wordStart) &&
-          (c.previousTag != format::WordTag::kVerb || prevIn(U"要能会应该")) && !NamesAs(c) &&
+          (c.previousTag != format::WordTag::kVerb || prevIn(U"要能会应该") || prev == c.Previous(2)) &&
+          !NamesAs(c) &&
           (AheadInClause(c, kInOrderTo, 1, 1) || AheadInClause(c, kBeneficiaries, 1, 1))) {
         return "wei4";  // (辟为纪念馆 is "into")
       }
@@ -186,7 +190,7 @@ std::string_view ContextRule(const Context& c) {
         return "huan2";
       }
       // 她还给我打了个电话: also (把书还给我 gives back)
-      if (next == U'给' && IsOneOf(c.Next(2), U"你我他她") && IsOneOf(c.Next(3), U"打发买做带讲写介留寄找")) {
+      if (next == U'给' && IsOneOf(c.Next(2), U"你我他她") && IsOneOf(c.Next(3), kDoneForSomeone)) {
         return "hai2";
       }
       // 应还金额, 账单待还, 到期还本, 还上了, 去还一下, 欠债不还, 该还的钱
@@ -327,7 +331,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && prevIn(U"下过") && next != U'\0' && next != U'了') return "de5";
       // 这种药得饭后吃, 周末得把房间收拾一下: must, after what it is said of
       if (c.alone && c.previousTag == format::WordTag::kNoun && !prevIn(U"心所获难值记懂") &&
-          (nextIn(U"把按赶抓先早马尽去打饭慢") ||
+          (nextIn(U"把按赶抓先早马尽去打饭慢花") ||
            (c.previousLength > 1 && c.nextTag == format::WordTag::kVerb && next != U'到'))) {
         return "dei3";
       }
@@ -412,6 +416,7 @@ std::string_view ContextRule(const Context& c) {
           !prevIn(U"碰推撞打摔踢绊吹刮砍撞压扳")) {
         return "dao4";
       }
+      if (c.alone && next == U'背') return "dao4";  // 倒背着手, 倒背如流
       // 倒进碗里, 倒出来, 倒茶, 倒过来: poured, or turned the other way (一头倒进沙发里 falls)
       if (c.alone && prev != U'头' && (nextIn(U"进出入满茶水酒油汤醋") ||
                       (next == U'过' && IsOneOf(c.Next(2), U"来去")))) {
@@ -485,6 +490,7 @@ std::string_view ContextRule(const Context& c) {
                  : "xing2";
     case U'炸':  // 炸至金黄, 复炸, 慢慢炸: to deep-fry (爆炸, 炸毁, 气炸了 burst)
       if (c.alone && (prevIn(U"油复煎慢") || nextIn(U"至好熟透脆酥") ||
+                      (next == U'了' && c.Next(2) == U'一' && IsOneOf(c.Next(3), U"盘碗锅")) ||
                       (next == U'一' && c.Next(2) == U'下') ||
                       AheadInClause(c, kFrying, 1, 6))) {
         return "zha2";
@@ -497,12 +503,12 @@ std::string_view ContextRule(const Context& c) {
                  : WrittenUsage(c.s[c.i]);
     case U'弹':  // 弹钢琴, 没人弹了, 会弹: to play or to flick; the noun (子弹) is dan4
       // (拆弹专家, 着弹点 and 火箭弹 are shells)
-      return c.alone && (nextIn(U"钢吉琴奏得了过着首曲起出开到下古广窗") || prevIn(U"会能人去来要想在"))
+      return c.alone && (nextIn(U"钢吉琴奏得了过着首曲起出开到下古广窗不") || prevIn(U"会能人去来要想在"))
                  ? "tan2"
                  : WrittenUsage(c.s[c.i]);
     case U'没':  // 加水没过排骨: to cover (没过多久 is "not yet")
       // 没过膝盖, 没过头顶: up over
-      return next == U'过' && (prevIn(U"水汤油") || AheadInClause(c, kOverWhat, 2, 2)) ? "mo4"
+      return next == U'过' && (prevIn(U"水汤油") || AheadInClause(c, kOverWhat, 2, 3)) ? "mo4"
                                                                                    : WrittenUsage(c.s[c.i]);
     case U'哄':  // 哄孩子睡觉: to coax (哄堂大笑 hong1, 起哄 hong4)
       if (c.alone && next == U'了' && IsOneOf(c.Next(2), U"半好一")) return "hong3";  // 哄了半天
@@ -553,7 +559,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"该行" && k == 1) return IsBankAfterGai(s, end) ? "hang2" : "xing2";
   // 她还给我打了个电话: also (把书还给我 gives it back)
   if (word == U"还给" && k == 0 && end + 1 < s.size() && IsOneOf(s[end], U"你我他她") &&
-      IsOneOf(s[end + 1], U"打发买做带讲写介留寄找")) {
+      IsOneOf(s[end + 1], kDoneForSomeone)) {
     return "hai2";
   }
   // 大夫 is the doctor (王大夫, 大夫说), but an old office after a state, a rank or the office's

@@ -92,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2024.5", "两千零二十四点五"},
     Case{"2026赛季", "二零二六赛季"}, Case{"2026届毕业生", "二零二六届毕业生"}, Case{"2023款", "二零二三款"},
     Case{"共有（2000）多名群众", "共有（两千）多名群众"},
+    Case{"生产日期：20240315", "生产日期：二零二四年三月十五日"}, Case{"订单20240315", "订单两千零二十四万零三百一十五"},
     Case{"2000级台阶", "两千级台阶"},
     // A day of the month without its year, and days named by their digits.
     Case{"1.5号发工资", "一月五号发工资"}, Case{"10.1日", "十月一日"},
@@ -333,7 +334,8 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"宁德时代（300750）盘中", "宁德时代（三零零七五零）盘中"}, Case{"门牌号是17栋", "门牌号是十七栋"},
     Case{"example.com:443", "example.com:四四三"}, Case{"ID:1024", "ID:一零二四"},
     Case{"规格为2ml:10mg", "规格为两毫升:十毫克"}, Case{"Vol:10", "Vol:十"}, Case{"PM2.5:35", "PM二点五:三十五"},
-    Case{"拨打了120后", "拨打了一二零后"}));
+    Case{"拨打了120后", "拨打了一二零后"}, Case{"那个房间是1408号", "那个房间是一四零八号"},
+    Case{"以3比2胜", "以三比二胜"}, Case{"用2分法查找", "用二分法查找"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3+5=8", "三加五等于八"},

@@ -304,7 +304,12 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndSoftware, PolyphoneTest, testing::Values(
     Case{"碗太小盛不下", "wan3 tai4 xiao3 cheng2 bu4 xia4"}, Case{"这件事得慢慢来", "zhe4 jian4 shi4 dei3 man4 man4 lai2"},
     Case{"说得倒轻巧", "shuo1 de5 dao4 qing1 qiao3"},
     Case{"小明得了一百分", "xiao3 ming2 de2 le5 yi1 bai3 fen1"}, Case{"闹钟调到了六点半", "nao4 zhong1 tiao2 dao4 le5 liu4 dian3 ban4"},
-    Case{"干一行爱一行", "gan4 yi1 hang2 ai4 yi1 hang2"}));
+    Case{"干一行爱一行", "gan4 yi1 hang2 ai4 yi1 hang2"},
+    Case{"钱得花在刀刃上", "qian2 dei3 hua1 zai4 dao1 ren4 shang4"},
+    Case{"奶奶还给我织了一件毛衣", "nai3 nai5 hai2 gei3 wo3 zhi1 le5 yi1 jian4 mao2 yi1"},
+    Case{"炸了一盘花生米", "zha2 le5 yi1 pan2 hua1 sheng1 mi3"}, Case{"弹不起来", "tan2 bu4 qi3 lai2"},
+    Case{"已经没过了车轮", "yi3 jing1 mo4 guo4 le5 che1 lun2"},
+    Case{"处处为别人着想", "chu4 chu4 wei4 bie2 ren2 zhuo2 xiang3"}, Case{"倒背着手", "dao4 bei4 zhe5 shou3"}));
 
 // 行 after a numeral: a line or a row, or after 一 a party travelling; 五行 and 这行不通 keep
 // xing2.
@@ -406,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"只有一层", "zhi3 you3 yi4 ceng2"}, Case{"每栋一层都有大堂", "mei3 dong4 yi1 ceng2 dou1 you3 da4 tang2"},
     Case{"透进一线明亮的光", "tou4 jin4 yi2 xian4 ming2 liang4 de5 guang1"}, Case{"前往一线看望", "qian2 wang3 yi1 xian4 kan4 wang4"},
     Case{"把一把花瓣", "ba3 yi4 ba3 hua1 ban4"}, Case{"门口有一级台阶", "men2 kou3 you3 yi4 ji2 tai2 jie1"},
-    Case{"隔着一层", "ge2 zhe5 yi4 ceng2"}));
+    Case{"隔着一层", "ge2 zhe5 yi4 ceng2"}, Case{"一层楼高", "yi4 ceng2 lou2 gao1"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
