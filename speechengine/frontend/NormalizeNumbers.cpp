@@ -402,15 +402,15 @@ bool Normalizer::IsYear(const Number& number) const {
     const bool bracketed = (Before(number.begin) == U'(' && At(number.end) == U')') ||
                            (Before(number.begin) == U'〔' && At(number.end) == U'〕') ||
                            (Before(number.begin) == U'[' && At(number.end) == U']');
-    const std::size_t after_bracket = number.end + 1;
-    const bool amount = StartsWithAny(after_bracket, kMeasureWords) || At(after_bracket) == U'多' ||
-                        std::any_of(kCurrencies.begin(), kCurrencies.end(),
-                                    [&](const Currency& c) { return Follows(after_bracket, c.written); });
-    if (recent && bracketed &&
-        (At(after_bracket) == U'年' ||
-         ((IsHan(At(after_bracket)) || IsLetter(At(after_bracket)) || IsDigit(At(after_bracket))) &&
-          !amount))) {
-      return true;
+    if (recent && bracketed) {
+      const std::size_t after_bracket = number.end + 1;
+      const char32_t next = At(after_bracket);
+      if (next == U'年') return true;
+      const bool amount = StartsWithAny(after_bracket, kMeasureWords) || next == U'多' ||
+                          std::any_of(kCurrencies.begin(), kCurrencies.end(), [&](const Currency& c) {
+                            return Follows(after_bracket, c.written);
+                          });
+      if ((IsHan(next) || IsLetter(next) || IsDigit(next)) && !amount) return true;
     }
     // (有2000款游戏 counts kinds)
     const bool counting = U"有共近超约上多余"sv.find(Before(number.begin)) != std::u32string_view::npos;

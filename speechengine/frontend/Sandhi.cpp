@@ -37,6 +37,37 @@ bool IsHourOne(std::u32string_view s, const std::vector<std::size_t>& segmentEnd
   return false;
 }
 
+// 一层 as a floor (住在一层, 地下一层, 商场一层有, 一层为门诊大厅); a layer (铺一层, 厚厚的一层冰)
+// takes the sandhi, and so does 更上一层楼. `i` is the 一 before 层.
+bool IsFloor(std::u32string_view s, std::size_t i) {
+  const char32_t previous = i > 0 ? s[i - 1] : U'\0';
+  const char32_t after = i + 2 < s.size() ? s[i + 2] : U'\0';
+  if (previous == U'上' && after == U'楼') return false;
+  if (after == U'楼' && i + 3 < s.size() && IsOneOf(s[i + 3], U"高那这")) return false;  // 一层楼高
+  if (IsOneOf(previous, U"在住到第楼下院盘店馆舍场厦房从区厅栋元")) return true;
+  if (previous == U'的' && i >= 2 && IsOneOf(s[i - 2], U"楼厦场店馆院")) return true;  // 大楼的一层
+  // At the end of a clause it is a floor (搬到了一层) unless something was spread or counted
+  // (铺了一层, 只有一层, 高一层).
+  if (after == U'\0') {
+    const char32_t verb = (previous == U'了' || previous == U'着') && i >= 2 ? s[i - 2] : previous;
+    return !IsOneOf(verb, U"铺刷抹涂盖撒裹蒙罩结覆镀积隔有高低多少再加厚");
+  }
+  return IsOneOf(after, U"楼大以到至、和是的为有带可住设");
+}
+
+// 一线 is the front line before who works there (一线城市, 一线员工) or at the end after where
+// one goes (奋战在一线, 深入一线), and the line along a river or a road (溪浪河一线); elsewhere
+// a thread (一线阳光, 一线可能, 连成一线). `i` is the 一 before 线.
+bool IsFrontLine(std::u32string_view s, std::size_t i) {
+  const char32_t previous = i > 0 ? s[i - 1] : U'\0';
+  if (IsOneOf(previous, U"河江山路岸往赴奔")) return true;
+  if (i + 2 < s.size()) {
+    if (s[i + 2] == U'明') return i + 3 < s.size() && s[i + 3] == U'星';  // 一线明星, 一线明亮的光
+    return IsOneOf(s[i + 2], U"城员品医岗工人队教干操阵");
+  }
+  return IsOneOf(previous, U"在到赴入疫产学斗");
+}
+
 // 一 keeps its first tone where it is a number said as such: counting, ordinals, dates,
 // times, digits read one by one, sums, at the end of a word or phrase.
 bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& segmentEnd, std::size_t i) {
@@ -58,22 +89,7 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
     return true;
   }
   if (next == U'月' || next == U'号' || next == U'楼') return true;
-  // 一层 as a floor (住在一层, 地下一层, 商场一层有, 一层为门诊大厅); a layer (铺一层, 厚厚的一层冰)
-  // takes the sandhi, and so does 更上一层楼.
-  if (next == U'层') {
-    const char32_t after = i + 2 < s.size() ? s[i + 2] : U'\0';
-    if (previous == U'上' && after == U'楼') return false;
-    if (after == U'楼' && i + 3 < s.size() && IsOneOf(s[i + 3], U"高那这")) return false;  // 一层楼高
-    if (IsOneOf(previous, U"在住到第楼下院盘店馆舍场厦房从区厅栋元")) return true;
-    if (previous == U'的' && i >= 2 && IsOneOf(s[i - 2], U"楼厦场店馆院")) return true;  // 大楼的一层
-    // At the end of a clause it is a floor (搬到了一层) unless something was spread or counted
-    // (铺了一层, 只有一层, 高一层).
-    if (after == U'\0') {
-      const char32_t verb = (previous == U'了' || previous == U'着') && i >= 2 ? s[i - 2] : previous;
-      return !IsOneOf(verb, U"铺刷抹涂盖撒裹蒙罩结覆镀积隔有高低多少再加厚");
-    }
-    return IsOneOf(after, U"楼大以到至、和是的为有带可住设");
-  }
+  if (next == U'层') return IsFloor(s, i);
   // Firsts and ranks: 一型, 一审, 一季度, 一级医院 (上一级, 降了一级, 这一季度, 一级一级地 and
   // 高出一级 count one).
   constexpr std::u32string_view kCountingBefore = U"上下高低更升提降了出大小这那每哪同本级";
@@ -89,17 +105,7 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
     return !IsOneOf(previous, kCountingBefore) && afterNext != U'一' && afterNext != U'\0' &&
            !IsOneOf(afterNext, U"台阶楼");
   }
-  // 一线 is the front line before who works there (一线城市, 一线员工) or at the end after
-  // where one goes (奋战在一线, 深入一线), and the line along a river or a road (溪浪河一线);
-  // elsewhere a thread (一线阳光, 一线可能, 连成一线).
-  if (next == U'线') {
-    if (IsOneOf(previous, U"河江山路岸往赴奔")) return true;
-    if (i + 2 < s.size()) {
-      if (s[i + 2] == U'明') return i + 3 < s.size() && s[i + 3] == U'星';  // 一线明星, 一线明亮的光
-      return IsOneOf(s[i + 2], U"城员品医岗工人队教干操阵");
-    }
-    return IsOneOf(previous, U"在到赴入疫产学斗");
-  }
+  if (next == U'线') return IsFrontLine(s, i);
   if (next == U'日' && previous == U'月') return true;  // 一月一日
   // 一日到十日, 从一日起: the first of the month.
   if (next == U'日' && i + 2 < s.size() && IsOneOf(s[i + 2], U"到至起、")) return true;
