@@ -48,8 +48,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const bool unit = first.integer.size() >= 2 && denominator.integer.size() >= 2 &&
                       (UnitAt(denominator.end, denominator, unit_end) != nullptr ||
                        Follows(denominator.end, U"毫米汞柱") ||
-                       std::u32string_view(view_).substr(i >= 8 ? i - 8 : 0, i >= 8 ? 8 : i).find(U"血压") !=
-                           std::u32string_view::npos);
+                       Behind(i, 8).find(U"血压") != std::u32string_view::npos);
     // TLS 1.2/1.3 and USB 3.0/3.1 are two versions, not a fraction.
     // Windows 10/11: versions after a name
     const bool versions = IsLetter(PreviousSolid(i)) && Before(i) == U' ';
@@ -396,7 +395,7 @@ bool Normalizer::IsYear(const Number& number) const {
   const bool before_year = At(year_at) == U'年';
   // 2024 年 too, 2026赛季, 2025财年, 2026届; 2024元 and 300年 (a span of years) stay numbers.
   if (digits == 4) {
-    const bool recent = number.integer.starts_with("19") || number.integer.starts_with("20");
+    const bool recent = IsRecentYear(number.integer);
     // （2023）京0105民初123号: a case's year in brackets
     // (（2000）米 and （1999）元 are amounts to fill in)
     const bool bracketed = (Before(number.begin) == U'(' && At(number.end) == U')') ||

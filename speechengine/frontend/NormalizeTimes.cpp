@@ -24,7 +24,7 @@ std::optional<std::size_t> Normalizer::TryDate(std::size_t i) {
     const std::string digits = Digits(i, year_end);
     const int month = std::stoi(digits.substr(4, 2));
     const int day = std::stoi(digits.substr(6, 2));
-    const bool recent = digits.starts_with("19") || digits.starts_with("20");
+    const bool recent = IsRecentYear(digits);
     if (recent && month >= 1 && month <= 12 && day >= 1 && day <= 31) {
       Emit(DigitByDigit(digits.substr(0, 4)) + "年" + Cardinal(std::to_string(month)) + "月" +
            Cardinal(std::to_string(day)) + "日");
@@ -53,7 +53,7 @@ std::optional<std::size_t> Normalizer::TryDate(std::size_t i) {
     return day_end;
   }
   // The month alone only for years of our time, where 2024.12 is no decimal number.
-  const bool recent = year.starts_with("19") || year.starts_with("20");
+  const bool recent = IsRecentYear(year);
   if (!recent || DigitAt(month_end) || (At(month_end) == separator && DigitAt(month_end + 1))) {
     return std::nullopt;
   }
@@ -77,7 +77,7 @@ std::optional<std::size_t> Normalizer::TryDayMonthYear(std::size_t i) {
   }
   const std::size_t year_end = DigitsEnd(second_end + 1);
   const std::string year = Digits(second_end + 1, year_end);
-  if (year.size() != 4 || !(year.starts_with("19") || year.starts_with("20")) ||
+  if (year.size() != 4 || !IsRecentYear(year) ||
       DigitAt(year_end) || (At(year_end) == separator && DigitAt(year_end + 1))) {
     return std::nullopt;
   }
@@ -94,7 +94,7 @@ std::optional<std::size_t> Normalizer::TryDayMonthYear(std::size_t i) {
 std::optional<std::size_t> Normalizer::TryQuarter(const Number& year) {
   // 2024Q1 二零二四年第一季度
   const std::size_t end = year.end;
-  const bool recent = year.integer.starts_with("19") || year.integer.starts_with("20");
+  const bool recent = IsRecentYear(year.integer);
   if (year.integer.size() != 4 || !recent || !year.fraction.empty() ||
       (At(end) != U'Q' && At(end) != U'q') || At(end + 1) < U'1' || At(end + 1) > U'4' ||
       IsDigit(At(end + 2)) || IsLetter(At(end + 2)) || IsLetter(Before(year.begin))) {

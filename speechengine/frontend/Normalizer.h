@@ -23,6 +23,10 @@ namespace velarn::frontend::normalize {
 inline bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 inline bool IsLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 inline bool IsHan(char32_t c) { return c >= U'\u4E00' && c <= U'\u9FFF'; }
+// Digits that begin a year of the last two centuries (1986, 2024), read digit by digit.
+inline bool IsRecentYear(std::string_view digits) {
+  return digits.starts_with("19") || digits.starts_with("20");
+}
 
 // The currency whose sign `c` is, or null.
 const normalize_words::Currency* CurrencyBySign(char32_t c);
@@ -54,6 +58,10 @@ class Normalizer {
   }
   bool Precedes(std::size_t i, std::u32string_view word) const {
     return std::u32string_view(view_).substr(0, i).ends_with(word);
+  }
+  // The `n` characters before `i`, fewer at the start.
+  std::u32string_view Behind(std::size_t i, std::size_t n) const {
+    return std::u32string_view(view_).substr(i >= n ? i - n : 0, i >= n ? n : i);
   }
   template <std::size_t N>
   bool EndsWithAny(std::size_t i, const std::array<std::u32string_view, N>& words) const {

@@ -547,6 +547,11 @@ std::string_view ContextRule(const Context& c) {
   }
 }
 
+// The `n` characters of the run before `end`, fewer at its start.
+std::u32string_view Behind(std::u32string_view s, std::size_t end, std::size_t n) {
+  return s.substr(end >= n ? end - n : 0, end >= n ? n : end);
+}
+
 // A word whose reading the sentence decides: 穿着 is wearing (穿着一身黑衣服) or, as a noun,
 // what one wears (注重穿着, 她的穿着很朴素, 穿着要正式); 穿着 and 睡着 before how it feels
 // (穿着很舒服, 床垫睡着很软) are "in wearing", "in lying on it"; 花都 before what flowers do
@@ -574,7 +579,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
                                                                               : std::string_view();
     }
     const bool office = IsOneOf(s[start - 1], U"国禄议部功史卿士谏闾官侯中上下直德政散务");
-    const std::u32string_view before = s.substr(start >= 8 ? start - 8 : 0, start >= 8 ? 8 : start);
+    const std::u32string_view before = Behind(s, start, 8);
     const bool ofAState = before.find_first_of(U"国王") != std::u32string_view::npos &&
                           (s[start - 1] == U'的' || s[start - 1] == U'做' || s[start - 1] == U'当' ||
                            (s[start - 1] == U'过' && start >= 2 && IsOneOf(s[start - 2], U"做当")));
@@ -594,8 +599,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // 倒掉 pours away what 把 names or what is poured (把剩饭倒掉, 剩菜倒掉), else falls
   // (雷峰塔的倒掉, 古塔倒掉了一半).
   if (word == U"倒掉" && k == 0) {
-    const std::u32string_view before = s.substr(segment.start >= 8 ? segment.start - 8 : 0,
-                                                segment.start >= 8 ? 8 : segment.start);
+    const std::u32string_view before = Behind(s, segment.start, 8);
     const bool poured = before.find_first_of(U"把将") != std::u32string_view::npos ||
                         (segment.start > 0 && IsOneOf(s[segment.start - 1], U"水汤饭菜茶酒油圾奶"));
     const bool fallen = end < s.size() && s[end] == U'的';  // 把倒掉的电线杆重新立起来
@@ -618,8 +622,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"重装" && k == 0 && end < s.size() && IsOneOf(s[end], U"上甲部合旅步骑备兵")) return "zhong4";
   // 十投八中: shots made, not a school named by its number.
   if (segment.length == 2 && k == 1 && s[segment.start + 1] == U'中' && IsNumeral(s[segment.start]) &&
-      s.substr(segment.start >= 6 ? segment.start - 6 : 0, segment.start >= 6 ? 6 : segment.start)
-              .find(U'投') != std::u32string_view::npos) {
+      Behind(s, segment.start, 6).find(U'投') != std::u32string_view::npos) {
     return "zhong4";
   }
   // 背着手: hands held behind the back, not 着手 "to set about".
