@@ -64,6 +64,8 @@ echo "notes.mp3: $(stat -c %s "$D/prog/notes.mp3") bytes, $seconds s"
 awk -v s="$seconds" 'BEGIN { exit !(s > 5) }' || fail "notes.mp3 holds only $seconds s"
 [ ! -e "$D/docs/notes.mp3" ] && [ "$(cat "$D/docs/notes.txt" | head -c 3)" = "春" ] || fail "the text file was touched"
 
-xdotool search --onlyvisible --name '^Velarn' windowfocus --sync key Escape
+# The main window found at the start: a search now may catch a window that is just closing,
+# and xdotool then fails on it (BadWindow).
+xdotool windowfocus --sync "$window" key Escape
 wait_for 15 sh -c "! kill -0 $velarn" || fail "the program did not end after the close request"
 echo "PASS"
