@@ -74,4 +74,9 @@ inline constexpr std::u32string_view kFeelings[] = {U"舒服", U"舒适", U"合�
                                                     U"凉快", U"显瘦", U"难受", U"宽松",
                                                     U"透气", U"踏实", U"挺好"};
 
+// 率 (shuai4, "to lead") right before the force led: 率大军, 率残部, 率全家.
+inline constexpr std::u32string_view kLedForces[] = {U"大军", U"残部", U"精兵", U"主力", U"亲兵",
+                                                      U"水师", U"全军", U"全家", U"全体", U"舰队",
+                                                      U"本部", U"所部", U"机群", U"国民军", U"新四军"};
+
 }  // namespace velarn::frontend::polyphone_words

@@ -256,6 +256,8 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"动圈速盘悠椅台子") || prevIn(U"旋打自公倒空") ? "zhuan4" : "zhuan3";
     case U'将':  // 其部将: his officers; 财政部将发行: the ministry will
       if (prev == U'部') return c.previousAloneReading.empty() ? "jiang1" : "jiang4";
+      // 敌将, 守将, 参将: an officer, where the character before stands alone (遵守将 will)
+      if (prevIn(U"敌守副参裨骁") && !c.previousAloneReading.empty()) return "jiang4";
       return nextIn(U"军领士官帅") || prevIn(U"名主武猛老少中上干小女良败战悍骁勇爱") ? "jiang4"
                                                                                       : "jiang1";
     case U'背':
@@ -397,8 +399,11 @@ std::string_view ContextRule(const Context& c) {
       return IsNumeral(prev) ? "long4" : "nong4";
     case U'钉':
       return nextIn(U"在入死上住进") || prevIn(U"被") ? "ding4" : "ding1";
-    case U'率':  // 率部, 率军: to lead
+    case U'率':  // 率部, 率军, 率大军, 率残部: to lead
+      if (c.alone && AheadInClause(c, kLedForces, 1, 1)) return "shuai4";
       return nextIn(U"部军兵众师领队舰") ? "shuai4" : "lv4";
+    case U'缝':  // 缝好, 缝衣服, 缝在袖口: to sew (一条缝, 门缝 a gap)
+      return c.alone && nextIn(U"好衣补上在于了着个到制扣被裤袜") && !prevIn(U"条道个丝") ? "feng2" : "feng4";
     case U'划':  // 划船, 划两刀, 划了一道口子, 划伤: to row, to cut (划线, 划一下重点 mark)
       if (c.alone && (nextIn(U"伤破开着动屏") || AheadInClause(c, kCuts, 1, 4))) return "hua2";
       if (c.alone && prev == U'被' && nextIn(U"了伤破")) return "hua2";  // 被纸划了

@@ -475,6 +475,15 @@ void CorrectTerraWords(Sources& sources) {
       {"亡国大夫", "wang2 guo2 da4 fu1"}, {"中散大夫", "zhong1 san3 da4 fu1"},
       {"光禄大夫", "guang1 lu4 da4 fu1"}, {"金紫光禄大夫", "jin1 zi3 guang1 lu4 da4 fu1"},
       {"刑不上大夫", "xing2 bu4 shang4 da4 fu1"}, {"子大夫", "zi3 da4 fu1"},
+      // 缝 as "to sew" (feng2) in verb phrases the word list has (the table reads them feng4,
+      // the gap)
+      {"缝好", "feng2 hao3"},   {"缝上", "feng2 shang4"},  {"缝上去", "feng2 shang4 qu4"},
+      {"缝上来", "feng2 shang4 lai2"}, {"缝下", "feng2 xia4"}, {"缝下去", "feng2 xia4 qu4"},
+      {"缝下来", "feng2 xia4 lai2"}, {"缝住", "feng2 zhu4"}, {"缝个", "feng2 ge4"},
+      {"缝到", "feng2 dao4"},   {"缝反", "feng2 fan3"},    {"缝成", "feng2 cheng2"},
+      {"缝死", "feng2 si3"},    {"缝做", "feng2 zuo4"},    {"缝来缝去", "feng2 lai2 feng2 qu4"},
+      {"缝衣服", "feng2 yi1 fu2"}, {"先缝", "xian1 feng2"}, {"包缝机", "bao1 feng2 ji1"},
+      {"绗缝机", "hang2 feng2 ji1"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤

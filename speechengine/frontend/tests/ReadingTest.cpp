@@ -106,6 +106,14 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     // A ministry that will act, and a general's officers.
     Case{"财政部将发行国债", "cai2 zheng4 bu4 jiang1 fa1 xing2 guo2 zhai4"},
     Case{"其部将不服", "qi2 bu4 jiang4 bu4 fu2"},
+    Case{"敌将被擒", "di2 jiang4 bei4 qin2"}, Case{"遵守将有助于", "zun1 shou3 jiang1 you3 zhu4 yu2"},
+    // 率 leading a force; a rate before 全部 stays a rate.
+    Case{"他率大军南下", "ta1 shuai4 da4 jun1 nan2 xia4"},
+    Case{"合格率全部达标", "he2 ge2 lv4 quan2 bu4 da2 biao1"},
+    // 缝: to sew, and a gap.
+    Case{"用针把扣子缝好", "yong4 zhen1 ba3 kou4 zi5 feng2 hao3"}, Case{"以缝衣服为生", "yi3 feng2 yi1 fu2 wei2 sheng1"},
+    Case{"校徽缝于左胸", "xiao4 hui1 feng2 yu2 zuo3 xiong1"}, Case{"给他缝个扣子", "gei3 ta1 feng2 ge4 kou4 zi5"},
+    Case{"墙上有一条缝", "qiang2 shang4 you3 yi1 tiao2 feng4"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
     Case{"他中了彩票", "ta1 zhong4 le5 cai3 piao4"}, Case{"其中了解", "qi2 zhong1 liao3 jie3"},
     Case{"就差你了", "jiu4 cha4 ni3 le5"}, Case{"成绩差", "cheng2 ji4 cha4"},
     Case{"能量差小于", "neng2 liang4 cha1 xiao3 yu2"}, Case{"差别", "cha1 bie2"},
