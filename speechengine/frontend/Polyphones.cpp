@@ -296,6 +296,8 @@ std::string_view ContextRule(const Context& c) {
           c.previousTag != format::WordTag::kPronoun) {
         return "de5";
       }
+      // 选择性地, 历史性地, 创造性地: an adverb made of a word in 性
+      if (c.alone && prev == U'性' && c.previousLength > 1 && next != U'\0') return "de5";
       // 原原本本地, 一张张地, 仔仔细细地: a doubled word of manner
       if (c.alone && c.i >= 2 && prev == c.Previous(2) && !IsNumeral(prev) && next != U'\0') return "de5";
       // 一个一个地, 一步一步地: one by one
@@ -402,6 +404,12 @@ std::string_view ContextRule(const Context& c) {
     case U'率':  // 率部, 率军, 率大军, 率残部: to lead
       if (c.alone && AheadInClause(c, kLedForces, 1, 1)) return "shuai4";
       return nextIn(U"部军兵众师领队舰") ? "shuai4" : "lv4";
+    case U'挨':  // 挨了打, 挨过饿: to suffer (挨着他坐: next to)
+      return c.alone && nextIn(U"了过打骂揍饿冻批罚训宰") ? "ai2" : "ai1";
+    case U'呛':  // 呛人, 呛鼻: a smell that stings (呛了一口水: to choke)
+      return c.alone && (nextIn(U"人鼻眼嗓") || BehindInClause(c, U"烟辣", 3)) ? "qiang4" : "qiang1";
+    case U'垛':  // 草垛, 麦秸垛: a stack (城垛, 箭垛 a battlement or a butt)
+      return prevIn(U"草麦秸柴稻谷粮砖煤棉") ? "duo4" : "duo3";
     case U'缝':  // 缝好, 缝衣服, 缝在袖口: to sew (一条缝, 门缝 a gap)
       return c.alone && nextIn(U"好衣补上在于了着个到制扣被裤袜") && !prevIn(U"条道个丝") ? "feng2" : "feng4";
     case U'划':  // 划船, 划两刀, 划了一道口子, 划伤: to row, to cut (划线, 划一下重点 mark)

@@ -484,6 +484,15 @@ void CorrectTerraWords(Sources& sources) {
       {"缝死", "feng2 si3"},    {"缝做", "feng2 zuo4"},    {"缝来缝去", "feng2 lai2 feng2 qu4"},
       {"缝衣服", "feng2 yi1 fu2"}, {"先缝", "xian1 feng2"}, {"包缝机", "bao1 feng2 ji1"},
       {"绗缝机", "hang2 feng2 ji1"},
+      {"佛罗里达", "fo2 luo2 li3 da2"}, {"佛罗里达州", "fo2 luo2 li3 da2 zhou1"},
+      {"佛罗里达海峡", "fo2 luo2 li3 da2 hai3 xia2"}, {"佣金", "yong4 jin1"},
+      {"佣金制", "yong4 jin1 zhi4"}, {"微处理器", "wei1 chu3 li3 qi4"}, {"场长", "chang3 zhang3"},
+      {"擂主", "lei4 zhu3"},    {"守擂", "shou3 lei4"},    {"攻擂", "gong1 lei4"},
+      {"打擂", "da3 lei4"},     {"枝杈", "zhi1 cha4"},     {"丫杈", "ya1 cha4"},
+      {"草垛", "cao3 duo4"},    {"草垛子", "cao3 duo4 zi5"}, {"粮垛", "liang2 duo4"},
+      {"柴火垛", "chai2 huo3 duo4"}, {"码垛", "ma3 duo4"}, {"撇清", "pie1 qing1"},
+      {"大喝一声", "da4 he4 yi1 sheng1"}, {"乐评人", "yue4 ping2 ren2"}, {"产仔", "chan3 zai3"},
+      {"阻吓", "zu3 he4"},      {"拗不过", "niu4 bu5 guo4"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
@@ -714,6 +723,17 @@ std::vector<std::string> ChosenReading(const CodePoints& word, const std::vector
   if (kSpokenXie.count(EncodeUtf8(word)) == 0) {
     for (std::size_t k = 0; k < word.size(); ++k) {
       if (word[k] == U'血' && best[k] == "xie3") best[k] = "xue4";
+    }
+  }
+  // 场 is chang3 in the mainland's words (市场, 场合, 剧场, 退场), where the table follows
+  // Taiwan's chang2; chang2 stays for the threshing floor, the country fair and the measure of
+  // a passing event.
+  static const std::set<std::string> kThreshingFloor = {
+      "场院", "场圃", "打场", "扬场", "碾场", "轧场", "摊场", "翻场", "麦场", "稻场", "禾场",
+      "打谷场", "打麦场", "晒谷场", "赶场", "一场春梦", "春梦一场", "虚惊一场"};
+  if (kThreshingFloor.count(EncodeUtf8(word)) == 0) {
+    for (std::size_t k = 0; k < word.size(); ++k) {
+      if (word[k] == U'场' && best[k] == "chang2") best[k] = "chang3";
     }
   }
   // A word given outright inside a longer one keeps its reading there (蒸馏 in 蒸馏酒).

@@ -61,7 +61,14 @@ INSTANTIATE_TEST_SUITE_P(Standard, PolyphoneTest, testing::Values(
     Case{"框架", "kuang4 jia4"}, Case{"曝光", "bao4 guang1"}, Case{"殷勤", "yin1 qin2"},
     Case{"肋骨", "lei4 gu3"}, Case{"作坊", "zuo1 fang1"}, Case{"桔子", "ju2 zi5"},
     Case{"睡觉", "shui4 jiao4"}, Case{"对称", "dui4 chen4"}, Case{"地壳", "di4 qiao4"},
-    Case{"着急", "zhao2 ji2"}, Case{"着想", "zhuo2 xiang3"}));
+    Case{"着急", "zhao2 ji2"}, Case{"着想", "zhuo2 xiang3"},
+    // 场 in the mainland's words, and the threshing floor that keeps chang2.
+    Case{"批发市场", "pi1 fa1 shi4 chang3"}, Case{"公开场合", "gong1 kai1 chang3 he2"},
+    Case{"场次", "chang3 ci4"}, Case{"养殖场", "yang3 zhi2 chang3"}, Case{"场长", "chang3 zhang3"},
+    Case{"打谷场", "da3 gu3 chang2"}, Case{"场院", "chang2 yuan4"},
+    Case{"佛罗里达州", "fo2 luo2 li3 da2 zhou1"}, Case{"支付佣金", "zhi1 fu4 yong4 jin1"},
+    Case{"微处理器", "wei1 chu3 li3 qi4"}, Case{"擂主", "lei4 zhu3"}, Case{"撇清", "pie1 qing1"},
+    Case{"乐评人", "yue4 ping2 ren2"}, Case{"产仔", "chan3 zai3"}, Case{"拗不过", "niu4 bu5 guo4"}));
 
 // Words the reading table lacks take the readings of the table words where Jieba would split
 // them, not of a table word that straddles two of them (观主, 的是).
@@ -113,7 +120,12 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     // 缝: to sew, and a gap.
     Case{"用针把扣子缝好", "yong4 zhen1 ba3 kou4 zi5 feng2 hao3"}, Case{"以缝衣服为生", "yi3 feng2 yi1 fu2 wei2 sheng1"},
     Case{"校徽缝于左胸", "xiao4 hui1 feng2 yu2 zuo3 xiong1"}, Case{"给他缝个扣子", "gei3 ta1 feng2 ge4 kou4 zi5"},
-    Case{"墙上有一条缝", "qiang2 shang4 you3 yi1 tiao2 feng4"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
+    Case{"墙上有一条缝", "qiang2 shang4 you3 yi1 tiao2 feng4"},
+    // 地 after an adverb in 性; 挨 suffered; 呛 a stinging smell; 垛 a stack.
+    Case{"选择性地公开", "xuan3 ze2 xing4 de5 gong1 kai1"}, Case{"女性地位", "nv3 xing4 di4 wei4"},
+    Case{"就挨了打", "jiu4 ai2 le5 da3"}, Case{"挨着他坐", "ai1 zhe5 ta1 zuo4"},
+    Case{"烟味很呛人", "yan1 wei4 hen3 qiang4 ren2"}, Case{"呛了一口水", "qiang1 le5 yi1 kou3 shui3"},
+    Case{"麦秸垛", "mai4 jie1 duo4"}, Case{"城垛", "cheng2 duo3"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
     Case{"他中了彩票", "ta1 zhong4 le5 cai3 piao4"}, Case{"其中了解", "qi2 zhong1 liao3 jie3"},
     Case{"就差你了", "jiu4 cha4 ni3 le5"}, Case{"成绩差", "cheng2 ji4 cha4"},
     Case{"能量差小于", "neng2 liang4 cha1 xiao3 yu2"}, Case{"差别", "cha1 bie2"},
@@ -136,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"床垫睡着很舒服", "chuang2 dian4 shui4 zhe5 hen3 shu1 fu2"},
     Case{"两数之差", "liang3 shu4 zhi1 cha1"}, Case{"在痛苦中过了一生", "zai4 tong4 ku3 zhong1 guo4 le5 yi1 sheng1"},
     Case{"钱已转，请查收", "qian2 yi3 zhuan3 qing3 cha2 shou1"},
-    Case{"真冲进了火场", "zhen1 chong1 jin4 le5 huo3 chang2"}, Case{"说话很冲", "shuo1 hua4 hen3 chong4"},
+    Case{"真冲进了火场", "zhen1 chong1 jin4 le5 huo3 chang3"}, Case{"说话很冲", "shuo1 hua4 hen3 chong4"},
     Case{"把气撒在我身上", "ba3 qi4 sa1 zai4 wo3 shen1 shang4"},
     Case{"空二十年了", "kong1 er4 shi2 nian2 le5"}, Case{"量一下子就上来了", "liang4 yi1 xia4 zi5 jiu4 shang4 lai2 le5"},
     // The adverbial particle 地 after words of manner, and the land elsewhere.
