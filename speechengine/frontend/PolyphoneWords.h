@@ -68,7 +68,8 @@ inline constexpr std::u32string_view kOverWhat[] = {U"膝盖", U"头顶", U"脚�
 inline constexpr std::u32string_view kSettings[] = {U"静音", U"震动", U"振动", U"最大", U"最小",
                                                     U"最高", U"最低", U"模式", U"频道",
                                                     U"中小火", U"中大火", U"中火", U"大火",
-                                                    U"小火", U"文火"};
+                                                    U"小火", U"文火", U"中等", U"标准",
+                                                    U"自动", U"高清", U"超清", U"流畅"};
 // 着 (zhe5) after 穿 or 睡: how a thing feels in use (穿着很舒服 "comfortable to wear").
 inline constexpr std::u32string_view kFeelings[] = {U"舒服", U"舒适", U"合身", U"暖和",
                                                     U"凉快", U"显瘦", U"难受", U"宽松",

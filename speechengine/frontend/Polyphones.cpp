@@ -91,8 +91,14 @@ bool IsSetting(const Context& c) {
   std::size_t start = c.i + 2;
   if (start < c.s.size() && c.s[start] == U'了') ++start;  // 调到了六点半
   if (c.s.substr(std::min(start, c.s.size())).starts_with(U"百分之")) return true;  // 调到百分之五十
+  // 闹钟调到早上六点: a clock time after the part of the day
+  for (std::u32string_view day : {U"早上", U"晚上", U"上午", U"下午", U"中午", U"凌晨"}) {
+    if (c.s.substr(std::min(start, c.s.size())).starts_with(day)) start += day.size();
+  }
   std::size_t k = start;
   while (k < c.s.size() && IsNumeral(c.s[k])) ++k;
+  // 分辨率调到一零八零P: digits that a Latin unit ends the run of
+  if (k == c.s.size() && k >= start + 3) return true;
   if (k > start && k < c.s.size() && IsOneOf(c.s[k], U"度档格级倍摄华点")) return true;
   // 分辨率调到一九二零乘一零八零: a size
   if (k > start && k < c.s.size() && c.s[k] == U'乘') return true;
@@ -139,7 +145,11 @@ std::string_view ContextRule(const Context& c) {
     case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
       if ((c.alone || c.wordStart) && AheadInClause(c, kForThat, 2, 12)) return "wei4";  // 为实现目标而奋斗
       // 认定为国家级, 划为国家公园, 改为: "as", right after what makes it so
-      if (c.alone && prevIn(U"定划改命列选评视称")) return "wei2";
+      // (国家规定为员工缴纳社保 is done for them)
+      if (c.alone && prevIn(U"定划改命列选评视称") &&
+          !(AheadInClause(c, kBeneficiaries, 1, 1) && AheadInClause(c, kForSomeone, 2, 10))) {
+        return "wei2";
+      }
       if ((c.alone || c.wordStart) && (nextIn(U"你您我他她它将") || (next == U'大' && c.Next(2) == U'家'))) return "wei4";
       // (要为群众办实事, 处处为别人着想: after a helping verb or a doubled adverb too)
       if ((c.alone || c.wordStart) &&
@@ -170,6 +180,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && prevIn(U"很太挺真") && nextIn(U"脸个见知本")) return "zhang3";
       if (c.alone && prevIn(U"很太挺真最更多") && !nextIn(U"大高出成满")) return "chang2";
       if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见")) return "zhang3";
+      if (c.alone && next == U'个' && IsOneOf(c.Next(2), U"子儿头")) return "zhang3";  // 长个子
       if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
       return "chang2";
     case U'还':  // 还钱, 还你钱: to give back
@@ -185,7 +196,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && next == U'\0' && c.i > 0) return "huan2";
       // 每月还信用卡, 还不上贷款 (他还没有贷款 is "still")
       // (这点钱还不够还信用卡的: the second 还 repays)
-      if (!nextIn(U"没有是在要想能会可") && AheadInClause(c, kDebts, 1, 4) &&
+      if (!nextIn(U"没有是在要想能会可背欠") && AheadInClause(c, kDebts, 1, 4) &&
           c.s.substr(c.i + 1, 3).find(U'还') == std::u32string_view::npos) {
         return "huan2";
       }
@@ -202,7 +213,9 @@ std::string_view ContextRule(const Context& c) {
       if (prevIn(U"去来") && next == U'一' && c.Next(2) == U'下') return "huan2";
       if (prev == U'没' && c.Previous(2) == U'还' && nextIn(U"完清")) return "huan2";
       if (prev == U'生' && nextIn(U"的者率")) return "huan2";  // 生还的希望 (医生还没来 is "still")
-      return nextIn(U"给钱债款书清乡俗原击手") || prevIn(U"归偿送退交返奉") ? "huan2" : "hai2";
+      // 每月要还六千多, 能少还几百, 先还一部分: an amount repaid
+      if (c.alone && prevIn(U"要少多先") && IsNumeral(next)) return "huan2";
+      return nextIn(U"给钱债款书清乡俗原击手田车贷") || prevIn(U"归偿送退交返奉") ? "huan2" : "hai2";
     case U'重':
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
                                                                                    : "zhong4";
@@ -213,10 +226,13 @@ std::string_view ContextRule(const Context& c) {
     case U'种':  // 种了很多树: planted (三种了, 这种了 count kinds)
       if (nextIn(U"了过") && !IsNumeral(prev) && prev != U'各') return "zhong4";
       if (IsNumeral(prev) || prevIn(U"哪该此各几")) return "zhong3";  // 三种豆子, 哪种瓜
+      // 今年种的西瓜, 种出来的土豆, 种下一棵树: planted (多种的, 同种的 count kinds)
+      if (c.alone && nextIn(U"的出下") && !prevIn(U"多同异良纯变杂某")) return "zhong4";
       return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶小苗") || prevIn(U"耕播栽接引套抢复")
                  ? "zhong4"
                  : "zhong3";
     case U'数':  // 数一数, 数了数, 数不清, 数到十: to count
+      if (c.alone && prev == U'倒' && c.previousAloneReading == "dao4") return "shu3";  // 倒数十秒
       // 数对了, 数错了: counted (这个数对吗 is a number)
       if (nextIn(U"对错") && c.Next(2) == U'了') return "shu3";
       // 线程数不宜过多, 连接数不能太大: a number (数不清, 数不出来, 数不到十 count)
@@ -229,6 +245,11 @@ std::string_view ContextRule(const Context& c) {
       }
       return "shu4";
     case U'只':  // 一只猫: the measure word
+      // 多只个股, 十多只新股, 好多只: several (最多只能, 大多只是: only)
+      if (prev == U'多' && (c.i == 1 || IsNumeral(c.Previous(2)) || IsOneOf(c.Previous(2), U"很好许众")) &&
+          !nextIn(U"能会是有要需剩用够得可在为好")) {
+        return "zhi1";
+      }
       return IsNumeral(prev) || nextIn(U"身眼手脚") ? "zhi1" : "zhi3";
     case U'差':  // lacking or poor (就差你了, 越来越差); a difference after a noun (能量差, 差别)
       if (prevIn(U"出公钦邮信听") || nextIn(U"事役遣使")) return "chai1";
@@ -359,6 +380,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"弹枪刀箭")) return "zhong4";
       return WrittenUsage(c.s[c.i]);
     case U'觉':  // 睡了一觉, 睡个好觉: a sleep
+      // 睡不好觉, 睡好觉, 宝宝闹觉
+      if (c.alone && (prev == U'闹' || (prevIn(U"好够足") && BehindInClause(c, U"睡", 4)))) return "jiao4";
       return c.alone && (prevIn(U"一两几个午懒") || (prev == U'好' && c.Previous(2) == U'个'))
                  ? "jiao4"
                  : "jue2";
@@ -367,10 +390,14 @@ std::string_view ContextRule(const Context& c) {
                  ? "chong4"
                  : "chong1";
     case U'塞':  // 塞了一张纸条, 往里塞: to stuff (边塞 and names keep sai4)
-      return c.alone && (nextIn(U"了进到满给住入车在") || prevIn(U"往堵")) ? "sai1" : "sai4";
+      // (什么都往嘴里塞: stuffed, at the end)
+      return c.alone && (nextIn(U"了进到满给住入车在") || prevIn(U"往堵") || BehindInClause(c, U"往", 4))
+                 ? "sai1"
+                 : "sai4";
     case U'干':  // 衣服还没干, 太干了: dry (干活 and 干了三年 are work)
       if (c.alone && prevIn(U"肉鱼虾笋菜") && (next == U'\0' || nextIn(U"和、的"))) return "gan1";  // 牦牛肉干
-      if (c.alone && prevIn(U"太很挺晒吹烤风") &&
+      // (皮肤有点干, 比较干, 嘴唇发干)
+      if (c.alone && prevIn(U"太很挺晒吹烤风点较常别发") &&
           (next == U'\0' || nextIn(U"了的透燥啊"))) {
         return "gan1";
       }
@@ -410,6 +437,23 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && (nextIn(U"人鼻眼嗓") || BehindInClause(c, U"烟辣", 3)) ? "qiang4" : "qiang1";
     case U'垛':  // 草垛, 麦秸垛: a stack (城垛, 箭垛 a battlement or a butt)
       return prevIn(U"草麦秸柴稻谷粮砖煤棉") ? "duo4" : "duo3";
+    case U'露':  // 露了一面, 露一手: to show oneself
+      return c.alone && (next == U'了' ? c.Next(2) == U'一' && IsOneOf(c.Next(3), U"面手")
+                                       : next == U'一' && IsOneOf(c.Next(2), U"面手"))
+                 ? "lou4"
+                 : WrittenUsage(c.s[c.i]);
+    case U'扇':  // 扇了他一巴掌, 扇耳光: to slap (一把扇, 扇面 a fan)
+      return c.alone && nextIn(U"了着过他她我你耳巴") ? "shan1" : WrittenUsage(c.s[c.i]);
+    case U'陆': {  // 陆万陆仟元整, 伍佰陆拾: six written in full (陆陆续续, and 陆元九 a name)
+      constexpr std::u32string_view kFullDigits = U"壹贰叁肆伍柒捌玖拾佰仟零";
+      const bool inAmount = prevIn(kFullDigits) || nextIn(U"拾佰仟") ||
+                            (nextIn(U"万亿元圆角") && (IsOneOf(c.Next(2), kFullDigits) || c.Next(2) == U'陆' ||
+                                                       c.Next(2) == U'整'));
+      return inAmount ? "liu4" : "lu4";
+    }
+    case U'间':  // 晴间多云, 多云间晴: a forecast's "with spells of"
+      return c.alone && prevIn(U"晴阴云雨雪") && nextIn(U"晴阴多少小中阵雨雪") ? "jian4"
+                                                                                : WrittenUsage(c.s[c.i]);
     case U'缝':  // 缝好, 缝衣服, 缝在袖口: to sew (一条缝, 门缝 a gap)
       return c.alone && nextIn(U"好衣补上在于了着个到制扣被裤袜") && !prevIn(U"条道个丝") ? "feng2" : "feng4";
     case U'划':  // 划船, 划两刀, 划了一道口子, 划伤: to row, to cut (划线, 划一下重点 mark)
@@ -417,6 +461,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && prev == U'被' && nextIn(U"了伤破")) return "hua2";  // 被纸划了
       return nextIn(U"船桨水行艇") ? "hua2" : "hua4";
     case U'倒':  // 倒一杯水, 倒在碗里: to pour; 他倒不怕, 这倒挺好: rather (摔倒, 树倒了 fall)
+      if (c.alone && next == U'数') return "dao4";  // 倒数十秒: counting down
       if (c.alone && (IsNumeral(next) || nextIn(U"些点") || (next == U'了' && IsNumeral(c.Next(2)))) &&
           (AheadInClause(c, kVessels, 1, 4) || AheadInClause(c, kLiquids, 1, 4))) {
         return "dao4";
@@ -473,6 +518,7 @@ std::string_view ContextRule(const Context& c) {
                       (next == U'体' && IsOneOf(c.Next(2), U"温重")) ||
                       (next == U'一' && c.Next(2) == U'下' && c.Next(3) != U'子') ||
                       next == U'出' || (IsNumeral(next) && AheadInClause(c, kMeasured, 1, 3)) ||
+                      (next == U'了' && AheadInClause(c, kMeasured, 2, 6)) ||  // 量了三次体温
                       (c.wordStart && (prev == U'\0' || c.previousTag == format::WordTag::kPronoun) &&
                        nextIn(U"身血尺腰")))) {
         return "liang2";
@@ -480,7 +526,7 @@ std::string_view ContextRule(const Context& c) {
       return "liang4";
     case U'教':  // 教他写字, 教人求真: to teach someone
       // 教了我们三年, 教语文: taught
-      if (c.alone && next == U'了' && IsOneOf(c.Next(2), U"你我他她")) return "jiao1";
+      if (c.alone && nextIn(U"了过")) return "jiao1";  // 教了三遍, 教过我数学
       if (c.alone && IsOneOf(next, U"语数英物化生政史地音体美") && IsOneOf(c.Next(2), U"文学语理物治史乐育术")) {
         return "jiao1";
       }
@@ -525,6 +571,7 @@ std::string_view ContextRule(const Context& c) {
                                                                                    : WrittenUsage(c.s[c.i]);
     case U'哄':  // 哄孩子睡觉: to coax (哄堂大笑 hong1, 起哄 hong4)
       if (c.alone && next == U'了' && IsOneOf(c.Next(2), U"半好一")) return "hong3";  // 哄了半天
+      if (c.alone && prevIn(U"要得会去再慢")) return "hong3";  // 每晚要哄一个多小时
       return c.alone && nextIn(U"孩他她我你宝人小好睡") ? "hong3" : WrittenUsage(c.s[c.i]);
     case U'当':  // 把键盘当床睡, 把他当朋友: to take for
       // (把女儿嫁到他家来当媳妇 is to become)
@@ -534,7 +581,7 @@ std::string_view ContextRule(const Context& c) {
     case U'剥':  // 剥皮, 剥鸡蛋: to peel, said alone (剥削, 剥夺, 剥落 are bo1)
       return c.alone ? "bao1" : WrittenUsage(c.s[c.i]);
     case U'吐':  // 吐了一路, 想吐: to vomit (吐了口气, 吐槽, 把瓜子皮吐了 tu3)
-      if (c.alone && (prevIn(U"呕想要狂又") || next == U'得' ||
+      if (c.alone && (prevIn(U"呕想要狂又") || nextIn(U"得奶") ||
                       (next == U'了' && !BehindInClause(c, U"把", 8) && (c.Next(2) == U'\0' ||
                                          (c.Next(2) == U'一' && IsOneOf(c.Next(3), U"路地身")))))) {
         return "tu4";
@@ -549,7 +596,9 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && nextIn(U"得紧住死着红出") ? "lei1" : WrittenUsage(c.s[c.i]);
     case U'发':  // 掉发, 伤发, 发质, 发量: hair (发现, 出发 are fa1)
       // (快递日发量, 日均发量 are what is sent)
-      return c.alone && (prevIn(U"掉伤护洗染烫脱") || nextIn(U"质梢丝") ||
+      // (理了个发, 剪完发: a haircut)
+      if (c.alone && prevIn(U"个完") && BehindInClause(c, U"理剪剃烫染", 3)) return "fa4";
+      return c.alone && (prevIn(U"掉伤护洗染烫脱剪理剃") || nextIn(U"质梢丝") ||
                          (next == U'量' && !prevIn(U"日均单件总")))
                  ? "fa4"
                  : WrittenUsage(c.s[c.i]);
@@ -607,6 +656,21 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
                        clause_after.find_first_of(kCourt) != std::u32string_view::npos;
     if (office || ofAState || appointed || court) return k == 0 ? "da4" : "fu1";
   }
+  // 应付款项, 应付利息: payable (应付检查 copes with)
+  if (word == U"应付" && k == 0 && end < s.size() && IsOneOf(s[end], U"账款利票税职工股债")) return "ying1";
+  // 乙方应对甲方的损失进行赔偿: shall, towards (not 应对 "to cope with")
+  if (word == U"应对" && segment.start > 0 && s[segment.start - 1] == U'方') return k == 0 ? "ying1" : "dui4";
+  // 倒数第二, 倒数十秒: counting from the end (the reciprocal, 三的倒数, keeps shu4)
+  if (word == U"倒数" && k == 1 && end < s.size() && (s[end] == U'第' || IsNumeral(s[end]))) return "shu3";
+  // (摔倒数十次 falls dozens of times: 倒 ends a word there)
+  if (word[0] == U'数' && k == 0 && segment.start > 0 && s[segment.start - 1] == U'倒' &&
+      (segment.start == 1 || IsOneOf(s[segment.start - 2], U"始入后是行"))) {
+    return "shu3";
+  }
+  // 背上了房贷, 背上书包: carried (背上有伤 is the back)
+  if (word == U"背上" && k == 0 && end < s.size() && IsOneOf(s[end], U"了书包房债骂罪黑行一沉重几")) return "bei1";
+  // 车行缓慢, 车行速度: traffic moving (二手车行 is a dealer)
+  if (word == U"车行" && k == 1 && end < s.size() && IsOneOf(s[end], U"缓驶速至道于时")) return "xing2";
   // 没收到, 没收工: not yet received, not yet done (没收财产 confiscates)
   if (word == U"没收" && k == 0 && end < s.size() && IsOneOf(s[end], U"到工拾好完起回下过齐全")) return "mei2";
   // 倒掉 pours away what 把 names or what is poured (把剩饭倒掉, 剩菜倒掉), else falls

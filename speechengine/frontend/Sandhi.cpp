@@ -113,6 +113,8 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if ((next == U'到' || next == U'至') && i + 2 < s.size() && IsNumeral(s[i + 2])) return true;
   if (next == U'等' && i + 2 < s.size() && IsOneOf(s[i + 2], U"奖功座舱品")) return true;  // 一等奖
   if (BeforeNonCountingWord(s, segmentEnd, i)) return true;
+  // 买一送一, 押一付三: a bare number traded for another
+  if (afterNext != U'\0' && IsNumeral(afterNext) && IsOneOf(next, U"送赠付换补抵")) return true;
   // Word-final 一 (统一, 唯一, 之一), but not 一 standing alone before its measure word.
   return segmentEnd[i] == i + 1 && i > 0 && segmentEnd[i - 1] == i + 1;
 }
@@ -133,8 +135,9 @@ std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector
     } else if (s[i] == U'一' && readings[i] == "yi1" && !KeepsCitationTone(s, segmentEnd, i) &&
                !(i == 0 && afterLetter && segmentEnd[0] == 1)) {  // a digit of a code: F1赛车, H1N1病毒
       // 看一看: light between a doubled verb (but 一步一步 counts twice).
-      // 数一数二 and 病例一例 count.
+      // 数一数二 and 病例一例 count, and so does 温度一度 (once), where the first 度 ends a word.
       if (i > 0 && i + 1 < s.size() && s[i - 1] == s[i + 1] && !IsNumeral(s[i - 1]) &&
+          (i < 2 || segmentEnd[i - 2] != i) &&
           (i < 2 || s[i - 2] != U'一') && (i + 2 >= s.size() || s[i + 2] != U'二') &&
           !IsOneOf(s[i - 1], U"例个次件位把张条块片根双")) {
         spoken[i] = "yi5";

@@ -493,6 +493,13 @@ void CorrectTerraWords(Sources& sources) {
       {"柴火垛", "chai2 huo3 duo4"}, {"码垛", "ma3 duo4"}, {"撇清", "pie1 qing1"},
       {"大喝一声", "da4 he4 yi1 sheng1"}, {"乐评人", "yue4 ping2 ren2"}, {"产仔", "chan3 zai3"},
       {"阻吓", "zu3 he4"},      {"拗不过", "niu4 bu5 guo4"},
+      {"应付账款", "ying1 fu4 zhang4 kuan3"}, {"连载", "lian2 zai3"}, {"拍卖行", "pai1 mai4 hang2"},
+      {"丧尸", "sang1 shi1"},   {"模板", "mu2 ban3"},     {"浑身解数", "hun2 shen1 xie4 shu4"},
+      {"都护府", "du1 hu4 fu3"}, {"大宛", "da4 yuan1"},   {"剃发令", "ti4 fa4 ling4"},
+      {"车载", "che1 zai4"},    {"调校", "tiao2 jiao4"},  {"手刹", "shou3 sha1"},
+      {"空挡", "kong4 dang3"},  {"调休", "tiao2 xiu1"},   {"种粮", "zhong4 liang2"},
+      {"还贷", "huan2 dai4"},   {"晴间多云", "qing2 jian4 duo1 yun2"},
+      {"阴间多云", "yin1 jian4 duo1 yun2"}, {"嘴里塞", "zui3 li3 sai1"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤

@@ -68,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(Standard, PolyphoneTest, testing::Values(
     Case{"打谷场", "da3 gu3 chang2"}, Case{"场院", "chang2 yuan4"},
     Case{"佛罗里达州", "fo2 luo2 li3 da2 zhou1"}, Case{"支付佣金", "zhi1 fu4 yong4 jin1"},
     Case{"微处理器", "wei1 chu3 li3 qi4"}, Case{"擂主", "lei4 zhu3"}, Case{"撇清", "pie1 qing1"},
-    Case{"乐评人", "yue4 ping2 ren2"}, Case{"产仔", "chan3 zai3"}, Case{"拗不过", "niu4 bu5 guo4"}));
+    Case{"乐评人", "yue4 ping2 ren2"}, Case{"产仔", "chan3 zai3"}, Case{"拗不过", "niu4 bu5 guo4"},
+    Case{"车载", "che1 zai4"}, Case{"调校", "tiao2 jiao4"}, Case{"手刹", "shou3 sha1"},
+    Case{"连载", "lian2 zai3"}, Case{"模板", "mu2 ban3"}, Case{"丧尸", "sang1 shi1"},
+    Case{"拍卖行", "pai1 mai4 hang2"}, Case{"应付账款", "ying1 fu4 zhang4 kuan3"}));
 
 // Words the reading table lacks take the readings of the table words where Jieba would split
 // them, not of a table word that straddles two of them (观主, 的是).
@@ -125,7 +128,36 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"选择性地公开", "xuan3 ze2 xing4 de5 gong1 kai1"}, Case{"女性地位", "nv3 xing4 di4 wei4"},
     Case{"就挨了打", "jiu4 ai2 le5 da3"}, Case{"挨着他坐", "ai1 zhe5 ta1 zuo4"},
     Case{"烟味很呛人", "yan1 wei4 hen3 qiang4 ren2"}, Case{"呛了一口水", "qiang1 le5 yi1 kou3 shui3"},
-    Case{"麦秸垛", "mai4 jie1 duo4"}, Case{"城垛", "cheng2 duo3"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
+    Case{"麦秸垛", "mai4 jie1 duo4"}, Case{"城垛", "cheng2 duo3"},
+    // Farming, mortgages and weather.
+    Case{"今年种的西瓜", "jin1 nian2 zhong4 de5 xi1 gua1"}, Case{"多种的", "duo1 zhong3 de5"},
+    Case{"每月要还六千多", "mei3 yue4 yao4 huan2 liu4 qian1 duo1"},
+    Case{"秸秆还田", "jie1 gan3 huan2 tian2"}, Case{"他还三天就走", "ta1 hai2 san1 tian1 jiu4 zou3"},
+    Case{"明天晴间多云", "ming2 tian1 qing2 jian4 duo1 yun2"}, Case{"房间多", "fang2 jian1 duo1"},
+    Case{"主路车行缓慢", "zhu3 lu4 che1 xing2 huan3 man4"}, Case{"这家车行", "zhe4 jia1 che1 hang2"},
+    Case{"还背上了房贷", "hai2 bei1 shang4 le5 fang2 dai4"}, Case{"背上有伤", "bei4 shang4 you3 shang1"},
+    Case{"正是长个子的时候", "zheng4 shi4 zhang3 ge4 zi5 de5 shi2 hou4"},
+    Case{"国家规定为员工缴纳社保", "guo2 jia1 gui1 ding4 wei4 yuan2 gong1 jiao3 na4 she4 bao3"},
+    // Markets, contracts and amounts written in full.
+    Case{"多只个股涨停", "duo1 zhi1 ge4 gu3 zhang3 ting2"}, Case{"最多只能", "zui4 duo1 zhi3 neng2"},
+    Case{"大多只是", "da4 duo1 zhi3 shi4"},
+    Case{"应付利息", "ying1 fu4 li4 xi1"}, Case{"应付检查", "ying4 fu4 jian3 cha2"},
+    Case{"乙方应对甲方的损失负责", "yi3 fang1 ying1 dui4 jia3 fang1 de5 sun3 shi1 fu4 ze2"},
+    Case{"如何应对", "ru2 he2 ying4 dui4"},
+    Case{"人民币陆万陆仟元整", "ren2 min2 bi4 liu4 wan4 liu4 qian1 yuan2 zheng3"},
+    Case{"陆陆续续", "lu4 lu4 xu4 xu4"}, Case{"陆元九", "lu4 yuan2 jiu3"},
+    // Babies, haircuts, countdowns and plots.
+    Case{"宝宝闹觉", "bao3 bao5 nao4 jiao4"}, Case{"一晚上都睡不好觉", "yi1 wan3 shang4 dou1 shui4 bu4 hao3 jiao4"},
+    Case{"每晚要哄一个多小时", "mei3 wan3 yao4 hong3 yi1 ge4 duo1 xiao3 shi2"},
+    Case{"宝宝吐奶了", "bao3 bao5 tu4 nai3 le5"}, Case{"什么都往嘴里塞", "shen2 me5 dou1 wang3 zui3 li3 sai1"},
+    Case{"皮肤有点干", "pi2 fu1 you3 dian3 gan1"}, Case{"有点干不动了", "you3 dian3 gan4 bu4 dong4 le5"},
+    Case{"量了三次体温", "liang2 le5 san1 ci4 ti3 wen1"}, Case{"老师教了三遍", "lao3 shi1 jiao1 le5 san1 bian4"},
+    Case{"去理了个发", "qu4 li3 le5 ge4 fa4"}, Case{"洗完发现", "xi3 wan2 fa1 xian4"},
+    Case{"考了倒数第二名", "kao3 le5 dao4 shu3 di4 er4 ming2"}, Case{"倒数十秒", "dao4 shu3 shi2 miao3"},
+    Case{"摔倒数十次", "shuai1 dao3 shu4 shi2 ci4"}, Case{"三的倒数", "san1 de5 dao4 shu4"},
+    Case{"只露了一面", "zhi3 lou4 le5 yi1 mian4"}, Case{"她扇了他一巴掌", "ta1 shan1 le5 ta1 yi1 ba1 zhang3"},
+    Case{"画质调到中等", "hua4 zhi4 tiao2 dao4 zhong1 deng3"},
+    Case{"闹钟调到早上六点", "nao4 zhong1 tiao2 dao4 zao3 shang4 liu4 dian3"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
     Case{"他中了彩票", "ta1 zhong4 le5 cai3 piao4"}, Case{"其中了解", "qi2 zhong1 liao3 jie3"},
     Case{"就差你了", "jiu4 cha4 ni3 le5"}, Case{"成绩差", "cheng2 ji4 cha4"},
     Case{"能量差小于", "neng2 liang4 cha1 xiao3 yu2"}, Case{"差别", "cha1 bie2"},
@@ -389,12 +421,16 @@ INSTANTIATE_TEST_SUITE_P(YiAndBu, SandhiTest, testing::Values(
     Case{"一月", "yi1 yue4"}, Case{"1984年", "yi1 jiu3 ba1 si4 nian2"}, Case{"一百", "yi4 bai3"},
     Case{"一", "yi1"}, Case{"不对", "bu2 dui4"}, Case{"不是", "bu2 shi4"}, Case{"不好", "bu4 hao3"},
     Case{"不来", "bu4 lai2"}, Case{"看不见", "kan4 bu5 jian4"}, Case{"一会儿", "yi2 hui4 r5"},
-    Case{"一步一步走", "yi2 bu4 yi2 bu4 zou3"}, Case{"一点一滴", "yi4 dian3 yi4 di1"}));
+    Case{"一步一步走", "yi2 bu4 yi2 bu4 zou3"}, Case{"一点一滴", "yi4 dian3 yi4 di1"},
+    // 度一度 is "once" where the first 度 ends a word (温度一度超过), not a doubled verb.
+    Case{"温度一度超过", "wen1 du4 yi2 du4 chao1 guo4"}, Case{"试一试", "shi4 yi5 shi4"},
+    Case{"一带一路", "yi2 dai4 yi2 lu4"}));
 
 // 一 said as a number keeps its tone where the sandhi would make it "a" or "as soon as"; the
 // same characters in those senses keep the sandhi.
 INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
-    Case{"一是加强管理", "yi1 shi4 jia1 qiang2 guan3 li3"}, Case{"选项一和选项二", "xuan3 xiang4 yi1 he2 xuan3 xiang4 er4"},
+    Case{"一是加强管理", "yi1 shi4 jia1 qiang2 guan3 li3"},
+    Case{"买一送一", "mai3 yi1 song4 yi1"}, Case{"押一付三", "ya1 yi1 fu4 san1"}, Case{"选项一和选项二", "xuan3 xiang4 yi1 he2 xuan3 xiang4 er4"},
     Case{"一加一等于二", "yi1 jia1 yi1 deng3 yu2 er4"}, Case{"一比二", "yi1 bi3 er4"}, Case{"数字一的写法", "shu4 zi4 yi1 de5 xie3 fa3"},
     Case{"一月一日", "yi1 yue4 yi1 ri4"}, Case{"一到十", "yi1 dao4 shi2"}, Case{"一等奖", "yi1 deng3 jiang3"},
     Case{"下午一点开会", "xia4 wu3 yi1 dian3 kai1 hui4"}, Case{"一点钟", "yi1 dian3 zhong1"}, Case{"一点半", "yi1 dian3 ban4"},
