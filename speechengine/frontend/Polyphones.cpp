@@ -360,6 +360,11 @@ std::string_view ContextRule(const Context& c) {
            (c.previousLength > 1 && c.nextTag == format::WordTag::kVerb && next != U'到'))) {
         return "dei3";
       }
+      // 交代得不清楚, 噪音控制得不错: how well it was done, after a word the list calls a noun
+      if (c.alone && next == U'不' && c.previousLength > 1 &&
+          IsOneOf(c.Next(2), U"错好清够准对少多远高低快慢大小明彻顺理")) {
+        return "de5";
+      }
       // 热得满头大汗, 好得很, 累得要命: a complement follows
       if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这像让叫受连厉")) return "de5";
       // 气得说不出话, 累得直喘气: how a feeling or a strain showed
@@ -533,6 +538,8 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && nextIn(U"你我他她它人孩") ? "jiao1" : "jiao4";
     case U'行':  // 该行不良贷款率: the bank (这下该行了吧 is "will do")
       if (c.alone && prev == U'该' && c.previousLength == 1) return IsBankAfterGai(c.s, c.i + 1) ? "hang2" : "xing2";
+      // 加入行会: a guild
+      if (c.alone && next == U'会' && prev == U'入') return "hang2";
       // 干这行, 这行的规矩: this trade (这行不通 won't do)
       if (c.alone && prevIn(U"这那哪") && (IsOneOf(c.Previous(2), U"干做入在") || next == U'的')) {
         return "hang2";

@@ -500,6 +500,13 @@ void CorrectTerraWords(Sources& sources) {
       {"空挡", "kong4 dang3"},  {"调休", "tiao2 xiu1"},   {"种粮", "zhong4 liang2"},
       {"还贷", "huan2 dai4"},   {"晴间多云", "qing2 jian4 duo1 yun2"},
       {"阴间多云", "yin1 jian4 duo1 yun2"}, {"嘴里塞", "zui3 li3 sai1"},
+      {"行会战", "hang2 hui4 zhan4"}, {"总户数", "zong3 hu4 shu4"},
+      {"秘鲁", "bi4 lu3"},      {"泄露", "xie4 lou4"},    {"精馏", "jing1 liu2"},
+      {"靓丽", "liang4 li4"},   {"空载", "kong1 zai4"},   {"脚踏实地", "jiao3 ta4 shi2 di4"},
+      {"杀菌剂", "sha1 jun1 ji4"}, {"电荷", "dian4 he4"}, {"正电荷", "zheng4 dian4 he4"},
+      {"负电荷", "fu4 dian4 he4"}, {"荷载", "he4 zai4"}, {"灯芯", "deng1 xin1"},
+      {"笼罩", "long3 zhao4"},  {"脏话", "zang1 hua4"},   {"肖像画家", "xiao4 xiang4 hua4 jia1"},
+      {"伤痕累累", "shang1 hen2 lei3 lei3"}, {"角斗士", "jue2 dou4 shi4"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤

@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Standard, PolyphoneTest, testing::Values(
     Case{"乐评人", "yue4 ping2 ren2"}, Case{"产仔", "chan3 zai3"}, Case{"拗不过", "niu4 bu5 guo4"},
     Case{"车载", "che1 zai4"}, Case{"调校", "tiao2 jiao4"}, Case{"手刹", "shou3 sha1"},
     Case{"连载", "lian2 zai3"}, Case{"模板", "mu2 ban3"}, Case{"丧尸", "sang1 shi1"},
-    Case{"拍卖行", "pai1 mai4 hang2"}, Case{"应付账款", "ying1 fu4 zhang4 kuan3"}));
+    Case{"拍卖行", "pai1 mai4 hang2"}, Case{"应付账款", "ying1 fu4 zhang4 kuan3"},
+    Case{"秘鲁", "bi4 lu3"}, Case{"泄露", "xie4 lou4"}, Case{"笼罩", "long3 zhao4"},
+    Case{"脏话", "zang1 hua4"}, Case{"电荷", "dian4 he4"}, Case{"靓丽", "liang4 li4"}));
 
 // Words the reading table lacks take the readings of the table words where Jieba would split
 // them, not of a table word that straddles two of them (观主, 的是).
@@ -157,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"摔倒数十次", "shuai1 dao3 shu4 shi2 ci4"}, Case{"三的倒数", "san1 de5 dao4 shu4"},
     Case{"只露了一面", "zhi3 lou4 le5 yi1 mian4"}, Case{"她扇了他一巴掌", "ta1 shan1 le5 ta1 yi1 ba1 zhang3"},
     Case{"画质调到中等", "hua4 zhi4 tiao2 dao4 zhong1 deng3"},
-    Case{"闹钟调到早上六点", "nao4 zhong1 tiao2 dao4 zao3 shang4 liu4 dian3"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
+    Case{"闹钟调到早上六点", "nao4 zhong1 tiao2 dao4 zao3 shang4 liu4 dian3"},
+    Case{"动机交代得不清楚", "dong4 ji1 jiao1 dai4 de5 bu4 qing1 chu3"}, Case{"他得不到", "ta1 de2 bu4 dao4"},
+    Case{"加入行会", "jia1 ru4 hang2 hui4"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
     Case{"他中了彩票", "ta1 zhong4 le5 cai3 piao4"}, Case{"其中了解", "qi2 zhong1 liao3 jie3"},
     Case{"就差你了", "jiu4 cha4 ni3 le5"}, Case{"成绩差", "cheng2 ji4 cha4"},
     Case{"能量差小于", "neng2 liang4 cha1 xiao3 yu2"}, Case{"差别", "cha1 bie2"},
