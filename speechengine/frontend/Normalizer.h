@@ -135,6 +135,9 @@ class Normalizer {
   std::size_t YearListSeparatorAt(std::size_t i) const;
   std::optional<std::size_t> TryCurrency(std::size_t i);
   std::optional<std::size_t> TryRate(std::size_t i);
+  // The slashes after the first of a rate (元/㎡/月), from the word after the last one read at
+  // `i`; returns where the rate ends.
+  std::size_t FurtherPer(std::size_t i);
   std::optional<std::size_t> TryAboveZero(std::size_t i);
 
   // --- Dates, times and scores (NormalizeTimes.cpp) ---

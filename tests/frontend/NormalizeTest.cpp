@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"1/2杯", "二分之一杯"},
     Case{"第3/4季度", "第三/四季度"},
     Case{"５０％", "百分之五十"},
-    Case{"3-5%", "百分之三到百分之五"}));
+    Case{"3-5%", "百分之三到百分之五"},
+    // A floor and the floors of its building in a listing; a floor above them is no floor.
+    Case{"楼层：12/32层，电梯房", "楼层：十二层，共三十二层，电梯房"}, Case{"位于5/6层", "位于五层，共六层"},
+    Case{"3/2层", "二分之三层"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2024年", "二零二四年"},
@@ -195,6 +198,10 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"126-127页", "一百二十六到一百二十七页"},
     Case{"你好~3人", "你好~三人"},
     Case{"同比增长-3.2%", "同比增长负百分之三点二"},
+    // After 以 a range of areas, not a score; an engine's speeds; both ends below zero.
+    Case{"以89-143㎡的户型为主", "以八十九到一百四十三平方米的户型为主"}, Case{"以2-1获胜", "以二比一获胜"},
+    Case{"扭矩在1500-4000转时", "扭矩在一千五百到四千转时"},
+    Case{"明天-8~-1℃", "明天零下八到零下一摄氏度"}, Case{"-5%~-3%", "负百分之五到负百分之三"},
     Case{"5-3=2", "五减三等于二"}));
 
 INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
@@ -264,8 +271,13 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"6.5L/100km", "六点五升每一百公里"},
     Case{"50mg/kg", "五十毫克每千克"},
     Case{"$19.99/月", "十九点九九美元每月"},
+    // A rate per two things.
+    Case{"物业费3.2元/平方米/月", "物业费三点二元每平方米每月"},
+    Case{"2.8元/㎡/月，车位300元/月/个", "二点八元每平方米每月，车位三百元每月每个"},
     Case{"20/月", "二十/月"},
-    Case{"3室2厅", "三室两厅"},
+    Case{"3室2厅", "三室两厅"}, Case{"3室2厅2卫", "三室两厅两卫"},
+    // A unit after 万: 一千五百万摄氏度.
+    Case{"可达1500万℃", "可达一千五百万摄氏度"}, Case{"约1.2万㎡", "约一点二万平方米"},
     Case{"5 kg", "五千克"},
     Case{"5G网络", "五G网络"},
     Case{"5gb", "五gb"},
@@ -335,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"example.com:443", "example.com:四四三"}, Case{"ID:1024", "ID:一零二四"},
     Case{"规格为2ml:10mg", "规格为两毫升:十毫克"}, Case{"Vol:10", "Vol:十"}, Case{"PM2.5:35", "PM二点五:三十五"},
     Case{"拨打了120后", "拨打了一二零后"}, Case{"那个房间是1408号", "那个房间是一四零八号"},
-    Case{"以3比2胜", "以三比二胜"}, Case{"用2分法查找", "用二分法查找"}));
+    Case{"以3比2胜", "以三比二胜"}, Case{"限行尾号：4/9", "限行尾号：四和九"}, Case{"用2分法查找", "用二分法查找"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3+5=8", "三加五等于八"},
