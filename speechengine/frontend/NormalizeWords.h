@@ -136,6 +136,17 @@ inline constexpr std::array kEmergencyAfter = {U"报警"sv, U"急救"sv, U"求�
                                         U"出警"sv, U"电话"sv, U"热线"sv,   U"指挥中心"sv,
                                         U"救护车"sv, U"接警"sv, U"查号"sv};
 
+// A game's stats: a sign before a value after one of them is a change, 攻击力+15% 加, CD-2s 减.
+inline constexpr std::array kStats = {
+    U"攻击力"sv, U"攻击"sv, U"防御力"sv, U"防御"sv, U"暴击"sv, U"暴击率"sv, U"暴伤"sv, U"爆伤"sv,
+    U"攻速"sv, U"移速"sv, U"速度"sv, U"生命值"sv, U"生命"sv, U"血量"sv, U"法强"sv, U"法术强度"sv,
+    U"护甲"sv, U"魔抗"sv, U"冷却"sv, U"冷却时间"sv, U"CD"sv, U"强化"sv, U"命中"sv, U"闪避"sv,
+    U"伤害"sv, U"法力"sv, U"耐久"sv, U"吸血"sv, U"韧性"sv, U"穿透"sv, U"力量"sv, U"敏捷"sv,
+    U"智力"sv, U"体力"sv, U"耐力"sv, U"射程"sv, U"减伤"sv, U"回复"sv, U"等级"sv};
+
+// Words of a comparison with an earlier period: 同比+12% is a growth, 同比增长百分之十二.
+inline constexpr std::array kComparedWith = {U"同比"sv, U"环比"sv};
+
 // Names of rockets, aircraft and isotopes before a dash and their number: 歼-20 歼二十, 碳-14
 // 碳十四 (no minus sign).
 inline constexpr std::array kDesignations = {U"歼"sv,   U"轰"sv,   U"运"sv,   U"直"sv,   U"东风"sv,

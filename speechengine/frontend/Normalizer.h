@@ -170,6 +170,13 @@ class Normalizer {
   std::optional<std::size_t> TryInternationalPhone(std::size_t i);
   std::optional<std::size_t> TryDotted(std::size_t i);
   bool IsArithmetic(std::size_t i) const;
+  // Whether `i` is inside brackets of a formula, (攻击力-防御力)×倍率.
+  bool InFormulaBrackets(std::size_t i) const;
+  // Whether the name of a game's stat (攻击力, CD) ends at `i`.
+  bool StatBefore(std::size_t i) const;
+  // A change of a value: 攻击力+15% 攻击力加百分之十五, 同比+12% 同比增长百分之十二, 12s→10s
+  // 十二秒到十秒.
+  std::optional<std::size_t> TryChange(std::size_t i);
   // Whether an operand of arithmetic ends before `i` or starts at `i`, past spaces: a number,
   // a power, a bracket, or a lone letter (x, but not the l of Ctrl+C).
   bool OperandBefore(std::size_t i) const;

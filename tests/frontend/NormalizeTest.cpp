@@ -380,6 +380,13 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"调整为4.2:38.5:57.3", "调整为四点二比三十八点五比五十七点三"},
     Case{"在Windows 10/11下", "在Windows 十/十一下"},
     Case{"<b>粗体</b>", "<b>粗体</b>"},
+    // A change of a game's stat or of a value (a negative value stays 负, a sum 加).
+    Case{"攻击力+15%，暴击+10%", "攻击力加百分之十五，暴击加百分之十"}, Case{"强化到+15", "强化到加十五"},
+    Case{"CD-2s，攻速+0.2", "CD减两秒，攻速加零点二"}, Case{"移动速度-20%", "移动速度减百分之二十"},
+    Case{"冷却：12s→10s，攻击力：100→120", "冷却：十二秒到十秒，攻击力：一百到一百二十"},
+    Case{"营收同比+12%，净利润同比-5.6%", "营收同比增长百分之十二，净利润同比负百分之五点六"},
+    Case{"今日收益-68元", "今日收益负六十八元"}, Case{"北京-上海", "北京-上海"},
+    Case{"(攻击力-防御力)×(1+暴伤加成)", "(攻击力减防御力)乘(一加暴伤加成)"},
     Case{"ax-4=0", "ax减四等于零"}, Case{"COVID-19=新冠", "COVID-十九等于新冠"}, Case{"√2≈1.414", "根号二约等于一点四一四"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
