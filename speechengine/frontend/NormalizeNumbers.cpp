@@ -34,7 +34,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   const std::size_t after = first.end;
   if (!negative) {
     if (const auto end = TryHourOfTheDay(first)) return *end;
-    if (const auto end = TryQuarter(first)) return *end;
+    if (const auto end = TryPartOfYear(first)) return *end;
   }
 
   // A fraction: 3/16 十六分之三, a rating 4.8/5 五分之四点八; 第3/4季度 is the third and the
@@ -467,10 +467,12 @@ bool Normalizer::IsYear(const Number& number) const {
                           });
       if ((IsHan(next) || IsLetter(next) || IsDigit(next)) && !amount) return true;
     }
+    if (before_year && IsLengthOfYears(number, year_at)) return false;
     // (有2000款游戏 counts kinds)
     const bool counting = U"有共近超约上多余"sv.find(Before(number.begin)) != std::u32string_view::npos;
     return before_year || YearListFollows(number.end) || StartsWithAny(number.end, kAfterYears) ||
-           (recent && !counting && StartsWithAny(number.end, kAfterRecentYears));
+           (recent && !counting && StartsWithAny(number.end, kAfterRecentYears)) ||
+           IsBrokersYear(number);
   }
   if (digits == 3) {
     return before_year && (Precedes(number.begin, U"公元") || Precedes(number.begin, U"公元前"));
@@ -523,6 +525,30 @@ bool Normalizer::IsYear(const Number& number) const {
   const std::size_t separator = number.begin - 1;
   return YearListSeparatorAt(separator) == 1 && DigitsEnd(separator - 4) == separator &&
          !IsDigit(Before(separator - 4));
+}
+
+bool Normalizer::IsBrokersYear(const Number& number) const {
+  // 2025E, 2023A: a year of this century and a letter for an estimate or an actual figure
+  // (2000A is a current).
+  const int year = std::stoi(number.integer);
+  const char32_t mark = At(number.end);
+  return year > 2000 && year < 2040 && (mark == U'E' || mark == U'A') &&
+         !IsLetter(At(number.end + 1)) && !IsDigit(At(number.end + 1)) &&
+         !IsLetter(Before(number.begin));
+}
+
+bool Normalizer::IsLengthOfYears(const Number& number, std::size_t year_at) const {
+  const std::size_t after = year_at + 1;
+  // (2008年的历史性时刻 is a year)
+  const bool history = (Follows(after, U"历史") || Follows(after, U"的历史")) &&
+                       At(after + (At(after) == U'的' ? 3 : 2)) != U'性';
+  if (history || Follows(after, U"之久") || EndsWithAny(number.begin, kBeforeLengthsOfYears)) {
+    return true;
+  }
+  // 约1300年, 共1400年, but 有2020年的数据 names a year: only after words that go with both,
+  // the years of the last two centuries stay years.
+  return !IsRecentYear(number.integer) &&
+         U"约共有达近"sv.find(Before(number.begin)) != std::u32string_view::npos;
 }
 
 bool Normalizer::IsYearRange(const Number& first, const Number& second) const {

@@ -106,6 +106,13 @@ inline constexpr std::array kAfterRecentYears = {U"届"sv, U"春晚"sv, U"级新
 inline constexpr std::array kYearListSeparators = {U"、"sv, U"和"sv, U"与"sv, U"及"sv, U"或"sv,
                                             U"至"sv, U"到"sv};
 
+// Words before a number of years that make it a length of time, not a year: 持续了1300年,
+// 已有1400年历史.
+inline constexpr std::array kBeforeLengthsOfYears = {
+    U"持续了"sv, U"持续"sv, U"历时"sv, U"已有"sv, U"长达"sv, U"延续了"sv, U"经历了"sv,
+    U"有着"sv,   U"距今"sv, U"将近"sv, U"前后"sv, U"整整"sv, U"足足"sv,   U"多达"sv,
+    U"相隔"sv,   U"相距"sv, U"超过"sv};
+
 // Words after 年 that make a number of two digits before it a year, not a span of years:
 // 19年底, 98年出生 (15年前 and 用了20年 count years).
 inline constexpr std::array kAfterShortYears = {U"底"sv,   U"初"sv,   U"末"sv,  U"出生"sv,

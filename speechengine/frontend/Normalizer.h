@@ -126,6 +126,11 @@ class Normalizer {
   // A year, read digit by digit: 2024年, 公元前221年, 22年12月, 19年底, the years of
   // 2019、2020年 and of 1986、87年.
   bool IsYear(const Number& number) const;
+  // A year in a broker's note: 2025E (estimated), 2023A (actual).
+  bool IsBrokersYear(const Number& number) const;
+  // A number of years before 年 that is a length of time: 持续了1300年, 1400年历史, 1300年之久
+  // (一千三百年).
+  bool IsLengthOfYears(const Number& number, std::size_t year_at) const;
   // Two numbers of four digits: years where 年 or a season follows (2023-2024赛季), or, as a
   // life's dates, between brackets (鲁迅（1881-1936）).
   bool IsYearRange(const Number& first, const Number& second) const;
@@ -151,8 +156,8 @@ class Normalizer {
   // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text
   // names it already before the time at `time_begin` (早上7:30am).
   void EmitPartOfDay(int hour, bool pm, std::size_t time_begin);
-  // A year and its quarter: 2024Q1 二零二四年第一季度.
-  std::optional<std::size_t> TryQuarter(const Number& year);
+  // A year and its quarter or half: 2024Q1 二零二四年第一季度, 2024H1 二零二四年上半年.
+  std::optional<std::size_t> TryPartOfYear(const Number& year);
   // An hour with AM or PM and no minutes: 9am 上午九点, 10am-6pm 上午十点到晚上六点.
   std::optional<std::size_t> TryHourOfTheDay(const Number& hour);
   // Hours, minutes and seconds (or minutes and seconds), the parts that are not zero.
