@@ -57,7 +57,9 @@ inline constexpr std::array kUnits = {
     Unit{U"kΩ", "千欧", true, false},         Unit{U"Ω", "欧", true, false},
     Unit{U"μm", "微米", true, false},         Unit{U"μs", "微秒", true, false},
     Unit{U"kPa", "千帕", true, false},        Unit{U"MPa", "兆帕", true, false},
-    Unit{U"kN", "千牛", true, false},         Unit{U"t", "吨", true, false},
+    Unit{U"kN·m", "千牛米", true, false},     Unit{U"kN", "千牛", true, false},
+    Unit{U"N·m", "牛米", true, false},        Unit{U"Nm", "牛米", true, false},
+    Unit{U"t", "吨", true, false},
 };
 
 // Words after a number that count something: 2 before them is 两 (两个, 两万, 两公里),
@@ -88,6 +90,7 @@ inline constexpr std::array kCodeWords = {
     U"QQ号"sv, U"QQ群"sv, U"群号"sv, U"微信号"sv, U"ISBN"sv, U"订单号"sv, U"取件码"sv,
     U"提货码"sv, U"取餐码"sv, U"取货码"sv, U"账户"sv, U"房间号"sv, U"门牌号"sv, U"户号"sv,
     U"HTTP"sv, U"错误码"sv, U"状态码"sv, U"chmod"sv, U"色号"sv, U"ID"sv, U"UID"sv,
+    U"骁龙"sv, U"宝马"sv,  // a chip's and a car's model: 骁龙8155, 宝马320Li
 };
 
 // Words after a number of three or four digits that make it a room's, read digit by digit.

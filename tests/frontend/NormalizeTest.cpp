@@ -292,6 +292,8 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"1990s", "一千九百九十s"},
     // Letters glued before the number name a model: no litres in E300L.
     Case{"奔驰E300L", "奔驰E三零零L"}, Case{"奥迪A6L", "奥迪A六L"},
+    Case{"宝马320Li", "宝马三二零Li"}, Case{"宝马5000辆", "宝马五千辆"},
+    Case{"峰值扭矩380N·m", "峰值扭矩三百八十牛米"}, Case{"扭矩350Nm", "扭矩三百五十牛米"},
     Case{"20x30cm", "二十乘三十厘米"}, Case{"sin30°", "sin三十度"},
     Case{"120μg/m³", "一百二十微克每立方米"}, Case{"6.1mmol/L", "六点一毫摩尔每升"},
     Case{"载重5t", "载重五吨"}, Case{"5th", "五th"},
@@ -321,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"301会议室", "三零一会议室"},
     Case{"192.168.1.1", "一九二点一六八点一点一"},
     Case{"版本3.10.2", "版本三点十点二"},
-    Case{"RTX4090", "RTX四零九零"},
+    Case{"RTX4090", "RTX四零九零"}, Case{"骁龙8155芯片", "骁龙八一五五芯片"},
     Case{"iPhone15", "iPhone十五"},
     Case{"1080p和720P", "一零八零p和七二零P"},
     Case{"12306网站", "一二三零六网站"}, Case{"中国移动10086", "中国移动一零零八六"},
