@@ -360,6 +360,11 @@ bool Normalizer::IsCode(const Number& number) const {
       U"元人名个件米"sv.find(At(number.end + 1)) == std::u32string_view::npos) {
     return true;
   }
+  // A stock's code with its exchange: 600519.SH, 000001.SZ, 00700.HK.
+  if (At(number.end) == U'.' && !IsLetter(At(number.end + 3)) &&
+      StartsWithAny(number.end + 1, kExchanges)) {
+    return true;
+  }
   // Twelve digits and more, written without separators, are an identifier (an ISBN, an order
   // number), never an amount one would say.
   if (digits.size() >= 12) return true;

@@ -93,6 +93,9 @@ inline constexpr std::array kCodeWords = {
     U"骁龙"sv, U"宝马"sv,  // a chip's and a car's model: 骁龙8155, 宝马320Li
 };
 
+// Stock exchanges as a code's suffix names them: 600519.SH.
+inline constexpr std::array kExchanges = {U"SH"sv, U"SZ"sv, U"BJ"sv, U"HK"sv, U"SS"sv};
+
 // Words after a number of three or four digits that make it a room's, read digit by digit.
 inline constexpr std::array kRooms = {U"室"sv,   U"房间"sv, U"号房"sv, U"会议室"sv, U"教室"sv,
                                U"办公室"sv, U"病房"sv, U"宿舍"sv, U"寝室"sv, U"实验室"sv};

@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     // Masked numbers and account tails, a stock's code, a room, emergency numbers after a verb
     // or in a pair.
     Case{"手机号138****5678", "手机号一三八****五六七八"}, Case{"您账户1234于今日入账", "您账户一二三四于今日入账"},
-    Case{"贵州茅台（600519）", "贵州茅台（六零零五一九）"}, Case{"（100000元）", "（十万元）"},
+    Case{"贵州茅台（600519）", "贵州茅台（六零零五一九）"}, Case{"茅台（600519.SH）", "茅台（六零零五一九.SH）"}, Case{"（100000元）", "（十万元）"},
     Case{"我的房间号是1208", "我的房间号是一二零八"},
     Case{"拨打了120。", "拨打了一二零。"}, Case{"他打了120分", "他打了一百二十分"},
     Case{"请拨打120或110", "请拨打一二零或一一零"},
