@@ -550,10 +550,9 @@ bool Normalizer::IsLengthOfYears(const Number& number, std::size_t year_at) cons
   if (history || Follows(after, U"之久") || EndsWithAny(number.begin, kBeforeLengthsOfYears)) {
     return true;
   }
-  // 约1300年, 共1400年, but 有2020年的数据 names a year: only after words that go with both,
-  // the years of the last two centuries stay years.
-  return !IsRecentYear(number.integer) &&
-         U"约共有达近"sv.find(Before(number.begin)) != std::u32string_view::npos;
+  // 约1300年, 共1400年, but 有2020年的数据 names a year: after words that go with both, the
+  // years of the last two centuries stay years.
+  return !IsRecentYear(number.integer) && EndsWithAny(number.begin, kBeforeLengthsOrYears);
 }
 
 bool Normalizer::IsYearRange(const Number& first, const Number& second) const {

@@ -117,7 +117,10 @@ inline constexpr std::array kYearListSeparators = {U"、"sv, U"和"sv, U"与"sv,
 inline constexpr std::array kBeforeLengthsOfYears = {
     U"持续了"sv, U"持续"sv, U"历时"sv, U"已有"sv, U"长达"sv, U"延续了"sv, U"经历了"sv,
     U"有着"sv,   U"距今"sv, U"将近"sv, U"前后"sv, U"整整"sv, U"足足"sv,   U"多达"sv,
-    U"相隔"sv,   U"相距"sv, U"超过"sv};
+    U"相隔"sv,   U"相距"sv};
+// Words before a number of years that go with a year as well (约1300年, 超过2019年的水平).
+inline constexpr std::array kBeforeLengthsOrYears = {U"约"sv, U"共"sv, U"有"sv, U"达"sv, U"近"sv,
+                                                     U"超过"sv};
 
 // Words after 年 that make a number of two digits before it a year, not a span of years:
 // 19年底, 98年出生 (15年前 and 用了20年 count years).

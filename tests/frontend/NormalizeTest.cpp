@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"前后持续了1300年", "前后持续了一千三百年"}, Case{"历时1300年之久", "历时一千三百年之久"},
     Case{"已有1400年历史", "已有一千四百年历史"}, Case{"约1300年", "约一千三百年"},
     Case{"在1300年", "在一三零零年"}, Case{"2008年的历史性时刻", "二零零八年的历史性时刻"},
-    Case{"有2020年的数据", "有二零二零年的数据"},
+    Case{"有2020年的数据", "有二零二零年的数据"}, Case{"超过2019年的水平", "超过二零一九年的水平"},
     // A broker's years: halves, estimates, actual figures.
     Case{"2024H1营收", "二零二四年上半年营收"}, Case{"2025E每股收益", "二零二五E每股收益"},
     Case{"2023A为120亿元", "二零二三A为一百二十亿元"}, Case{"2000A电流", "两千A电流"},
