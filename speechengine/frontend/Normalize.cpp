@@ -94,6 +94,11 @@ std::size_t Normalizer::Step(std::size_t i) {
       Emit("减");
       return i + 1;
     }
+    // CD-2s, 移动速度-20%: a stat lowered, not a negative value.
+    if (StatBefore(i)) {
+      Emit("减");
+      return i + 1;
+    }
     if (EndsWithAny(i, kDesignations)) return NumberAt(i + 1, false);
     if (!IsLetter(before) && before != U'.' && before != U')' && before != U'-') {
       return NumberAt(i + 1, true);
@@ -150,6 +155,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryRate(i)) return *end;
   if (const auto end = TryAboveZero(i)) return *end;
   if (const auto end = TryInternationalPhone(i)) return *end;
+  if (const auto end = TryChange(i)) return *end;
   if (const auto end = TryOperator(i)) return *end;
   if (const auto end = TryPower(i)) return *end;
   if (const auto end = TryLink(i)) return *end;

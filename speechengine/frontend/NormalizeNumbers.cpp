@@ -34,7 +34,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   const std::size_t after = first.end;
   if (!negative) {
     if (const auto end = TryHourOfTheDay(first)) return *end;
-    if (const auto end = TryQuarter(first)) return *end;
+    if (const auto end = TryPartOfYear(first)) return *end;
   }
 
   // A fraction: 3/16 十六分之三, a rating 4.8/5 五分之四点八; 第3/4季度 is the third and the
@@ -43,6 +43,24 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const Number denominator = ParseNumber(after + 1);
     const bool zero = denominator.integer.find_first_not_of('0') == std::string::npos &&
                       denominator.fraction.find_first_not_of('0') == std::string::npos;
+    const bool whole = first.fraction.empty() && denominator.fraction.empty() && !negative;
+    // 12/32层 is the floor and the floors of the building: 十二层，共三十二层.
+    if (whole && !zero && Follows(denominator.end, U"层") && first.integer.size() <= 3 &&
+        denominator.integer.size() <= 3 &&
+        std::stoi(first.integer) <= std::stoi(denominator.integer)) {
+      Emit(Cardinal(first.integer));
+      Emit("层，共");
+      Emit(Cardinal(denominator.integer));
+      return denominator.end;
+    }
+    // 限行尾号4/9: the last digits of number plates, each on its own (四和九).
+    if (whole && Precedes(SkipFillersBack(i), U"尾号") && first.integer.size() == 1 &&
+        denominator.integer.size() == 1) {
+      Emit(DigitByDigit(first.integer));
+      Emit("和");
+      Emit(DigitByDigit(denominator.integer));
+      return denominator.end;
+    }
     // 120/80mmHg and 血压90/60 are two readings, not a fraction (3/4kg is).
     std::size_t unit_end = 0;
     const bool unit = first.integer.size() >= 2 && denominator.integer.size() >= 2 &&
@@ -63,14 +81,35 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     }
   }
 
+  // -8~-1℃: both ends below zero, said alike (零下八到零下一摄氏度).
+  if (negative && At(after) == U'~' && At(after + 1) == U'-' && DigitAt(after + 2)) {
+    const Number second = ParseNumber(after + 2);
+    std::size_t unit_end = 0;
+    const Unit* unit = UnitAt(second.end, second, unit_end);
+    std::size_t end = 0;
+    const std::string upper = Quantity(second, true, counted_anyway, end);
+    const char32_t percent = At(second.end);
+    if (percent == U'%' || percent == U'‰') {
+      Emit(Percent(first, true, percent));
+    } else {
+      Emit(unit != nullptr && unit->temperature ? "零下" : "负");
+      Emit(Words(first, unit != nullptr && unit->counted));
+    }
+    Emit("到");
+    Emit(upper);
+    return end;
+  }
+
   // Two numbers joined by a dash or a tilde: a range (3-5天 三到五天), a code (010-12345678)
   // or a subtraction (5-3=2, left to the operator).
   if ((At(after) == U'-' || At(after) == U'~') && DigitAt(after + 1) &&
       !(At(after) == U'-' && IsArithmetic(after))) {
     const Number second = ParseNumber(after + 1);
-    // 109-114输给勇士, 比分3-1: a score.
+    std::size_t unit_end = 0;
+    const Unit* unit = UnitAt(second.end, second, unit_end);
+    // 109-114输给勇士, 比分3-1: a score (以89-143㎡为主 is a range of areas).
     if (At(after) == U'-' && !negative && first.fraction.empty() && second.fraction.empty() &&
-        IsScoreContext(i, second.end)) {
+        unit == nullptr && IsScoreContext(i, second.end)) {
       Emit(Cardinal(first.integer));
       Emit("比");
       Emit(Cardinal(second.integer));
@@ -88,11 +127,11 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
                          IsYearRange(first, second)) ||
                         short_years);
     // Long numbers with a unit, a measure word or a currency after them are amounts:
-    // 5000-8000元, 300-500km (661-663年 keeps the digits of its years).
-    std::size_t unit_end = 0;
-    const Unit* unit = UnitAt(second.end, second, unit_end);
-    const bool amounts = (unit != nullptr || IsCounted(second) || IsMoney(second)) &&
-                         At(second.end) != U'年';
+    // 5000-8000元, 300-500km, an engine's 1500-4000转 (661-663年 keeps the digits of its
+    // years).
+    const bool amounts =
+        (unit != nullptr || IsCounted(second) || IsMoney(second) || Follows(second.end, U"转")) &&
+        At(second.end) != U'年';
     const bool code = !negative && !years && At(after) == U'-' && first.fraction.empty() &&
                       second.fraction.empty() && !first.grouped && !second.grouped &&
                       ((first.integer.size() > 1 && first.integer.front() == '0') ||
@@ -152,6 +191,18 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
     return std::string(unit_sign)
         .append(Words(number, unit->counted || counted_anyway))
         .append(unit->reading);
+  }
+  // 1500万℃, 1.2万㎡: the unit after 万 or 亿 is the number's all the same.
+  for (const std::u32string_view large : {U"万亿"sv, U"万"sv, U"亿"sv}) {
+    if (!Follows(end, large)) continue;
+    if (const Unit* unit = UnitAt(end + large.size(), number, unit_end)) {
+      end = unit_end;
+      std::string words(negative && unit->temperature ? "零下" : sign);
+      words += Words(number, true);
+      for (const char32_t c : large) AppendUtf8(words, c);
+      return words.append(unit->reading);
+    }
+    break;
   }
   if (!negative && IsYear(number)) return DigitByDigit(number.integer);
   // A generation by its years of birth: 80后 八零后, 00后 零零后, 95后 九五后.
@@ -245,6 +296,11 @@ bool Normalizer::IsCounted(const Number& number) const {
   if (Follows(number.end, U"球") && U"场员队迷鞋衣拍星馆类赛"sv.find(At(number.end + 1)) != std::u32string_view::npos) {
     return false;
   }
+  // 3室2厅2卫: the bathrooms after the rooms of a flat are counted as they are (2卫星 is no
+  // count).
+  if (Follows(number.end, U"卫") && U"室厅厨"sv.find(Before(number.begin)) != std::u32string_view::npos) {
+    return true;
+  }
   return std::any_of(kMeasureWords.begin(), kMeasureWords.end(),
                      [&](std::u32string_view word) { return Follows(number.end, word); });
 }
@@ -302,6 +358,11 @@ bool Normalizer::IsCode(const Number& number) const {
   if (digits.size() == 6 && before == U'(' && At(number.end) == U')' &&
       (digits[0] == '0' || digits[0] == '3' || digits[0] == '6') &&
       U"元人名个件米"sv.find(At(number.end + 1)) == std::u32string_view::npos) {
+    return true;
+  }
+  // A stock's code with its exchange: 600519.SH, 000001.SZ, 00700.HK.
+  if (At(number.end) == U'.' && !IsLetter(At(number.end + 3)) &&
+      StartsWithAny(number.end + 1, kExchanges)) {
     return true;
   }
   // Twelve digits and more, written without separators, are an identifier (an ISBN, an order
@@ -411,10 +472,12 @@ bool Normalizer::IsYear(const Number& number) const {
                           });
       if ((IsHan(next) || IsLetter(next) || IsDigit(next)) && !amount) return true;
     }
+    if (before_year && IsLengthOfYears(number, year_at)) return false;
     // (有2000款游戏 counts kinds)
     const bool counting = U"有共近超约上多余"sv.find(Before(number.begin)) != std::u32string_view::npos;
     return before_year || YearListFollows(number.end) || StartsWithAny(number.end, kAfterYears) ||
-           (recent && !counting && StartsWithAny(number.end, kAfterRecentYears));
+           (recent && !counting && StartsWithAny(number.end, kAfterRecentYears)) ||
+           IsBrokersYear(number);
   }
   if (digits == 3) {
     return before_year && (Precedes(number.begin, U"公元") || Precedes(number.begin, U"公元前"));
@@ -467,6 +530,29 @@ bool Normalizer::IsYear(const Number& number) const {
   const std::size_t separator = number.begin - 1;
   return YearListSeparatorAt(separator) == 1 && DigitsEnd(separator - 4) == separator &&
          !IsDigit(Before(separator - 4));
+}
+
+bool Normalizer::IsBrokersYear(const Number& number) const {
+  // 2025E, 2023A: a year of this century and a letter for an estimate or an actual figure
+  // (2000A is a current).
+  const int year = std::stoi(number.integer);
+  const char32_t mark = At(number.end);
+  return year > 2000 && year < 2040 && (mark == U'E' || mark == U'A') &&
+         !IsLetter(At(number.end + 1)) && !IsDigit(At(number.end + 1)) &&
+         !IsLetter(Before(number.begin));
+}
+
+bool Normalizer::IsLengthOfYears(const Number& number, std::size_t year_at) const {
+  const std::size_t after = year_at + 1;
+  // (2008年的历史性时刻 is a year)
+  const bool history = (Follows(after, U"历史") || Follows(after, U"的历史")) &&
+                       At(after + (At(after) == U'的' ? 3 : 2)) != U'性';
+  if (history || Follows(after, U"之久") || EndsWithAny(number.begin, kBeforeLengthsOfYears)) {
+    return true;
+  }
+  // 约1300年, 共1400年, but 有2020年的数据 names a year: after words that go with both, the
+  // years of the last two centuries stay years.
+  return !IsRecentYear(number.integer) && EndsWithAny(number.begin, kBeforeLengthsOrYears);
 }
 
 bool Normalizer::IsYearRange(const Number& first, const Number& second) const {
@@ -581,9 +667,33 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
   const Unit* per = UnitAt(i + 1, Number{}, end);
   if (per == nullptr && !IsHan(At(i + 1)) && !DigitAt(i + 1)) return std::nullopt;
   Emit("每");
-  if (per == nullptr) return i + 1;
-  Emit(per->reading);
-  return end;
+  std::size_t next = i + 1;
+  if (per != nullptr) {
+    Emit(per->reading);
+    next = end;
+  }
+  return FurtherPer(next);
+}
+
+std::size_t Normalizer::FurtherPer(std::size_t i) {
+  // A rate per two things, 3.2元/平方米/月 and 300元/月/个: each slash is 每 (每平方米每月),
+  // the second as much as the first.
+  for (int slashes = 0; slashes < 3; ++slashes) {
+    std::size_t word_end = i;
+    while (word_end < i + 4 && IsHan(At(word_end))) ++word_end;
+    if (At(word_end) != U'/') break;
+    std::size_t unit_end = 0;
+    const Unit* unit = UnitAt(word_end + 1, Number{}, unit_end);
+    if (unit == nullptr && !IsHan(At(word_end + 1))) break;
+    for (std::size_t k = i; k < word_end; ++k) EmitOriginal(k);
+    Emit("每");
+    i = word_end + 1;
+    if (unit != nullptr) {
+      Emit(unit->reading);
+      i = unit_end;
+    }
+  }
+  return i;
 }
 
 std::optional<std::size_t> Normalizer::TryAboveZero(std::size_t i) {

@@ -125,6 +125,49 @@ bool Normalizer::IsArithmetic(std::size_t i) const {
   return false;
 }
 
+bool Normalizer::StatBefore(std::size_t i) const {
+  return std::any_of(kStats.begin(), kStats.end(), [&](std::u32string_view stat) {
+    // (ACD is no CD)
+    return Precedes(i, stat) && !(IsLetter(stat.front()) && IsLetter(Before(i - stat.size())));
+  });
+}
+
+std::optional<std::size_t> Normalizer::TryChange(std::size_t i) {
+  const char32_t c = view_[i];
+  // A plus sign after a word, before a number: 攻击力+15%, 强化到+10, 好评+1 (+5℃ above zero
+  // and 3+2 have their own rules).
+  if (c == U'+' && DigitAt(i + 1) && (IsHan(Before(i)) || StatBefore(i))) {
+    Emit(EndsWithAny(i, kComparedWith) ? "增长" : "加");
+    return i + 1;
+  }
+  // (攻击力-防御力)×倍率×(1+暴伤加成): a sum or a difference of words in a formula.
+  if ((c == U'+' || c == U'-') && InFormulaBrackets(i)) {
+    const auto operand = [](char32_t side) { return IsHan(side) || IsDigit(side); };
+    if (operand(Before(i)) && operand(At(i + 1))) {
+      Emit(c == U'+' ? "加" : "减");
+      return i + 1;
+    }
+  }
+  // 12s→10s, 100→120: one value changed to the next.
+  if (c == U'→' && EndsQuantity(i) && IsDigit(NextSolid(i + 1))) {
+    Emit("到");
+    return i + 1;
+  }
+  return std::nullopt;
+}
+
+bool Normalizer::InFormulaBrackets(std::size_t i) const {
+  // Brackets of a few words, multiplied, divided or raised to a power by what is beside them.
+  constexpr std::size_t kReach = 16;
+  std::size_t open = i;
+  while (open > 0 && i - open < kReach && Before(open) != U'(' && Before(open) != U')') --open;
+  std::size_t close = i;
+  while (close < view_.size() && close - i < kReach && At(close) != U')' && At(close) != U'(') ++close;
+  if (Before(open) != U'(' || At(close) != U')') return false;
+  const auto times = [](char32_t c) { return c == U'×' || c == U'÷' || c == U'*' || c == U'/'; };
+  return times(Before(open - 1)) || times(At(close + 1)) || At(close + 1) == U'^';
+}
+
 bool Normalizer::OperandBefore(std::size_t i) const {
   while (i > 0 && view_[i - 1] == U' ') --i;
   const char32_t c = Before(i);

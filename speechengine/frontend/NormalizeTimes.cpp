@@ -91,14 +91,19 @@ std::optional<std::size_t> Normalizer::TryDayMonthYear(std::size_t i) {
   return year_end;
 }
 
-std::optional<std::size_t> Normalizer::TryQuarter(const Number& year) {
-  // 2024Q1 二零二四年第一季度
+std::optional<std::size_t> Normalizer::TryPartOfYear(const Number& year) {
+  // 2024Q1 二零二四年第一季度, and a half as brokers write it: 2024H1 二零二四年上半年.
   const std::size_t end = year.end;
   const bool recent = IsRecentYear(year.integer);
-  if (year.integer.size() != 4 || !recent || !year.fraction.empty() ||
-      (At(end) != U'Q' && At(end) != U'q') || At(end + 1) < U'1' || At(end + 1) > U'4' ||
+  const bool quarter = (At(end) == U'Q' || At(end) == U'q') && At(end + 1) >= U'1' && At(end + 1) <= U'4';
+  const bool half = At(end) == U'H' && (At(end + 1) == U'1' || At(end + 1) == U'2');
+  if (year.integer.size() != 4 || !recent || !year.fraction.empty() || !(quarter || half) ||
       IsDigit(At(end + 2)) || IsLetter(At(end + 2)) || IsLetter(Before(year.begin))) {
     return std::nullopt;
+  }
+  if (half) {
+    Emit(DigitByDigit(year.integer) + (At(end + 1) == U'1' ? "年上半年" : "年下半年"));
+    return end + 2;
   }
   Emit(DigitByDigit(year.integer) + "年第" + Cardinal(Digits(end + 1, end + 2)));
   if (!Follows(end + 2, U"季度")) Emit("季度");  // 2024Q1季度报告 names it once

@@ -57,7 +57,9 @@ inline constexpr std::array kUnits = {
     Unit{U"kΩ", "千欧", true, false},         Unit{U"Ω", "欧", true, false},
     Unit{U"μm", "微米", true, false},         Unit{U"μs", "微秒", true, false},
     Unit{U"kPa", "千帕", true, false},        Unit{U"MPa", "兆帕", true, false},
-    Unit{U"kN", "千牛", true, false},         Unit{U"t", "吨", true, false},
+    Unit{U"kN·m", "千牛米", true, false},     Unit{U"kN", "千牛", true, false},
+    Unit{U"N·m", "牛米", true, false},        Unit{U"Nm", "牛米", true, false},
+    Unit{U"t", "吨", true, false},
 };
 
 // Words after a number that count something: 2 before them is 两 (两个, 两万, 两公里),
@@ -88,7 +90,11 @@ inline constexpr std::array kCodeWords = {
     U"QQ号"sv, U"QQ群"sv, U"群号"sv, U"微信号"sv, U"ISBN"sv, U"订单号"sv, U"取件码"sv,
     U"提货码"sv, U"取餐码"sv, U"取货码"sv, U"账户"sv, U"房间号"sv, U"门牌号"sv, U"户号"sv,
     U"HTTP"sv, U"错误码"sv, U"状态码"sv, U"chmod"sv, U"色号"sv, U"ID"sv, U"UID"sv,
+    U"骁龙"sv, U"宝马"sv,  // a chip's and a car's model: 骁龙8155, 宝马320Li
 };
+
+// Stock exchanges as a code's suffix names them: 600519.SH.
+inline constexpr std::array kExchanges = {U"SH"sv, U"SZ"sv, U"BJ"sv, U"HK"sv, U"SS"sv};
 
 // Words after a number of three or four digits that make it a room's, read digit by digit.
 inline constexpr std::array kRooms = {U"室"sv,   U"房间"sv, U"号房"sv, U"会议室"sv, U"教室"sv,
@@ -105,6 +111,16 @@ inline constexpr std::array kAfterRecentYears = {U"届"sv, U"春晚"sv, U"级新
 // 2019和2020年, 2019至2020年.
 inline constexpr std::array kYearListSeparators = {U"、"sv, U"和"sv, U"与"sv, U"及"sv, U"或"sv,
                                             U"至"sv, U"到"sv};
+
+// Words before a number of years that make it a length of time, not a year: 持续了1300年,
+// 已有1400年历史.
+inline constexpr std::array kBeforeLengthsOfYears = {
+    U"持续了"sv, U"持续"sv, U"历时"sv, U"已有"sv, U"长达"sv, U"延续了"sv, U"经历了"sv,
+    U"有着"sv,   U"距今"sv, U"将近"sv, U"前后"sv, U"整整"sv, U"足足"sv,   U"多达"sv,
+    U"相隔"sv,   U"相距"sv};
+// Words before a number of years that go with a year as well (约1300年, 超过2019年的水平).
+inline constexpr std::array kBeforeLengthsOrYears = {U"约"sv, U"共"sv, U"有"sv, U"达"sv, U"近"sv,
+                                                     U"超过"sv};
 
 // Words after 年 that make a number of two digits before it a year, not a span of years:
 // 19年底, 98年出生 (15年前 and 用了20年 count years).
@@ -135,6 +151,17 @@ inline constexpr std::array kEmergencyBefore = {U"打"sv,   U"拨"sv,   U"报警
 inline constexpr std::array kEmergencyAfter = {U"报警"sv, U"急救"sv, U"求助"sv,   U"求救"sv,
                                         U"出警"sv, U"电话"sv, U"热线"sv,   U"指挥中心"sv,
                                         U"救护车"sv, U"接警"sv, U"查号"sv};
+
+// A game's stats: a sign before a value after one of them is a change, 攻击力+15% 加, CD-2s 减.
+inline constexpr std::array kStats = {
+    U"攻击力"sv, U"攻击"sv, U"防御力"sv, U"防御"sv, U"暴击"sv, U"暴击率"sv, U"暴伤"sv, U"爆伤"sv,
+    U"攻速"sv, U"移速"sv, U"速度"sv, U"生命值"sv, U"生命"sv, U"血量"sv, U"法强"sv, U"法术强度"sv,
+    U"护甲"sv, U"魔抗"sv, U"冷却"sv, U"冷却时间"sv, U"CD"sv, U"强化"sv, U"命中"sv, U"闪避"sv,
+    U"伤害"sv, U"法力"sv, U"耐久"sv, U"吸血"sv, U"韧性"sv, U"穿透"sv, U"力量"sv, U"敏捷"sv,
+    U"智力"sv, U"体力"sv, U"耐力"sv, U"射程"sv, U"减伤"sv, U"回复"sv, U"等级"sv};
+
+// Words of a comparison with an earlier period: 同比+12% is a growth, 同比增长百分之十二.
+inline constexpr std::array kComparedWith = {U"同比"sv, U"环比"sv};
 
 // Names of rockets, aircraft and isotopes before a dash and their number: 歼-20 歼二十, 碳-14
 // 碳十四 (no minus sign).

@@ -126,6 +126,11 @@ class Normalizer {
   // A year, read digit by digit: 2024年, 公元前221年, 22年12月, 19年底, the years of
   // 2019、2020年 and of 1986、87年.
   bool IsYear(const Number& number) const;
+  // A year in a broker's note: 2025E (estimated), 2023A (actual).
+  bool IsBrokersYear(const Number& number) const;
+  // A number of years before 年 that is a length of time: 持续了1300年, 1400年历史, 1300年之久
+  // (一千三百年).
+  bool IsLengthOfYears(const Number& number, std::size_t year_at) const;
   // Two numbers of four digits: years where 年 or a season follows (2023-2024赛季), or, as a
   // life's dates, between brackets (鲁迅（1881-1936）).
   bool IsYearRange(const Number& first, const Number& second) const;
@@ -135,6 +140,9 @@ class Normalizer {
   std::size_t YearListSeparatorAt(std::size_t i) const;
   std::optional<std::size_t> TryCurrency(std::size_t i);
   std::optional<std::size_t> TryRate(std::size_t i);
+  // The slashes after the first of a rate (元/㎡/月), from the word after the last one read at
+  // `i`; returns where the rate ends.
+  std::size_t FurtherPer(std::size_t i);
   std::optional<std::size_t> TryAboveZero(std::size_t i);
 
   // --- Dates, times and scores (NormalizeTimes.cpp) ---
@@ -148,8 +156,8 @@ class Normalizer {
   // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text
   // names it already before the time at `time_begin` (早上7:30am).
   void EmitPartOfDay(int hour, bool pm, std::size_t time_begin);
-  // A year and its quarter: 2024Q1 二零二四年第一季度.
-  std::optional<std::size_t> TryQuarter(const Number& year);
+  // A year and its quarter or half: 2024Q1 二零二四年第一季度, 2024H1 二零二四年上半年.
+  std::optional<std::size_t> TryPartOfYear(const Number& year);
   // An hour with AM or PM and no minutes: 9am 上午九点, 10am-6pm 上午十点到晚上六点.
   std::optional<std::size_t> TryHourOfTheDay(const Number& hour);
   // Hours, minutes and seconds (or minutes and seconds), the parts that are not zero.
@@ -167,6 +175,13 @@ class Normalizer {
   std::optional<std::size_t> TryInternationalPhone(std::size_t i);
   std::optional<std::size_t> TryDotted(std::size_t i);
   bool IsArithmetic(std::size_t i) const;
+  // Whether `i` is inside brackets of a formula, (攻击力-防御力)×倍率.
+  bool InFormulaBrackets(std::size_t i) const;
+  // Whether the name of a game's stat (攻击力, CD) ends at `i`.
+  bool StatBefore(std::size_t i) const;
+  // A change of a value: 攻击力+15% 攻击力加百分之十五, 同比+12% 同比增长百分之十二, 12s→10s
+  // 十二秒到十秒.
+  std::optional<std::size_t> TryChange(std::size_t i);
   // Whether an operand of arithmetic ends before `i` or starts at `i`, past spaces: a number,
   // a power, a bracket, or a lone letter (x, but not the l of Ctrl+C).
   bool OperandBefore(std::size_t i) const;

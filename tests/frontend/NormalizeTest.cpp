@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"1/2杯", "二分之一杯"},
     Case{"第3/4季度", "第三/四季度"},
     Case{"５０％", "百分之五十"},
-    Case{"3-5%", "百分之三到百分之五"}));
+    Case{"3-5%", "百分之三到百分之五"},
+    // A floor and the floors of its building in a listing; a floor above them is no floor.
+    Case{"楼层：12/32层，电梯房", "楼层：十二层，共三十二层，电梯房"}, Case{"位于5/6层", "位于五层，共六层"},
+    Case{"3/2层", "二分之三层"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2024年", "二零二四年"},
@@ -109,6 +112,14 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"活动时间为07/10-07/15", "活动时间为七月十日到七月十五日"},
     Case{"正确率只有07/10", "正确率只有十分之零七"},
     Case{"30年我们一起走过", "三十年我们一起走过"},
+    // A length of time in years, not a year.
+    Case{"前后持续了1300年", "前后持续了一千三百年"}, Case{"历时1300年之久", "历时一千三百年之久"},
+    Case{"已有1400年历史", "已有一千四百年历史"}, Case{"约1300年", "约一千三百年"},
+    Case{"在1300年", "在一三零零年"}, Case{"2008年的历史性时刻", "二零零八年的历史性时刻"},
+    Case{"有2020年的数据", "有二零二零年的数据"}, Case{"超过2019年的水平", "超过二零一九年的水平"},
+    // A broker's years: halves, estimates, actual figures.
+    Case{"2024H1营收", "二零二四年上半年营收"}, Case{"2025E每股收益", "二零二五E每股收益"},
+    Case{"2023A为120亿元", "二零二三A为一百二十亿元"}, Case{"2000A电流", "两千A电流"},
     Case{"2024Q1净利润", "二零二四年第一季度净利润"}, Case{"2024Q1季度报告", "二零二四年第一季度报告"},
     Case{"今天00时起", "今天零时起"}, Case{"我是99年的。", "我是九九年的。"},
     Case{"产权是70年的", "产权是七十年的"}, Case{"8点05分", "八点零五分"},
@@ -195,6 +206,10 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"126-127页", "一百二十六到一百二十七页"},
     Case{"你好~3人", "你好~三人"},
     Case{"同比增长-3.2%", "同比增长负百分之三点二"},
+    // After 以 a range of areas, not a score; an engine's speeds; both ends below zero.
+    Case{"以89-143㎡的户型为主", "以八十九到一百四十三平方米的户型为主"}, Case{"以2-1获胜", "以二比一获胜"},
+    Case{"扭矩在1500-4000转时", "扭矩在一千五百到四千转时"},
+    Case{"明天-8~-1℃", "明天零下八到零下一摄氏度"}, Case{"-5%~-3%", "负百分之五到负百分之三"},
     Case{"5-3=2", "五减三等于二"}));
 
 INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
@@ -264,14 +279,21 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"6.5L/100km", "六点五升每一百公里"},
     Case{"50mg/kg", "五十毫克每千克"},
     Case{"$19.99/月", "十九点九九美元每月"},
+    // A rate per two things.
+    Case{"物业费3.2元/平方米/月", "物业费三点二元每平方米每月"},
+    Case{"2.8元/㎡/月，车位300元/月/个", "二点八元每平方米每月，车位三百元每月每个"},
     Case{"20/月", "二十/月"},
-    Case{"3室2厅", "三室两厅"},
+    Case{"3室2厅", "三室两厅"}, Case{"3室2厅2卫", "三室两厅两卫"},
+    // A unit after 万: 一千五百万摄氏度.
+    Case{"可达1500万℃", "可达一千五百万摄氏度"}, Case{"约1.2万㎡", "约一点二万平方米"},
     Case{"5 kg", "五千克"},
     Case{"5G网络", "五G网络"},
     Case{"5gb", "五gb"},
     Case{"1990s", "一千九百九十s"},
     // Letters glued before the number name a model: no litres in E300L.
     Case{"奔驰E300L", "奔驰E三零零L"}, Case{"奥迪A6L", "奥迪A六L"},
+    Case{"宝马320Li", "宝马三二零Li"}, Case{"宝马5000辆", "宝马五千辆"},
+    Case{"峰值扭矩380N·m", "峰值扭矩三百八十牛米"}, Case{"扭矩350Nm", "扭矩三百五十牛米"},
     Case{"20x30cm", "二十乘三十厘米"}, Case{"sin30°", "sin三十度"},
     Case{"120μg/m³", "一百二十微克每立方米"}, Case{"6.1mmol/L", "六点一毫摩尔每升"},
     Case{"载重5t", "载重五吨"}, Case{"5th", "五th"},
@@ -301,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"301会议室", "三零一会议室"},
     Case{"192.168.1.1", "一九二点一六八点一点一"},
     Case{"版本3.10.2", "版本三点十点二"},
-    Case{"RTX4090", "RTX四零九零"},
+    Case{"RTX4090", "RTX四零九零"}, Case{"骁龙8155芯片", "骁龙八一五五芯片"},
     Case{"iPhone15", "iPhone十五"},
     Case{"1080p和720P", "一零八零p和七二零P"},
     Case{"12306网站", "一二三零六网站"}, Case{"中国移动10086", "中国移动一零零八六"},
@@ -319,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     // Masked numbers and account tails, a stock's code, a room, emergency numbers after a verb
     // or in a pair.
     Case{"手机号138****5678", "手机号一三八****五六七八"}, Case{"您账户1234于今日入账", "您账户一二三四于今日入账"},
-    Case{"贵州茅台（600519）", "贵州茅台（六零零五一九）"}, Case{"（100000元）", "（十万元）"},
+    Case{"贵州茅台（600519）", "贵州茅台（六零零五一九）"}, Case{"茅台（600519.SH）", "茅台（六零零五一九.SH）"}, Case{"（100000元）", "（十万元）"},
     Case{"我的房间号是1208", "我的房间号是一二零八"},
     Case{"拨打了120。", "拨打了一二零。"}, Case{"他打了120分", "他打了一百二十分"},
     Case{"请拨打120或110", "请拨打一二零或一一零"},
@@ -335,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"example.com:443", "example.com:四四三"}, Case{"ID:1024", "ID:一零二四"},
     Case{"规格为2ml:10mg", "规格为两毫升:十毫克"}, Case{"Vol:10", "Vol:十"}, Case{"PM2.5:35", "PM二点五:三十五"},
     Case{"拨打了120后", "拨打了一二零后"}, Case{"那个房间是1408号", "那个房间是一四零八号"},
-    Case{"以3比2胜", "以三比二胜"}, Case{"用2分法查找", "用二分法查找"}));
+    Case{"以3比2胜", "以三比二胜"}, Case{"限行尾号：4/9", "限行尾号：四和九"}, Case{"用2分法查找", "用二分法查找"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3+5=8", "三加五等于八"},
@@ -368,6 +390,13 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"调整为4.2:38.5:57.3", "调整为四点二比三十八点五比五十七点三"},
     Case{"在Windows 10/11下", "在Windows 十/十一下"},
     Case{"<b>粗体</b>", "<b>粗体</b>"},
+    // A change of a game's stat or of a value (a negative value stays 负, a sum 加).
+    Case{"攻击力+15%，暴击+10%", "攻击力加百分之十五，暴击加百分之十"}, Case{"强化到+15", "强化到加十五"},
+    Case{"CD-2s，攻速+0.2", "CD减两秒，攻速加零点二"}, Case{"移动速度-20%", "移动速度减百分之二十"},
+    Case{"冷却：12s→10s，攻击力：100→120", "冷却：十二秒到十秒，攻击力：一百到一百二十"},
+    Case{"营收同比+12%，净利润同比-5.6%", "营收同比增长百分之十二，净利润同比负百分之五点六"},
+    Case{"今日收益-68元", "今日收益负六十八元"}, Case{"北京-上海", "北京-上海"},
+    Case{"(攻击力-防御力)×(1+暴伤加成)", "(攻击力减防御力)乘(一加暴伤加成)"},
     Case{"ax-4=0", "ax减四等于零"}, Case{"COVID-19=新冠", "COVID-十九等于新冠"}, Case{"√2≈1.414", "根号二约等于一点四一四"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
