@@ -81,7 +81,9 @@ std::optional<std::size_t> Normalizer::TryInternationalPhone(std::size_t i) {
       ++groups;
     }
   }
-  if (number_digits < 6 || At(end) == U'.') return std::nullopt;
+  // 区号+86, 国家代码+852: the country code alone, named as such
+  const bool named = first_group <= 3 && groups == 1 && EndsWithAny(i, kDialCodeNames);
+  if ((number_digits < 6 && !named) || At(end) == U'.') return std::nullopt;
   Emit("加");
   return EmitDigitGroups(i + 1, groups);
 }

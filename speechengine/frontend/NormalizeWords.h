@@ -165,6 +165,8 @@ inline constexpr std::array kComparedWith = {U"同比"sv, U"环比"sv};
 
 // Names of rockets, aircraft and isotopes before a dash and their number: 歼-20 歼二十, 碳-14
 // 碳十四 (no minus sign).
+// Words that name a telephone country code before it (区号+86).
+inline constexpr std::array kDialCodeNames = {U"区号"sv, U"代码"sv, U"国码"sv, U"冠码"sv};
 inline constexpr std::array kDesignations = {U"歼"sv,   U"轰"sv,   U"运"sv,   U"直"sv,   U"东风"sv,
                                       U"长征"sv, U"红旗"sv, U"鹰击"sv, U"巨浪"sv, U"神舟"sv,
                                       U"天宫"sv, U"嫦娥"sv, U"天问"sv, U"碳"sv,   U"铀"sv,
