@@ -80,4 +80,12 @@ inline constexpr std::u32string_view kLedForces[] = {U"大军", U"残部", U"精
                                                       U"水师", U"全军", U"全家", U"全体", U"舰队",
                                                       U"本部", U"所部", U"机群", U"国民军", U"新四军"};
 
+// 背上 (bei1 shang4, "took on") before what is carried: 背上了, 背上书包, 背上房贷.
+inline constexpr std::u32string_view kCarriedLoads[] = {U"了", U"书包", U"包袱", U"房贷", U"贷款",
+                                                        U"债", U"一身债", U"骂名", U"罪名",
+                                                        U"黑锅", U"行囊", U"行李", U"背包"};
+
+// 呛得 (qiang4): the eyes and tears of a stinging smell (呛得直流眼泪).
+inline constexpr std::u32string_view kStungEyes[] = {U"眼泪", U"流泪", U"睁不开", U"眼睛"};
+
 }  // namespace velarn::frontend::polyphone_words

@@ -214,8 +214,13 @@ std::string_view ContextRule(const Context& c) {
       if (prev == U'没' && c.Previous(2) == U'还' && nextIn(U"完清")) return "huan2";
       if (prev == U'生' && nextIn(U"的者率")) return "huan2";  // 生还的希望 (医生还没来 is "still")
       // 每月要还六千多, 能少还几百, 先还一部分: an amount repaid
-      if (c.alone && prevIn(U"要少多先") && IsNumeral(next)) return "huan2";
-      return nextIn(U"给钱债款书清乡俗原击手田车贷") || prevIn(U"归偿送退交返奉") ? "huan2" : "hai2";
+      // (至少还五个人, 最少还十天: still)
+      if (c.alone && IsNumeral(next) && (prevIn(U"要先") || (prev == U'少' && !IsOneOf(c.Previous(2), U"至最")))) {
+        return "huan2";
+      }
+      // 还车时, 还车手续: the hire car returned (他还车都不会开 is "still")
+      if (next == U'车' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"时后前的了点手地"))) return "huan2";
+      return nextIn(U"给钱债款书清乡俗原击手田贷") || prevIn(U"归偿送退交返奉") ? "huan2" : "hai2";
     case U'重':
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
                                                                                    : "zhong4";
@@ -246,7 +251,7 @@ std::string_view ContextRule(const Context& c) {
       return "shu4";
     case U'只':  // 一只猫: the measure word
       // 多只个股, 十多只新股, 好多只: several (最多只能, 大多只是: only)
-      if (prev == U'多' && (c.i == 1 || IsNumeral(c.Previous(2)) || IsOneOf(c.Previous(2), U"很好许众")) &&
+      if (prev == U'多' && (c.i == 1 || IsNumeral(c.Previous(2)) || IsOneOf(c.Previous(2), U"很好许众有")) &&
           !nextIn(U"能会是有要需剩用够得可在为好")) {
         return "zhi1";
       }
@@ -386,7 +391,7 @@ std::string_view ContextRule(const Context& c) {
       return WrittenUsage(c.s[c.i]);
     case U'觉':  // 睡了一觉, 睡个好觉: a sleep
       // 睡不好觉, 睡好觉, 宝宝闹觉
-      if (c.alone && (prev == U'闹' || (prevIn(U"好够足") && BehindInClause(c, U"睡", 4)))) return "jiao4";
+      if (c.alone && (prev == U'闹' || (prevIn(U"好够足了") && BehindInClause(c, U"睡", 4)))) return "jiao4";
       return c.alone && (prevIn(U"一两几个午懒") || (prev == U'好' && c.Previous(2) == U'个'))
                  ? "jiao4"
                  : "jue2";
@@ -402,7 +407,9 @@ std::string_view ContextRule(const Context& c) {
     case U'干':  // 衣服还没干, 太干了: dry (干活 and 干了三年 are work)
       if (c.alone && prevIn(U"肉鱼虾笋菜") && (next == U'\0' || nextIn(U"和、的"))) return "gan1";  // 牦牛肉干
       // (皮肤有点干, 比较干, 嘴唇发干)
-      if (c.alone && prevIn(U"太很挺晒吹烤风点较常别发") &&
+      if (c.alone && (prevIn(U"太很挺晒吹烤风发") || (prev == U'点' && c.Previous(2) == U'有') ||
+                      (prev == U'较' && c.Previous(2) == U'比') || (prev == U'常' && c.Previous(2) == U'非') ||
+                      (prev == U'别' && c.Previous(2) == U'特')) &&
           (next == U'\0' || nextIn(U"了的透燥啊"))) {
         return "gan1";
       }
@@ -437,9 +444,16 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && AheadInClause(c, kLedForces, 1, 1)) return "shuai4";
       return nextIn(U"部军兵众师领队舰") ? "shuai4" : "lv4";
     case U'挨':  // 挨了打, 挨过饿: to suffer (挨着他坐: next to)
-      return c.alone && nextIn(U"了过打骂揍饿冻批罚训宰") ? "ai2" : "ai1";
+      // (慢慢挨过来: moving up close)
+      return c.alone && nextIn(U"了过打骂揍饿冻批罚训宰") && !(next == U'过' && IsOneOf(c.Next(2), U"来去"))
+                 ? "ai2"
+                 : "ai1";
     case U'呛':  // 呛人, 呛鼻: a smell that stings (呛了一口水: to choke)
-      return c.alone && (nextIn(U"人鼻眼嗓") || BehindInClause(c, U"烟辣", 3)) ? "qiang4" : "qiang1";
+      // (呛得直流眼泪: stung, the eyes say so)
+      return c.alone && (nextIn(U"人鼻眼嗓") || BehindInClause(c, U"烟辣", 3) ||
+                         (next == U'得' && AheadInClause(c, kStungEyes, 2, 6)))
+                 ? "qiang4"
+                 : "qiang1";
     case U'垛':  // 草垛, 麦秸垛: a stack (城垛, 箭垛 a battlement or a butt)
       return prevIn(U"草麦秸柴稻谷粮砖煤棉") ? "duo4" : "duo3";
     case U'露':  // 露了一面, 露一手: to show oneself
@@ -448,7 +462,10 @@ std::string_view ContextRule(const Context& c) {
                  ? "lou4"
                  : WrittenUsage(c.s[c.i]);
     case U'扇':  // 扇了他一巴掌, 扇耳光: to slap (一把扇, 扇面 a fan)
-      return c.alone && nextIn(U"了着过他她我你耳巴") ? "shan1" : WrittenUsage(c.s[c.i]);
+      // (这扇我很喜欢: the fan)
+      return c.alone && nextIn(U"了着过他她我你耳巴") && !prevIn(U"这那一把哪每")
+                 ? "shan1"
+                 : WrittenUsage(c.s[c.i]);
     case U'陆': {  // 陆万陆仟元整, 伍佰陆拾: six written in full (陆陆续续, and 陆元九 a name)
       constexpr std::u32string_view kFullDigits = U"壹贰叁肆伍柒捌玖拾佰仟零";
       const bool inAmount = prevIn(kFullDigits) || nextIn(U"拾佰仟") ||
@@ -460,7 +477,9 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && prevIn(U"晴阴云雨雪") && nextIn(U"晴阴多少小中阵雨雪") ? "jian4"
                                                                                 : WrittenUsage(c.s[c.i]);
     case U'缝':  // 缝好, 缝衣服, 缝在袖口: to sew (一条缝, 门缝 a gap)
-      return c.alone && nextIn(U"好衣补上在于了着个到制扣被裤袜") && !prevIn(U"条道个丝") ? "feng2" : "feng4";
+      return c.alone && nextIn(U"好衣补上在于了着个到制扣被裤袜") && !prevIn(U"条道个丝的这那")
+                 ? "feng2"
+                 : "feng4";
     case U'划':  // 划船, 划两刀, 划了一道口子, 划伤: to row, to cut (划线, 划一下重点 mark)
       if (c.alone && (nextIn(U"伤破开着动屏") || AheadInClause(c, kCuts, 1, 4))) return "hua2";
       if (c.alone && prev == U'被' && nextIn(U"了伤破")) return "hua2";  // 被纸划了
@@ -531,7 +550,8 @@ std::string_view ContextRule(const Context& c) {
       return "liang4";
     case U'教':  // 教他写字, 教人求真: to teach someone
       // 教了我们三年, 教语文: taught
-      if (c.alone && nextIn(U"了过")) return "jiao1";  // 教了三遍, 教过我数学
+      // 教了三遍, 教过我数学 (受教了, 请教过: taught to one, jiao4)
+      if (c.alone && nextIn(U"了过") && !prevIn(U"受请赐领指求")) return "jiao1";
       if (c.alone && IsOneOf(next, U"语数英物化生政史地音体美") && IsOneOf(c.Next(2), U"文学语理物治史乐育术")) {
         return "jiao1";
       }
@@ -605,7 +625,7 @@ std::string_view ContextRule(const Context& c) {
       // (快递日发量, 日均发量 are what is sent)
       // (理了个发, 剪完发: a haircut)
       if (c.alone && prevIn(U"个完") && BehindInClause(c, U"理剪剃烫染", 3)) return "fa4";
-      return c.alone && (prevIn(U"掉伤护洗染烫脱剪理剃") || nextIn(U"质梢丝") ||
+      return c.alone && (prevIn(U"掉伤护洗染烫脱剃") || nextIn(U"质梢丝") ||
                          (next == U'量' && !prevIn(U"日均单件总")))
                  ? "fa4"
                  : WrittenUsage(c.s[c.i]);
@@ -666,18 +686,39 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // 应付款项, 应付利息: payable (应付检查 copes with)
   if (word == U"应付" && k == 0 && end < s.size() && IsOneOf(s[end], U"账款利票税职工股债")) return "ying1";
   // 乙方应对甲方的损失进行赔偿: shall, towards (not 应对 "to cope with")
-  if (word == U"应对" && segment.start > 0 && s[segment.start - 1] == U'方') return k == 0 ? "ying1" : "dui4";
+  // (各方应对气候变化, 警方应对得当: cope with; the parties of a contract are named so)
+  if (word == U"应对" && segment.start > 1 && s[segment.start - 1] == U'方' &&
+      IsOneOf(s[segment.start - 2], U"甲乙丙丁买卖租托让包")) {
+    return k == 0 ? "ying1" : "dui4";
+  }
   // 倒数第二, 倒数十秒: counting from the end (the reciprocal, 三的倒数, keeps shu4)
-  if (word == U"倒数" && k == 1 && end < s.size() && (s[end] == U'第' || IsNumeral(s[end]))) return "shu3";
+  // (负数的倒数一定是负数: the reciprocal)
+  if (word == U"倒数" && k == 1 && end < s.size() &&
+      (s[end] == U'第' || (IsNumeral(s[end]) && s.substr(end, 4).find_first_of(U"秒天时日周") != std::u32string_view::npos))) {
+    return "shu3";
+  }
   // (摔倒数十次 falls dozens of times: 倒 ends a word there)
   if (word[0] == U'数' && k == 0 && segment.start > 0 && s[segment.start - 1] == U'倒' &&
       (segment.start == 1 || IsOneOf(s[segment.start - 2], U"始入后是行"))) {
     return "shu3";
   }
   // 背上了房贷, 背上书包: carried (背上有伤 is the back)
-  if (word == U"背上" && k == 0 && end < s.size() && IsOneOf(s[end], U"了书包房债骂罪黑行一沉重几")) return "bei1";
+  // (背上一阵剧痛, 后背上, 背上沉甸甸的: the back)
+  if (word == U"背上" && k == 0 && (segment.start == 0 || s[segment.start - 1] != U'后')) {
+    for (std::u32string_view load : kCarriedLoads) {
+      if (s.substr(end).starts_with(load)) return "bei1";
+    }
+  }
   // 车行缓慢, 车行速度: traffic moving (二手车行 is a dealer)
   if (word == U"车行" && k == 1 && end < s.size() && IsOneOf(s[end], U"缓驶速至道于时")) return "xing2";
+  // 这个缝好大: the gap (缝好 is sewn up)
+  if (word == U"缝好" && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"个的这那条道")) {
+    return "feng4";
+  }
+  // 闹哄哄, 乱哄哄: noisy (哄哄他 coaxes)
+  if (word == U"哄哄") return segment.start > 0 && IsOneOf(s[segment.start - 1], U"闹乱热嗡") ? "hong1" : "hong3";
+  // 呛得直流眼泪: stung by a smell
+  if (word == U"呛得" && k == 0 && s.substr(end, 6).find(U'泪') != std::u32string_view::npos) return "qiang4";
   // 没收到, 没收工: not yet received, not yet done (没收财产 confiscates)
   if (word == U"没收" && k == 0 && end < s.size() && IsOneOf(s[end], U"到工拾好完起回下过齐全")) return "mei2";
   // 倒掉 pours away what 把 names or what is poured (把剩饭倒掉, 剩菜倒掉), else falls

@@ -73,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(Standard, PolyphoneTest, testing::Values(
     Case{"连载", "lian2 zai3"}, Case{"模板", "mu2 ban3"}, Case{"丧尸", "sang1 shi1"},
     Case{"拍卖行", "pai1 mai4 hang2"}, Case{"应付账款", "ying1 fu4 zhang4 kuan3"},
     Case{"秘鲁", "bi4 lu3"}, Case{"泄露", "xie4 lou4"}, Case{"笼罩", "long3 zhao4"},
-    Case{"脏话", "zang1 hua4"}, Case{"电荷", "dian4 he4"}, Case{"靓丽", "liang4 li4"}));
+    Case{"脏话", "zang1 hua4"}, Case{"电荷", "dian4 he4"}, Case{"靓丽", "liang4 li4"},
+    Case{"合作伙伴", "he2 zuo4 huo3 ban4"}, Case{"和睦相处", "he2 mu4 xiang1 chu3"},
+    Case{"信号处理", "xin4 hao4 chu3 li3"}, Case{"塞尔维亚", "sai4 er3 wei2 ya4"},
+    Case{"正月初二", "zheng1 yue4 chu1 er4"}, Case{"亲密无间", "qin1 mi4 wu2 jian4"},
+    Case{"空挡", "kong1 dang3"}));
 
 // Words the reading table lacks take the readings of the table words where Jieba would split
 // them, not of a table word that straddles two of them (观主, 的是).
@@ -161,7 +165,20 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"画质调到中等", "hua4 zhi4 tiao2 dao4 zhong1 deng3"},
     Case{"闹钟调到早上六点", "nao4 zhong1 tiao2 dao4 zao3 shang4 liu4 dian3"},
     Case{"动机交代得不清楚", "dong4 ji1 jiao1 dai4 de5 bu4 qing1 chu3"}, Case{"他得不到", "ta1 de2 bu4 dao4"},
-    Case{"加入行会", "jia1 ru4 hang2 hui4"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
+    Case{"加入行会", "jia1 ru4 hang2 hui4"},
+    // Where the same rules must not fire: a gap, doing, being taught, sending, coping, a
+    // reciprocal, the back, "still", a fan, moving close.
+    Case{"这个缝好大", "zhe4 ge4 feng4 hao3 da4"}, Case{"你别干了", "ni3 bie2 gan4 le5"},
+    Case{"嘴唇特别干", "zui3 chun2 te4 bie2 gan1"}, Case{"学生受教了", "xue2 sheng1 shou4 jiao4 le5"},
+    Case{"助理发了一封邮件", "zhu4 li3 fa1 le5 yi1 feng1 you2 jian4"},
+    Case{"各方应对气候变化", "ge4 fang1 ying4 dui4 qi4 hou4 bian4 hua4"},
+    Case{"负数的倒数一定是负数", "fu4 shu4 de5 dao4 shu4 yi1 ding4 shi4 fu4 shu4"},
+    Case{"背上一阵剧痛", "bei4 shang4 yi1 zhen4 ju4 tong4"}, Case{"背上书包", "bei1 shang4 shu1 bao1"},
+    Case{"至少还五个人没来", "zhi4 shao3 hai2 wu3 ge4 ren2 mei2 lai2"},
+    Case{"他还车都不会开", "ta1 hai2 che1 dou1 bu4 hui4 kai1"}, Case{"还车时", "huan2 che1 shi2"},
+    Case{"这扇我很喜欢", "zhe4 shan4 wo3 hen3 xi3 huan1"}, Case{"他慢慢挨过来", "ta1 man4 man4 ai1 guo4 lai2"},
+    Case{"呛得他直流眼泪", "qiang4 de5 ta1 zhi2 liu2 yan3 lei4"}, Case{"睡够了觉", "shui4 gou4 le5 jiao4"},
+    Case{"哄哄他", "hong3 hong3 ta1"}, Case{"闹哄哄", "nao4 hong1 hong1"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
     Case{"他中了彩票", "ta1 zhong4 le5 cai3 piao4"}, Case{"其中了解", "qi2 zhong1 liao3 jie3"},
     Case{"就差你了", "jiu4 cha4 ni3 le5"}, Case{"成绩差", "cheng2 ji4 cha4"},
     Case{"能量差小于", "neng2 liang4 cha1 xiao3 yu2"}, Case{"差别", "cha1 bie2"},
