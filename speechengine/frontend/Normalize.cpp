@@ -60,9 +60,11 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryEmail(i)) return *end;
   if (const auto end = TryHex(i)) return *end;
   if (IsDigit(c)) return NumberAt(i, false);
-  // ①②③: circled numbers of a list.
+  // ①②③: circled numbers of a list, set off from the item as 1、 is (①乙方 keeps 一 a number,
+  // not yi4 before 乙).
   if (c >= U'\u2460' && c <= U'\u2473') {
     Emit(Cardinal(std::to_string(c - U'\u2460' + 1)));
+    if (IsHan(At(i + 1)) && U"和或与及的等至到"sv.find(At(i + 1)) == std::u32string_view::npos) Emit("、");
     return i + 1;
   }
   // 39°54′30″: minutes and seconds of an angle.
@@ -79,8 +81,10 @@ std::size_t Normalizer::Step(std::size_t i) {
   }
   if (c == U'-' && DigitAt(i + 1)) {
     const char32_t before = Before(i);
-    // 10%-20% and 20℃-25℃ too, and a number with its word: 9月1日—9月3日, 8点-10点, 3个-5个.
-    const bool counted = (IsHan(before) || U"℃℉°"sv.find(before) != std::u32string_view::npos) &&
+    // 10%-20% and 20℃-25℃ too, and a number with its word: 9月1日—9月3日, 8点-10点, 3个-5个
+    // (+3和-3 joins a negative number).
+    const bool counted = ((IsHan(before) && U"和或与及"sv.find(before) == std::u32string_view::npos) ||
+                          U"℃℉°"sv.find(before) != std::u32string_view::npos) &&
                          i >= 2 && IsDigit(view_[i - 2]);
     if (IsDigit(before) || before == U'%' || before == U'‰' || counted) {
       Emit(IsArithmetic(i) ? "减" : "到");

@@ -44,8 +44,10 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const bool zero = denominator.integer.find_first_not_of('0') == std::string::npos &&
                       denominator.fraction.find_first_not_of('0') == std::string::npos;
     const bool whole = first.fraction.empty() && denominator.fraction.empty() && !negative;
-    // 12/32层 is the floor and the floors of the building: 十二层，共三十二层.
-    if (whole && !zero && Follows(denominator.end, U"层") && first.integer.size() <= 3 &&
+    // 12/32层 is the floor and the floors of the building: 十二层，共三十二层 (1/2层楼那么高 is a
+    // fraction of a storey).
+    if (whole && !zero && Follows(denominator.end, U"层") && !Follows(denominator.end, U"层楼") &&
+        first.integer.size() <= 3 &&
         denominator.integer.size() <= 3 &&
         std::stoi(first.integer) <= std::stoi(denominator.integer)) {
       Emit(Cardinal(first.integer));
@@ -544,15 +546,27 @@ bool Normalizer::IsBrokersYear(const Number& number) const {
 
 bool Normalizer::IsLengthOfYears(const Number& number, std::size_t year_at) const {
   const std::size_t after = year_at + 1;
-  // (2008年的历史性时刻 is a year)
-  const bool history = (Follows(after, U"历史") || Follows(after, U"的历史")) &&
-                       At(after + (At(after) == U'的' ? 3 : 2)) != U'性';
-  if (history || Follows(after, U"之久") || EndsWithAny(number.begin, kBeforeLengthsOfYears)) {
-    return true;
+  if (Follows(after, U"之久")) return true;
+  const bool recent = IsRecentYear(number.integer);
+  // 1400年历史, 5000年的历史。: history as long as that (2024年历史类, 2008年的历史性时刻 and
+  // 1949年历史发生了转折 name a year)
+  bool history = false;
+  for (std::u32string_view kind : kHistories) {
+    const std::size_t end = after + kind.size();
+    if (Follows(after + 1, kind) && At(after) == U'的') history = true;
+    if (Follows(after, kind) && (!IsHan(At(end)) || U"了的"sv.find(At(end)) != std::u32string_view::npos)) {
+      history = true;
+    }
   }
-  // 约1300年, 共1400年, but 有2020年的数据 names a year: after words that go with both, the
-  // years of the last two centuries stay years.
-  return !IsRecentYear(number.integer) && EndsWithAny(number.begin, kBeforeLengthsOrYears);
+  // A number that could be a year of the last two centuries needs a word of having before it
+  // (已有2000年历史); other years and spans stay years (约1600年，莎士比亚…, 持续了2020年一整年,
+  // 没有1800年以前的记录).
+  if (history) return !recent || EndsWithAny(number.begin, kHavingYears);
+  if (recent) return false;
+  // 约1000年前: a round number of years ago (1500年前后 is about a year)
+  const bool ago = Follows(after, U"前") && !Follows(after, U"前后") && number.fraction.empty() &&
+                   number.integer.ends_with("00");
+  return ago || EndsWithAny(number.begin, kBeforeLengthsOfYears);
 }
 
 bool Normalizer::IsYearRange(const Number& first, const Number& second) const {

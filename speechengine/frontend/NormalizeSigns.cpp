@@ -139,7 +139,7 @@ std::optional<std::size_t> Normalizer::TryChange(std::size_t i) {
   // A plus sign after a word, before a number: 攻击力+15%, 强化到+10, 好评+1 (+5℃ above zero
   // and 3+2 have their own rules).
   if (c == U'+' && DigitAt(i + 1) && (IsHan(Before(i)) || StatBefore(i))) {
-    Emit(EndsWithAny(i, kComparedWith) ? "增长" : "加");
+    Emit(EndsWithAny(i, kComparedWith) ? "增长" : IsSignedValue(i) ? "正" : "加");
     return i + 1;
   }
   // (攻击力-防御力)×倍率×(1+暴伤加成): a sum or a difference of words in a formula.
@@ -156,6 +156,16 @@ std::optional<std::size_t> Normalizer::TryChange(std::size_t i) {
     return i + 1;
   }
   return std::nullopt;
+}
+
+bool Normalizer::IsSignedValue(std::size_t i) const {
+  if (EndsWithAny(i, kSignedQuantities)) return true;
+  std::size_t end = DigitsEnd(i + 1);
+  if (At(end) == U'.' && DigitAt(end + 1)) end = DigitsEnd(end + 1);
+  // +3和-3, +5/-5: the two signs of a pair
+  if ((At(end) == U'和' || At(end) == U'或' || At(end) == U'/') && At(end + 1) == U'-') return true;
+  // 正电源+3.3V: a value in a unit of measure (冷却+2s is a stat raised)
+  return IsLetter(At(end)) && !StatBefore(i);
 }
 
 bool Normalizer::InFormulaBrackets(std::size_t i) const {

@@ -58,7 +58,8 @@ inline constexpr std::array kUnits = {
     Unit{U"μm", "微米", true, false},         Unit{U"μs", "微秒", true, false},
     Unit{U"kPa", "千帕", true, false},        Unit{U"MPa", "兆帕", true, false},
     Unit{U"kN·m", "千牛米", true, false},     Unit{U"kN", "千牛", true, false},
-    Unit{U"N·m", "牛米", true, false},        Unit{U"Nm", "牛米", true, false},
+    Unit{U"N·m", "牛米", true, false},        Unit{U"Nm³", "标准立方米", true, false},
+    Unit{U"Nm3", "标准立方米", true, false},   Unit{U"Nm", "牛米", true, false},
     Unit{U"t", "吨", true, false},
 };
 
@@ -116,11 +117,14 @@ inline constexpr std::array kYearListSeparators = {U"、"sv, U"和"sv, U"与"sv,
 // 已有1400年历史.
 inline constexpr std::array kBeforeLengthsOfYears = {
     U"持续了"sv, U"持续"sv, U"历时"sv, U"已有"sv, U"长达"sv, U"延续了"sv, U"经历了"sv,
-    U"有着"sv,   U"距今"sv, U"将近"sv, U"前后"sv, U"整整"sv, U"足足"sv,   U"多达"sv,
-    U"相隔"sv,   U"相距"sv};
-// Words before a number of years that go with a year as well (约1300年, 超过2019年的水平).
-inline constexpr std::array kBeforeLengthsOrYears = {U"约"sv, U"共"sv, U"有"sv, U"达"sv, U"近"sv,
-                                                     U"超过"sv};
+    U"有着"sv,   U"距今"sv, U"将近"sv, U"整整"sv, U"足足"sv, U"多达"sv,   U"相隔"sv,
+    U"相距"sv,   U"共"sv,   U"达"sv,   U"超过"sv, U"约有"sv, U"近"sv};
+// What a number of years is the history of (1400年历史, 2500年的建城史).
+inline constexpr std::array kHistories = {U"历史"sv, U"建城史"sv, U"文明史"sv, U"发展史"sv,
+                                          U"建校史"sv, U"办学史"sv, U"种植史"sv, U"酿造史"sv};
+// Words of having before a number of years of history (有2000年历史, 拥有1300年的历史).
+inline constexpr std::array kHavingYears = {U"有"sv, U"有着"sv, U"长达"sv, U"近"sv, U"约"sv,
+                                            U"超过"sv};
 
 // Words after 年 that make a number of two digits before it a year, not a span of years:
 // 19年底, 98年出生 (15年前 and 用了20年 count years).
@@ -155,10 +159,15 @@ inline constexpr std::array kEmergencyAfter = {U"报警"sv, U"急救"sv, U"求�
 // A game's stats: a sign before a value after one of them is a change, 攻击力+15% 加, CD-2s 减.
 inline constexpr std::array kStats = {
     U"攻击力"sv, U"攻击"sv, U"防御力"sv, U"防御"sv, U"暴击"sv, U"暴击率"sv, U"暴伤"sv, U"爆伤"sv,
-    U"攻速"sv, U"移速"sv, U"速度"sv, U"生命值"sv, U"生命"sv, U"血量"sv, U"法强"sv, U"法术强度"sv,
+    U"攻速"sv, U"移速"sv, U"移动速度"sv, U"攻击速度"sv, U"生命值"sv, U"生命"sv, U"血量"sv, U"法强"sv, U"法术强度"sv,
     U"护甲"sv, U"魔抗"sv, U"冷却"sv, U"冷却时间"sv, U"CD"sv, U"强化"sv, U"命中"sv, U"闪避"sv,
     U"伤害"sv, U"法力"sv, U"耐久"sv, U"吸血"sv, U"韧性"sv, U"穿透"sv, U"力量"sv, U"敏捷"sv,
     U"智力"sv, U"体力"sv, U"耐力"sv, U"射程"sv, U"减伤"sv, U"回复"sv, U"等级"sv};
+
+// Measured quantities whose values carry a sign: 电压+5V, 海拔+500米 (正, not 加).
+inline constexpr std::array kSignedQuantities = {U"电压"sv, U"电位"sv, U"电源"sv, U"海拔"sv,
+                                                 U"高程"sv, U"标高"sv, U"星等"sv, U"偏差"sv,
+                                                 U"误差"sv, U"坐标"sv, U"电荷"sv, U"读数"sv};
 
 // Words of a comparison with an earlier period: 同比+12% is a growth, 同比增长百分之十二.
 inline constexpr std::array kComparedWith = {U"同比"sv, U"环比"sv};

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"3-5%", "百分之三到百分之五"},
     // A floor and the floors of its building in a listing; a floor above them is no floor.
     Case{"楼层：12/32层，电梯房", "楼层：十二层，共三十二层，电梯房"}, Case{"位于5/6层", "位于五层，共六层"},
-    Case{"3/2层", "二分之三层"}));
+    Case{"3/2层", "二分之三层"}, Case{"1/2层楼那么高", "二分之一层楼那么高"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2024年", "二零二四年"},
@@ -114,7 +114,16 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"30年我们一起走过", "三十年我们一起走过"},
     // A length of time in years, not a year.
     Case{"前后持续了1300年", "前后持续了一千三百年"}, Case{"历时1300年之久", "历时一千三百年之久"},
-    Case{"已有1400年历史", "已有一千四百年历史"}, Case{"约1300年", "约一千三百年"},
+    Case{"已有1400年历史", "已有一千四百年历史"}, Case{"共1400年", "共一千四百年"},
+    Case{"已有2000年的历史。", "已有两千年的历史。"},
+    // and years all the same: after 约, 没有, 已有 or 持续了, before 历史类 or 历史发生.
+    Case{"约1600年，莎士比亚", "约一六零零年，莎士比亚"}, Case{"没有1800年以前的记录", "没有一八零零年以前的记录"},
+    Case{"网上已有2025年的放假安排", "网上已有二零二五年的放假安排"},
+    Case{"疫情持续了2020年一整年", "疫情持续了二零二零年一整年"},
+    Case{"2024年历史类本科批次", "二零二四年历史类本科批次"},
+    Case{"约1000年前，这里", "约一千年前，这里"}, Case{"距今约有7000年", "距今约有七千年"},
+    Case{"接近1500年的历史让", "接近一千五百年的历史让"}, Case{"1840年前的中国", "一八四零年前的中国"},
+    Case{"有2500年的建城史", "有两千五百年的建城史"}, Case{"回顾2008年的历史", "回顾二零零八年的历史"},
     Case{"在1300年", "在一三零零年"}, Case{"2008年的历史性时刻", "二零零八年的历史性时刻"},
     Case{"有2020年的数据", "有二零二零年的数据"}, Case{"超过2019年的水平", "超过二零一九年的水平"},
     // A broker's years: halves, estimates, actual figures.
@@ -294,6 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"奔驰E300L", "奔驰E三零零L"}, Case{"奥迪A6L", "奥迪A六L"},
     Case{"宝马320Li", "宝马三二零Li"}, Case{"宝马5000辆", "宝马五千辆"},
     Case{"峰值扭矩380N·m", "峰值扭矩三百八十牛米"}, Case{"扭矩350Nm", "扭矩三百五十牛米"},
+    Case{"供气1000Nm³", "供气一千标准立方米"},
     Case{"20x30cm", "二十乘三十厘米"}, Case{"sin30°", "sin三十度"},
     Case{"120μg/m³", "一百二十微克每立方米"}, Case{"6.1mmol/L", "六点一毫摩尔每升"},
     Case{"载重5t", "载重五吨"}, Case{"5th", "五th"},
@@ -394,6 +404,9 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     // A change of a game's stat or of a value (a negative value stays 负, a sum 加).
     Case{"攻击力+15%，暴击+10%", "攻击力加百分之十五，暴击加百分之十"}, Case{"强化到+15", "强化到加十五"},
     Case{"CD-2s，攻速+0.2", "CD减两秒，攻速加零点二"}, Case{"移动速度-20%", "移动速度减百分之二十"},
+    // A measured value's sign is 正 or 负, not a change.
+    Case{"电压+5V和-5V", "电压正五伏和负五伏"}, Case{"海拔+500米", "海拔正五百米"},
+    Case{"答案是+3和-3", "答案是正三和负三"}, Case{"速度-5m/s", "速度负五米每秒"},
     Case{"冷却：12s→10s，攻击力：100→120", "冷却：十二秒到十秒，攻击力：一百到一百二十"},
     Case{"营收同比+12%，净利润同比-5.6%", "营收同比增长百分之十二，净利润同比负百分之五点六"},
     Case{"今日收益-68元", "今日收益负六十八元"}, Case{"北京-上海", "北京-上海"},
@@ -409,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
     Case{"１２３个", "一百二十三个"},
     Case{"%", "%"},
     Case{"x = y", "x = y"},
-    Case{"0x1F", "零x一F"}, Case{"①输入密码", "一输入密码"}, Case{"s-2", "s-二"},
+    Case{"0x1F", "零x一F"}, Case{"①输入密码", "一、输入密码"}, Case{"注释①和注释②", "注释一和注释二"}, Case{"s-2", "s-二"},
     Case{"x-2=0", "x减二等于零"},
     Case{"COVID-19", "COVID-十九"},
     Case{"TCP/IP", "TCP/IP"},

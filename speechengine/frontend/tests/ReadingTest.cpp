@@ -451,7 +451,8 @@ INSTANTIATE_TEST_SUITE_P(YiAndBu, SandhiTest, testing::Values(
 // same characters in those senses keep the sandhi.
 INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"一是加强管理", "yi1 shi4 jia1 qiang2 guan3 li3"},
-    Case{"买一送一", "mai3 yi1 song4 yi1"}, Case{"押一付三", "ya1 yi1 fu4 san1"}, Case{"选项一和选项二", "xuan3 xiang4 yi1 he2 xuan3 xiang4 er4"},
+    Case{"买一送一", "mai3 yi1 song4 yi1"}, Case{"押一付三", "ya1 yi1 fu4 san1"},
+    Case{"①乙方违约", "yi1 yi3 fang1 wei2 yue1"}, Case{"选项一和选项二", "xuan3 xiang4 yi1 he2 xuan3 xiang4 er4"},
     Case{"一加一等于二", "yi1 jia1 yi1 deng3 yu2 er4"}, Case{"一比二", "yi1 bi3 er4"}, Case{"数字一的写法", "shu4 zi4 yi1 de5 xie3 fa3"},
     Case{"一月一日", "yi1 yue4 yi1 ri4"}, Case{"一到十", "yi1 dao4 shi2"}, Case{"一等奖", "yi1 deng3 jiang3"},
     Case{"下午一点开会", "xia4 wu3 yi1 dian3 kai1 hui4"}, Case{"一点钟", "yi1 dian3 zhong1"}, Case{"一点半", "yi1 dian3 ban4"},
