@@ -64,7 +64,11 @@ std::size_t Normalizer::Step(std::size_t i) {
   // not yi4 before 乙).
   if (c >= U'\u2460' && c <= U'\u2473') {
     Emit(Cardinal(std::to_string(c - U'\u2460' + 1)));
-    if (IsHan(At(i + 1)) && U"和或与及的等至到"sv.find(At(i + 1)) == std::u32string_view::npos) Emit("、");
+    // (第①步, ①号线, 由②得, ①和② keep it with the word)
+    if (!IsHan(Before(i)) && !IsDigit(Before(i)) && IsHan(At(i + 1)) &&
+        U"和或与及的等至到号式题步条款项中得、"sv.find(At(i + 1)) == std::u32string_view::npos) {
+      Emit("、");
+    }
     return i + 1;
   }
   // 39°54′30″: minutes and seconds of an angle.

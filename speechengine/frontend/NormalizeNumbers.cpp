@@ -47,6 +47,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     // 12/32层 is the floor and the floors of the building: 十二层，共三十二层 (1/2层楼那么高 is a
     // fraction of a storey).
     if (whole && !zero && Follows(denominator.end, U"层") && !Follows(denominator.end, U"层楼") &&
+        !Follows(denominator.end, U"层高") && !(first.integer == "1" && denominator.integer == "2") &&
         first.integer.size() <= 3 &&
         denominator.integer.size() <= 3 &&
         std::stoi(first.integer) <= std::stoi(denominator.integer)) {
@@ -548,25 +549,28 @@ bool Normalizer::IsLengthOfYears(const Number& number, std::size_t year_at) cons
   const std::size_t after = year_at + 1;
   if (Follows(after, U"之久")) return true;
   const bool recent = IsRecentYear(number.integer);
-  // 1400年历史, 5000年的历史。: history as long as that (2024年历史类, 2008年的历史性时刻 and
-  // 1949年历史发生了转折 name a year)
+  // Round hundreds are spans far more often than years (持续了1300年, 经历了1840年的鸦片战争).
+  const bool round = number.fraction.empty() && number.integer.ends_with("00");
+  const bool having = EndsWithAny(number.begin, kHavingYears);
+  // 5000年的历史, 已有1400年历史。: history as long as that; 有1400年历史的古城 too, but
+  // 研究1840年历史的学者, 2024年历史类 and 2008年的历史性时刻 name a year.
   bool history = false;
+  bool history_of = false;  // 年历史的 and a noun
   for (std::u32string_view kind : kHistories) {
-    const std::size_t end = after + kind.size();
-    if (Follows(after + 1, kind) && At(after) == U'的') history = true;
-    if (Follows(after, kind) && (!IsHan(At(end)) || U"了的"sv.find(At(end)) != std::u32string_view::npos)) {
-      history = true;
-    }
+    if (At(after) == U'的' && Follows(after + 1, kind)) history = true;
+    if (!Follows(after, kind)) continue;
+    const char32_t next = At(after + kind.size());
+    if (!IsHan(next) || next == U'了') history = true;
+    if (next == U'的') history_of = true;
   }
-  // A number that could be a year of the last two centuries needs a word of having before it
-  // (已有2000年历史); other years and spans stay years (约1600年，莎士比亚…, 持续了2020年一整年,
-  // 没有1800年以前的记录).
-  if (history) return !recent || EndsWithAny(number.begin, kHavingYears);
-  if (recent) return false;
-  // 约1000年前: a round number of years ago (1500年前后 is about a year)
-  const bool ago = Follows(after, U"前") && !Follows(after, U"前后") && number.fraction.empty() &&
-                   number.integer.ends_with("00");
-  return ago || EndsWithAny(number.begin, kBeforeLengthsOfYears);
+  // A year of the last two centuries needs a word of having before it (已有2000年历史).
+  if (history) return having || (round && !recent);
+  if (history_of) return having && !recent;
+  if (recent || !round) return false;
+  // 约1000年前: years ago (在2100年前, 公元1500年前 and 1500年前后 name a year)
+  if (Follows(after, U"前")) return !Follows(after, U"前后") && !EndsWithAny(number.begin, kBeforeAYear);
+  // 持续了1300年 (延续了1600年以来, 达1700年时 name a year)
+  return EndsWithAny(number.begin, kBeforeLengthsOfYears) && !StartsWithAny(after, kAfterAYear);
 }
 
 bool Normalizer::IsYearRange(const Number& first, const Number& second) const {

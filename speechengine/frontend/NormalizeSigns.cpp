@@ -162,10 +162,8 @@ bool Normalizer::IsSignedValue(std::size_t i) const {
   if (EndsWithAny(i, kSignedQuantities)) return true;
   std::size_t end = DigitsEnd(i + 1);
   if (At(end) == U'.' && DigitAt(end + 1)) end = DigitsEnd(end + 1);
-  // +3和-3, +5/-5: the two signs of a pair
-  if ((At(end) == U'和' || At(end) == U'或' || At(end) == U'/') && At(end + 1) == U'-') return true;
-  // 正电源+3.3V: a value in a unit of measure (冷却+2s is a stat raised)
-  return IsLetter(At(end)) && !StatBefore(i);
+  // +3和-3, +5/-5: the two signs of a pair (流量+10GB is a gain)
+  return (At(end) == U'和' || At(end) == U'或' || At(end) == U'/') && At(end + 1) == U'-';
 }
 
 bool Normalizer::InFormulaBrackets(std::size_t i) const {

@@ -119,6 +119,11 @@ inline constexpr std::array kBeforeLengthsOfYears = {
     U"持续了"sv, U"持续"sv, U"历时"sv, U"已有"sv, U"长达"sv, U"延续了"sv, U"经历了"sv,
     U"有着"sv,   U"距今"sv, U"将近"sv, U"整整"sv, U"足足"sv, U"多达"sv,   U"相隔"sv,
     U"相距"sv,   U"共"sv,   U"达"sv,   U"超过"sv, U"约有"sv, U"近"sv};
+// Words before a year that make 年前 "before that year" (在2100年前, 公元1500年前).
+inline constexpr std::array kBeforeAYear = {U"在"sv, U"于"sv, U"公元"sv, U"到"sv, U"至"sv};
+// Words after 年 that make it a point in time (1600年以来, 1700年时).
+inline constexpr std::array kAfterAYear = {U"以来"sv, U"以前"sv, U"以后"sv, U"之前"sv, U"之后"sv,
+                                           U"时"sv,   U"后"sv,   U"左右"sv};
 // What a number of years is the history of (1400年历史, 2500年的建城史).
 inline constexpr std::array kHistories = {U"历史"sv, U"建城史"sv, U"文明史"sv, U"发展史"sv,
                                           U"建校史"sv, U"办学史"sv, U"种植史"sv, U"酿造史"sv};

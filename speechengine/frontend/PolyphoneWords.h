@@ -68,8 +68,10 @@ inline constexpr std::u32string_view kOverWhat[] = {U"膝盖", U"头顶", U"脚�
 inline constexpr std::u32string_view kSettings[] = {U"静音", U"震动", U"振动", U"最大", U"最小",
                                                     U"最高", U"最低", U"模式", U"频道",
                                                     U"中小火", U"中大火", U"中火", U"大火",
-                                                    U"小火", U"文火", U"中等", U"标准",
-                                                    U"自动", U"高清", U"超清", U"流畅"};
+                                                    U"小火", U"文火"};
+// 调 (tiao2): levels a setting is turned to, where they end the phrase (画质调到中等).
+inline constexpr std::u32string_view kSettingLevels[] = {U"中等", U"标准", U"自动", U"高清", U"超清",
+                                                         U"流畅"};
 // 着 (zhe5) after 穿 or 睡: how a thing feels in use (穿着很舒服 "comfortable to wear").
 inline constexpr std::u32string_view kFeelings[] = {U"舒服", U"舒适", U"合身", U"暖和",
                                                     U"凉快", U"显瘦", U"难受", U"宽松",
@@ -87,5 +89,9 @@ inline constexpr std::u32string_view kCarriedLoads[] = {U"了", U"书包", U"包
 
 // 呛得 (qiang4): the eyes and tears of a stinging smell (呛得直流眼泪).
 inline constexpr std::u32string_view kStungEyes[] = {U"眼泪", U"流泪", U"睁不开", U"眼睛"};
+
+// 应付 (ying1 fu4, "payable") before what a balance sheet owes: 应付账款, 应付职工薪酬.
+inline constexpr std::u32string_view kPayables[] = {U"账", U"款", U"利息", U"票据", U"职工薪酬",
+                                                    U"股利", U"债券", U"税费"};
 
 }  // namespace velarn::frontend::polyphone_words

@@ -102,7 +102,14 @@ bool IsSetting(const Context& c) {
   if (k > start && k < c.s.size() && IsOneOf(c.s[k], U"度档格级倍摄华点")) return true;
   // 分辨率调到一九二零乘一零八零: a size
   if (k > start && k < c.s.size() && c.s[k] == U'乘') return true;
-  return AheadInClause(c, kSettings, 2, 3);
+  if (AheadInClause(c, kSettings, 2, 3)) return true;
+  // 画质调到中等, 调到自动: a level that ends the phrase (被调到标准化办公室 transfers)
+  for (std::u32string_view level : kSettingLevels) {
+    if (!c.s.substr(std::min(start, c.s.size())).starts_with(level)) continue;
+    const std::size_t after = start + level.size();
+    return after >= c.s.size() || IsOneOf(c.s[after], U"了的档挡模即就吧啊");
+  }
+  return false;
 }
 
 // Verbs before an object and 为 that make it "as": 选他为代表, 以客户为中心 (认为 is a word).
@@ -147,7 +154,8 @@ std::string_view ContextRule(const Context& c) {
       // 认定为国家级, 划为国家公园, 改为: "as", right after what makes it so
       // (国家规定为员工缴纳社保 is done for them)
       if (c.alone && prevIn(U"定划改命列选评视称") &&
-          !(AheadInClause(c, kBeneficiaries, 1, 1) && AheadInClause(c, kForSomeone, 2, 10))) {
+          !((AheadInClause(c, kBeneficiaries, 1, 1) || c.nextTag == format::WordTag::kNoun) &&
+            AheadInClause(c, kForSomeone, 2, 10))) {
         return "wei2";
       }
       if ((c.alone || c.wordStart) && (nextIn(U"你您我他她它将") || (next == U'大' && c.Next(2) == U'家'))) return "wei4";
@@ -232,7 +240,7 @@ std::string_view ContextRule(const Context& c) {
       if (nextIn(U"了过") && !IsNumeral(prev) && prev != U'各') return "zhong4";
       if (IsNumeral(prev) || prevIn(U"哪该此各几")) return "zhong3";  // 三种豆子, 哪种瓜
       // 今年种的西瓜, 种出来的土豆, 种下一棵树: planted (多种的, 同种的 count kinds)
-      if (c.alone && nextIn(U"的出下") && !prevIn(U"多同异良纯变杂某")) return "zhong4";
+      if (c.alone && nextIn(U"的出下") && !prevIn(U"多同异良纯变杂某么啥")) return "zhong4";
       return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶小苗") || prevIn(U"耕播栽接引套抢复")
                  ? "zhong4"
                  : "zhong3";
@@ -323,7 +331,10 @@ std::string_view ContextRule(const Context& c) {
         return "de5";
       }
       // 选择性地, 历史性地, 创造性地: an adverb made of a word in 性
-      if (c.alone && prev == U'性' && c.previousLength > 1 && next != U'\0') return "de5";
+      // (酸性地种茶叶: acid soil)
+      if (c.alone && prev == U'性' && c.previousLength > 1 && next != U'\0' && !nextIn(U"种里上块区带")) {
+        return "de5";
+      }
       // 原原本本地, 一张张地, 仔仔细细地: a doubled word of manner
       if (c.alone && c.i >= 2 && prev == c.Previous(2) && !IsNumeral(prev) && next != U'\0') return "de5";
       // 一个一个地, 一步一步地: one by one
@@ -442,6 +453,7 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"在入死上住进") || prevIn(U"被") ? "ding4" : "ding1";
     case U'率':  // 率部, 率军, 率大军, 率残部: to lead
       if (c.alone && AheadInClause(c, kLedForces, 1, 1)) return "shuai4";
+      if (c.alone && c.Next(2) == U'家' && c.Next(3) == U'军') return "shuai4";  // 率岳家军
       return nextIn(U"部军兵众师领队舰") ? "shuai4" : "lv4";
     case U'挨':  // 挨了打, 挨过饿: to suffer (挨着他坐: next to)
       // (慢慢挨过来: moving up close)
@@ -684,11 +696,17 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     if (office || ofAState || appointed || court) return k == 0 ? "da4" : "fu1";
   }
   // 应付款项, 应付利息: payable (应付检查 copes with)
-  if (word == U"应付" && k == 0 && end < s.size() && IsOneOf(s[end], U"账款利票税职工股债")) return "ying1";
+  // (疲于应付工作, 应付税务检查 cope)
+  if (word == U"应付" && k == 0) {
+    for (std::u32string_view item : kPayables) {
+      if (s.substr(end).starts_with(item)) return "ying1";
+    }
+  }
   // 乙方应对甲方的损失进行赔偿: shall, towards (not 应对 "to cope with")
   // (各方应对气候变化, 警方应对得当: cope with; the parties of a contract are named so)
   if (word == U"应对" && segment.start > 1 && s[segment.start - 1] == U'方' &&
-      IsOneOf(s[segment.start - 2], U"甲乙丙丁买卖租托让包")) {
+      IsOneOf(s[segment.start - 2], U"甲乙丙丁买卖租托让包") &&
+      !(end < s.size() && IsOneOf(s[end], U"不得失及有措"))) {  // (乙方应对不力)
     return k == 0 ? "ying1" : "dui4";
   }
   // 倒数第二, 倒数十秒: counting from the end (the reciprocal, 三的倒数, keeps shu4)
@@ -704,13 +722,24 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   // 背上了房贷, 背上书包: carried (背上有伤 is the back)
   // (背上一阵剧痛, 后背上, 背上沉甸甸的: the back)
-  if (word == U"背上" && k == 0 && (segment.start == 0 || s[segment.start - 1] != U'后')) {
+  // (落在他背上了, 涂到背上了: on the back)
+  const auto onTheBack = [&] {
+    const std::u32string_view before = Behind(s, segment.start, 2);
+    return !before.empty() && (IsOneOf(before.back(), U"后到在的") ||
+                               (before.size() == 2 && IsOneOf(before.front(), U"在到")));
+  };
+  if (word == U"背上" && k == 0 && !onTheBack()) {
     for (std::u32string_view load : kCarriedLoads) {
       if (s.substr(end).starts_with(load)) return "bei1";
     }
   }
   // 车行缓慢, 车行速度: traffic moving (二手车行 is a dealer)
-  if (word == U"车行" && k == 1 && end < s.size() && IsOneOf(s[end], U"缓驶速至道于时")) return "xing2";
+  if (word == U"车行" && k == 1 && end < s.size() && IsOneOf(s[end], U"缓驶速至道时") &&
+      !s.substr(end).starts_with(U"至今")) {
+    return "xing2";
+  }
+  // 拍卖行为: an act of auction
+  if (word == U"拍卖行" && k == 2 && end < s.size() && s[end] == U'为') return "xing2";
   // 这个缝好大: the gap (缝好 is sewn up)
   if (word == U"缝好" && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"个的这那条道")) {
     return "feng4";

@@ -135,9 +135,10 @@ std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector
     } else if (s[i] == U'一' && readings[i] == "yi1" && !KeepsCitationTone(s, segmentEnd, i) &&
                !(i == 0 && afterLetter && segmentEnd[0] == 1)) {  // a digit of a code: F1赛车, H1N1病毒
       // 看一看: light between a doubled verb (but 一步一步 counts twice).
-      // 数一数二 and 病例一例 count, and so does 温度一度 (once), where the first 度 ends a word.
+      // 数一数二 and 病例一例 count, and so does 温度一度 (once), where 度 ends a word (来看一看
+      // doubles its verb all the same).
       if (i > 0 && i + 1 < s.size() && s[i - 1] == s[i + 1] && !IsNumeral(s[i - 1]) &&
-          (i < 2 || segmentEnd[i - 2] != i) &&
+          !(s[i - 1] == U'度' && i >= 2 && segmentEnd[i - 2] == i) &&
           (i < 2 || s[i - 2] != U'一') && (i + 2 >= s.size() || s[i + 2] != U'二') &&
           !IsOneOf(s[i - 1], U"例个次件位把张条块片根双")) {
         spoken[i] = "yi5";

@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"3-5%", "百分之三到百分之五"},
     // A floor and the floors of its building in a listing; a floor above them is no floor.
     Case{"楼层：12/32层，电梯房", "楼层：十二层，共三十二层，电梯房"}, Case{"位于5/6层", "位于五层，共六层"},
-    Case{"3/2层", "二分之三层"}, Case{"1/2层楼那么高", "二分之一层楼那么高"}));
+    Case{"3/2层", "二分之三层"}, Case{"1/2层楼那么高", "二分之一层楼那么高"},
+    Case{"约有1/2层高", "约有二分之一层高"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2024年", "二零二四年"},
@@ -124,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"约1000年前，这里", "约一千年前，这里"}, Case{"距今约有7000年", "距今约有七千年"},
     Case{"接近1500年的历史让", "接近一千五百年的历史让"}, Case{"1840年前的中国", "一八四零年前的中国"},
     Case{"有2500年的建城史", "有两千五百年的建城史"}, Case{"回顾2008年的历史", "回顾二零零八年的历史"},
+    Case{"经历了1840年的鸦片战争", "经历了一八四零年的鸦片战争"}, Case{"经历了1800年的风雨", "经历了一千八百年的风雨"},
+    Case{"研究1840年历史的学者", "研究一八四零年历史的学者"}, Case{"有1400年历史的古城", "有一千四百年历史的古城"},
+    Case{"力争在2100年前实现", "力争在二一零零年前实现"}, Case{"达1700年时", "达一七零零年时"},
     Case{"在1300年", "在一三零零年"}, Case{"2008年的历史性时刻", "二零零八年的历史性时刻"},
     Case{"有2020年的数据", "有二零二零年的数据"}, Case{"超过2019年的水平", "超过二零一九年的水平"},
     // A broker's years: halves, estimates, actual figures.
@@ -407,6 +411,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     // A measured value's sign is 正 or 负, not a change.
     Case{"电压+5V和-5V", "电压正五伏和负五伏"}, Case{"海拔+500米", "海拔正五百米"},
     Case{"答案是+3和-3", "答案是正三和负三"}, Case{"速度-5m/s", "速度负五米每秒"},
+    Case{"跑步+5km", "跑步加五公里"},
     Case{"冷却：12s→10s，攻击力：100→120", "冷却：十二秒到十秒，攻击力：一百到一百二十"},
     Case{"营收同比+12%，净利润同比-5.6%", "营收同比增长百分之十二，净利润同比负百分之五点六"},
     Case{"今日收益-68元", "今日收益负六十八元"}, Case{"北京-上海", "北京-上海"},
@@ -422,7 +427,8 @@ INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
     Case{"１２３个", "一百二十三个"},
     Case{"%", "%"},
     Case{"x = y", "x = y"},
-    Case{"0x1F", "零x一F"}, Case{"①输入密码", "一、输入密码"}, Case{"注释①和注释②", "注释一和注释二"}, Case{"s-2", "s-二"},
+    Case{"0x1F", "零x一F"}, Case{"①输入密码", "一、输入密码"}, Case{"注释①和注释②", "注释一和注释二"},
+    Case{"第①步", "第一步"}, Case{"①号线", "一号线"}, Case{"s-2", "s-二"},
     Case{"x-2=0", "x减二等于零"},
     Case{"COVID-19", "COVID-十九"},
     Case{"TCP/IP", "TCP/IP"},

@@ -178,7 +178,13 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"他还车都不会开", "ta1 hai2 che1 dou1 bu4 hui4 kai1"}, Case{"还车时", "huan2 che1 shi2"},
     Case{"这扇我很喜欢", "zhe4 shan4 wo3 hen3 xi3 huan1"}, Case{"他慢慢挨过来", "ta1 man4 man4 ai1 guo4 lai2"},
     Case{"呛得他直流眼泪", "qiang4 de5 ta1 zhi2 liu2 yan3 lei4"}, Case{"睡够了觉", "shui4 gou4 le5 jiao4"},
-    Case{"哄哄他", "hong3 hong3 ta1"}, Case{"闹哄哄", "nao4 hong1 hong1"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
+    Case{"哄哄他", "hong3 hong3 ta1"}, Case{"闹哄哄", "nao4 hong1 hong1"},
+    Case{"疲于应付工作", "pi2 yu2 ying4 fu4 gong1 zuo4"}, Case{"应付职工薪酬", "ying1 fu4 zhi2 gong1 xin1 chou2"},
+    Case{"乙方应对不力", "yi3 fang1 ying4 dui4 bu4 li4"}, Case{"落在他背上了", "luo4 zai4 ta1 bei4 shang4 le5"},
+    Case{"这家车行于去年成立", "zhe4 jia1 che1 hang2 yu2 qu4 nian2 cheng2 li4"}, Case{"拍卖行为", "pai1 mai4 xing2 wei2"},
+    Case{"被调到标准化办公室", "bei4 diao4 dao4 biao1 zhun3 hua4 ban4 gong1 shi4"},
+    Case{"这是什么种的狗", "zhe4 shi4 shen2 me5 zhong3 de5 gou3"}, Case{"酸性地种茶叶", "suan1 xing4 di4 zhong4 cha2 ye4"},
+    Case{"率岳家军", "shuai4 yue4 jia1 jun1"}, Case{"规定为残疾人提供便利", "gui1 ding4 wei4 can2 ji2 ren2 ti2 gong1 bian4 li4"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
     Case{"他中了彩票", "ta1 zhong4 le5 cai3 piao4"}, Case{"其中了解", "qi2 zhong1 liao3 jie3"},
     Case{"就差你了", "jiu4 cha4 ni3 le5"}, Case{"成绩差", "cheng2 ji4 cha4"},
     Case{"能量差小于", "neng2 liang4 cha1 xiao3 yu2"}, Case{"差别", "cha1 bie2"},
@@ -445,6 +451,7 @@ INSTANTIATE_TEST_SUITE_P(YiAndBu, SandhiTest, testing::Values(
     Case{"一步一步走", "yi2 bu4 yi2 bu4 zou3"}, Case{"一点一滴", "yi4 dian3 yi4 di1"},
     // 度一度 is "once" where the first 度 ends a word (温度一度超过), not a doubled verb.
     Case{"温度一度超过", "wen1 du4 yi2 du4 chao1 guo4"}, Case{"试一试", "shi4 yi5 shi4"},
+    Case{"我们来看一看", "wo3 men5 lai2 kan4 yi5 kan4"},
     Case{"一带一路", "yi2 dai4 yi2 lu4"}));
 
 // 一 said as a number keeps its tone where the sandhi would make it "a" or "as soon as"; the
