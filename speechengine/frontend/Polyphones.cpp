@@ -189,6 +189,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && prevIn(U"很太挺真最更多") && !nextIn(U"大高出成满")) return "chang2";
       if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见")) return "zhang3";
       if (c.alone && next == U'个' && IsOneOf(c.Next(2), U"子儿头")) return "zhang3";  // 长个子
+      if (c.alone && prev == U'外' && c.Previous(2) == U'国') return "zhang3";  // 两国外长: ministers
       if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
       return "chang2";
     case U'还':  // 还钱, 还你钱: to give back
@@ -312,6 +313,7 @@ std::string_view ContextRule(const Context& c) {
         return "tiao2";
       }
       if (next == U'结' && c.Next(2) == U'构') return "tiao2";  // 调结构
+      if (next == U'直' && c.Next(2) != U'升') return "tiao2";  // 调直座椅靠背
       return nextIn(U"节整和解控剂味制配皮教理试停侃戏料匀养适校") ? "tiao2" : "diao4";
     case U'地':  // 慢慢地走: the adverbial particle after an adverb or adjective
       if (c.alone && prev == U'多' && IsOneOf(c.Previous(2), U"更较越很太")) return "de5";  // 更多地了解
@@ -417,6 +419,7 @@ std::string_view ContextRule(const Context& c) {
                  : "sai4";
     case U'干':  // 衣服还没干, 太干了: dry (干活 and 干了三年 are work)
       if (c.alone && prevIn(U"肉鱼虾笋菜") && (next == U'\0' || nextIn(U"和、的"))) return "gan1";  // 牦牛肉干
+      if (c.alone && next == U'烧' && c.Next(2) != U'烤') return "gan1";  // 防干烧, 干烧鱼
       // (皮肤有点干, 比较干, 嘴唇发干)
       if (c.alone && (prevIn(U"太很挺晒吹烤风发") || (prev == U'点' && c.Previous(2) == U'有') ||
                       (prev == U'较' && c.Previous(2) == U'比') || (prev == U'常' && c.Previous(2) == U'非') ||
@@ -429,11 +432,12 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"尖聚簇月裘私心集拢竹锋蚁锦") || (IsNumeral(prev) && prev != U'一') ? "cuan2"
                                                                                         : "zan3";
     case U'盛':  // 盛一碗饭, 炒至凝固后盛出: to ladle (盛大, 茂盛 are sheng4)
+      if (c.alone && next == U'水' && BehindInClause(c, U"容器碗杯盆桶锅", 6)) return "cheng2";  // 容器盛水
       if (c.alone && next == U'一') return IsOneOf(c.Next(2), U"碗勺盆杯盘") ? "cheng2" : "sheng4";
       // 盛了一碗饭, 多盛点
       if (c.alone && next == U'了' && c.Next(2) == U'一' && IsOneOf(c.Next(3), U"碗勺盆杯盘")) return "cheng2";
       if (c.alone && nextIn(U"不得") && c.Next(2) == U'下') return "cheng2";  // 盛不下, 盛得下
-      return c.alone && nextIn(U"出饭汤碗满入进到在点") ? "cheng2" : "sheng4";
+      return c.alone && nextIn(U"出饭汤碗满入进到在点过") ? "cheng2" : "sheng4";
     case U'空':  // 空一行, 空两格: to leave blank (空二十年 stands empty)
       return c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"行格字位个") ? "kong4" : "kong1";
     case U'撒':  // 撒上一点盐, 撒点盐: to sprinkle (撒谎, 撒点娇, 把网撒进海里 are sa1)
@@ -454,7 +458,7 @@ std::string_view ContextRule(const Context& c) {
     case U'率':  // 率部, 率军, 率大军, 率残部: to lead
       if (c.alone && AheadInClause(c, kLedForces, 1, 1)) return "shuai4";
       if (c.alone && c.Next(2) == U'家' && c.Next(3) == U'军') return "shuai4";  // 率岳家军
-      return nextIn(U"部军兵众师领队舰") ? "shuai4" : "lv4";
+      return nextIn(U"部军兵众师领队舰团") ? "shuai4" : "lv4";
     case U'挨':  // 挨了打, 挨过饿: to suffer (挨着他坐: next to)
       // (慢慢挨过来: moving up close)
       return c.alone && nextIn(U"了过打骂揍饿冻批罚训宰") && !(next == U'过' && IsOneOf(c.Next(2), U"来去"))
@@ -488,6 +492,10 @@ std::string_view ContextRule(const Context& c) {
     case U'间':  // 晴间多云, 多云间晴: a forecast's "with spells of"
       return c.alone && prevIn(U"晴阴云雨雪") && nextIn(U"晴阴多少小中阵雨雪") ? "jian4"
                                                                                 : WrittenUsage(c.s[c.i]);
+    case U'和':  // 自动和面, 用厨师机和面: to knead (米饭和面条 joins)
+      return c.alone && next == U'面' && prevIn(U"动来用手先再始机会在要去") ? "huo2" : WrittenUsage(c.s[c.i]);
+    case U'宿':  // 一宿没睡, 住了两宿: nights (宿舍, 住宿 are su4; 西方七宿 the lunar mansions)
+      return c.alone && prevIn(U"一两半几") ? "xiu3" : WrittenUsage(c.s[c.i]);
     case U'缝':  // 缝好, 缝衣服, 缝在袖口: to sew (一条缝, 门缝 a gap)
       return c.alone && nextIn(U"好衣补上在于了着个到制扣被裤袜") && !prevIn(U"条道个丝的这那")
                  ? "feng2"
@@ -582,6 +590,11 @@ std::string_view ContextRule(const Context& c) {
       if (!IsCountedLine(c.s, c.i) || (!c.alone && c.wordStart)) return WrittenUsage(c.s[c.i]);
       if (prev != U'一') return "hang2";
       if (next == U'人' || (IsNumeral(next) && next != U'这' && next != U'那')) return "xing2";
+      {  // 第十一行, 第二十一行: an ordinal line
+        std::size_t k = c.i - 1;
+        while (k > 0 && IsNumeral(c.s[k - 1])) --k;
+        if (k > 0 && c.s[k - 1] == U'第') return "hang2";
+      }
       // (干一行爱一行: a trade)
       return c.nextTag == format::WordTag::kNoun || IsOneOf(c.Previous(2), U"第这那每空隔换干爱做")
                  ? "hang2"
@@ -748,6 +761,18 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"哄哄") return segment.start > 0 && IsOneOf(s[segment.start - 1], U"闹乱热嗡") ? "hong1" : "hong3";
   // 呛得直流眼泪: stung by a smell
   if (word == U"呛得" && k == 0 && s.substr(end, 6).find(U'泪') != std::u32string_view::npos) return "qiang4";
+  // 在报告中将…: will, in a document (not the rank)
+  if (word == U"中将" && k == 1 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"告明话件书章文望")) {
+    return "jiang1";
+  }
+  // 倾倒垃圾, 向河道倾倒: to dump (电暖器倾倒时 topples)
+  if (word == U"倾倒" && k == 1) {
+    const std::u32string_view ahead = s.substr(end, 6);
+    const bool waste = ahead.find_first_of(U"垃废污渣粪") != std::u32string_view::npos;
+    return waste || Behind(s, segment.start, 6).find(U'向') != std::u32string_view::npos ? "dao4" : "dao3";
+  }
+  // 朝阳站, 朝阳区, 朝阳公园: the district of Beijing (朝阳升起 is the morning sun)
+  if (word == U"朝阳" && k == 0 && end < s.size() && IsOneOf(s[end], U"站区门路医公市县街")) return "chao2";
   // 没收到, 没收工: not yet received, not yet done (没收财产 confiscates)
   if (word == U"没收" && k == 0 && end < s.size() && IsOneOf(s[end], U"到工拾好完起回下过齐全")) return "mei2";
   // 倒掉 pours away what 把 names or what is poured (把剩饭倒掉, 剩菜倒掉), else falls

@@ -532,6 +532,12 @@ void CorrectTerraWords(Sources& sources) {
       {"妄自菲薄", "wang4 zi4 fei3 bo2"}, {"柬埔寨王国政府", "jian3 pu3 zhai4 wang2 guo2 zheng4 fu3"},
       {"大黄", "da4 huang2"},   {"自大狂", "zi4 da4 kuang2"}, {"睡一觉", "shui4 yi1 jiao4"},
       {"一觉", "yi1 jiao4"},    {"种草", "zhong4 cao3"},
+      {"调峰", "tiao2 feng1"},  {"甩干", "shuai3 gan1"},  {"空位", "kong4 wei4"},
+      {"空座", "kong4 zuo4"},   {"角逐", "jue2 zhu2"},    {"乘务长", "cheng2 wu4 zhang3"},
+      {"六安", "lu4 an1"},      {"丽水", "li2 shui3"},    {"台州", "tai1 zhou1"},
+      {"监利", "jian4 li4"},    {"卖相", "mai4 xiang4"},  {"给排水", "ji3 pai2 shui3"},
+      {"济宁", "ji3 ning2"},    {"济源", "ji3 yuan2"},    {"济阳", "ji3 yang2"},
+      {"济水", "ji3 shui3"},    {"倾倒垃圾", "qing1 dao4 la1 ji1"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤

@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Standard, PolyphoneTest, testing::Values(
     Case{"合作伙伴", "he2 zuo4 huo3 ban4"}, Case{"和睦相处", "he2 mu4 xiang1 chu3"},
     Case{"信号处理", "xin4 hao4 chu3 li3"}, Case{"塞尔维亚", "sai4 er3 wei2 ya4"},
     Case{"正月初二", "zheng1 yue4 chu1 er4"}, Case{"亲密无间", "qin1 mi4 wu2 jian4"},
-    Case{"空挡", "kong1 dang3"}));
+    Case{"空挡", "kong1 dang3"}, Case{"六安", "lu4 an1"}, Case{"丽水", "li2 shui3"}, Case{"台州", "tai1 zhou1"},
+    Case{"调峰", "tiao2 feng1"}, Case{"甩干", "shuai3 gan1"}, Case{"角逐", "jue2 zhu2"},
+    Case{"乘务长", "cheng2 wu4 zhang3"}, Case{"给排水", "ji3 pai2 shui3"}));
 
 // Words the reading table lacks take the readings of the table words where Jieba would split
 // them, not of a table word that straddles two of them (观主, 的是).
@@ -184,7 +186,18 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"这家车行于去年成立", "zhe4 jia1 che1 hang2 yu2 qu4 nian2 cheng2 li4"}, Case{"拍卖行为", "pai1 mai4 xing2 wei2"},
     Case{"被调到标准化办公室", "bei4 diao4 dao4 biao1 zhun3 hua4 ban4 gong1 shi4"},
     Case{"这是什么种的狗", "zhe4 shi4 shen2 me5 zhong3 de5 gou3"}, Case{"酸性地种茶叶", "suan1 xing4 di4 zhong4 cha2 ye4"},
-    Case{"率岳家军", "shuai4 yue4 jia1 jun1"}, Case{"规定为残疾人提供便利", "gui1 ding4 wei4 can2 ji2 ren2 ti2 gong1 bian4 li4"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
+    Case{"率岳家军", "shuai4 yue4 jia1 jun1"}, Case{"外长率团出席", "wai4 zhang3 shuai4 tuan2 chu1 xi2"},
+    // News, travel, manuals and energy.
+    Case{"两国外长表示", "liang3 guo2 wai4 zhang3 biao3 shi4"}, Case{"国外长期", "guo2 wai4 chang2 qi1"},
+    Case{"在报告中将问题归结为", "zai4 bao4 gao4 zhong1 jiang1 wen4 ti2 gui1 jie2 wei2"},
+    Case{"少将和中将", "shao4 jiang4 he2 zhong1 jiang4"},
+    Case{"向河道倾倒垃圾", "xiang4 he2 dao4 qing1 dao4 la1 ji1"}, Case{"电暖器倾倒时", "dian4 nuan3 qi4 qing1 dao3 shi2"},
+    Case{"请到朝阳站乘车", "qing3 dao4 chao2 yang2 zhan4 cheng2 che1"}, Case{"朝阳升起", "zhao1 yang2 sheng1 qi3"},
+    Case{"用容器盛水", "yong4 rong2 qi4 cheng2 shui3"}, Case{"自动和面", "zi4 dong4 huo2 mian4"},
+    Case{"米饭和面条", "mi3 fan4 he2 mian4 tiao2"}, Case{"防干烧", "fang2 gan1 shao1"},
+    Case{"昨晚一宿没睡", "zuo2 wan3 yi1 xiu3 mei2 shui4"}, Case{"住了两宿", "zhu4 le5 liang3 xiu3"},
+    Case{"请调直座椅靠背", "qing3 tiao2 zhi2 zuo4 yi3 kao4 bei4"}, Case{"调直升机", "diao4 zhi2 sheng1 ji1"},
+    Case{"请填写第十一行", "qing3 tian2 xie3 di4 shi2 yi1 hang2"}, Case{"途经济宁", "tu2 jing1 ji3 ning2"}, Case{"规定为残疾人提供便利", "gui1 ding4 wei4 can2 ji2 ren2 ti2 gong1 bian4 li4"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
     Case{"他中了彩票", "ta1 zhong4 le5 cai3 piao4"}, Case{"其中了解", "qi2 zhong1 liao3 jie3"},
     Case{"就差你了", "jiu4 cha4 ni3 le5"}, Case{"成绩差", "cheng2 ji4 cha4"},
     Case{"能量差小于", "neng2 liang4 cha1 xiao3 yu2"}, Case{"差别", "cha1 bie2"},
