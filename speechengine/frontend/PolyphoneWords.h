@@ -94,4 +94,9 @@ inline constexpr std::u32string_view kStungEyes[] = {U"眼泪", U"流泪", U"睁
 inline constexpr std::u32string_view kPayables[] = {U"账", U"款", U"利息", U"票据", U"职工薪酬",
                                                     U"股利", U"债券", U"税费"};
 
+// 削 (xiao1, "to pare") a little before what is pared: 削个苹果, 削了皮.
+inline constexpr std::u32string_view kPared[] = {U"苹果", U"梨", U"皮", U"铅笔", U"土豆", U"萝卜"};
+// 卡 (qia3, "stuck") in the throat: 卡在喉咙里, 卡在嗓子眼.
+inline constexpr std::u32string_view kThroat[] = {U"喉", U"嗓", U"咽", U"脖", U"食道"};
+
 }  // namespace velarn::frontend::polyphone_words

@@ -365,6 +365,11 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总都"))) {
         return "dei3";
       }
+      // 这件事得好好商量: must (日子过得好好的 is how it went)
+      if (c.alone && next == U'好' && c.Next(2) == U'好' &&
+          (c.previousTag == format::WordTag::kNoun || c.previousTag == format::WordTag::kPronoun)) {
+        return "dei3";
+      }
       // ，得找个搬家公司: must, opening a clause before what has to be done
       if (c.alone && prev == U'\0' && nextIn(U"找去买换请等赶想花先再把让做交")) {
         return "dei3";
@@ -547,7 +552,13 @@ std::string_view ContextRule(const Context& c) {
     case U'薄':  // 纸很薄, 薄薄的: thin, said of a thing (薄弱, 单薄 and the surname are bo2)
       return c.alone && (prevIn(U"很太更越较真好最挺么多得点偏") || nextIn(U"的了薄得些")) ? "bao2" : "bo2";
     case U'削':  // 削苹果, 削铅笔: to pare (削弱, 削减, 削去官职 are xue1)
-      return c.alone && nextIn(U"皮苹梨铅土") ? "xiao1" : "xue1";
+      // (削个苹果, 削了皮)
+      return c.alone && (nextIn(U"皮苹梨铅土") || (nextIn(U"个了一完好") && AheadInClause(c, kPared, 2, 3)))
+                 ? "xiao1"
+                 : "xue1";
+    case U'卡':  // 鱼刺卡在喉咙里: stuck (程序卡在启动界面 lags, ka3)
+      return c.alone && (prevIn(U"刺") || (next == U'在' && AheadInClause(c, kThroat, 2, 3))) ? "qia3"
+                                                                                           : WrittenUsage(c.s[c.i]);
     case U'屏':  // 屏住呼吸: to hold (the breath)
       return nextIn(U"住息气") ? "bing3" : "ping2";
     case U'系':  // 系鞋带, 系好安全带: to tie
@@ -627,6 +638,7 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && nextIn(U"孩他她我你宝人小好睡") ? "hong3" : WrittenUsage(c.s[c.i]);
     case U'当':  // 把键盘当床睡, 把他当朋友: to take for
       // (把女儿嫁到他家来当媳妇 is to become)
+      if (c.alone && prev == U'去' && next == U'了' && c.Next(2) == U'\0') return "dang4";  // 拿去当了: pawned
       return c.alone && BehindInClause(c, U"把将", 6) && !nextIn(U"时天年初中") && !prevIn(U"来去")
                  ? "dang4"
                  : WrittenUsage(c.s[c.i]);
@@ -687,7 +699,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"大夫") {
     const std::size_t start = segment.start;
     // 大夫的地位仅次于诸侯, 大夫可以世袭, 成为官职的名称: a court after it
-    constexpr std::u32string_view kCourt = U"国君诸侯朝卿古袭官齐楚晋秦鲁燕魏韩越郑卫";
+    constexpr std::u32string_view kCourt = U"国君诸侯朝卿古袭官齐楚晋秦鲁燕魏韩越郑卫秋周";
     if (start == 0) {
       return s.substr(end).find_first_of(kCourt) != std::u32string_view::npos ? (k == 0 ? "da4" : "fu1")
                                                                               : std::string_view();
@@ -761,6 +773,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"哄哄") return segment.start > 0 && IsOneOf(s[segment.start - 1], U"闹乱热嗡") ? "hong1" : "hong3";
   // 呛得直流眼泪: stung by a smell
   if (word == U"呛得" && k == 0 && s.substr(end, 6).find(U'泪') != std::u32string_view::npos) return "qiang4";
+  // 他出家当了和尚: became (a split the word list makes of 出家 and 当)
+  if (word == U"家当" && k == 1 && segment.start > 0 && s[segment.start - 1] == U'出' && end < s.size() &&
+      s[end] == U'了') {
+    return "dang1";
+  }
   // 在报告中将…: will, in a document (not the rank)
   if (word == U"中将" && k == 1 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"告明话件书章文望")) {
     return "jiang1";
