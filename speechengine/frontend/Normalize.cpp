@@ -37,6 +37,14 @@ char32_t Fold(char32_t c) {
   }
 }
 
+// Roman numerals of their own code points (Ⅲ级, Ⅱ类, ⅳ) as the numbers they are; 0 for any
+// other character.
+int RomanNumeral(char32_t c) {
+  if (c >= U'\u2160' && c <= U'\u216B') return static_cast<int>(c - U'\u2160') + 1;
+  if (c >= U'\u2170' && c <= U'\u217B') return static_cast<int>(c - U'\u2170') + 1;
+  return 0;
+}
+
 }  // namespace
 
 Normalizer::Normalizer(std::string_view utf8) : original_(DecodeUtf8(utf8)) {
@@ -68,6 +76,15 @@ std::size_t Normalizer::Step(std::size_t i) {
     if (!IsHan(Before(i)) && !IsDigit(Before(i)) && IsHan(At(i + 1)) &&
         U"和或与及的等至到号式题步条款项中得、"sv.find(At(i + 1)) == std::u32string_view::npos) {
       Emit("、");
+    }
+    return i + 1;
+  }
+  // Ⅲ级应急响应 三级, 水质为Ⅱ类 二类, and a span of classes, Ⅰ-Ⅲ类 一到三类.
+  if (const int roman = RomanNumeral(c)) {
+    Emit(Cardinal(std::to_string(roman)));
+    if ((At(i + 1) == U'-' || At(i + 1) == U'~') && RomanNumeral(At(i + 2)) != 0) {
+      Emit("到");
+      return i + 2;
     }
     return i + 1;
   }
@@ -108,7 +125,9 @@ std::size_t Normalizer::Step(std::size_t i) {
       return i + 1;
     }
     if (EndsWithAny(i, kDesignations)) return NumberAt(i + 1, false);
-    if (!IsLetter(before) && before != U'.' && before != U')' && before != U'-') {
+    // (Ⅱ-2 is a numbered part, no negative number)
+    if (!IsLetter(before) && before != U'.' && before != U')' && before != U'-' &&
+        RomanNumeral(before) == 0) {
       return NumberAt(i + 1, true);
     }
   }

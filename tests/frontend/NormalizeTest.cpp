@@ -38,6 +38,10 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"22个", "二十二个"},
     Case{"2号楼", "二号楼"},
     Case{"2月", "二月"},
+    // Roman numerals name a grade or a class, never a count: 二级, not 两级.
+    Case{"全市启动Ⅲ级应急响应", "全市启动三级应急响应"}, Case{"水质为Ⅱ类", "水质为二类"},
+    Case{"第Ⅱ卷", "第二卷"}, Case{"Ⅻ号", "十二号"}, Case{"ⅳ级", "四级"},
+    Case{"Ⅰ-Ⅲ类水质", "一到三类水质"}, Case{"Ⅱ～Ⅲ级", "二到三级"}, Case{"Ⅱ-2", "二-二"},
     Case{"第2个", "第二个"},
     Case{"第21名", "第二十一名"},
     Case{"第1、2名", "第一、二名"},
