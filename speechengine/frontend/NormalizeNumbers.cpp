@@ -221,10 +221,19 @@ const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t&
   // (the x of 20x30cm is a times sign; sin30° has its degrees).
   const char32_t before = Before(number.begin);
   // (2h10min: the letters before are a unit of their own number)
-  std::size_t letters = number.begin;
-  while (letters > 0 && IsLetter(view_[letters - 1])) --letters;
+  const auto letters_before = [&](std::size_t k) {
+    while (k > 0 && IsLetter(view_[k - 1])) --k;
+    return k;
+  };
+  const std::size_t letters = letters_before(number.begin);
   const bool after_unit = letters < number.begin && letters > 0 && IsDigit(view_[letters - 1]);
-  const bool model = number.end > number.begin && IsLetter(before) && !after_unit &&
+  // A model's letters before a dash, too: the GW of the air conditioner KFR-35GW is no
+  // gigawatt (in 198V-242V the letters are the unit of a number, in CD-2s a game's stat).
+  const std::size_t dash = number.begin - 1;
+  const bool dashed_model = before == U'-' && IsLetter(Before(dash)) &&
+                            !IsDigit(Before(letters_before(dash))) && !StatBefore(dash);
+  const bool model = number.end > number.begin &&
+                     ((IsLetter(before) && !after_unit) || dashed_model) &&
                      !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)));
   if (At(i) == U' ') ++i;  // 5 kg
   for (const Unit& unit : kUnits) {
@@ -679,7 +688,10 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
         denominator != nullptr && (denominator->text == U"h" || denominator->text == U"min" ||
                                    denominator->text == U"s" || denominator->text == U"ml" ||
                                    denominator->text == U"mL" || denominator->text == U"L");
-    if (!round && !per_time_or_volume) return std::nullopt;
+    // 50MW/100MWh: a storage plant's power and the energy it holds, two values
+    const bool power_and_energy = unit_text.ends_with(U"W") && denominator != nullptr &&
+                                  denominator->text.ends_with(U"Wh");
+    if ((!round && !per_time_or_volume) || power_and_energy) return std::nullopt;
   }
   std::size_t end = 0;
   const Unit* per = UnitAt(i + 1, Number{}, end);

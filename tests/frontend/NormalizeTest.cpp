@@ -286,6 +286,16 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"30s", "三十秒"},
     Case{"5min", "五分钟"},
     Case{"2h", "两小时"},
+    // Power and energy, and the units of the grid.
+    Case{"新增光伏装机102.48GW", "新增光伏装机一百零二点四八吉瓦"}, Case{"单机容量6.25MW", "单机容量六点二五兆瓦"},
+    Case{"储能规模为200MWh", "储能规模为两百兆瓦时"}, Case{"发电量1.2GWh", "发电量一点二吉瓦时"},
+    Case{"用电量9.2TWh", "用电量九点二太瓦时"}, Case{"额定能量74Wh", "额定能量七十四瓦时"},
+    Case{"能量密度为180Wh/kg", "能量密度为一百八十瓦时每千克"}, Case{"电压等级为±800kV", "电压等级为正负八百千伏"},
+    Case{"额定容量为400MVA", "额定容量为四百兆伏安"}, Case{"630kVA变压器", "六百三十千伏安变压器"},
+    Case{"吸力4000Pa", "吸力四千帕"}, Case{"工作压力为0.6MPa", "工作压力为零点六兆帕"},
+    // A storage plant's power and its energy are two values, not a rate.
+    Case{"200MW/400MWh的储能系统", "两百兆瓦/四百兆瓦时的储能系统"}, Case{"50MW/100MWh", "五十兆瓦/一百兆瓦时"},
+    Case{"Wh", "Wh"}, Case{"5Pay", "五Pay"}, Case{"空调型号KFR-35GW", "空调型号KFR-三十五GW"},
     Case{"16GB", "十六吉字节"},
     Case{"512MB", "五百一十二兆字节"},
     Case{"64KB", "六十四千字节"},
