@@ -88,6 +88,19 @@ std::size_t Normalizer::Step(std::size_t i) {
     }
     return i + 1;
   }
+  // CO₂ CO二 (not CO, another gas), C₆H₁₂O₆, PM₂.₅: the subscripts of a formula as numbers.
+  if (SubscriptDigit(c) != 0) {
+    std::string digits;
+    std::size_t end = i;
+    for (; SubscriptDigit(At(end)) != 0; ++end) digits += SubscriptDigit(At(end));
+    std::string fraction;
+    if (At(end) == U'.' && SubscriptDigit(At(end + 1)) != 0) {
+      for (++end; SubscriptDigit(At(end)) != 0; ++end) fraction += SubscriptDigit(At(end));
+    }
+    Emit(fraction.empty() ? Cardinal(digits) : Decimal(digits, fraction));
+    if (DigitAt(end)) Emit(" ");  // log₂8: the base and the number apart
+    return end;
+  }
   // 39°54′30″: minutes and seconds of an angle.
   if ((c == U'\u2032' || c == U'\u2033') && IsDigit(Before(i))) {
     Emit(c == U'\u2032' ? "分" : "秒");
@@ -125,9 +138,9 @@ std::size_t Normalizer::Step(std::size_t i) {
       return i + 1;
     }
     if (EndsWithAny(i, kDesignations)) return NumberAt(i + 1, false);
-    // (Ⅱ-2 is a numbered part, no negative number)
+    // (Ⅱ-2 is a numbered part and O₃-8h the ozone's eight-hour value, no negative numbers)
     if (!IsLetter(before) && before != U'.' && before != U')' && before != U'-' &&
-        RomanNumeral(before) == 0) {
+        RomanNumeral(before) == 0 && SubscriptDigit(before) == 0) {
       return NumberAt(i + 1, true);
     }
   }

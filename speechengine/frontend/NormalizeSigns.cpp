@@ -26,6 +26,10 @@ char SuperscriptDigit(char32_t c) {
   }
 }
 
+char SubscriptDigit(char32_t c) {
+  return c >= U'\u2080' && c <= U'\u2089' ? static_cast<char>('0' + (c - U'\u2080')) : 0;
+}
+
 namespace {
 
 // 的平方, 的立方, 的N次方: a power said after its base.
@@ -181,7 +185,9 @@ bool Normalizer::InFormulaBrackets(std::size_t i) const {
 bool Normalizer::OperandBefore(std::size_t i) const {
   while (i > 0 && view_[i - 1] == U' ') --i;
   const char32_t c = Before(i);
-  if (IsDigit(c) || c == U'%' || c == U')' || SuperscriptDigit(c) != 0) return true;
+  if (IsDigit(c) || c == U'%' || c == U')' || SuperscriptDigit(c) != 0 || SubscriptDigit(c) != 0) {
+    return true;
+  }
   return IsLetter(c) && !IsLetter(Before(i - 1));
 }
 
@@ -204,8 +210,10 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
                                [&](const Operator& o) { return o.symbol == view_[i]; });
   if (op == kOperators.end()) return std::nullopt;
   const bool digit_after = IsDigit(NextSolid(i + 1));
+  // (2H₂+O₂: a subscript ends an operand, x₁+x₂ too)
   const bool digit_before = IsDigit(PreviousSolid(i)) || PreviousSolid(i) == U'%' ||
-                            SuperscriptDigit(PreviousSolid(i)) != 0;
+                            SuperscriptDigit(PreviousSolid(i)) != 0 ||
+                            SubscriptDigit(PreviousSolid(i)) != 0;
   bool read = false;
   switch (op->symbol) {
     case U'±':  // ±0.5 正负零点五

@@ -32,6 +32,8 @@ inline bool IsRecentYear(std::string_view digits) {
 const normalize_words::Currency* CurrencyBySign(char32_t c);
 // Superscript digits (x², 10⁸) as the digits they raise to; 0 for any other character.
 char SuperscriptDigit(char32_t c);
+// Subscript digits (CO₂, x₁) as the digits they are; 0 for any other character.
+char SubscriptDigit(char32_t c);
 
 // A number as written: digits with thousands separators, a decimal fraction.
 struct Number {

@@ -41,6 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     // Roman numerals name a grade or a class, never a count: 二级, not 两级.
     Case{"全市启动Ⅲ级应急响应", "全市启动三级应急响应"}, Case{"水质为Ⅱ类", "水质为二类"},
     Case{"第Ⅱ卷", "第二卷"}, Case{"Ⅻ号", "十二号"}, Case{"ⅳ级", "四级"},
+    // Subscripts of a chemical formula; the dash after one is no minus sign.
+    Case{"CO₂排放量", "CO二排放量"}, Case{"SO₂和NOx", "SO二和NOx"}, Case{"C₆H₁₂O₆", "C六H十二O六"},
+    Case{"O₃-8h浓度", "O三-八小时浓度"}, Case{"PM₂.₅", "PM二点五"}, Case{"CO2", "CO二"},
+    Case{"2H₂+O₂=2H₂O", "二H二加O二等于二H二O"}, Case{"log₂8=3", "log二 八等于三"},
     Case{"Ⅰ-Ⅲ类水质", "一到三类水质"}, Case{"Ⅱ～Ⅲ级", "二到三级"}, Case{"Ⅱ-2", "二-二"},
     Case{"第2个", "第二个"},
     Case{"第21名", "第二十一名"},
