@@ -124,6 +124,15 @@ std::size_t Normalizer::Step(std::size_t i) {
       Emit(IsArithmetic(i) ? "减" : "到");
       return i + 1;
     }
+    // 198V-242V, 1000W-2000W: a range between values with the same Latin unit.
+    if (const Unit* unit = UnitBefore(i); unit != nullptr && IsLetter(before)) {
+      const Number second = ParseNumber(i + 1);
+      std::size_t end = 0;
+      if (UnitAt(second.end, second, end) == unit) {
+        Emit("到");
+        return i + 1;
+      }
+    }
     // x²-4x+3, ax-4=0: a subtraction after a power or the variables of a formula (not after
     // a word: COVID-19=新冠).
     const bool variables =
@@ -223,6 +232,23 @@ Number Normalizer::ParseNumber(std::size_t i) const {
   }
   number.end = end;
   return number;
+}
+
+const Unit* Normalizer::UnitBefore(std::size_t i) const {
+  constexpr std::size_t kLongestUnit = 6;
+  std::size_t unit_begin = i;
+  while (unit_begin > 0 && i - unit_begin < kLongestUnit && !IsDigit(view_[unit_begin - 1]) &&
+         view_[unit_begin - 1] != U' ') {
+    --unit_begin;
+  }
+  if (unit_begin == i || unit_begin == 0 || !IsDigit(view_[unit_begin - 1])) return nullptr;
+  std::size_t begin = unit_begin;
+  while (begin > 0 && (IsDigit(view_[begin - 1]) || view_[begin - 1] == U'.')) --begin;
+  while (!DigitAt(begin)) ++begin;
+  const Number number = ParseNumber(begin);
+  std::size_t end = 0;
+  const Unit* unit = UnitAt(number.end, number, end);
+  return end == i ? unit : nullptr;
 }
 
 std::size_t Normalizer::SkipFillersBack(std::size_t i) const {

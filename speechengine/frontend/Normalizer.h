@@ -112,6 +112,8 @@ class Normalizer {
                        std::size_t& end) const;
   const normalize_words::Unit* UnitAt(std::size_t i, const Number& number,
                                       std::size_t& end) const;
+  // The unit of a number that ends at `i` with it (the V of 198V-242V), or null.
+  const normalize_words::Unit* UnitBefore(std::size_t i) const;
   bool IsCounted(const Number& number) const;
   // 第1、2名: a number in a list after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;

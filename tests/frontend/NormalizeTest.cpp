@@ -231,7 +231,11 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"以89-143㎡的户型为主", "以八十九到一百四十三平方米的户型为主"}, Case{"以2-1获胜", "以二比一获胜"},
     Case{"扭矩在1500-4000转时", "扭矩在一千五百到四千转时"},
     Case{"明天-8~-1℃", "明天零下八到零下一摄氏度"}, Case{"-5%~-3%", "负百分之五到负百分之三"},
-    Case{"5-3=2", "五减三等于二"}));
+    Case{"5-3=2", "五减三等于二"},
+    // Both ends with a Latin unit; a dash between different units is no range.
+    Case{"电压应在198V-242V之间", "电压应在一百九十八伏到两百四十二伏之间"},
+    Case{"功率范围1000W-2000W", "功率范围一千瓦到两千瓦"}, Case{"1.5kg-2kg", "一点五千克到两千克"},
+    Case{"5V-2A", "五伏-二A"}));
 
 INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
     Case{"¥13.5", "十三点五元"},
