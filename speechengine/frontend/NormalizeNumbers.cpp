@@ -64,6 +64,15 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit(DigitByDigit(denominator.integer));
       return denominator.end;
     }
+    // MU5101/5102, G101/102次: a flight or a train and the one back, each a code as
+    // MU5101/MU5102 is.
+    if (whole && IsLetter(Before(i)) && first.integer.size() >= 3 &&
+        denominator.integer.size() == first.integer.size()) {
+      Emit(DigitByDigit(first.integer));
+      EmitOriginal(after);
+      Emit(DigitByDigit(denominator.integer));
+      return denominator.end;
+    }
     // 120/80mmHg and 血压90/60 are two readings, not a fraction (3/4kg is).
     std::size_t unit_end = 0;
     const bool unit = first.integer.size() >= 2 && denominator.integer.size() >= 2 &&

@@ -394,7 +394,10 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"example.com:443", "example.com:四四三"}, Case{"ID:1024", "ID:一零二四"},
     Case{"规格为2ml:10mg", "规格为两毫升:十毫克"}, Case{"Vol:10", "Vol:十"}, Case{"PM2.5:35", "PM二点五:三十五"},
     Case{"拨打了120后", "拨打了一二零后"}, Case{"那个房间是1408号", "那个房间是一四零八号"},
-    Case{"以3比2胜", "以三比二胜"}, Case{"限行尾号：4/9", "限行尾号：四和九"}, Case{"用2分法查找", "用二分法查找"}));
+    Case{"以3比2胜", "以三比二胜"}, Case{"限行尾号：4/9", "限行尾号：四和九"}, Case{"用2分法查找", "用二分法查找"},
+    // A flight or a train there and back, the second without its letters.
+    Case{"MU5101/5102航班", "MU五一零一/五一零二航班"}, Case{"G101/102次列车", "G一零一/一零二次列车"},
+    Case{"MU5101/MU5102", "MU五一零一/MU五一零二"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3+5=8", "三加五等于八"},
