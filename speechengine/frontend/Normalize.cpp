@@ -113,6 +113,7 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit(IsDigit(Before(i)) ? "到" : "负");
     return i + 1;
   }
+  if (const auto end = TryWordFormula(i)) return *end;
   if (c == U'-' && DigitAt(i + 1)) {
     const char32_t before = Before(i);
     // 10%-20% and 20℃-25℃ too, and a number with its word: 9月1日—9月3日, 8点-10点, 3个-5个

@@ -193,6 +193,11 @@ class Normalizer {
   bool OperandBefore(std::size_t i) const;
   bool OperandAfter(std::size_t i) const;
   std::optional<std::size_t> TryOperator(std::size_t i);
+  // Whether the clause around `i` is a formula of words, an equals sign between two of them:
+  // 应纳税额=应纳税所得额×适用税率-速算扣除数.
+  bool InWordFormula(std::size_t i) const;
+  // The signs of a formula of words, said between its words: 等于, 乘, 减.
+  std::optional<std::size_t> TryWordFormula(std::size_t i);
   // x², 10^8, 10⁻³, √2: powers and roots beside a number or a lone letter.
   std::optional<std::size_t> TryPower(std::size_t i);
   // An e-mail address stays as written, its digits included: 123@qq.com.

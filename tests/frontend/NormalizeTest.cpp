@@ -441,6 +441,11 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"营收同比+12%，净利润同比-5.6%", "营收同比增长百分之十二，净利润同比负百分之五点六"},
     Case{"今日收益-68元", "今日收益负六十八元"}, Case{"北京-上海", "北京-上海"},
     Case{"(攻击力-防御力)×(1+暴伤加成)", "(攻击力减防御力)乘(一加暴伤加成)"},
+    // A formula of words: its signs are said where an equals sign stands between two words.
+    Case{"应纳税额=应纳税所得额×适用税率-速算扣除数", "应纳税额等于应纳税所得额乘适用税率减速算扣除数"},
+    Case{"利润 = 收入 - 成本", "利润 等于 收入 减 成本"},
+    Case{"应纳税额=收入×3%-500，北京-上海", "应纳税额等于收入乘百分之三减五百，北京-上海"},
+    Case{"数量×单价", "数量×单价"}, Case{"北京-上海=1200公里", "北京-上海等于一千二百公里"},
     Case{"ax-4=0", "ax减四等于零"}, Case{"COVID-19=新冠", "COVID-十九等于新冠"}, Case{"√2≈1.414", "根号二约等于一点四一四"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
