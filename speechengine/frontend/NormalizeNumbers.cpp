@@ -144,11 +144,19 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const bool amounts =
         (unit != nullptr || IsCounted(second) || IsMoney(second) || Follows(second.end, U"转")) &&
         At(second.end) != U'年';
+    // AQI在151-200之间, 指数201-300: a span of values, from the lower to the higher (not two
+    // recent years).
+    const bool bounds = first.integer.front() != '0' && second.integer.front() != '0' &&
+                        first.integer.size() <= second.integer.size() &&
+                        std::stoll(first.integer) < std::stoll(second.integer) &&
+                        !(first.integer.size() == 4 && IsRecentYear(first.integer)) &&
+                        (Follows(second.end, U"之间") || EndsWithAny(SkipFillersBack(i), kIndexNames));
     const bool code = !negative && !years && At(after) == U'-' && first.fraction.empty() &&
                       second.fraction.empty() && !first.grouped && !second.grouped &&
                       ((first.integer.size() > 1 && first.integer.front() == '0') ||
                        (IsLetter(Before(i)) && second.integer.size() >= 3) ||  // i7-13700K
-                       (first.integer.size() >= 3 && second.integer.size() >= 3 && !amounts) ||
+                       (first.integer.size() >= 3 && second.integer.size() >= 3 && !amounts &&
+                        !bounds) ||
                        (At(second.end) == U'-' && DigitAt(second.end + 1)));
     if (code) {
       std::size_t groups = 1;

@@ -107,6 +107,9 @@ inline constexpr std::array kExchanges = {U"SH"sv, U"SZ"sv, U"BJ"sv, U"HK"sv, U"
 inline constexpr std::array kRooms = {U"室"sv,   U"房间"sv, U"号房"sv, U"会议室"sv, U"教室"sv,
                                U"办公室"sv, U"病房"sv, U"宿舍"sv, U"寝室"sv, U"实验室"sv};
 
+// Names of an index before a span of its values, 151-200 一百五十一到两百, not two codes.
+inline constexpr std::array kIndexNames = {U"AQI"sv, U"指数"sv};
+
 // Words after the second of two years that make them a span of years.
 inline constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U"年度"sv, U"财年"sv};
 
