@@ -37,6 +37,14 @@ char32_t Fold(char32_t c) {
   }
 }
 
+// Roman numerals of their own code points (Ⅲ级, Ⅱ类, ⅳ) as the numbers they are; 0 for any
+// other character.
+int RomanNumeral(char32_t c) {
+  if (c >= U'\u2160' && c <= U'\u216B') return static_cast<int>(c - U'\u2160') + 1;
+  if (c >= U'\u2170' && c <= U'\u217B') return static_cast<int>(c - U'\u2170') + 1;
+  return 0;
+}
+
 }  // namespace
 
 Normalizer::Normalizer(std::string_view utf8) : original_(DecodeUtf8(utf8)) {
@@ -71,6 +79,28 @@ std::size_t Normalizer::Step(std::size_t i) {
     }
     return i + 1;
   }
+  // Ⅲ级应急响应 三级, 水质为Ⅱ类 二类, and a span of classes, Ⅰ-Ⅲ类 一到三类.
+  if (const int roman = RomanNumeral(c)) {
+    Emit(Cardinal(std::to_string(roman)));
+    if ((At(i + 1) == U'-' || At(i + 1) == U'~') && RomanNumeral(At(i + 2)) != 0) {
+      Emit("到");
+      return i + 2;
+    }
+    return i + 1;
+  }
+  // CO₂ CO二 (not CO, another gas), C₆H₁₂O₆, PM₂.₅: the subscripts of a formula as numbers.
+  if (SubscriptDigit(c) != 0) {
+    std::string digits;
+    std::size_t end = i;
+    for (; SubscriptDigit(At(end)) != 0; ++end) digits += SubscriptDigit(At(end));
+    std::string fraction;
+    if (At(end) == U'.' && SubscriptDigit(At(end + 1)) != 0) {
+      for (++end; SubscriptDigit(At(end)) != 0; ++end) fraction += SubscriptDigit(At(end));
+    }
+    Emit(fraction.empty() ? Cardinal(digits) : Decimal(digits, fraction));
+    if (DigitAt(end)) Emit(" ");  // log₂8: the base and the number apart
+    return end;
+  }
   // 39°54′30″: minutes and seconds of an angle.
   if ((c == U'\u2032' || c == U'\u2033') && IsDigit(Before(i))) {
     Emit(c == U'\u2032' ? "分" : "秒");
@@ -83,6 +113,7 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit(IsDigit(Before(i)) ? "到" : "负");
     return i + 1;
   }
+  if (const auto end = TryWordFormula(i)) return *end;
   if (c == U'-' && DigitAt(i + 1)) {
     const char32_t before = Before(i);
     // 10%-20% and 20℃-25℃ too, and a number with its word: 9月1日—9月3日, 8点-10点, 3个-5个
@@ -93,6 +124,15 @@ std::size_t Normalizer::Step(std::size_t i) {
     if (IsDigit(before) || before == U'%' || before == U'‰' || counted) {
       Emit(IsArithmetic(i) ? "减" : "到");
       return i + 1;
+    }
+    // 198V-242V, 1000W-2000W: a range between values with the same Latin unit.
+    if (const Unit* unit = UnitBefore(i); unit != nullptr && IsLetter(before)) {
+      const Number second = ParseNumber(i + 1);
+      std::size_t end = 0;
+      if (UnitAt(second.end, second, end) == unit) {
+        Emit("到");
+        return i + 1;
+      }
     }
     // x²-4x+3, ax-4=0: a subtraction after a power or the variables of a formula (not after
     // a word: COVID-19=新冠).
@@ -108,7 +148,9 @@ std::size_t Normalizer::Step(std::size_t i) {
       return i + 1;
     }
     if (EndsWithAny(i, kDesignations)) return NumberAt(i + 1, false);
-    if (!IsLetter(before) && before != U'.' && before != U')' && before != U'-') {
+    // (Ⅱ-2 is a numbered part and O₃-8h the ozone's eight-hour value, no negative numbers)
+    if (!IsLetter(before) && before != U'.' && before != U')' && before != U'-' &&
+        RomanNumeral(before) == 0 && SubscriptDigit(before) == 0) {
       return NumberAt(i + 1, true);
     }
   }
@@ -191,6 +233,23 @@ Number Normalizer::ParseNumber(std::size_t i) const {
   }
   number.end = end;
   return number;
+}
+
+const Unit* Normalizer::UnitBefore(std::size_t i) const {
+  constexpr std::size_t kLongestUnit = 6;
+  std::size_t unit_begin = i;
+  while (unit_begin > 0 && i - unit_begin < kLongestUnit && !IsDigit(view_[unit_begin - 1]) &&
+         view_[unit_begin - 1] != U' ') {
+    --unit_begin;
+  }
+  if (unit_begin == i || unit_begin == 0 || !IsDigit(view_[unit_begin - 1])) return nullptr;
+  std::size_t begin = unit_begin;
+  while (begin > 0 && (IsDigit(view_[begin - 1]) || view_[begin - 1] == U'.')) --begin;
+  while (!DigitAt(begin)) ++begin;
+  const Number number = ParseNumber(begin);
+  std::size_t end = 0;
+  const Unit* unit = UnitAt(number.end, number, end);
+  return end == i ? unit : nullptr;
 }
 
 std::size_t Normalizer::SkipFillersBack(std::size_t i) const {

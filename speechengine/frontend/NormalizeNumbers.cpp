@@ -64,6 +64,15 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit(DigitByDigit(denominator.integer));
       return denominator.end;
     }
+    // MU5101/5102, G101/102次: a flight or a train and the one back, each a code as
+    // MU5101/MU5102 is.
+    if (whole && IsLetter(Before(i)) && first.integer.size() >= 3 &&
+        denominator.integer.size() == first.integer.size()) {
+      Emit(DigitByDigit(first.integer));
+      EmitOriginal(after);
+      Emit(DigitByDigit(denominator.integer));
+      return denominator.end;
+    }
     // 120/80mmHg and 血压90/60 are two readings, not a fraction (3/4kg is).
     std::size_t unit_end = 0;
     const bool unit = first.integer.size() >= 2 && denominator.integer.size() >= 2 &&
@@ -135,11 +144,19 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const bool amounts =
         (unit != nullptr || IsCounted(second) || IsMoney(second) || Follows(second.end, U"转")) &&
         At(second.end) != U'年';
+    // AQI在151-200之间, 指数201-300: a span of values, from the lower to the higher (not two
+    // recent years).
+    const bool bounds = first.integer.front() != '0' && second.integer.front() != '0' &&
+                        first.integer.size() <= second.integer.size() &&
+                        std::stoll(first.integer) < std::stoll(second.integer) &&
+                        !(first.integer.size() == 4 && IsRecentYear(first.integer)) &&
+                        (Follows(second.end, U"之间") || EndsWithAny(SkipFillersBack(i), kIndexNames));
     const bool code = !negative && !years && At(after) == U'-' && first.fraction.empty() &&
                       second.fraction.empty() && !first.grouped && !second.grouped &&
                       ((first.integer.size() > 1 && first.integer.front() == '0') ||
                        (IsLetter(Before(i)) && second.integer.size() >= 3) ||  // i7-13700K
-                       (first.integer.size() >= 3 && second.integer.size() >= 3 && !amounts) ||
+                       (first.integer.size() >= 3 && second.integer.size() >= 3 && !amounts &&
+                        !bounds) ||
                        (At(second.end) == U'-' && DigitAt(second.end + 1)));
     if (code) {
       std::size_t groups = 1;
@@ -221,10 +238,19 @@ const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t&
   // (the x of 20x30cm is a times sign; sin30° has its degrees).
   const char32_t before = Before(number.begin);
   // (2h10min: the letters before are a unit of their own number)
-  std::size_t letters = number.begin;
-  while (letters > 0 && IsLetter(view_[letters - 1])) --letters;
+  const auto letters_before = [&](std::size_t k) {
+    while (k > 0 && IsLetter(view_[k - 1])) --k;
+    return k;
+  };
+  const std::size_t letters = letters_before(number.begin);
   const bool after_unit = letters < number.begin && letters > 0 && IsDigit(view_[letters - 1]);
-  const bool model = number.end > number.begin && IsLetter(before) && !after_unit &&
+  // A model's letters before a dash, too: the GW of the air conditioner KFR-35GW is no
+  // gigawatt (in 198V-242V the letters are the unit of a number, in CD-2s a game's stat).
+  const std::size_t dash = number.begin - 1;
+  const bool dashed_model = before == U'-' && IsLetter(Before(dash)) &&
+                            !IsDigit(Before(letters_before(dash))) && !StatBefore(dash);
+  const bool model = number.end > number.begin &&
+                     ((IsLetter(before) && !after_unit) || dashed_model) &&
                      !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)));
   if (At(i) == U' ') ++i;  // 5 kg
   for (const Unit& unit : kUnits) {
@@ -679,7 +705,10 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
         denominator != nullptr && (denominator->text == U"h" || denominator->text == U"min" ||
                                    denominator->text == U"s" || denominator->text == U"ml" ||
                                    denominator->text == U"mL" || denominator->text == U"L");
-    if (!round && !per_time_or_volume) return std::nullopt;
+    // 50MW/100MWh: a storage plant's power and the energy it holds, two values
+    const bool power_and_energy = unit_text.ends_with(U"W") && denominator != nullptr &&
+                                  denominator->text.ends_with(U"Wh");
+    if ((!round && !per_time_or_volume) || power_and_energy) return std::nullopt;
   }
   std::size_t end = 0;
   const Unit* per = UnitAt(i + 1, Number{}, end);

@@ -26,6 +26,10 @@ char SuperscriptDigit(char32_t c) {
   }
 }
 
+char SubscriptDigit(char32_t c) {
+  return c >= U'\u2080' && c <= U'\u2089' ? static_cast<char>('0' + (c - U'\u2080')) : 0;
+}
+
 namespace {
 
 // 的平方, 的立方, 的N次方: a power said after its base.
@@ -158,6 +162,39 @@ std::optional<std::size_t> Normalizer::TryChange(std::size_t i) {
   return std::nullopt;
 }
 
+bool Normalizer::InWordFormula(std::size_t i) const {
+  // The clause around `i`, as far as a comma, a stop or a colon, within reach either way.
+  constexpr std::size_t kReach = 64;
+  const auto bound = [](char32_t c) { return U"，。；！？：,;!?:\n"sv.find(c) != std::u32string_view::npos; };
+  std::size_t begin = i;
+  while (begin > 0 && i - begin < kReach && !bound(view_[begin - 1])) --begin;
+  std::size_t end = i;
+  while (end < view_.size() && end - i < kReach && !bound(view_[end])) ++end;
+  for (std::size_t k = begin; k < end; ++k) {
+    if (view_[k] != U'=') continue;
+    const char32_t left = PreviousSolid(k);
+    const char32_t right = NextSolid(k + 1);
+    if ((IsHan(left) || left == U')') && (IsHan(right) || right == U'(')) return true;
+  }
+  return false;
+}
+
+std::optional<std::size_t> Normalizer::TryWordFormula(std::size_t i) {
+  const char32_t c = view_[i];
+  const auto op = std::find_if(kOperators.begin(), kOperators.end(),
+                               [&](const Operator& o) { return o.symbol == c; });
+  const bool sign = c == U'-' || c == U'=' || c == U'+' || c == U'×' || c == U'÷' || c == U'*';
+  if (!sign) return std::nullopt;
+  // Words, numbers, percentages and brackets on either side (收入×3%-500 too).
+  const char32_t before = PreviousSolid(i);
+  const char32_t after = NextSolid(i + 1);
+  const bool left = IsHan(before) || IsDigit(before) || U"%)]"sv.find(before) != std::u32string_view::npos;
+  const bool right = IsHan(after) || IsDigit(after) || after == U'(' || after == U'[';
+  if (!left || !right || !InWordFormula(i)) return std::nullopt;
+  Emit(c == U'-' ? "减"sv : op->word);
+  return i + 1;
+}
+
 bool Normalizer::IsSignedValue(std::size_t i) const {
   if (EndsWithAny(i, kSignedQuantities)) return true;
   std::size_t end = DigitsEnd(i + 1);
@@ -181,7 +218,9 @@ bool Normalizer::InFormulaBrackets(std::size_t i) const {
 bool Normalizer::OperandBefore(std::size_t i) const {
   while (i > 0 && view_[i - 1] == U' ') --i;
   const char32_t c = Before(i);
-  if (IsDigit(c) || c == U'%' || c == U')' || SuperscriptDigit(c) != 0) return true;
+  if (IsDigit(c) || c == U'%' || c == U')' || SuperscriptDigit(c) != 0 || SubscriptDigit(c) != 0) {
+    return true;
+  }
   return IsLetter(c) && !IsLetter(Before(i - 1));
 }
 
@@ -204,8 +243,10 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
                                [&](const Operator& o) { return o.symbol == view_[i]; });
   if (op == kOperators.end()) return std::nullopt;
   const bool digit_after = IsDigit(NextSolid(i + 1));
+  // (2H₂+O₂: a subscript ends an operand, x₁+x₂ too)
   const bool digit_before = IsDigit(PreviousSolid(i)) || PreviousSolid(i) == U'%' ||
-                            SuperscriptDigit(PreviousSolid(i)) != 0;
+                            SuperscriptDigit(PreviousSolid(i)) != 0 ||
+                            SubscriptDigit(PreviousSolid(i)) != 0;
   bool read = false;
   switch (op->symbol) {
     case U'±':  // ±0.5 正负零点五

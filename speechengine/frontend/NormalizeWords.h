@@ -39,9 +39,14 @@ inline constexpr std::array kUnits = {
     Unit{U"Gbps", "吉比特每秒", true, false},  Unit{U"Mbps", "兆比特每秒", true, false},
     Unit{U"kbps", "千比特每秒", true, false},  Unit{U"GHz", "吉赫兹", true, false},
     Unit{U"MHz", "兆赫兹", true, false},       Unit{U"kHz", "千赫兹", true, false},
-    Unit{U"Hz", "赫兹", true, false},          Unit{U"kWh", "千瓦时", true, false},
+    Unit{U"Hz", "赫兹", true, false},          Unit{U"TWh", "太瓦时", true, false},
+    Unit{U"GWh", "吉瓦时", true, false},       Unit{U"MWh", "兆瓦时", true, false},
+    Unit{U"kWh", "千瓦时", true, false},       Unit{U"Wh", "瓦时", true, false},
+    Unit{U"GW", "吉瓦", true, false},          Unit{U"MW", "兆瓦", true, false},
     Unit{U"kW", "千瓦", true, false},          Unit{U"W", "瓦", true, false},
     Unit{U"mAh", "毫安时", true, false},       Unit{U"mA", "毫安", true, false},
+    Unit{U"MVA", "兆伏安", true, false},       Unit{U"kVA", "千伏安", true, false},
+    Unit{U"kV", "千伏", true, false},
     Unit{U"V", "伏", true, false},             Unit{U"mL", "毫升", true, false},
     Unit{U"ml", "毫升", true, false},          Unit{U"L", "升", true, false},
     Unit{U"dB", "分贝", false, false},       Unit{U"μg/m³", "微克每立方米", true, false},
@@ -57,6 +62,7 @@ inline constexpr std::array kUnits = {
     Unit{U"kΩ", "千欧", true, false},         Unit{U"Ω", "欧", true, false},
     Unit{U"μm", "微米", true, false},         Unit{U"μs", "微秒", true, false},
     Unit{U"kPa", "千帕", true, false},        Unit{U"MPa", "兆帕", true, false},
+    Unit{U"Pa", "帕", true, false},
     Unit{U"kN·m", "千牛米", true, false},     Unit{U"kN", "千牛", true, false},
     Unit{U"N·m", "牛米", true, false},        Unit{U"Nm³", "标准立方米", true, false},
     Unit{U"Nm3", "标准立方米", true, false},   Unit{U"Nm", "牛米", true, false},
@@ -100,6 +106,9 @@ inline constexpr std::array kExchanges = {U"SH"sv, U"SZ"sv, U"BJ"sv, U"HK"sv, U"
 // Words after a number of three or four digits that make it a room's, read digit by digit.
 inline constexpr std::array kRooms = {U"室"sv,   U"房间"sv, U"号房"sv, U"会议室"sv, U"教室"sv,
                                U"办公室"sv, U"病房"sv, U"宿舍"sv, U"寝室"sv, U"实验室"sv};
+
+// Names of an index before a span of its values, 151-200 一百五十一到两百, not two codes.
+inline constexpr std::array kIndexNames = {U"AQI"sv, U"指数"sv};
 
 // Words after the second of two years that make them a span of years.
 inline constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U"年度"sv, U"财年"sv};

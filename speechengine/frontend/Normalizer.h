@@ -32,6 +32,8 @@ inline bool IsRecentYear(std::string_view digits) {
 const normalize_words::Currency* CurrencyBySign(char32_t c);
 // Superscript digits (x², 10⁸) as the digits they raise to; 0 for any other character.
 char SuperscriptDigit(char32_t c);
+// Subscript digits (CO₂, x₁) as the digits they are; 0 for any other character.
+char SubscriptDigit(char32_t c);
 
 // A number as written: digits with thousands separators, a decimal fraction.
 struct Number {
@@ -110,6 +112,8 @@ class Normalizer {
                        std::size_t& end) const;
   const normalize_words::Unit* UnitAt(std::size_t i, const Number& number,
                                       std::size_t& end) const;
+  // The unit of a number that ends at `i` with it (the V of 198V-242V), or null.
+  const normalize_words::Unit* UnitBefore(std::size_t i) const;
   bool IsCounted(const Number& number) const;
   // 第1、2名: a number in a list after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
@@ -189,6 +193,11 @@ class Normalizer {
   bool OperandBefore(std::size_t i) const;
   bool OperandAfter(std::size_t i) const;
   std::optional<std::size_t> TryOperator(std::size_t i);
+  // Whether the clause around `i` is a formula of words, an equals sign between two of them:
+  // 应纳税额=应纳税所得额×适用税率-速算扣除数.
+  bool InWordFormula(std::size_t i) const;
+  // The signs of a formula of words, said between its words: 等于, 乘, 减.
+  std::optional<std::size_t> TryWordFormula(std::size_t i);
   // x², 10^8, 10⁻³, √2: powers and roots beside a number or a lone letter.
   std::optional<std::size_t> TryPower(std::size_t i);
   // An e-mail address stays as written, its digits included: 123@qq.com.

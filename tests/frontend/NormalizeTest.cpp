@@ -38,6 +38,14 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"22个", "二十二个"},
     Case{"2号楼", "二号楼"},
     Case{"2月", "二月"},
+    // Roman numerals name a grade or a class, never a count: 二级, not 两级.
+    Case{"全市启动Ⅲ级应急响应", "全市启动三级应急响应"}, Case{"水质为Ⅱ类", "水质为二类"},
+    Case{"第Ⅱ卷", "第二卷"}, Case{"Ⅻ号", "十二号"}, Case{"ⅳ级", "四级"},
+    // Subscripts of a chemical formula; the dash after one is no minus sign.
+    Case{"CO₂排放量", "CO二排放量"}, Case{"SO₂和NOx", "SO二和NOx"}, Case{"C₆H₁₂O₆", "C六H十二O六"},
+    Case{"O₃-8h浓度", "O三-八小时浓度"}, Case{"PM₂.₅", "PM二点五"}, Case{"CO2", "CO二"},
+    Case{"2H₂+O₂=2H₂O", "二H二加O二等于二H二O"}, Case{"log₂8=3", "log二 八等于三"},
+    Case{"Ⅰ-Ⅲ类水质", "一到三类水质"}, Case{"Ⅱ～Ⅲ级", "二到三级"}, Case{"Ⅱ-2", "二-二"},
     Case{"第2个", "第二个"},
     Case{"第21名", "第二十一名"},
     Case{"第1、2名", "第一、二名"},
@@ -223,7 +231,15 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"以89-143㎡的户型为主", "以八十九到一百四十三平方米的户型为主"}, Case{"以2-1获胜", "以二比一获胜"},
     Case{"扭矩在1500-4000转时", "扭矩在一千五百到四千转时"},
     Case{"明天-8~-1℃", "明天零下八到零下一摄氏度"}, Case{"-5%~-3%", "负百分之五到负百分之三"},
-    Case{"5-3=2", "五减三等于二"}));
+    Case{"5-3=2", "五减三等于二"},
+    // Both ends with a Latin unit; a dash between different units is no range.
+    Case{"电压应在198V-242V之间", "电压应在一百九十八伏到两百四十二伏之间"},
+    Case{"功率范围1000W-2000W", "功率范围一千瓦到两千瓦"}, Case{"1.5kg-2kg", "一点五千克到两千克"},
+    Case{"5V-2A", "五伏-二A"},
+    // A span of an index's values, not two codes as 400-820 is.
+    Case{"AQI在151-200之间", "AQI在一百五十一到二百之间"}, Case{"AQI为101-150时", "AQI为一百零一到一百五十时"},
+    Case{"空气质量指数201-300为重度污染", "空气质量指数二百零一到三百为重度污染"},
+    Case{"代码101-150", "代码一零一-一五零"}));
 
 INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
     Case{"¥13.5", "十三点五元"},
@@ -282,6 +298,16 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"30s", "三十秒"},
     Case{"5min", "五分钟"},
     Case{"2h", "两小时"},
+    // Power and energy, and the units of the grid.
+    Case{"新增光伏装机102.48GW", "新增光伏装机一百零二点四八吉瓦"}, Case{"单机容量6.25MW", "单机容量六点二五兆瓦"},
+    Case{"储能规模为200MWh", "储能规模为两百兆瓦时"}, Case{"发电量1.2GWh", "发电量一点二吉瓦时"},
+    Case{"用电量9.2TWh", "用电量九点二太瓦时"}, Case{"额定能量74Wh", "额定能量七十四瓦时"},
+    Case{"能量密度为180Wh/kg", "能量密度为一百八十瓦时每千克"}, Case{"电压等级为±800kV", "电压等级为正负八百千伏"},
+    Case{"额定容量为400MVA", "额定容量为四百兆伏安"}, Case{"630kVA变压器", "六百三十千伏安变压器"},
+    Case{"吸力4000Pa", "吸力四千帕"}, Case{"工作压力为0.6MPa", "工作压力为零点六兆帕"},
+    // A storage plant's power and its energy are two values, not a rate.
+    Case{"200MW/400MWh的储能系统", "两百兆瓦/四百兆瓦时的储能系统"}, Case{"50MW/100MWh", "五十兆瓦/一百兆瓦时"},
+    Case{"Wh", "Wh"}, Case{"5Pay", "五Pay"}, Case{"空调型号KFR-35GW", "空调型号KFR-三十五GW"},
     Case{"16GB", "十六吉字节"},
     Case{"512MB", "五百一十二兆字节"},
     Case{"64KB", "六十四千字节"},
@@ -372,7 +398,10 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"example.com:443", "example.com:四四三"}, Case{"ID:1024", "ID:一零二四"},
     Case{"规格为2ml:10mg", "规格为两毫升:十毫克"}, Case{"Vol:10", "Vol:十"}, Case{"PM2.5:35", "PM二点五:三十五"},
     Case{"拨打了120后", "拨打了一二零后"}, Case{"那个房间是1408号", "那个房间是一四零八号"},
-    Case{"以3比2胜", "以三比二胜"}, Case{"限行尾号：4/9", "限行尾号：四和九"}, Case{"用2分法查找", "用二分法查找"}));
+    Case{"以3比2胜", "以三比二胜"}, Case{"限行尾号：4/9", "限行尾号：四和九"}, Case{"用2分法查找", "用二分法查找"},
+    // A flight or a train there and back, the second without its letters.
+    Case{"MU5101/5102航班", "MU五一零一/五一零二航班"}, Case{"G101/102次列车", "G一零一/一零二次列车"},
+    Case{"MU5101/MU5102", "MU五一零一/MU五一零二"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3+5=8", "三加五等于八"},
@@ -416,6 +445,11 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"营收同比+12%，净利润同比-5.6%", "营收同比增长百分之十二，净利润同比负百分之五点六"},
     Case{"今日收益-68元", "今日收益负六十八元"}, Case{"北京-上海", "北京-上海"},
     Case{"(攻击力-防御力)×(1+暴伤加成)", "(攻击力减防御力)乘(一加暴伤加成)"},
+    // A formula of words: its signs are said where an equals sign stands between two words.
+    Case{"应纳税额=应纳税所得额×适用税率-速算扣除数", "应纳税额等于应纳税所得额乘适用税率减速算扣除数"},
+    Case{"利润 = 收入 - 成本", "利润 等于 收入 减 成本"},
+    Case{"应纳税额=收入×3%-500，北京-上海", "应纳税额等于收入乘百分之三减五百，北京-上海"},
+    Case{"数量×单价", "数量×单价"}, Case{"北京-上海=1200公里", "北京-上海等于一千二百公里"},
     Case{"ax-4=0", "ax减四等于零"}, Case{"COVID-19=新冠", "COVID-十九等于新冠"}, Case{"√2≈1.414", "根号二约等于一点四一四"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
