@@ -91,12 +91,18 @@ inline constexpr std::u32string_view kCarriedLoads[] = {U"了", U"书包", U"包
 inline constexpr std::u32string_view kStungEyes[] = {U"眼泪", U"流泪", U"睁不开", U"眼睛"};
 
 // 应付 (ying1 fu4, "payable") before what a balance sheet owes: 应付账款, 应付职工薪酬.
-inline constexpr std::u32string_view kPayables[] = {U"账", U"款", U"利息", U"票据", U"职工薪酬",
+inline constexpr std::u32string_view kPayables[] = {U"账款", U"款", U"利息", U"票据", U"职工薪酬",
                                                     U"股利", U"债券", U"税费"};
 
 // 削 (xiao1, "to pare") a little before what is pared: 削个苹果, 削了皮.
 inline constexpr std::u32string_view kPared[] = {U"苹果", U"梨", U"皮", U"铅笔", U"土豆", U"萝卜"};
 // 卡 (qia3, "stuck") in the throat: 卡在喉咙里, 卡在嗓子眼.
 inline constexpr std::u32string_view kThroat[] = {U"喉", U"嗓", U"咽", U"脖", U"食道"};
+
+// 应对 (ying1 dui4, "shall … towards") in a contract: what a party shall do about something
+// (乙方应对其员工的行为负责).
+inline constexpr std::u32string_view kContractDuties[] = {U"负责", U"进行", U"承担", U"予以", U"赔偿",
+                                                          U"保密", U"审核", U"检查", U"支付", U"提供",
+                                                          U"作出", U"做出", U"履行", U"处理"};
 
 }  // namespace velarn::frontend::polyphone_words

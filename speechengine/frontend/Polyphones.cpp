@@ -65,16 +65,22 @@ bool IsCountedLine(std::u32string_view s, std::size_t i) {
   return s[i] == U'行' && i > 0 && IsNumeral(s[i - 1]) && !IsOneOf(s[i - 1], U"某五这那");
 }
 
+// Whether one of `words` starts in `s` within `reach` characters from `from`.
+bool AheadOf(std::u32string_view s, std::size_t from, std::span<const std::u32string_view> words,
+             std::size_t reach) {
+  for (std::size_t k = from; k < s.size() && k < from + reach; ++k) {
+    for (std::u32string_view word : words) {
+      if (s.substr(k).starts_with(word)) return true;
+    }
+  }
+  return false;
+}
+
 // Whether one of `words` starts between `from` and `reach` characters after `c.i`, in the
 // same run of Han characters (a punctuation mark or a Latin word ends the clause).
 bool AheadInClause(const Context& c, std::span<const std::u32string_view> words, std::size_t from,
                    std::size_t reach) {
-  for (std::size_t k = c.i + from; k < c.s.size() && k <= c.i + reach; ++k) {
-    for (std::u32string_view word : words) {
-      if (c.s.substr(k).starts_with(word)) return true;
-    }
-  }
-  return false;
+  return reach >= from && AheadOf(c.s, c.i + from, words, reach - from + 1);
 }
 
 // Whether one of the characters `set` stands within `reach` characters before `c.i`.
@@ -313,7 +319,7 @@ std::string_view ContextRule(const Context& c) {
         return "tiao2";
       }
       if (next == U'结' && c.Next(2) == U'构') return "tiao2";  // 调结构
-      if (next == U'直' && c.Next(2) != U'升') return "tiao2";  // 调直座椅靠背
+      if (next == U'直' && !IsOneOf(c.Next(2), U"升属播接达辖")) return "tiao2";  // 调直座椅靠背
       return nextIn(U"节整和解控剂味制配皮教理试停侃戏料匀养适校") ? "tiao2" : "diao4";
     case U'地':  // 慢慢地走: the adverbial particle after an adverb or adjective
       if (c.alone && prev == U'多' && IsOneOf(c.Previous(2), U"更较越很太")) return "de5";  // 更多地了解
@@ -424,7 +430,11 @@ std::string_view ContextRule(const Context& c) {
                  : "sai4";
     case U'干':  // 衣服还没干, 太干了: dry (干活 and 干了三年 are work)
       if (c.alone && prevIn(U"肉鱼虾笋菜") && (next == U'\0' || nextIn(U"和、的"))) return "gan1";  // 牦牛肉干
-      if (c.alone && next == U'烧' && c.Next(2) != U'烤') return "gan1";  // 防干烧, 干烧鱼
+      if (c.alone && next == U'烧' && !IsOneOf(c.Next(2), U"烤饭锅炉菜")) return "gan1";  // 防干烧, 干烧鱼
+      // 衣服还没干 (活还没干 is not done)
+      if (c.alone && prevIn(U"没未") && (next == U'\0' || nextIn(U"了呢透")) && BehindInClause(c, U"衣裤袜鞋发漆墨胶被", 6)) {
+        return "gan1";
+      }
       // (皮肤有点干, 比较干, 嘴唇发干)
       if (c.alone && (prevIn(U"太很挺晒吹烤风发") || (prev == U'点' && c.Previous(2) == U'有') ||
                       (prev == U'较' && c.Previous(2) == U'比') || (prev == U'常' && c.Previous(2) == U'非') ||
@@ -442,7 +452,8 @@ std::string_view ContextRule(const Context& c) {
       // 盛了一碗饭, 多盛点
       if (c.alone && next == U'了' && c.Next(2) == U'一' && IsOneOf(c.Next(3), U"碗勺盆杯盘")) return "cheng2";
       if (c.alone && nextIn(U"不得") && c.Next(2) == U'下') return "cheng2";  // 盛不下, 盛得下
-      return c.alone && nextIn(U"出饭汤碗满入进到在点过") ? "cheng2" : "sheng4";
+      if (c.alone && next == U'过' && IsOneOf(c.Next(2), U"油水汤饭菜")) return "cheng2";  // 盛过油的容器
+      return c.alone && nextIn(U"出饭汤碗满入进到在点") ? "cheng2" : "sheng4";
     case U'空':  // 空一行, 空两格: to leave blank (空二十年 stands empty)
       return c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"行格字位个") ? "kong4" : "kong1";
     case U'撒':  // 撒上一点盐, 撒点盐: to sprinkle (撒谎, 撒点娇, 把网撒进海里 are sa1)
@@ -463,7 +474,8 @@ std::string_view ContextRule(const Context& c) {
     case U'率':  // 率部, 率军, 率大军, 率残部: to lead
       if (c.alone && AheadInClause(c, kLedForces, 1, 1)) return "shuai4";
       if (c.alone && c.Next(2) == U'家' && c.Next(3) == U'军') return "shuai4";  // 率岳家军
-      return nextIn(U"部军兵众师领队舰团") ? "shuai4" : "lv4";
+      // (出勤率团队第一: a rate)
+      return nextIn(U"部军兵众师领队舰团") && !(next == U'团' && IsOneOf(c.Next(2), U"队体")) ? "shuai4" : "lv4";
     case U'挨':  // 挨了打, 挨过饿: to suffer (挨着他坐: next to)
       // (慢慢挨过来: moving up close)
       return c.alone && nextIn(U"了过打骂揍饿冻批罚训宰") && !(next == U'过' && IsOneOf(c.Next(2), U"来去"))
@@ -498,11 +510,16 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && prevIn(U"晴阴云雨雪") && nextIn(U"晴阴多少小中阵雨雪") ? "jian4"
                                                                                 : WrittenUsage(c.s[c.i]);
     case U'和':  // 自动和面, 用厨师机和面: to knead (米饭和面条 joins)
-      return c.alone && next == U'面' && prevIn(U"动来用手先再始机会在要去") ? "huo2" : WrittenUsage(c.s[c.i]);
+      // (正在和面试官谈, 和面子: with)
+      return c.alone && next == U'面' && prevIn(U"动来用手先再始机会在要去水") &&
+                     (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"的了时需约程机团就"))
+                 ? "huo2"
+                 : WrittenUsage(c.s[c.i]);
     case U'宿':  // 一宿没睡, 住了两宿: nights (宿舍, 住宿 are su4; 西方七宿 the lunar mansions)
       return c.alone && prevIn(U"一两半几") ? "xiu3" : WrittenUsage(c.s[c.i]);
     case U'缝':  // 缝好, 缝衣服, 缝在袖口: to sew (一条缝, 门缝 a gap)
-      return c.alone && nextIn(U"好衣补上在于了着个到制扣被裤袜") && !prevIn(U"条道个丝的这那")
+      return c.alone && (nextIn(U"好衣补上在于了着个到制扣被裤袜") || (next == U'一' && c.Next(2) == U'下')) &&
+                     !prevIn(U"条道个丝的这那")
                  ? "feng2"
                  : "feng4";
     case U'划':  // 划船, 划两刀, 划了一道口子, 划伤: to row, to cut (划线, 划一下重点 mark)
@@ -699,7 +716,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"大夫") {
     const std::size_t start = segment.start;
     // 大夫的地位仅次于诸侯, 大夫可以世袭, 成为官职的名称: a court after it
-    constexpr std::u32string_view kCourt = U"国君诸侯朝卿古袭官齐楚晋秦鲁燕魏韩越郑卫秋周";
+    constexpr std::u32string_view kCourt = U"国君诸侯朝卿古袭官齐楚晋秦鲁燕魏韩越郑卫秋";
     if (start == 0) {
       return s.substr(end).find_first_of(kCourt) != std::u32string_view::npos ? (k == 0 ? "da4" : "fu1")
                                                                               : std::string_view();
@@ -720,7 +737,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
                        clause_after.find_first_of(kCourt) != std::u32string_view::npos;
     if (office || ofAState || appointed || court) return k == 0 ? "da4" : "fu1";
   }
-  // 应付款项, 应付利息: payable (应付检查 copes with)
+  // 应付款项, 应付利息: payable (应付检查, 应付账单 cope with)
   // (疲于应付工作, 应付税务检查 cope)
   if (word == U"应付" && k == 0) {
     for (std::u32string_view item : kPayables) {
@@ -729,9 +746,9 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   // 乙方应对甲方的损失进行赔偿: shall, towards (not 应对 "to cope with")
   // (各方应对气候变化, 警方应对得当: cope with; the parties of a contract are named so)
+  // (乙方应对不力, 乙方应对方案: responds)
   if (word == U"应对" && segment.start > 1 && s[segment.start - 1] == U'方' &&
-      IsOneOf(s[segment.start - 2], U"甲乙丙丁买卖租托让包") &&
-      !(end < s.size() && IsOneOf(s[end], U"不得失及有措"))) {  // (乙方应对不力)
+      IsOneOf(s[segment.start - 2], U"甲乙丙丁买卖租托让包") && AheadOf(s, end, kContractDuties, 12)) {
     return k == 0 ? "ying1" : "dui4";
   }
   // 倒数第二, 倒数十秒: counting from the end (the reciprocal, 三的倒数, keeps shu4)
@@ -749,9 +766,8 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // (背上一阵剧痛, 后背上, 背上沉甸甸的: the back)
   // (落在他背上了, 涂到背上了: on the back)
   const auto onTheBack = [&] {
-    const std::u32string_view before = Behind(s, segment.start, 2);
-    return !before.empty() && (IsOneOf(before.back(), U"后到在的") ||
-                               (before.size() == 2 && IsOneOf(before.front(), U"在到")));
+    const std::u32string_view before = Behind(s, segment.start, 4);
+    return !before.empty() && (IsOneOf(before.back(), U"后的") || before.find_first_of(U"在到") != std::u32string_view::npos);
   };
   if (word == U"背上" && k == 0 && !onTheBack()) {
     for (std::u32string_view load : kCarriedLoads) {
@@ -760,7 +776,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   // 车行缓慢, 车行速度: traffic moving (二手车行 is a dealer)
   if (word == U"车行" && k == 1 && end < s.size() && IsOneOf(s[end], U"缓驶速至道时") &&
-      !s.substr(end).starts_with(U"至今")) {
+      !s.substr(end).starts_with(U"至今") && !(segment.start > 0 && s[segment.start - 1] == U'家')) {
     return "xing2";
   }
   // 拍卖行为: an act of auction
@@ -785,11 +801,16 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // 倾倒垃圾, 向河道倾倒: to dump (电暖器倾倒时 topples)
   if (word == U"倾倒" && k == 1) {
     const std::u32string_view ahead = s.substr(end, 6);
-    const bool waste = ahead.find_first_of(U"垃废污渣粪") != std::u32string_view::npos;
-    return waste || Behind(s, segment.start, 6).find(U'向') != std::u32string_view::npos ? "dao4" : "dao3";
+    // (大树向路中间倾倒 topples)
+    return ahead.find_first_of(U"垃废污渣粪") != std::u32string_view::npos ? "dao4" : "dao3";
   }
   // 朝阳站, 朝阳区, 朝阳公园: the district of Beijing (朝阳升起 is the morning sun)
-  if (word == U"朝阳" && k == 0 && end < s.size() && IsOneOf(s[end], U"站区门路医公市县街")) return "chao2";
+  // (迎着朝阳站岗, 朝阳站在山顶: standing in the morning sun)
+  if (word == U"朝阳" && k == 0 && end < s.size() && IsOneOf(s[end], U"站区门路医公市县街") &&
+      !(segment.start > 0 && IsOneOf(s[segment.start - 1], U"着迎向")) &&
+      !(s[end] == U'站' && end + 1 < s.size() && IsOneOf(s[end + 1], U"岗在了着起立"))) {
+    return "chao2";
+  }
   // 没收到, 没收工: not yet received, not yet done (没收财产 confiscates)
   if (word == U"没收" && k == 0 && end < s.size() && IsOneOf(s[end], U"到工拾好完起回下过齐全")) return "mei2";
   // 倒掉 pours away what 把 names or what is poured (把剩饭倒掉, 剩菜倒掉), else falls

@@ -18,6 +18,7 @@ bool HasAt(std::u32string_view s, std::size_t at, std::u32string_view word) {
 // 一比二, 一等于. A longer word keeps the sandhi (一比较就知道, 一加热).
 bool BeforeNonCountingWord(std::u32string_view s, const std::vector<std::size_t>& segmentEnd, std::size_t i) {
   if (HasAt(s, i + 1, U"等于") || HasAt(s, i + 1, U"除以") || HasAt(s, i + 1, U"乘以")) return true;
+  if (i > 0 && s[i - 1] == s[i + 1]) return false;  // 比一比: a doubled verb
   return segmentEnd[i + 1] == i + 2 && IsOneOf(s[i + 1], U"是和与及或的比加减乘除");
 }
 
@@ -119,6 +120,19 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   return segmentEnd[i] == i + 1 && i > 0 && segmentEnd[i - 1] == i + 1;
 }
 
+// 看一看, 看了一看: 一 light between a doubled verb (but 一步一步 counts twice, 数一数二 and
+// 病例一例 count, and 温度一度 is "once", where 度 ends a word; 来看一看 doubles its verb all the
+// same).
+bool BetweenADoubledVerb(std::u32string_view s, const std::vector<std::size_t>& segmentEnd, std::size_t i) {
+  if (i == 0 || i + 1 >= s.size()) return false;
+  const std::size_t first = s[i - 1] == U'了' && i >= 2 ? i - 2 : i - 1;
+  const char32_t verb = s[first];
+  if (verb != s[i + 1] || IsNumeral(verb) || IsOneOf(verb, U"例个次件位把张条块片根双")) return false;
+  if (first == i - 2) return true;
+  return !(verb == U'度' && i >= 2 && segmentEnd[i - 2] == i) && (i < 2 || s[i - 2] != U'一') &&
+         (i + 2 >= s.size() || s[i + 2] != U'二');
+}
+
 }  // namespace
 
 std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector<Segment>& segments,
@@ -134,13 +148,7 @@ std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector
       spoken[i] = "bu2";
     } else if (s[i] == U'一' && readings[i] == "yi1" && !KeepsCitationTone(s, segmentEnd, i) &&
                !(i == 0 && afterLetter && segmentEnd[0] == 1)) {  // a digit of a code: F1赛车, H1N1病毒
-      // 看一看: light between a doubled verb (but 一步一步 counts twice).
-      // 数一数二 and 病例一例 count, and so does 温度一度 (once), where 度 ends a word (来看一看
-      // doubles its verb all the same).
-      if (i > 0 && i + 1 < s.size() && s[i - 1] == s[i + 1] && !IsNumeral(s[i - 1]) &&
-          !(s[i - 1] == U'度' && i >= 2 && segmentEnd[i - 2] == i) &&
-          (i < 2 || s[i - 2] != U'一') && (i + 2 >= s.size() || s[i + 2] != U'二') &&
-          !IsOneOf(s[i - 1], U"例个次件位把张条块片根双")) {
+      if (BetweenADoubledVerb(s, segmentEnd, i)) {
         spoken[i] = "yi5";
       } else if (nextTone == '4' || nextTone == '5') {
         spoken[i] = "yi2";

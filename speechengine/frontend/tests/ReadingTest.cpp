@@ -202,7 +202,21 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"日子过得好好的", "ri4 zi5 guo4 de5 hao3 hao3 de5"}, Case{"他出家当了和尚", "ta1 chu1 jia1 dang1 le5 he2 shang4"},
     Case{"把手表拿去当了", "ba3 shou3 biao3 na2 qu4 dang4 le5"}, Case{"鱼刺卡在喉咙里", "yu2 ci4 qia3 zai4 hou2 long2 li3"},
     Case{"程序卡在启动界面", "cheng2 xu4 ka3 zai4 qi3 dong4 jie4 mian4"}, Case{"帮我削个苹果", "bang1 wo3 xiao1 ge4 ping2 guo3"},
-    Case{"春秋时期的大夫", "chun1 qiu1 shi2 qi1 de5 da4 fu1"}, Case{"规定为残疾人提供便利", "gui1 ding4 wei4 can2 ji2 ren2 ti2 gong1 bian4 li4"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
+    Case{"春秋时期的大夫", "chun1 qiu1 shi2 qi1 de5 da4 fu1"},
+    // ... and where they must not: responding, coping, a dealer, a rate, toppling, the sun, with,
+    // surpassing, working, transfers, a weekend, a place on the back.
+    Case{"乙方应对迟缓", "yi3 fang1 ying4 dui4 chi2 huan3"}, Case{"应付账单", "ying4 fu4 zhang4 dan1"},
+    Case{"这家车行时常推出", "zhe4 jia1 che1 hang2 shi2 chang2 tui1 chu1"},
+    Case{"出勤率团队第一", "chu1 qin2 lv4 tuan2 dui4 di4 yi1"},
+    Case{"大树向路中间倾倒", "da4 shu4 xiang4 lu4 zhong1 jian1 qing1 dao3"},
+    Case{"迎着朝阳站岗", "ying2 zhe5 zhao1 yang2 zhan4 gang3"},
+    Case{"正在和面试官谈", "zheng4 zai4 he2 mian4 shi4 guan1 tan2"}, Case{"用温水和面", "yong4 wen1 shui3 huo2 mian4"},
+    Case{"风头盛过当年", "feng1 tou2 sheng4 guo4 dang1 nian2"}, Case{"干烧饭的活儿", "gan4 shao1 fan4 de5 huo2 r5"},
+    Case{"从县里调直属机关", "cong2 xian4 li3 diao4 zhi2 shu3 ji1 guan1"},
+    Case{"周末去医院看大夫", "zhou1 mo4 qu4 yi1 yuan4 kan4 dai4 fu5"},
+    Case{"落在老牛背上了", "luo4 zai4 lao3 niu2 bei4 shang4 le5"},
+    Case{"衣服还没干", "yi1 fu2 hai2 mei2 gan1"}, Case{"活还没干", "huo2 hai2 mei2 gan4"},
+    Case{"帮我缝一下", "bang1 wo3 feng2 yi1 xia4"}, Case{"规定为残疾人提供便利", "gui1 ding4 wei4 can2 ji2 ren2 ti2 gong1 bian4 li4"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
     Case{"他中了彩票", "ta1 zhong4 le5 cai3 piao4"}, Case{"其中了解", "qi2 zhong1 liao3 jie3"},
     Case{"就差你了", "jiu4 cha4 ni3 le5"}, Case{"成绩差", "cheng2 ji4 cha4"},
     Case{"能量差小于", "neng2 liang4 cha1 xiao3 yu2"}, Case{"差别", "cha1 bie2"},
@@ -469,7 +483,8 @@ INSTANTIATE_TEST_SUITE_P(YiAndBu, SandhiTest, testing::Values(
     Case{"一步一步走", "yi2 bu4 yi2 bu4 zou3"}, Case{"一点一滴", "yi4 dian3 yi4 di1"},
     // 度一度 is "once" where the first 度 ends a word (温度一度超过), not a doubled verb.
     Case{"温度一度超过", "wen1 du4 yi2 du4 chao1 guo4"}, Case{"试一试", "shi4 yi5 shi4"},
-    Case{"我们来看一看", "wo3 men5 lai2 kan4 yi5 kan4"},
+    Case{"我们来看一看", "wo3 men5 lai2 kan4 yi5 kan4"}, Case{"看了一看", "kan4 le5 yi5 kan4"},
+    Case{"比一比", "bi3 yi5 bi3"},
     Case{"一带一路", "yi2 dai4 yi2 lu4"}));
 
 // 一 said as a number keeps its tone where the sandhi would make it "a" or "as soon as"; the
