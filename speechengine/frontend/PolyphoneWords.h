@@ -105,4 +105,16 @@ inline constexpr std::u32string_view kContractDuties[] = {U"负责", U"进行", 
                                                           U"保密", U"审核", U"检查", U"支付", U"提供",
                                                           U"作出", U"做出", U"履行", U"处理"};
 
+// 南无 (na1 mo2, "namo") before whom it honours: 南无阿弥陀佛.
+inline constexpr std::u32string_view kHonoured[] = {U"阿弥陀佛", U"观世音", U"本师", U"大悲", U"地藏",
+                                                    U"药师", U"释迦", U"佛"};
+// 老子 (lao3 zi3) the philosopher: what follows his name.
+inline constexpr std::u32string_view kPhilosophersWords[] = {U"认为", U"曰", U"说过", U"主张", U"思想",
+                                                            U"哲学", U"提出", U"的思想", U"的哲学",
+                                                            U"和庄子", U"与庄子", U"道德经", U"是道家",
+                                                            U"创立"};
+
+// 系 (ji4, "to tie") before one of what is tied: 系一个铃铛, 系一根绳子.
+inline constexpr std::u32string_view kTied[] = {U"铃", U"绳", U"带", U"结", U"扣", U"围巾", U"领带"};
+
 }  // namespace velarn::frontend::polyphone_words

@@ -148,8 +148,13 @@ std::string_view ContextRule(const Context& c) {
       }
       return next == U'得' && c.Next(2) == U'\0' ? "liao3" : "le5";
     case U'着':  // 他着了凉, 灯着了, 找着了: caught, alight, found (等着了 is the particle)
+      // 套不着, 没钓着。: reached, got (没站着, 没坐着 are postures)
+      if (c.alone && c.i >= 2 && (prev == U'不' || (c.Previous(2) == U'没' && (next == U'\0' || next == U'呢'))) &&
+          !IsOneOf(prev == U'不' ? c.Previous(2) : prev, U"站坐躺蹲跪靠等看听拿穿戴")) {
+        return "zhao2";
+      }
       return next == U'了' && !IsOneOf(c.Next(2), U"解结") &&
-                     (prev == U'\0' || prevIn(U"灯火炉吓饿累冻猜找碰摸逮够") ||
+                     (prev == U'\0' || prevIn(U"灯火炉吓饿累冻猜找碰摸逮够划钓买借追") ||
                       c.previousTag == format::WordTag::kPronoun)
                  ? "zhao2"
                  : "zhe5";
@@ -237,6 +242,7 @@ std::string_view ContextRule(const Context& c) {
       if (next == U'车' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"时后前的了点手地"))) return "huan2";
       return nextIn(U"给钱债款书清乡俗原击手田贷") || prevIn(U"归偿送退交返奉") ? "huan2" : "hai2";
     case U'重':
+      if (c.alone && next == U'走' && !prevIn(U"很太好挺真较特")) return "chong2";  // 重走长征路 (太重走不动)
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
                                                                                    : "zhong4";
     case U'乐':
@@ -247,7 +253,11 @@ std::string_view ContextRule(const Context& c) {
       if (nextIn(U"了过") && !IsNumeral(prev) && prev != U'各') return "zhong4";
       if (IsNumeral(prev) || prevIn(U"哪该此各几")) return "zhong3";  // 三种豆子, 哪种瓜
       // 今年种的西瓜, 种出来的土豆, 种下一棵树: planted (多种的, 同种的 count kinds)
-      if (c.alone && nextIn(U"的出下") && !prevIn(U"多同异良纯变杂某么啥")) return "zhong4";
+      // (近缘种的, 入侵种的, 原生种的 are species)
+      if (c.alone && nextIn(U"的出下") && !prevIn(U"多同异良纯变杂某么啥缘侵") &&
+          !(prev == U'生' && IsOneOf(c.Previous(2), U"原野共寄"))) {
+        return "zhong4";
+      }
       return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶小苗") || prevIn(U"耕播栽接引套抢复")
                  ? "zhong4"
                  : "zhong3";
@@ -259,7 +269,8 @@ std::string_view ContextRule(const Context& c) {
       if (next == U'不' && (prevIn(U"人次参程接总岁分位倍函系指变为数") || IsOneOf(c.Next(2), U"宜能得足超够限"))) {
         return "shu4";
       }
-      if (nextIn(U"了着过不清到得一钱星") ||
+      // (数来数去, 数也数不清)
+      if (nextIn(U"了着过不清到得一钱星") || (c.alone && nextIn(U"来也") && c.Next(2) == U'数') ||
           ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) {
         return "shu3";
       }
@@ -320,7 +331,7 @@ std::string_view ContextRule(const Context& c) {
       }
       if (next == U'结' && c.Next(2) == U'构') return "tiao2";  // 调结构
       if (next == U'直' && !IsOneOf(c.Next(2), U"升属播接达辖")) return "tiao2";  // 调直座椅靠背
-      return nextIn(U"节整和解控剂味制配皮教理试停侃戏料匀养适校") ? "tiao2" : "diao4";
+      return nextIn(U"节整和解控剂味制配皮教理试停侃戏料匀养适校参") ? "tiao2" : "diao4";
     case U'地':  // 慢慢地走: the adverbial particle after an adverb or adjective
       if (c.alone && prev == U'多' && IsOneOf(c.Previous(2), U"更较越很太")) return "de5";  // 更多地了解
       // 开心地笑, 激动地说: a word of feeling (tagged as a verb) before a verb (安置地建起了 is a
@@ -395,7 +406,7 @@ std::string_view ContextRule(const Context& c) {
         return "de5";
       }
       // 热得满头大汗, 好得很, 累得要命: a complement follows
-      if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这像让叫受连厉")) return "de5";
+      if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这像让叫受连厉又")) return "de5";
       // 气得说不出话, 累得直喘气: how a feeling or a strain showed
       if (c.alone && prevIn(U"气急吓累冻饿热冷笑哭疼痛怕乐") && next != U'\0' && next != U'了') {
         return "de5";
@@ -409,6 +420,8 @@ std::string_view ContextRule(const Context& c) {
         return "zhong4";
       }
       if (c.alone && prevIn(U"考猜射")) return "zhong4";
+      // 中鱼了, 中钩: a fish hooked
+      if (c.alone && nextIn(U"鱼钩") && (c.i == 0 || BehindInClause(c, U"竿钓漂提易难才没", 6))) return "zhong4";
       // 十八投十一中, 投篮十二中七: shots made; 身中三弹: hit
       if (c.alone && IsNumeral(prev) && BehindInClause(c, U"投", 6)) return "zhong4";
       if (c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"弹枪刀箭")) return "zhong4";
@@ -470,7 +483,9 @@ std::string_view ContextRule(const Context& c) {
     case U'弄':  // 40弄: a lane
       return IsNumeral(prev) ? "long4" : "nong4";
     case U'钉':
-      return nextIn(U"在入死上住进") || prevIn(U"被") ? "ding4" : "ding1";
+      return nextIn(U"在入死上住进牢好紧") || (c.alone && next == U'了' && !IsOneOf(c.Next(2), U"子")) || prevIn(U"被")
+                 ? "ding4"
+                 : "ding1";
     case U'率':  // 率部, 率军, 率大军, 率残部: to lead
       if (c.alone && AheadInClause(c, kLedForces, 1, 1)) return "shuai4";
       if (c.alone && c.Next(2) == U'家' && c.Next(3) == U'军') return "shuai4";  // 率岳家军
@@ -515,6 +530,15 @@ std::string_view ContextRule(const Context& c) {
                      (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"的了时需约程机团就"))
                  ? "huo2"
                  : WrittenUsage(c.s[c.i]);
+    case U'舍':  // 有舍才有得, 舍不下: to give up (宿舍, 校舍 are words)
+      return c.alone && (nextIn(U"才得弃去掉") || prevIn(U"有不难肯")) ? "she3" : WrittenUsage(c.s[c.i]);
+    case U'结':  // 玉米结得又大又多, 结满了果子: fruit set (结了婚, 打结 are jie2)
+      return c.alone && nextIn(U"得满出了") && BehindInClause(c, U"果瓜米穗籽树藤枣桃梨", 6) ? "jie1"
+                                                                                           : WrittenUsage(c.s[c.i]);
+    case U'南':  // 南无阿弥陀佛: namo
+      return next == U'无' && AheadInClause(c, kHonoured, 2, 2) ? "na1" : WrittenUsage(c.s[c.i]);
+    case U'无':
+      return prev == U'南' && AheadInClause(c, kHonoured, 1, 1) ? "mo2" : WrittenUsage(c.s[c.i]);
     case U'宿':  // 一宿没睡, 住了两宿: nights (宿舍, 住宿 are su4; 西方七宿 the lunar mansions)
       return c.alone && prevIn(U"一两半几") ? "xiu3" : WrittenUsage(c.s[c.i]);
     case U'缝':  // 缝好, 缝衣服, 缝在袖口: to sew (一条缝, 门缝 a gap)
@@ -567,7 +591,7 @@ std::string_view ContextRule(const Context& c) {
     case U'啦':
       return next == U'\0' ? "la5" : "la1";
     case U'薄':  // 纸很薄, 薄薄的: thin, said of a thing (薄弱, 单薄 and the surname are bo2)
-      return c.alone && (prevIn(U"很太更越较真好最挺么多得点偏") || nextIn(U"的了薄得些")) ? "bao2" : "bo2";
+      return c.alone && (prevIn(U"很太更越较真好最挺么多得点偏又") || nextIn(U"的了薄得些")) ? "bao2" : "bo2";
     case U'削':  // 削苹果, 削铅笔: to pare (削弱, 削减, 削去官职 are xue1)
       // (削个苹果, 削了皮)
       return c.alone && (nextIn(U"皮苹梨铅土") || (nextIn(U"个了一完好") && AheadInClause(c, kPared, 2, 3)))
@@ -580,7 +604,8 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"住息气") ? "bing3" : "ping2";
     case U'系':  // 系鞋带, 系好安全带: to tie
       // (我们系一下午都在开会 is a department)
-      return c.alone && (nextIn(U"鞋领好着住带扣") ||
+      return c.alone && (nextIn(U"鞋领好着住带扣紧铃") || (next == U'上' && c.Next(2) != U'的') ||
+                         (next == U'一' && AheadInClause(c, kTied, 2, 4)) ||
                          (next == U'一' && c.Next(2) == U'下' && !IsOneOf(c.Next(3), U"午子")))
                  ? "ji4"
                  : "xi4";
@@ -789,6 +814,26 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"哄哄") return segment.start > 0 && IsOneOf(s[segment.start - 1], U"闹乱热嗡") ? "hong1" : "hong3";
   // 呛得直流眼泪: stung by a smell
   if (word == U"呛得" && k == 0 && s.substr(end, 6).find(U'泪') != std::u32string_view::npos) return "qiang4";
+  // 老子认为, 老子和庄子: the philosopher (老子不干了 is "I", said rudely)
+  if (word == U"老子" && k == 1) {
+    const bool philosopher = AheadOf(s, end, kPhilosophersWords, 1) || (segment.start == 0 && end == s.size());
+    return philosopher ? "zi3" : std::string_view();
+  }
+  // 道行很深: attainments (北道行军 is a route's march)
+  if (word == U"道行" && k == 1) return end < s.size() && IsOneOf(s[end], U"军营台省") ? "xing2" : "heng2";
+  // 三个庄子: villages (庄子 alone is the philosopher)
+  if (word == U"庄子" && k == 1 && segment.start > 0 && (IsNumeral(s[segment.start - 1]) || IsOneOf(s[segment.start - 1], U"个村这那"))) {
+    return "zi5";
+  }
+  // 划着了火柴: lit (划着船 rows)
+  if (word == U"划着" && k == 1 && end < s.size() && s[end] == U'了') return "zhao2";
+  // 呱呱地叫: a frog or a duck (呱呱坠地 is a newborn's cry)
+  if (word == U"呱呱") return end < s.size() && s[end] == U'坠' ? "gu1" : "gua1";
+  // 玉米结得又大又多: fruit set (结得很牢 is a knot)
+  if (word == U"结得") {
+    if (k == 1) return "de5";
+    return Behind(s, segment.start, 6).find_first_of(U"果瓜米穗籽树藤") != std::u32string_view::npos ? "jie1" : "jie2";
+  }
   // 他出家当了和尚: became (a split the word list makes of 出家 and 当)
   if (word == U"家当" && k == 1 && segment.start > 0 && s[segment.start - 1] == U'出' && end < s.size() &&
       s[end] == U'了') {

@@ -538,6 +538,14 @@ void CorrectTerraWords(Sources& sources) {
       {"监利", "jian4 li4"},    {"卖相", "mai4 xiang4"},  {"给排水", "ji3 pai2 shui3"},
       {"济宁", "ji3 ning2"},    {"济源", "ji3 yuan2"},    {"济阳", "ji3 yang2"},
       {"济水", "ji3 shui3"},    {"倾倒垃圾", "qing1 dao4 la1 ji1"},
+      {"月度", "yue4 du4"},     {"庄子", "zhuang1 zi3"},  {"朱子", "zhu1 zi3"},
+      {"鬼谷子", "gui3 gu3 zi3"}, {"惠子", "hui4 zi3"},   {"孙子兵法", "sun1 zi3 bing1 fa3"},
+      {"取舍", "qu3 she3"},     {"舍己为人", "she3 ji3 wei4 ren2"},
+      {"发挥所长", "fa1 hui1 suo3 chang2"}, {"各展所长", "ge4 zhan3 suo3 chang2"},
+      {"学有所长", "xue2 you3 suo3 chang2"}, {"差旅", "chai1 lv3"}, {"般若", "bo1 re3"},
+{"好吃懒做", "hao4 chi1 lan3 zuo4"}, {"花骨朵", "hua1 gu1 duo3"},
+      {"解铃还须系铃人", "jie3 ling2 hai2 xu1 ji4 ling2 ren2"}, {"钉牢", "ding4 lao2"},
+      {"系紧", "ji4 jin3"},     {"数来数去", "shu3 lai2 shu3 qu4"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤

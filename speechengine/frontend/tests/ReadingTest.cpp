@@ -79,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Standard, PolyphoneTest, testing::Values(
     Case{"正月初二", "zheng1 yue4 chu1 er4"}, Case{"亲密无间", "qin1 mi4 wu2 jian4"},
     Case{"空挡", "kong1 dang3"}, Case{"六安", "lu4 an1"}, Case{"丽水", "li2 shui3"}, Case{"台州", "tai1 zhou1"},
     Case{"调峰", "tiao2 feng1"}, Case{"甩干", "shuai3 gan1"}, Case{"角逐", "jue2 zhu2"},
-    Case{"乘务长", "cheng2 wu4 zhang3"}, Case{"给排水", "ji3 pai2 shui3"}));
+    Case{"乘务长", "cheng2 wu4 zhang3"}, Case{"给排水", "ji3 pai2 shui3"},
+    Case{"月度报告", "yue4 du4 bao4 gao4"}, Case{"懂得取舍", "dong3 de5 qu3 she3"},
+    Case{"发挥所长", "fa1 hui1 suo3 chang2"}, Case{"派出所所长", "pai4 chu1 suo3 suo3 zhang3"},
+    Case{"差旅", "chai1 lv3"}, Case{"般若", "bo1 re3"}, Case{"孙子兵法", "sun1 zi3 bing1 fa3"}));
 
 // Words the reading table lacks take the readings of the table words where Jieba would split
 // them, not of a table word that straddles two of them (观主, 的是).
@@ -216,7 +219,22 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"周末去医院看大夫", "zhou1 mo4 qu4 yi1 yuan4 kan4 dai4 fu5"},
     Case{"落在老牛背上了", "luo4 zai4 lao3 niu2 bei4 shang4 le5"},
     Case{"衣服还没干", "yi1 fu2 hai2 mei2 gan1"}, Case{"活还没干", "huo2 hai2 mei2 gan4"},
-    Case{"帮我缝一下", "bang1 wo3 feng2 yi1 xia4"}, Case{"规定为残疾人提供便利", "gui1 ding4 wei4 can2 ji2 ren2 ti2 gong1 bian4 li4"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
+    Case{"帮我缝一下", "bang1 wo3 feng2 yi1 xia4"},
+    // Stories, résumés, philosophy and the outdoors.
+    Case{"老子认为", "lao3 zi3 ren4 wei2"}, Case{"老子不干了", "lao3 zi5 bu4 gan4 le5"},
+    Case{"三个庄子", "san1 ge4 zhuang1 zi5"}, Case{"庄子梦见蝴蝶", "zhuang1 zi3 meng4 jian4 hu2 die2"},
+    Case{"有舍才有得", "you3 she3 cai2 you3 de2"}, Case{"小青蛙呱呱地叫", "xiao3 qing1 wa1 gua1 gua1 de5 jiao4"},
+    Case{"呱呱坠地", "gu1 gu1 zhui4 di4"}, Case{"给猫系一个铃铛", "gei3 mao1 ji4 yi1 ge4 ling2 dang1"},
+    Case{"联系一个朋友", "lian2 xi4 yi1 ge4 peng2 you3"}, Case{"钉了一颗钉子", "ding4 le5 yi1 ke1 ding1 zi5"},
+    Case{"近缘种的分化", "jin4 yuan2 zhong3 de5 fen1 hua4"}, Case{"学生种的花", "xue2 sheng1 zhong4 de5 hua1"},
+    Case{"星星数也数不清", "xing1 xing1 shu3 ye3 shu3 bu5 qing1"}, Case{"又薄又长", "you4 bao2 you4 chang2"},
+    Case{"玉米结得又大又多", "yu4 mi3 jie1 de5 you4 da4 you4 duo1"}, Case{"他们结了婚", "ta1 men5 jie2 le5 hun1"},
+    Case{"第二次重走这条线", "di4 er4 ci4 chong2 zou3 zhe4 tiao2 xian4"}, Case{"太重走不动", "tai4 zhong4 zou3 bu4 dong4"},
+    Case{"提竿，中鱼了", "ti2 gan1 zhong4 yu2 le5"}, Case{"南无阿弥陀佛", "na1 mo2 e1 mi2 tuo2 fo2"},
+    Case{"长老的道行很深", "zhang3 lao3 de5 dao4 heng2 hen3 shen1"}, Case{"北道行军总管", "bei3 dao4 xing2 jun1 zong3 guan3"},
+    Case{"划着了一根火柴", "hua2 zhao2 le5 yi1 gen1 huo3 chai2"}, Case{"划着船", "hua2 zhe5 chuan2"},
+    Case{"一条也没钓着", "yi1 tiao2 ye3 mei2 diao4 zhao2"}, Case{"套不着狼", "tao4 bu4 zhao2 lang2"},
+    Case{"他没站着", "ta1 mei2 zhan4 zhe5"}, Case{"模型的调参", "mo2 xing2 de5 tiao2 can1"}, Case{"规定为残疾人提供便利", "gui1 ding4 wei4 can2 ji2 ren2 ti2 gong1 bian4 li4"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
     Case{"他中了彩票", "ta1 zhong4 le5 cai3 piao4"}, Case{"其中了解", "qi2 zhong1 liao3 jie3"},
     Case{"就差你了", "jiu4 cha4 ni3 le5"}, Case{"成绩差", "cheng2 ji4 cha4"},
     Case{"能量差小于", "neng2 liang4 cha1 xiao3 yu2"}, Case{"差别", "cha1 bie2"},
