@@ -22,6 +22,7 @@ namespace velarn::frontend::normalize {
 
 inline bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 inline bool IsLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+inline bool IsGreek(char32_t c) { return (c >= U'\u0391' && c <= U'\u03A9') || (c >= U'\u03B1' && c <= U'\u03C9'); }
 inline bool IsHan(char32_t c) { return c >= U'\u4E00' && c <= U'\u9FFF'; }
 // Digits that begin a year of the last two centuries (1986, 2024), read digit by digit.
 inline bool IsRecentYear(std::string_view digits) {
@@ -88,6 +89,10 @@ class Normalizer {
   char32_t NextSolid(std::size_t i) const {
     while (At(i) == U' ') ++i;
     return At(i);
+  }
+  std::size_t SolidAt(std::size_t i) const {
+    while (At(i) == U' ') ++i;
+    return i;
   }
   char32_t PreviousSolid(std::size_t i) const {
     while (i > 0 && view_[i - 1] == U' ') --i;
@@ -192,6 +197,11 @@ class Normalizer {
   // a power, a bracket, or a lone letter (x, but not the l of Ctrl+C).
   bool OperandBefore(std::size_t i) const;
   bool OperandAfter(std::size_t i) const;
+  // Words or letters beside ±, a mean and its spread (均值±标准差, x̄±s).
+  bool TermBefore(std::size_t i) const;
+  bool TermAfter(std::size_t i) const;
+  // Whether two or more Latin letters end before `i`, past spaces: FDR, AUC, SD.
+  bool AbbreviationBefore(std::size_t i) const;
   std::optional<std::size_t> TryOperator(std::size_t i);
   // Whether the clause around `i` is a formula of words, an equals sign between two of them:
   // 应纳税额=应纳税所得额×适用税率-速算扣除数.

@@ -450,7 +450,14 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"利润 = 收入 - 成本", "利润 等于 收入 减 成本"},
     Case{"应纳税额=收入×3%-500，北京-上海", "应纳税额等于收入乘百分之三减五百，北京-上海"},
     Case{"数量×单价", "数量×单价"}, Case{"北京-上海=1200公里", "北京-上海等于一千二百公里"},
-    Case{"ax-4=0", "ax减四等于零"}, Case{"COVID-19=新冠", "COVID-十九等于新冠"}, Case{"√2≈1.414", "根号二约等于一点四一四"}));
+    Case{"ax-4=0", "ax减四等于零"}, Case{"COVID-19=新冠", "COVID-十九等于新冠"}, Case{"√2≈1.414", "根号二约等于一点四一四"},
+    // Statistics: a negative value after =, a mean and its spread, a bound on a statistic
+    // named by its letters, a Greek variable's power, scientific notation.
+    Case{"（r=-0.67）", "（r等于负零点六七）"}, Case{"β=-0.21", "β等于负零点二一"},
+    Case{"均值±标准差", "均值加减标准差"}, Case{"（x̄±s）", "（x̄加减s）"}, Case{"3.2±0.5", "三点二正负零点五"},
+    Case{"FDR<0.05", "FDR小于零点零五"}, Case{"|r|>0.3", "|r|大于零点三"}, Case{"AUC>0.9", "AUC大于零点九"},
+    Case{"χ²=5.23", "χ的平方等于五点二三"}, Case{"3.14<π<3.15", "三点一四小于π小于三点一五"},
+    Case{"1e-4", "一e负四"}, Case{"1e6", "一e六"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
 INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
