@@ -150,6 +150,13 @@ inline constexpr std::array kLabels = {U"图"sv,   U"表"sv,   U"例"sv,   U"公
                                        U"问题"sv, U"选项"sv, U"实验"sv, U"练习"sv, U"附录"sv,
                                        U"步骤"sv, U"附件"sv, U"定理"sv, U"材料"sv};
 
+// What a résumé's dates begin or end, after a year and a month with a point (2019.9至今,
+// 2019.9入学), and the words with 于 before them (毕业于2019.9).
+inline constexpr std::array kAfterResumeDates = {U"至今"sv, U"入学"sv, U"毕业"sv, U"入职"sv,
+                                                 U"离职"sv, U"参加工作"sv};
+inline constexpr std::array kBeforeResumeDates = {U"毕业于"sv, U"入学于"sv, U"就读于"sv,
+                                                  U"入职于"sv, U"始于"sv, U"生于"sv};
+
 // Words before a month and a day written with a slash (还款日为07/10, 有效期至09/30).
 inline constexpr std::array kBeforeDates = {U"日"sv, U"期"sv, U"于"sv, U"至"sv, U"到"sv,
                                             U"截止"sv, U"前"sv, U"从"sv, U"时间"sv};

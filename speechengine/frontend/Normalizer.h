@@ -156,10 +156,18 @@ class Normalizer {
 
   // --- Dates, times and scores (NormalizeTimes.cpp) ---
   std::optional<std::size_t> TryDate(std::size_t i);
+  // A year and a month with a point at `i` (2019.9, 2023.06): where the month ends.
+  std::optional<std::size_t> DottedMonthAt(std::size_t i) const;
+  // Whether a year and a month of one digit with a point, 2019.9, date a résumé's entry: a
+  // span of them, or what began or ended then (2019.9至今, 于2019.9入学), not a decimal.
+  bool InResumeDates(std::size_t year_begin, std::size_t month_end) const;
   std::optional<std::size_t> TryDayMonthYear(std::size_t i);
   // A month and a day without a year: 1.5号 一月五号, 5·12 五一二 (a day's name), 07/10
   // 七月十日.
   std::optional<std::size_t> TryMonthDay(std::size_t i);
+  // Whether a fishing line is named just before a size of it at `begin`, or a few words
+  // after it at `end` (主线1.5号, 1.2号的子线): a size, not a day.
+  bool FishingLineAround(std::size_t begin, std::size_t end) const;
   std::optional<std::size_t> TryColon(std::size_t i);
   bool IsScoreContext(std::size_t begin, std::size_t end) const;
   // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text

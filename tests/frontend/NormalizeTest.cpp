@@ -147,7 +147,15 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"（2023）京0105民初123号", "（二零二三）京零一零五民初一百二十三号"},
     Case{"《情人节杀手》（1999）中", "《情人节杀手》（一九九九）中"}, Case{"国发〔2024〕5号", "国发〔二零二四〕五号"},
     Case{"发表于(2019)年", "发表于(二零一九)年"}, Case{"价格是（1999）元", "价格是（一千九百九十九）元"},
-    Case{"十万写作（100000）", "十万写作（十万）"}));
+    Case{"十万写作（100000）", "十万写作（十万）"},
+    // A résumé's years and months with a point, in a span or with what began then; a decimal
+    // elsewhere.
+    Case{"2019.9-2023.6 复旦大学", "二零一九年九月到二零二三年六月 复旦大学"},
+    Case{"2016.9—2019.7", "二零一六年九月到二零一九年七月"}, Case{"2019.9至今", "二零一九年九月至今"},
+    Case{"于2019.9入学", "于二零一九年九月入学"}, Case{"高于2019.5", "高于两千零一十九点五"},
+    // A fishing line's size, not a day of the month.
+    Case{"主线1.5号，子线0.8号", "主线一点五号，子线零点八号"}, Case{"换了1.2号的子线", "换了一点二号的子线"},
+    Case{"0.6号到1.5号之间的线", "零点六号到一点五号之间的线"}, Case{"3.5号发出", "三月五号发出"}));
 
 INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"3:45", "三点四十五分"},
