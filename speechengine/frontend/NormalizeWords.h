@@ -113,6 +113,13 @@ inline constexpr std::array kIndexNames = {U"AQI"sv, U"指数"sv};
 // Words after the second of two years that make them a span of years.
 inline constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U"年度"sv, U"财年"sv};
 
+// Words after 985 or 211 that make them the names of the university programmes.
+inline constexpr std::array kUniversityWords = {U"院校"sv, U"大学"sv, U"高校"sv, U"学校"sv,
+                                                U"工程"sv, U"名校"sv, U"本科"sv, U"学历"sv};
+
+// Words before a grade and the top of its scale, 3.8/4.0.
+inline constexpr std::array kGradeWords = {U"GPA"sv, U"绩点"sv, U"平均绩点"sv, U"学分绩"sv};
+
 // Words after a number of our time that make it a year: 2026届 毕业生, 2026春晚.
 inline constexpr std::array kAfterRecentYears = {U"届"sv, U"春晚"sv, U"级新生"sv, U"级学生"sv,
                                                  U"版"sv, U"款"sv};

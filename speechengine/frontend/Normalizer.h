@@ -135,6 +135,11 @@ class Normalizer {
   // A year, read digit by digit: 2024年, 公元前221年, 22年12月, 19年底, the years of
   // 2019、2020年 and of 1986、87年.
   bool IsYear(const Number& number) const;
+  // 985 and 211, the programmes of the leading universities, read digit by digit: before
+  // 院校, 大学, 工程, or named together (985/211).
+  bool IsUniversityProgramme(const Number& number) const;
+  // A year of birth in brackets with an open dash: 张三（1990—） 一九九零年.
+  bool IsOpenLifeYear(const Number& number) const;
   // A year in a broker's note: 2025E (estimated), 2023A (actual).
   bool IsBrokersYear(const Number& number) const;
   // A number of years before 年 that is a length of time: 持续了1300年, 1400年历史, 1300年之久

@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     // A floor and the floors of its building in a listing; a floor above them is no floor.
     Case{"楼层：12/32层，电梯房", "楼层：十二层，共三十二层，电梯房"}, Case{"位于5/6层", "位于五层，共六层"},
     Case{"3/2层", "二分之三层"}, Case{"1/2层楼那么高", "二分之一层楼那么高"},
-    Case{"约有1/2层高", "约有二分之一层高"}));
+    Case{"约有1/2层高", "约有二分之一层高"},
+    // The levels of an exam, and a grade with the top of its scale (a rating is a fraction).
+    Case{"已通过CET-4/6", "已通过CET-四、六"}, Case{"GPA 3.8/4.0，专业前5%", "GPA 三点八，满分四点零，专业前百分之五"},
+    Case{"绩点3.6/4", "绩点三点六，满分四"}, Case{"A-1/2", "A-二分之一"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2024年", "二零二四年"},
@@ -153,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2019.9-2023.6 复旦大学", "二零一九年九月到二零二三年六月 复旦大学"},
     Case{"2016.9—2019.7", "二零一六年九月到二零一九年七月"}, Case{"2019.9至今", "二零一九年九月至今"},
     Case{"于2019.9入学", "于二零一九年九月入学"}, Case{"高于2019.5", "高于两千零一十九点五"},
+    // An author's year of birth with an open dash.
+    Case{"张三（1990—），男", "张三（一九九零年—），男"}, Case{"李明（1988- ）", "李明（一九八八年- ）"},
     // A fishing line's size, not a day of the month.
     Case{"主线1.5号，子线0.8号", "主线一点五号，子线零点八号"}, Case{"换了1.2号的子线", "换了一点二号的子线"},
     Case{"0.6号到1.5号之间的线", "零点六号到一点五号之间的线"}, Case{"3.5号发出", "三月五号发出"}));
@@ -247,7 +252,10 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     // A span of an index's values, not two codes as 400-820 is.
     Case{"AQI在151-200之间", "AQI在一百五十一到二百之间"}, Case{"AQI为101-150时", "AQI为一百零一到一百五十时"},
     Case{"空气质量指数201-300为重度污染", "空气质量指数二百零一到三百为重度污染"},
-    Case{"代码101-150", "代码一零一-一五零"}));
+    Case{"代码101-150", "代码一零一-一五零"},
+    // A coupon: so much off an order of so much.
+    Case{"满199-20，上不封顶", "满一百九十九减二十，上不封顶"}, Case{"满300-50，满500-100", "满三百减五十，满五百减一百"},
+    Case{"年满18-60周岁", "年满十八到六十周岁"}));
 
 INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
     Case{"¥13.5", "十三点五元"},
@@ -409,7 +417,11 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"以3比2胜", "以三比二胜"}, Case{"限行尾号：4/9", "限行尾号：四和九"}, Case{"用2分法查找", "用二分法查找"},
     // A flight or a train there and back, the second without its letters.
     Case{"MU5101/5102航班", "MU五一零一/五一零二航班"}, Case{"G101/102次列车", "G一零一/一零二次列车"},
-    Case{"MU5101/MU5102", "MU五一零一/MU五一零二"}));
+    Case{"MU5101/MU5102", "MU五一零一/MU五一零二"},
+    // The university programmes by their digits.
+    Case{"毕业于985院校", "毕业于九八五院校"}, Case{"一所211大学", "一所二一一大学"},
+    Case{"985/211院校", "九八五/二一一院校"}, Case{"985、211高校", "九八五、二一一高校"},
+    Case{"第985页", "第九百八十五页"}, Case{"共211人", "共两百一十一人"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3+5=8", "三加五等于八"},
