@@ -116,6 +116,15 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryWordFormula(i)) return *end;
   if (c == U'-' && DigitAt(i + 1)) {
     const char32_t before = Before(i);
+    // 1e-4, 5E-3: the exponent of a number in scientific notation is negative.
+    if ((before == U'e' || before == U'E') && i >= 2 && IsDigit(view_[i - 2])) {
+      std::size_t k = i - 1;
+      while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'.')) --k;
+      if (!IsLetter(Before(k))) {
+        Emit("负");
+        return i + 1;
+      }
+    }
     // 10%-20% and 20℃-25℃ too, and a number with its word: 9月1日—9月3日, 8点-10点, 3个-5个
     // (+3和-3 joins a negative number).
     const bool counted = ((IsHan(before) && U"和或与及"sv.find(before) == std::u32string_view::npos) ||

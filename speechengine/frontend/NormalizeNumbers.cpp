@@ -35,6 +35,15 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   if (!negative) {
     if (const auto end = TryHourOfTheDay(first)) return *end;
     if (const auto end = TryPartOfYear(first)) return *end;
+    if (IsUniversityProgramme(first)) {
+      Emit(DigitByDigit(first.integer));
+      return after;
+    }
+    if (IsOpenLifeYear(first)) {
+      Emit(DigitByDigit(first.integer));
+      Emit("年");
+      return after;
+    }
   }
 
   // A fraction: 3/16 十六分之三, a rating 4.8/5 五分之四点八; 第3/4季度 is the third and the
@@ -44,6 +53,21 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const bool zero = denominator.integer.find_first_not_of('0') == std::string::npos &&
                       denominator.fraction.find_first_not_of('0') == std::string::npos;
     const bool whole = first.fraction.empty() && denominator.fraction.empty() && !negative;
+    // CET-4/6, TEM-4/8: the levels of an exam, one and the other.
+    if (whole && Before(i) == U'-' && IsLetter(Before(i - 1)) && IsLetter(Before(i - 2)) &&
+        first.integer.size() == 1 && denominator.integer.size() == 1) {
+      Emit(Cardinal(first.integer));
+      Emit("、");
+      Emit(Cardinal(denominator.integer));
+      return denominator.end;
+    }
+    // GPA 3.8/4.0, 绩点3.6/4: a grade and the top of its scale (a rating 4.8/5 is a fraction).
+    if (!zero && !negative && EndsWithAny(SkipFillersBack(i), kGradeWords)) {
+      Emit(Words(first, false));
+      Emit("，满分");
+      Emit(Words(denominator, false));
+      return denominator.end;
+    }
     // 12/32层 is the floor and the floors of the building: 十二层，共三十二层 (1/2层楼那么高 is a
     // fraction of a storey).
     if (whole && !zero && Follows(denominator.end, U"层") && !Follows(denominator.end, U"层楼") &&
@@ -151,6 +175,14 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
                         std::stoll(first.integer) < std::stoll(second.integer) &&
                         !(first.integer.size() == 4 && IsRecentYear(first.integer)) &&
                         (Follows(second.end, U"之间") || EndsWithAny(SkipFillersBack(i), kIndexNames));
+    // 满199-20, 满500-100: a coupon, so much off an order of so much (年满18-60周岁 is a
+    // range).
+    if (At(after) == U'-' && !negative && Before(i) == U'满' && first.fraction.empty() &&
+        second.fraction.empty() && std::stoll(second.integer) < std::stoll(first.integer)) {
+      Emit(Cardinal(first.integer));
+      Emit("减");
+      return after + 1;
+    }
     const bool code = !negative && !years && At(after) == U'-' && first.fraction.empty() &&
                       second.fraction.empty() && !first.grouped && !second.grouped &&
                       ((first.integer.size() > 1 && first.integer.front() == '0') ||
@@ -559,6 +591,39 @@ bool Normalizer::IsYear(const Number& number) const {
   const std::size_t separator = number.begin - 1;
   return YearListSeparatorAt(separator) == 1 && DigitsEnd(separator - 4) == separator &&
          !IsDigit(Before(separator - 4));
+}
+
+bool Normalizer::IsUniversityProgramme(const Number& number) const {
+  const std::string& digits = number.integer;
+  if ((digits != "985" && digits != "211") || !number.fraction.empty() ||
+      IsDigit(Before(number.begin)) || IsLetter(Before(number.begin)) ||
+      Before(number.begin) == U'第' || Before(number.begin) == U'.') {
+    return false;
+  }
+  if (StartsWithAny(number.end, kUniversityWords)) return true;
+  // 985/211, 985、211, 211和985: the two named together.
+  const std::u32string_view other = digits == "985" ? U"211"sv : U"985"sv;
+  for (const std::u32string_view separator : {U"/"sv, U"、"sv, U"和"sv, U"或"sv, U"及"sv}) {
+    const std::size_t next = number.end + separator.size();
+    if (Follows(number.end, separator) && Follows(next, other) && !DigitAt(next + 3)) return true;
+    const std::size_t previous = number.begin - std::min(number.begin, separator.size());
+    if (Precedes(number.begin, separator) && previous >= 3 && Precedes(previous, other) &&
+        !IsDigit(Before(previous - 3))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Normalizer::IsOpenLifeYear(const Number& number) const {
+  // 张三（1990—）: an author's year of birth, the dash open to the years still to come.
+  if (number.integer.size() != 4 || !number.fraction.empty() || !IsRecentYear(number.integer) ||
+      Before(number.begin) != U'(' || At(number.end) != U'-') {
+    return false;
+  }
+  std::size_t close = number.end + 1;
+  while (At(close) == U' ') ++close;
+  return At(close) == U')';
 }
 
 bool Normalizer::IsBrokersYear(const Number& number) const {

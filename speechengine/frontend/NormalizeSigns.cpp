@@ -221,14 +221,35 @@ bool Normalizer::OperandBefore(std::size_t i) const {
   if (IsDigit(c) || c == U'%' || c == U')' || SuperscriptDigit(c) != 0 || SubscriptDigit(c) != 0) {
     return true;
   }
-  return IsLetter(c) && !IsLetter(Before(i - 1));
+  // (χ², η²: a Greek letter is a variable too)
+  return (IsLetter(c) && !IsLetter(Before(i - 1))) || (IsGreek(c) && !IsGreek(Before(i - 1)));
+}
+
+bool Normalizer::TermBefore(std::size_t i) const {
+  while (i > 0 && view_[i - 1] == U' ') --i;
+  std::size_t k = i;
+  while (k > 0 && view_[k - 1] >= U'\u0300' && view_[k - 1] <= U'\u036F') --k;  // the bar of x̄
+  const char32_t c = Before(k);
+  return IsHan(c) || IsLetter(c) || IsGreek(c);
+}
+
+bool Normalizer::TermAfter(std::size_t i) const {
+  const char32_t c = NextSolid(i);
+  return IsHan(c) || IsLetter(c) || IsGreek(c);
+}
+
+bool Normalizer::AbbreviationBefore(std::size_t i) const {
+  while (i > 0 && view_[i - 1] == U' ') --i;
+  std::size_t k = i;
+  while (k > 0 && IsLetter(view_[k - 1])) --k;
+  return i - k >= 2 && !IsDigit(Before(k));
 }
 
 bool Normalizer::OperandAfter(std::size_t i) const {
   while (At(i) == U' ') ++i;
   const char32_t c = At(i);
   if (IsDigit(c) || c == U'(' || c == U'√') return true;
-  return IsLetter(c) && !IsLetter(At(i + 1));
+  return (IsLetter(c) && !IsLetter(At(i + 1))) || (IsGreek(c) && !IsGreek(At(i + 1)));
 }
 
 std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
@@ -250,10 +271,16 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
   bool read = false;
   switch (op->symbol) {
     case U'±':  // ±0.5 正负零点五
+      // 均值±标准差, x̄±s: a mean and its spread, said 加减.
+      if (!digit_after && TermBefore(i) && TermAfter(i + 1)) {
+        Emit("加减");
+        return i + 1;
+      }
       read = digit_after;
       break;
-    case U'=':  // x = 5, but not key=value
-      read = digit_after || digit_before;
+    case U'=':  // x = 5, r=-0.67, but not key=value
+      read = digit_after || digit_before ||
+             (NextSolid(i + 1) == U'-' && DigitAt(SolidAt(i + 1) + 1));
       break;
     case U'×':
     case U'÷':
@@ -265,6 +292,11 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
       break;
     case U'<':
     case U'>':  // 血糖<3.9, 年龄>60岁: a bound before a value with its unit (爱你<3 is a heart)
+      // FDR<0.05, AUC>0.9, |r|>0.3: a bound on a statistic named by its letters.
+      if (digit_after && (PreviousSolid(i) == U'|' || AbbreviationBefore(i))) {
+        read = true;
+        break;
+      }
       if (digit_after && (PreviousSolid(i) == 0 || IsHan(PreviousSolid(i)))) {
         const std::size_t value_end = ParseNumber(i + 1).end;
         const char32_t unit = At(value_end);

@@ -57,9 +57,43 @@ std::optional<std::size_t> Normalizer::TryDate(std::size_t i) {
   if (!recent || DigitAt(month_end) || (At(month_end) == separator && DigitAt(month_end + 1))) {
     return std::nullopt;
   }
-  if (separator == U'.' && month_length != 2) return std::nullopt;
+  if (separator == U'.' && month_length != 2 && !InResumeDates(i, month_end)) return std::nullopt;
   Emit(words);
   return month_end;
+}
+
+std::optional<std::size_t> Normalizer::DottedMonthAt(std::size_t i) const {
+  const std::size_t year_end = DigitsEnd(i);
+  if (year_end - i != 4 || At(year_end) != U'.' || !IsRecentYear(Digits(i, year_end))) {
+    return std::nullopt;
+  }
+  const std::size_t month_end = DigitsEnd(year_end + 1);
+  if (month_end == year_end + 1 || month_end - year_end - 1 > 2 ||
+      (At(month_end) == U'.' && DigitAt(month_end + 1))) {
+    return std::nullopt;
+  }
+  const int month = std::stoi(Digits(year_end + 1, month_end));
+  if (month < 1 || month > 12) return std::nullopt;
+  return month_end;
+}
+
+bool Normalizer::InResumeDates(std::size_t year_begin, std::size_t month_end) const {
+  // The end of a span: 2019.9-2023.6, 2019.9~2023.6.
+  const char32_t after = At(month_end);
+  if ((after == U'-' || after == U'~') && DottedMonthAt(month_end + 1)) return true;
+  // Its start: the 2023.6 of 2019.9-2023.6 looks back to 2019.9.
+  const char32_t before = Before(year_begin);
+  if ((before == U'-' || before == U'~') && year_begin >= 7) {
+    std::size_t k = year_begin - 1;
+    while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'.')) --k;
+    if (DottedMonthAt(k) == year_begin - 1) return true;
+  }
+  // What a résumé dates: 2019.9至今, 2019.9-至今, 2019.9入学, 毕业于2019.9 (高于2019.5 is a number).
+  if (StartsWithAny(month_end, kAfterResumeDates) ||
+      (after == U'-' && StartsWithAny(month_end + 1, kAfterResumeDates))) {
+    return true;
+  }
+  return EndsWithAny(year_begin, kBeforeResumeDates);
 }
 
 std::optional<std::size_t> Normalizer::TryDayMonthYear(std::size_t i) {
@@ -158,10 +192,22 @@ std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
     return day_end;
   }
   // 1.5号, 10.1日: a day of the month (1.5米 and 1.5倍 are numbers, 2.5号电池 a size).
-  const bool size = U"电线字球鞋码"sv.find(At(day_end + 1)) != std::u32string_view::npos;
+  const bool size = U"电线字球鞋码"sv.find(At(day_end + 1)) != std::u32string_view::npos ||
+                    FishingLineAround(i, day_end + 1);
   if ((At(day_end) != U'号' || size) && At(day_end) != U'日') return std::nullopt;
   Emit(Cardinal(month) + "月" + Cardinal(day));
   return day_end;
+}
+
+bool Normalizer::FishingLineAround(std::size_t begin, std::size_t end) const {
+  // 主线1.5号, 子线0.8号: a line's size after its name.
+  if (Before(begin) == U'线') return true;
+  // 1.2号的子线, 0.6号到1.5号之间的线: or the line a few words on, in the same clause.
+  constexpr std::size_t kReach = 5;
+  for (std::size_t k = end; k < end + kReach && IsHan(At(k)); ++k) {
+    if (At(k) == U'线' && !Follows(k, U"线上")) return true;
+  }
+  return false;
 }
 
 std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {

@@ -113,6 +113,13 @@ inline constexpr std::array kIndexNames = {U"AQI"sv, U"指数"sv};
 // Words after the second of two years that make them a span of years.
 inline constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U"年度"sv, U"财年"sv};
 
+// Words after 985 or 211 that make them the names of the university programmes.
+inline constexpr std::array kUniversityWords = {U"院校"sv, U"大学"sv, U"高校"sv, U"学校"sv,
+                                                U"工程"sv, U"名校"sv, U"本科"sv, U"学历"sv};
+
+// Words before a grade and the top of its scale, 3.8/4.0.
+inline constexpr std::array kGradeWords = {U"GPA"sv, U"绩点"sv, U"平均绩点"sv, U"学分绩"sv};
+
 // Words after a number of our time that make it a year: 2026届 毕业生, 2026春晚.
 inline constexpr std::array kAfterRecentYears = {U"届"sv, U"春晚"sv, U"级新生"sv, U"级学生"sv,
                                                  U"版"sv, U"款"sv};
@@ -149,6 +156,13 @@ inline constexpr std::array kAfterShortYears = {U"底"sv,   U"初"sv,   U"末"sv
 inline constexpr std::array kLabels = {U"图"sv,   U"表"sv,   U"例"sv,   U"公式"sv, U"方案"sv,
                                        U"问题"sv, U"选项"sv, U"实验"sv, U"练习"sv, U"附录"sv,
                                        U"步骤"sv, U"附件"sv, U"定理"sv, U"材料"sv};
+
+// What a résumé's dates begin or end, after a year and a month with a point (2019.9至今,
+// 2019.9入学), and the words with 于 before them (毕业于2019.9).
+inline constexpr std::array kAfterResumeDates = {U"至今"sv, U"入学"sv, U"毕业"sv, U"入职"sv,
+                                                 U"离职"sv, U"参加工作"sv};
+inline constexpr std::array kBeforeResumeDates = {U"毕业于"sv, U"入学于"sv, U"就读于"sv,
+                                                  U"入职于"sv, U"始于"sv, U"生于"sv};
 
 // Words before a month and a day written with a slash (还款日为07/10, 有效期至09/30).
 inline constexpr std::array kBeforeDates = {U"日"sv, U"期"sv, U"于"sv, U"至"sv, U"到"sv,

@@ -22,6 +22,7 @@ namespace velarn::frontend::normalize {
 
 inline bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 inline bool IsLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+inline bool IsGreek(char32_t c) { return (c >= U'\u0391' && c <= U'\u03A9') || (c >= U'\u03B1' && c <= U'\u03C9'); }
 inline bool IsHan(char32_t c) { return c >= U'\u4E00' && c <= U'\u9FFF'; }
 // Digits that begin a year of the last two centuries (1986, 2024), read digit by digit.
 inline bool IsRecentYear(std::string_view digits) {
@@ -89,6 +90,10 @@ class Normalizer {
     while (At(i) == U' ') ++i;
     return At(i);
   }
+  std::size_t SolidAt(std::size_t i) const {
+    while (At(i) == U' ') ++i;
+    return i;
+  }
   char32_t PreviousSolid(std::size_t i) const {
     while (i > 0 && view_[i - 1] == U' ') --i;
     return Before(i);
@@ -130,6 +135,11 @@ class Normalizer {
   // A year, read digit by digit: 2024年, 公元前221年, 22年12月, 19年底, the years of
   // 2019、2020年 and of 1986、87年.
   bool IsYear(const Number& number) const;
+  // 985 and 211, the programmes of the leading universities, read digit by digit: before
+  // 院校, 大学, 工程, or named together (985/211).
+  bool IsUniversityProgramme(const Number& number) const;
+  // A year of birth in brackets with an open dash: 张三（1990—） 一九九零年.
+  bool IsOpenLifeYear(const Number& number) const;
   // A year in a broker's note: 2025E (estimated), 2023A (actual).
   bool IsBrokersYear(const Number& number) const;
   // A number of years before 年 that is a length of time: 持续了1300年, 1400年历史, 1300年之久
@@ -151,10 +161,18 @@ class Normalizer {
 
   // --- Dates, times and scores (NormalizeTimes.cpp) ---
   std::optional<std::size_t> TryDate(std::size_t i);
+  // A year and a month with a point at `i` (2019.9, 2023.06): where the month ends.
+  std::optional<std::size_t> DottedMonthAt(std::size_t i) const;
+  // Whether a year and a month of one digit with a point, 2019.9, date a résumé's entry: a
+  // span of them, or what began or ended then (2019.9至今, 于2019.9入学), not a decimal.
+  bool InResumeDates(std::size_t year_begin, std::size_t month_end) const;
   std::optional<std::size_t> TryDayMonthYear(std::size_t i);
   // A month and a day without a year: 1.5号 一月五号, 5·12 五一二 (a day's name), 07/10
   // 七月十日.
   std::optional<std::size_t> TryMonthDay(std::size_t i);
+  // Whether a fishing line is named just before a size of it at `begin`, or a few words
+  // after it at `end` (主线1.5号, 1.2号的子线): a size, not a day.
+  bool FishingLineAround(std::size_t begin, std::size_t end) const;
   std::optional<std::size_t> TryColon(std::size_t i);
   bool IsScoreContext(std::size_t begin, std::size_t end) const;
   // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text
@@ -192,6 +210,11 @@ class Normalizer {
   // a power, a bracket, or a lone letter (x, but not the l of Ctrl+C).
   bool OperandBefore(std::size_t i) const;
   bool OperandAfter(std::size_t i) const;
+  // Words or letters beside ±, a mean and its spread (均值±标准差, x̄±s).
+  bool TermBefore(std::size_t i) const;
+  bool TermAfter(std::size_t i) const;
+  // Whether two or more Latin letters end before `i`, past spaces: FDR, AUC, SD.
+  bool AbbreviationBefore(std::size_t i) const;
   std::optional<std::size_t> TryOperator(std::size_t i);
   // Whether the clause around `i` is a formula of words, an equals sign between two of them:
   // 应纳税额=应纳税所得额×适用税率-速算扣除数.

@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     // A floor and the floors of its building in a listing; a floor above them is no floor.
     Case{"楼层：12/32层，电梯房", "楼层：十二层，共三十二层，电梯房"}, Case{"位于5/6层", "位于五层，共六层"},
     Case{"3/2层", "二分之三层"}, Case{"1/2层楼那么高", "二分之一层楼那么高"},
-    Case{"约有1/2层高", "约有二分之一层高"}));
+    Case{"约有1/2层高", "约有二分之一层高"},
+    // The levels of an exam, and a grade with the top of its scale (a rating is a fraction).
+    Case{"已通过CET-4/6", "已通过CET-四、六"}, Case{"GPA 3.8/4.0，专业前5%", "GPA 三点八，满分四点零，专业前百分之五"},
+    Case{"绩点3.6/4", "绩点三点六，满分四"}, Case{"A-1/2", "A-二分之一"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2024年", "二零二四年"},
@@ -147,7 +150,17 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"（2023）京0105民初123号", "（二零二三）京零一零五民初一百二十三号"},
     Case{"《情人节杀手》（1999）中", "《情人节杀手》（一九九九）中"}, Case{"国发〔2024〕5号", "国发〔二零二四〕五号"},
     Case{"发表于(2019)年", "发表于(二零一九)年"}, Case{"价格是（1999）元", "价格是（一千九百九十九）元"},
-    Case{"十万写作（100000）", "十万写作（十万）"}));
+    Case{"十万写作（100000）", "十万写作（十万）"},
+    // A résumé's years and months with a point, in a span or with what began then; a decimal
+    // elsewhere.
+    Case{"2019.9-2023.6 复旦大学", "二零一九年九月到二零二三年六月 复旦大学"},
+    Case{"2016.9—2019.7", "二零一六年九月到二零一九年七月"}, Case{"2019.9至今", "二零一九年九月至今"},
+    Case{"于2019.9入学", "于二零一九年九月入学"}, Case{"高于2019.5", "高于两千零一十九点五"},
+    // An author's year of birth with an open dash.
+    Case{"张三（1990—），男", "张三（一九九零年—），男"}, Case{"李明（1988- ）", "李明（一九八八年- ）"},
+    // A fishing line's size, not a day of the month.
+    Case{"主线1.5号，子线0.8号", "主线一点五号，子线零点八号"}, Case{"换了1.2号的子线", "换了一点二号的子线"},
+    Case{"0.6号到1.5号之间的线", "零点六号到一点五号之间的线"}, Case{"3.5号发出", "三月五号发出"}));
 
 INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"3:45", "三点四十五分"},
@@ -239,7 +252,10 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     // A span of an index's values, not two codes as 400-820 is.
     Case{"AQI在151-200之间", "AQI在一百五十一到二百之间"}, Case{"AQI为101-150时", "AQI为一百零一到一百五十时"},
     Case{"空气质量指数201-300为重度污染", "空气质量指数二百零一到三百为重度污染"},
-    Case{"代码101-150", "代码一零一-一五零"}));
+    Case{"代码101-150", "代码一零一-一五零"},
+    // A coupon: so much off an order of so much.
+    Case{"满199-20，上不封顶", "满一百九十九减二十，上不封顶"}, Case{"满300-50，满500-100", "满三百减五十，满五百减一百"},
+    Case{"年满18-60周岁", "年满十八到六十周岁"}));
 
 INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
     Case{"¥13.5", "十三点五元"},
@@ -401,7 +417,11 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"以3比2胜", "以三比二胜"}, Case{"限行尾号：4/9", "限行尾号：四和九"}, Case{"用2分法查找", "用二分法查找"},
     // A flight or a train there and back, the second without its letters.
     Case{"MU5101/5102航班", "MU五一零一/五一零二航班"}, Case{"G101/102次列车", "G一零一/一零二次列车"},
-    Case{"MU5101/MU5102", "MU五一零一/MU五一零二"}));
+    Case{"MU5101/MU5102", "MU五一零一/MU五一零二"},
+    // The university programmes by their digits.
+    Case{"毕业于985院校", "毕业于九八五院校"}, Case{"一所211大学", "一所二一一大学"},
+    Case{"985/211院校", "九八五/二一一院校"}, Case{"985、211高校", "九八五、二一一高校"},
+    Case{"第985页", "第九百八十五页"}, Case{"共211人", "共两百一十一人"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3+5=8", "三加五等于八"},
@@ -450,7 +470,14 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"利润 = 收入 - 成本", "利润 等于 收入 减 成本"},
     Case{"应纳税额=收入×3%-500，北京-上海", "应纳税额等于收入乘百分之三减五百，北京-上海"},
     Case{"数量×单价", "数量×单价"}, Case{"北京-上海=1200公里", "北京-上海等于一千二百公里"},
-    Case{"ax-4=0", "ax减四等于零"}, Case{"COVID-19=新冠", "COVID-十九等于新冠"}, Case{"√2≈1.414", "根号二约等于一点四一四"}));
+    Case{"ax-4=0", "ax减四等于零"}, Case{"COVID-19=新冠", "COVID-十九等于新冠"}, Case{"√2≈1.414", "根号二约等于一点四一四"},
+    // Statistics: a negative value after =, a mean and its spread, a bound on a statistic
+    // named by its letters, a Greek variable's power, scientific notation.
+    Case{"（r=-0.67）", "（r等于负零点六七）"}, Case{"β=-0.21", "β等于负零点二一"},
+    Case{"均值±标准差", "均值加减标准差"}, Case{"（x̄±s）", "（x̄加减s）"}, Case{"3.2±0.5", "三点二正负零点五"},
+    Case{"FDR<0.05", "FDR小于零点零五"}, Case{"|r|>0.3", "|r|大于零点三"}, Case{"AUC>0.9", "AUC大于零点九"},
+    Case{"χ²=5.23", "χ的平方等于五点二三"}, Case{"3.14<π<3.15", "三点一四小于π小于三点一五"},
+    Case{"1e-4", "一e负四"}, Case{"1e6", "一e六"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
 INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
