@@ -14,6 +14,17 @@ namespace velarn::frontend::normalize {
 using namespace std::literals;
 using namespace normalize_words;
 
+namespace {
+
+// Whether the whole number written `a` is less than `b`, however many digits they have.
+bool LessDigits(std::string_view a, std::string_view b) {
+  a.remove_prefix(std::min(a.find_first_not_of('0'), a.size()));
+  b.remove_prefix(std::min(b.find_first_not_of('0'), b.size()));
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+}  // namespace
+
 // The currency whose sign `c` is, or null.
 const Currency* CurrencyBySign(char32_t c) {
   const auto found = std::find_if(kCurrencies.begin(), kCurrencies.end(),
@@ -172,13 +183,13 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     // recent years).
     const bool bounds = first.integer.front() != '0' && second.integer.front() != '0' &&
                         first.integer.size() <= second.integer.size() &&
-                        std::stoll(first.integer) < std::stoll(second.integer) &&
+                        LessDigits(first.integer, second.integer) &&
                         !(first.integer.size() == 4 && IsRecentYear(first.integer)) &&
                         (Follows(second.end, U"之间") || EndsWithAny(SkipFillersBack(i), kIndexNames));
     // 满199-20, 满500-100: a coupon, so much off an order of so much (年满18-60周岁 is a
     // range).
     if (At(after) == U'-' && !negative && Before(i) == U'满' && first.fraction.empty() &&
-        second.fraction.empty() && std::stoll(second.integer) < std::stoll(first.integer)) {
+        second.fraction.empty() && LessDigits(second.integer, first.integer)) {
       Emit(Cardinal(first.integer));
       Emit("减");
       return after + 1;

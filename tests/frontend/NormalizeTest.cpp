@@ -488,6 +488,9 @@ INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
     Case{"１２３个", "一百二十三个"},
     Case{"%", "%"},
     Case{"x = y", "x = y"},
+    // Numbers too long for any machine integer are read, not refused.
+    Case{"满5555555555555555555555-12", "满五五五五五五五五五五五五五五五五五五五五五五减十二"},
+    Case{"AQI在1-55555555555555555555之间", "AQI在一到五五五五五五五五五五五五五五五五五五五五之间"},
     Case{"0x1F", "零x一F"}, Case{"①输入密码", "一、输入密码"}, Case{"注释①和注释②", "注释一和注释二"},
     Case{"第①步", "第一步"}, Case{"①号线", "一号线"}, Case{"s-2", "s-二"},
     Case{"x-2=0", "x减二等于零"},
