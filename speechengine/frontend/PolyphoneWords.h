@@ -117,4 +117,10 @@ inline constexpr std::u32string_view kPhilosophersWords[] = {U"认为", U"曰", 
 // 系 (ji4, "to tie") before one of what is tied: 系一个铃铛, 系一根绳子.
 inline constexpr std::u32string_view kTied[] = {U"铃", U"绳", U"带", U"结", U"扣", U"围巾", U"领带"};
 
+// 种 (zhong4, "to plant") right before a crop: 种水稻, 种大豆.
+inline constexpr std::u32string_view kCrops[] = {U"水稻", U"大豆", U"蔬菜", U"粮食", U"庄稼", U"果树",
+                                                 U"土豆", U"红薯", U"花生", U"小麦", U"玉米", U"棉花"};
+// 结 (jie1, fruit set) before the fruit: 结满了果子.
+inline constexpr std::u32string_view kFruits[] = {U"果", U"籽", U"瓜", U"穗", U"桃", U"枣", U"梨"};
+
 }  // namespace velarn::frontend::polyphone_words

@@ -149,10 +149,16 @@ std::string_view ContextRule(const Context& c) {
       return next == U'得' && c.Next(2) == U'\0' ? "liao3" : "le5";
     case U'着':  // 他着了凉, 灯着了, 找着了: caught, alight, found (等着了 is the particle)
       // 套不着, 没钓着。: reached, got (没站着, 没坐着 are postures)
-      if (c.alone && c.i >= 2 && (prev == U'不' || (c.Previous(2) == U'没' && (next == U'\0' || next == U'呢'))) &&
-          !IsOneOf(prev == U'不' ? c.Previous(2) : prev, U"站坐躺蹲跪靠等看听拿穿戴")) {
+      if (c.alone && c.i >= 2 && prev == U'不' && !IsOneOf(c.Previous(2), U"站坐躺蹲跪靠等看听拿穿戴开关亮")) {
         return "zhao2";
       }
+      // 没钓着, 没找着 (空调没开着 is a state)
+      if (c.alone && c.i >= 2 && c.Previous(2) == U'没' && (next == U'\0' || next == U'呢') &&
+          prevIn(U"找钓买借追猜抓碰逮见睡赶捞摸打划够抢")) {
+        return "zhao2";
+      }
+      // 着什么急: hurry
+      if (next == U'什' && c.Next(2) == U'么' && c.Next(3) == U'急') return "zhao2";
       return next == U'了' && !IsOneOf(c.Next(2), U"解结") &&
                      (prev == U'\0' || prevIn(U"灯火炉吓饿累冻猜找碰摸逮够划钓买借追") ||
                       c.previousTag == format::WordTag::kPronoun)
@@ -210,6 +216,8 @@ std::string_view ContextRule(const Context& c) {
       // 发工资还你。, 房贷还没还: paid back, ending the clause
       if (nextIn(U"你我他她") && c.Next(2) == U'\0') return "huan2";
       if (prev == U'没' && c.Previous(2) == U'还' && next == U'\0') return "huan2";
+      // 钱没还呢: not yet repaid
+      if (prev == U'没' && (next == U'\0' || nextIn(U"呢吧啊")) && BehindInClause(c, U"钱债款账", 6)) return "huan2";
       // 把书还回 (他还回来吗 is "still")
       if (next == U'回' && BehindInClause(c, U"把", 6)) return "huan2";
       // 什么时候还？, 得按月还: the adverb never ends a clause
@@ -242,7 +250,8 @@ std::string_view ContextRule(const Context& c) {
       if (next == U'车' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"时后前的了点手地"))) return "huan2";
       return nextIn(U"给钱债款书清乡俗原击手田贷") || prevIn(U"归偿送退交返奉") ? "huan2" : "hai2";
     case U'重':
-      if (c.alone && next == U'走' && !prevIn(U"很太好挺真较特")) return "chong2";  // 重走长征路 (太重走不动)
+      // 重走长征路 (太重走不动, 有点重走不快: heavy)
+      if (c.alone && next == U'走' && !prevIn(U"很太好挺真较特点子") && !IsOneOf(c.Next(2), U"不得")) return "chong2";
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
                                                                                    : "zhong4";
     case U'乐':
@@ -258,6 +267,7 @@ std::string_view ContextRule(const Context& c) {
           !(prev == U'生' && IsOneOf(c.Previous(2), U"原野共寄"))) {
         return "zhong4";
       }
+      if (c.alone && (nextIn(U"得点") || AheadInClause(c, kCrops, 1, 1))) return "zhong4";  // 种点菜, 种水稻
       return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶小苗") || prevIn(U"耕播栽接引套抢复")
                  ? "zhong4"
                  : "zhong3";
@@ -369,7 +379,10 @@ std::string_view ContextRule(const Context& c) {
     case U'得':  // 跑得快: the complement particle after a verb or adjective; 我得走: must
       if (next == U'\0') return prev == U'了' ? "de5" : "de2";  // 了得
       // 小明得了一百分: scored
-      if (c.alone && next == U'了' && IsNumeral(c.Next(2)) && c.previousTag != format::WordTag::kVerb) return "de2";
+      if (c.alone && next == U'了' && IsNumeral(c.Next(2)) &&
+          (c.previousTag != format::WordTag::kVerb || AheadInClause(c, std::array{std::u32string_view(U"分")}, 3, 7))) {
+        return "de2";  // (考试得了一百分)
+      }
       // 他独得三十八分: scored
       if (c.alone && prevIn(U"独共再又连各") && IsNumeral(next)) return "de2";
       // 他得的是阑尾炎: what he got (说得的确有道理 is the particle)
@@ -483,6 +496,7 @@ std::string_view ContextRule(const Context& c) {
     case U'弄':  // 40弄: a lane
       return IsNumeral(prev) ? "long4" : "nong4";
     case U'钉':
+      if (prevIn(U"颗枚根个图铆螺铁圆")) return "ding1";  // 这颗钉好长, 图钉
       return nextIn(U"在入死上住进牢好紧") || (c.alone && next == U'了' && !IsOneOf(c.Next(2), U"子")) || prevIn(U"被")
                  ? "ding4"
                  : "ding1";
@@ -532,9 +546,12 @@ std::string_view ContextRule(const Context& c) {
                  : WrittenUsage(c.s[c.i]);
     case U'舍':  // 有舍才有得, 舍不下: to give up (宿舍, 校舍 are words)
       return c.alone && (nextIn(U"才得弃去掉") || prevIn(U"有不难肯")) ? "she3" : WrittenUsage(c.s[c.i]);
-    case U'结':  // 玉米结得又大又多, 结满了果子: fruit set (结了婚, 打结 are jie2)
-      return c.alone && nextIn(U"得满出了") && BehindInClause(c, U"果瓜米穗籽树藤枣桃梨", 6) ? "jie1"
-                                                                                           : WrittenUsage(c.s[c.i]);
+    case U'结':  // 玉米结得又大又多, 结满了果子: fruit set (结了婚, 打结, 结了一层霜 are jie2)
+      return c.alone && nextIn(U"得满出了") &&
+                     (AheadInClause(c, kFruits, 1, 5) ||
+                      (next != U'了' && BehindInClause(c, U"果瓜米穗籽树藤枣桃梨", 6)))
+                 ? "jie1"
+                 : WrittenUsage(c.s[c.i]);
     case U'南':  // 南无阿弥陀佛: namo
       return next == U'无' && AheadInClause(c, kHonoured, 2, 2) ? "na1" : WrittenUsage(c.s[c.i]);
     case U'无':
@@ -604,7 +621,7 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"住息气") ? "bing3" : "ping2";
     case U'系':  // 系鞋带, 系好安全带: to tie
       // (我们系一下午都在开会 is a department)
-      return c.alone && (nextIn(U"鞋领好着住带扣紧铃") || (next == U'上' && c.Next(2) != U'的') ||
+      return c.alone && (nextIn(U"鞋领好着住带扣紧铃") || (next == U'上' && !IsOneOf(c.Next(2), U"的周午次个课月年")) ||
                          (next == U'一' && AheadInClause(c, kTied, 2, 4)) ||
                          (next == U'一' && c.Next(2) == U'下' && !IsOneOf(c.Next(3), U"午子")))
                  ? "ji4"
@@ -631,6 +648,8 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && nextIn(U"你我他她它人孩") ? "jiao1" : "jiao4";
     case U'行':  // 该行不良贷款率: the bank (这下该行了吧 is "will do")
       if (c.alone && prev == U'该' && c.previousLength == 1) return IsBankAfterGai(c.s, c.i + 1) ? "hang2" : "xing2";
+      // 二手车行, 汽车行: a dealer (车行驶 is driving)
+      if (c.alone && prev == U'车' && !nextIn(U"驶进至走缓")) return "hang2";
       // 加入行会: a guild
       if (c.alone && next == U'会' && prev == U'入') return "hang2";
       // 干这行, 这行的规矩: this trade (这行不通 won't do)
@@ -792,7 +811,8 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // (落在他背上了, 涂到背上了: on the back)
   const auto onTheBack = [&] {
     const std::u32string_view before = Behind(s, segment.start, 4);
-    return !before.empty() && (IsOneOf(before.back(), U"后的") || before.find_first_of(U"在到") != std::u32string_view::npos);
+    return !before.empty() && (IsOneOf(before.back(), U"后的驼马牛羊驴") ||
+                               before.find_first_of(U"在到趴骑落爬坐跳站躺") != std::u32string_view::npos);
   };
   if (word == U"背上" && k == 0 && !onTheBack()) {
     for (std::u32string_view load : kCarriedLoads) {
@@ -805,7 +825,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     return "xing2";
   }
   // 拍卖行为: an act of auction
-  if (word == U"拍卖行" && k == 2 && end < s.size() && s[end] == U'为') return "xing2";
+  // (拍卖行为买家提供: the auction house, for buyers)
+  if (word == U"拍卖行" && k == 2 && end < s.size() && s[end] == U'为' &&
+      !(end + 1 < s.size() && IsOneOf(s[end + 1], U"买卖客藏委"))) {
+    return "xing2";
+  }
   // 这个缝好大: the gap (缝好 is sewn up)
   if (word == U"缝好" && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"个的这那条道")) {
     return "feng4";
@@ -822,11 +846,20 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // 道行很深: attainments (北道行军 is a route's march)
   if (word == U"道行" && k == 1) return end < s.size() && IsOneOf(s[end], U"军营台省") ? "xing2" : "heng2";
   // 三个庄子: villages (庄子 alone is the philosopher)
-  if (word == U"庄子" && k == 1 && segment.start > 0 && (IsNumeral(s[segment.start - 1]) || IsOneOf(s[segment.start - 1], U"个村这那"))) {
-    return "zi5";
+  if (word == U"庄子" && k == 1 && ((segment.start > 0 && (IsNumeral(s[segment.start - 1]) ||
+                                                            IsOneOf(s[segment.start - 1], U"个村这那家了进"))) ||
+                                    (end < s.size() && IsOneOf(s[end], U"上里头")))) {
+    return "zi5";  // (张家庄子, 庄子里的人: a village)
   }
+  // 同学有所长进: made progress
+  if (word == U"学有所长" && k == 3 && end < s.size() && s[end] == U'进') return "zhang3";
   // 划着了火柴: lit (划着船 rows)
-  if (word == U"划着" && k == 1 && end < s.size() && s[end] == U'了') return "zhao2";
+  if (word == U"划着" && k == 1 &&
+      ((end < s.size() && s[end] == U'了') || (end == s.size() && segment.start > 0 && s[segment.start - 1] == U'没'))) {
+    return "zhao2";  // (没划着: not lit)
+  }
+  // 结满了果子: fruit set (结满了冰 freezes over)
+  if (word == U"结满" && k == 0 && AheadOf(s, end, kFruits, 4)) return "jie1";
   // 呱呱地叫: a frog or a duck (呱呱坠地 is a newborn's cry)
   if (word == U"呱呱") return end < s.size() && s[end] == U'坠' ? "gu1" : "gua1";
   // 玉米结得又大又多: fruit set (结得很牢 is a knot)
@@ -834,6 +867,8 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     if (k == 1) return "de5";
     return Behind(s, segment.start, 6).find_first_of(U"果瓜米穗籽树藤") != std::u32string_view::npos ? "jie1" : "jie2";
   }
+  // 正中靶心, 正中下怀: hit right
+  if (word == U"正中" && k == 1 && end < s.size() && IsOneOf(s[end], U"靶红要")) return "zhong4";
   // 他出家当了和尚: became (a split the word list makes of 出家 and 当)
   if (word == U"家当" && k == 1 && segment.start > 0 && s[segment.start - 1] == U'出' && end < s.size() &&
       s[end] == U'了') {
