@@ -73,7 +73,10 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       return denominator.end;
     }
     // GPA 3.8/4.0, 绩点3.6/4: a grade and the top of its scale (a rating 4.8/5 is a fraction).
-    if (!zero && !negative && EndsWithAny(SkipFillersBack(i), kGradeWords)) {
+    // (GPA3.5/4.0及以上 keeps the bound on the grade)
+    if (!zero && !negative && EndsWithAny(SkipFillersBack(i), kGradeWords) &&
+        !Follows(denominator.end, U"以上") && !Follows(denominator.end, U"及以上") &&
+        !Follows(denominator.end, U"以下")) {
       Emit(Words(first, false));
       Emit("，满分");
       Emit(Words(denominator, false));

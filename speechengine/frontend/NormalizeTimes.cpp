@@ -77,16 +77,27 @@ std::optional<std::size_t> Normalizer::DottedMonthAt(std::size_t i) const {
   return month_end;
 }
 
+bool Normalizer::StartsWithMeasure(std::size_t i) const {
+  return IsLetter(At(i)) || U"元美港欧日英点米斤吨万亿千百股手块分度倍升克"sv.find(At(i)) != std::u32string_view::npos;
+}
+
 bool Normalizer::InResumeDates(std::size_t year_begin, std::size_t month_end) const {
+  // (IDEA 2022.3-2024.1 are versions; 2019.9-2023.6美元, 点, 米 are amounts)
+  std::size_t back = year_begin;
+  while (back > 0 && view_[back - 1] == U' ') --back;
+  if (IsLetter(Before(back))) return false;
   // The end of a span: 2019.9-2023.6, 2019.9~2023.6.
   const char32_t after = At(month_end);
-  if ((after == U'-' || after == U'~') && DottedMonthAt(month_end + 1)) return true;
+  if ((after == U'-' || after == U'~')) {
+    const auto end = DottedMonthAt(month_end + 1);
+    if (end && !StartsWithMeasure(*end)) return true;
+  }
   // Its start: the 2023.6 of 2019.9-2023.6 looks back to 2019.9.
   const char32_t before = Before(year_begin);
   if ((before == U'-' || before == U'~') && year_begin >= 7) {
     std::size_t k = year_begin - 1;
     while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'.')) --k;
-    if (DottedMonthAt(k) == year_begin - 1) return true;
+    if (DottedMonthAt(k) == year_begin - 1 && !StartsWithMeasure(month_end)) return true;
   }
   // What a résumé dates: 2019.9至今, 2019.9-至今, 2019.9入学, 毕业于2019.9 (高于2019.5 is a number).
   if (StartsWithAny(month_end, kAfterResumeDates) ||
@@ -200,8 +211,8 @@ std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
 }
 
 bool Normalizer::FishingLineAround(std::size_t begin, std::size_t end) const {
-  // 主线1.5号, 子线0.8号: a line's size after its name.
-  if (Before(begin) == U'线') return true;
+  // 主线1.5号, 子线0.8号: a line's size after its name (地铁10号线3.15号起 is a date).
+  if (EndsWithAny(begin, kFishingLines)) return true;
   // 1.2号的子线, 0.6号到1.5号之间的线: or the line a few words on, in the same clause.
   constexpr std::size_t kReach = 5;
   for (std::size_t k = end; k < end + kReach && IsHan(At(k)); ++k) {

@@ -159,6 +159,8 @@ inline constexpr std::array kLabels = {U"图"sv,   U"表"sv,   U"例"sv,   U"公
 
 // What a résumé's dates begin or end, after a year and a month with a point (2019.9至今,
 // 2019.9入学), and the words with 于 before them (毕业于2019.9).
+// The lines of a fishing rig whose size is written 1.5号 (主线1.5号 一点五号).
+inline constexpr std::array kFishingLines = {U"主线"sv, U"子线"sv, U"鱼线"sv, U"钓线"sv, U"前导线"sv};
 inline constexpr std::array kAfterResumeDates = {U"至今"sv, U"入学"sv, U"毕业"sv, U"入职"sv,
                                                  U"离职"sv, U"参加工作"sv};
 inline constexpr std::array kBeforeResumeDates = {U"毕业于"sv, U"入学于"sv, U"就读于"sv,

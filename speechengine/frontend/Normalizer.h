@@ -166,6 +166,9 @@ class Normalizer {
   // Whether a year and a month of one digit with a point, 2019.9, date a résumé's entry: a
   // span of them, or what began or ended then (2019.9至今, 于2019.9入学), not a decimal.
   bool InResumeDates(std::size_t year_begin, std::size_t month_end) const;
+  // Whether a unit, a currency or a measure starts at `i` (美元, 点, 米, kg): what makes a
+  // number before it an amount.
+  bool StartsWithMeasure(std::size_t i) const;
   std::optional<std::size_t> TryDayMonthYear(std::size_t i);
   // A month and a day without a year: 1.5号 一月五号, 5·12 五一二 (a day's name), 07/10
   // 七月十日.

@@ -1,6 +1,7 @@
 #include "speechengine/frontend/Polyphones.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -91,6 +92,14 @@ bool BehindInClause(const Context& c, std::u32string_view set, std::size_t reach
   return false;
 }
 
+// 得了一百分: points scored, 分 within a few characters and not 分钟.
+bool ScoredPoints(const Context& c) {
+  for (std::size_t k = c.i + 3; k < c.s.size() && k <= c.i + 7; ++k) {
+    if (c.s[k] == U'分') return k + 1 >= c.s.size() || c.s[k + 1] != U'钟';
+  }
+  return false;
+}
+
 // A setting after 调到 or 调至: a number of degrees, steps or levels (调到二十六度, not 调到一线 or
 // 调到三号线).
 bool IsSetting(const Context& c) {
@@ -158,7 +167,10 @@ std::string_view ContextRule(const Context& c) {
         return "zhao2";
       }
       // 着什么急: hurry
-      if (next == U'什' && c.Next(2) == U'么' && c.Next(3) == U'急') return "zhao2";
+      // (忙着什么急事: the particle)
+      if (next == U'什' && c.Next(2) == U'么' && c.Next(3) == U'急' && (c.i == 0 || prevIn(U"你我他她别用们"))) {
+        return "zhao2";
+      }
       return next == U'了' && !IsOneOf(c.Next(2), U"解结") &&
                      (prev == U'\0' || prevIn(U"灯火炉吓饿累冻猜找碰摸逮够划钓买借追") ||
                       c.previousTag == format::WordTag::kPronoun)
@@ -251,7 +263,9 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"给钱债款书清乡俗原击手田贷") || prevIn(U"归偿送退交返奉") ? "huan2" : "hai2";
     case U'重':
       // 重走长征路 (太重走不动, 有点重走不快: heavy)
-      if (c.alone && next == U'走' && !prevIn(U"很太好挺真较特点子") && !IsOneOf(c.Next(2), U"不得")) return "chong2";
+      if (c.alone && next == U'走' && !prevIn(U"很太好挺真较特点子么样") && !IsOneOf(c.Next(2), U"不得了路起")) {
+        return "chong2";
+      }
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
                                                                                    : "zhong4";
     case U'乐':
@@ -380,8 +394,8 @@ std::string_view ContextRule(const Context& c) {
       if (next == U'\0') return prev == U'了' ? "de5" : "de2";  // 了得
       // 小明得了一百分: scored
       if (c.alone && next == U'了' && IsNumeral(c.Next(2)) &&
-          (c.previousTag != format::WordTag::kVerb || AheadInClause(c, std::array{std::u32string_view(U"分")}, 3, 7))) {
-        return "de2";  // (考试得了一百分)
+          (c.previousTag != format::WordTag::kVerb || (c.previousLength > 1 && ScoredPoints(c)))) {
+        return "de2";  // (考试得了一百分; 撑得了二十分钟 is "can")
       }
       // 他独得三十八分: scored
       if (c.alone && prevIn(U"独共再又连各") && IsNumeral(next)) return "de2";
@@ -496,7 +510,8 @@ std::string_view ContextRule(const Context& c) {
     case U'弄':  // 40弄: a lane
       return IsNumeral(prev) ? "long4" : "nong4";
     case U'钉':
-      if (prevIn(U"颗枚根个图铆螺铁圆")) return "ding1";  // 这颗钉好长, 图钉
+      // 这颗钉好长, 图钉 (一根根钉在墙上 nails them)
+      if (prevIn(U"颗枚根个图铆螺铁圆") && !nextIn(U"在进入上到死住")) return "ding1";
       return nextIn(U"在入死上住进牢好紧") || (c.alone && next == U'了' && !IsOneOf(c.Next(2), U"子")) || prevIn(U"被")
                  ? "ding4"
                  : "ding1";
@@ -621,7 +636,9 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"住息气") ? "bing3" : "ping2";
     case U'系':  // 系鞋带, 系好安全带: to tie
       // (我们系一下午都在开会 is a department)
-      return c.alone && (nextIn(U"鞋领好着住带扣紧铃") || (next == U'上' && !IsOneOf(c.Next(2), U"的周午次个课月年")) ||
+      // (系上安全带, 系上了; 系上下午有课 is the department)
+      return c.alone && (nextIn(U"鞋领好着住带扣紧铃") ||
+                         (next == U'上' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"了一") || AheadInClause(c, kTied, 2, 4))) ||
                          (next == U'一' && AheadInClause(c, kTied, 2, 4)) ||
                          (next == U'一' && c.Next(2) == U'下' && !IsOneOf(c.Next(3), U"午子")))
                  ? "ji4"
@@ -649,7 +666,7 @@ std::string_view ContextRule(const Context& c) {
     case U'行':  // 该行不良贷款率: the bank (这下该行了吧 is "will do")
       if (c.alone && prev == U'该' && c.previousLength == 1) return IsBankAfterGai(c.s, c.i + 1) ? "hang2" : "xing2";
       // 二手车行, 汽车行: a dealer (车行驶 is driving)
-      if (c.alone && prev == U'车' && !nextIn(U"驶进至走缓")) return "hang2";
+      if (c.alone && prev == U'车' && !nextIn(U"驶进至走缓到了约吗过驰")) return "hang2";
       // 加入行会: a guild
       if (c.alone && next == U'会' && prev == U'入') return "hang2";
       // 干这行, 这行的规矩: this trade (这行不通 won't do)
@@ -812,7 +829,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   const auto onTheBack = [&] {
     const std::u32string_view before = Behind(s, segment.start, 4);
     return !before.empty() && (IsOneOf(before.back(), U"后的驼马牛羊驴") ||
-                               before.find_first_of(U"在到趴骑落爬坐跳站躺") != std::u32string_view::npos);
+                               before.find_first_of(U"在到趴骑落爬跳躺") != std::u32string_view::npos);
   };
   if (word == U"背上" && k == 0 && !onTheBack()) {
     for (std::u32string_view load : kCarriedLoads) {
@@ -820,14 +837,14 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     }
   }
   // 车行缓慢, 车行速度: traffic moving (二手车行 is a dealer)
-  if (word == U"车行" && k == 1 && end < s.size() && IsOneOf(s[end], U"缓驶速至道时") &&
+  if (word == U"车行" && k == 1 && end < s.size() && IsOneOf(s[end], U"缓驶速至道时约到了") &&
       !s.substr(end).starts_with(U"至今") && !(segment.start > 0 && s[segment.start - 1] == U'家')) {
     return "xing2";
   }
   // 拍卖行为: an act of auction
   // (拍卖行为买家提供: the auction house, for buyers)
   if (word == U"拍卖行" && k == 2 && end < s.size() && s[end] == U'为' &&
-      !(end + 1 < s.size() && IsOneOf(s[end + 1], U"买卖客藏委"))) {
+      !(end + 1 < s.size() && IsOneOf(s[end + 1], U"买卖客藏委") && AheadOf(s, end + 2, kForSomeone, 8))) {
     return "xing2";
   }
   // 这个缝好大: the gap (缝好 is sewn up)
@@ -846,9 +863,15 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // 道行很深: attainments (北道行军 is a route's march)
   if (word == U"道行" && k == 1) return end < s.size() && IsOneOf(s[end], U"军营台省") ? "xing2" : "heng2";
   // 三个庄子: villages (庄子 alone is the philosopher)
-  if (word == U"庄子" && k == 1 && ((segment.start > 0 && (IsNumeral(s[segment.start - 1]) ||
-                                                            IsOneOf(s[segment.start - 1], U"个村这那家了进"))) ||
-                                    (end < s.size() && IsOneOf(s[end], U"上里头")))) {
+  const auto village = [&] {
+    const char32_t before = segment.start > 0 ? s[segment.start - 1] : U'\0';
+    const char32_t before2 = segment.start > 1 ? s[segment.start - 2] : U'\0';
+    if (IsNumeral(before) || IsOneOf(before, U"个村这那进")) return true;
+    if (before == U'家') return !IsOneOf(before2, U"道儒法名墨");  // 张家庄子 (道家庄子 is the philosopher)
+    if (before == U'了') return IsOneOf(before2, U"进出回到");      // 进了庄子 (读了庄子 is the book)
+    return end < s.size() && IsOneOf(s[end], U"上里头");
+  };
+  if (word == U"庄子" && k == 1 && village()) {
     return "zi5";  // (张家庄子, 庄子里的人: a village)
   }
   // 同学有所长进: made progress
@@ -857,6 +880,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"划着" && k == 1 &&
       ((end < s.size() && s[end] == U'了') || (end == s.size() && segment.start > 0 && s[segment.start - 1] == U'没'))) {
     return "zhao2";  // (没划着: not lit)
+  }
+  // 没借着, 没赶着: got (a word of the list ending in 着)
+  if (segment.length == 2 && k == 1 && word[1] == U'着' && IsOneOf(word[0], U"找钓买借追猜抓碰逮见赶捞摸打够抢") &&
+      segment.start > 0 && s[segment.start - 1] == U'没' && (end == s.size() || s[end] == U'呢')) {
+    return "zhao2";
   }
   // 结满了果子: fruit set (结满了冰 freezes over)
   if (word == U"结满" && k == 0 && AheadOf(s, end, kFruits, 4)) return "jie1";
@@ -868,7 +896,10 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     return Behind(s, segment.start, 6).find_first_of(U"果瓜米穗籽树藤") != std::u32string_view::npos ? "jie1" : "jie2";
   }
   // 正中靶心, 正中下怀: hit right
-  if (word == U"正中" && k == 1 && end < s.size() && IsOneOf(s[end], U"靶红要")) return "zhong4";
+  // (广场正中, 舞台正中红色的: the very centre)
+  if (word == U"正中" && k == 1 && AheadOf(s, end, std::array<std::u32string_view, 4>{U"靶", U"红心", U"要害", U"下怀"}, 1)) {
+    return "zhong4";
+  }
   // 他出家当了和尚: became (a split the word list makes of 出家 and 当)
   if (word == U"家当" && k == 1 && segment.start > 0 && s[segment.start - 1] == U'出' && end < s.size() &&
       s[end] == U'了') {

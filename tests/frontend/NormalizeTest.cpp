@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"约有1/2层高", "约有二分之一层高"},
     // The levels of an exam, and a grade with the top of its scale (a rating is a fraction).
     Case{"已通过CET-4/6", "已通过CET-四、六"}, Case{"GPA 3.8/4.0，专业前5%", "GPA 三点八，满分四点零，专业前百分之五"},
+    Case{"GPA3.5/4.0及以上者", "GPA三点五/四点零及以上者"},
     Case{"绩点3.6/4", "绩点三点六，满分四"}, Case{"A-1/2", "A-二分之一"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
@@ -154,12 +155,14 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     // A résumé's years and months with a point, in a span or with what began then; a decimal
     // elsewhere.
     Case{"2019.9-2023.6 复旦大学", "二零一九年九月到二零二三年六月 复旦大学"},
+    Case{"金价在2019.9-2023.6美元之间", "金价在两千零一十九点九到两千零二十三点六美元之间"},
     Case{"2016.9—2019.7", "二零一六年九月到二零一九年七月"}, Case{"2019.9至今", "二零一九年九月至今"},
     Case{"于2019.9入学", "于二零一九年九月入学"}, Case{"高于2019.5", "高于两千零一十九点五"},
     // An author's year of birth with an open dash.
     Case{"张三（1990—），男", "张三（一九九零年—），男"}, Case{"李明（1988- ）", "李明（一九八八年- ）"},
     // A fishing line's size, not a day of the month.
     Case{"主线1.5号，子线0.8号", "主线一点五号，子线零点八号"}, Case{"换了1.2号的子线", "换了一点二号的子线"},
+    Case{"地铁10号线3.15号起", "地铁十号线三月十五号起"},
     Case{"0.6号到1.5号之间的线", "零点六号到一点五号之间的线"}, Case{"3.5号发出", "三月五号发出"}));
 
 INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
