@@ -432,6 +432,8 @@ std::string_view ContextRule(const Context& c) {
           IsOneOf(c.Next(2), U"错好清够准对少多远高低快慢大小明彻顺理")) {
         return "de5";
       }
+      // 地种得好, 枣树结得多: how a crop did (the list calls 种 and 结 nouns)
+      if (c.alone && prevIn(U"种结") && nextIn(U"好早晚多少快慢大密稀")) return "de5";
       // 热得满头大汗, 好得很, 累得要命: a complement follows
       if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这像让叫受连厉又")) return "de5";
       // 气得说不出话, 累得直喘气: how a feeling or a strain showed

@@ -545,7 +545,7 @@ void CorrectTerraWords(Sources& sources) {
       {"学有所长", "xue2 you3 suo3 chang2"}, {"差旅", "chai1 lv3"}, {"般若", "bo1 re3"},
 {"好吃懒做", "hao4 chi1 lan3 zuo4"}, {"花骨朵", "hua1 gu1 duo3"},
       {"解铃还须系铃人", "jie3 ling2 hai2 xu1 ji4 ling2 ren2"}, {"钉牢", "ding4 lao2"},
-      {"系紧", "ji4 jin3"},     {"数来数去", "shu3 lai2 shu3 qu4"}, {"种得", "zhong4 de5"},
+      {"系紧", "ji4 jin3"},     {"数来数去", "shu3 lai2 shu3 qu4"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤

@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"撑得了二十分钟", "cheng1 de5 le5 er4 shi2 fen1 zhong1"},
     Case{"站起身背上书包", "zhan4 qi3 shen1 bei1 shang4 shu1 bao1"},
     Case{"读了庄子", "du2 le5 zhuang1 zi3"}, Case{"进了庄子", "jin4 le5 zhuang1 zi5"},
-    Case{"他没借着", "ta1 mei2 jie4 zhao2"}, Case{"规定为残疾人提供便利", "gui1 ding4 wei4 can2 ji2 ren2 ti2 gong1 bian4 li4"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
+    Case{"他没借着", "ta1 mei2 jie4 zhao2"}, Case{"地种得好", "di4 zhong4 de5 hao3"}, Case{"规定为残疾人提供便利", "gui1 ding4 wei4 can2 ji2 ren2 ti2 gong1 bian4 li4"}, Case{"门缝里透出光", "men2 feng4 li3 tou4 chu1 guang1"},
     Case{"他中了彩票", "ta1 zhong4 le5 cai3 piao4"}, Case{"其中了解", "qi2 zhong1 liao3 jie3"},
     Case{"就差你了", "jiu4 cha4 ni3 le5"}, Case{"成绩差", "cheng2 ji4 cha4"},
     Case{"能量差小于", "neng2 liang4 cha1 xiao3 yu2"}, Case{"差别", "cha1 bie2"},
