@@ -166,8 +166,7 @@ std::string_view ContextRule(const Context& c) {
           prevIn(U"找钓买借追猜抓碰逮见睡赶捞摸打划够抢")) {
         return "zhao2";
       }
-      // 着什么急: hurry
-      // (忙着什么急事: the particle)
+      // 着什么急: hurry (忙着什么急事 is the particle)
       if (next == U'什' && c.Next(2) == U'么' && c.Next(3) == U'急' && (c.i == 0 || prevIn(U"你我他她别用们"))) {
         return "zhao2";
       }
