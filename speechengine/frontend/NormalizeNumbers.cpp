@@ -46,6 +46,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   if (!negative) {
     if (const auto end = TryHourOfTheDay(first)) return *end;
     if (const auto end = TryPartOfYear(first)) return *end;
+    if (const auto end = TryFestival(first)) return *end;
     if (IsUniversityProgramme(first)) {
       Emit(DigitByDigit(first.integer));
       return after;
@@ -119,7 +120,11 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
                        Behind(i, 8).find(U"血压") != std::u32string_view::npos);
     // TLS 1.2/1.3 and USB 3.0/3.1 are two versions, not a fraction.
     // Windows 10/11: versions after a name
-    const bool versions = IsLetter(PreviousSolid(i)) && Before(i) == U' ';
+    // Win10/11, iOS17/18, DDR4/5: one generation and the next after a name written close
+    const bool next_generation = IsLetter(Before(i)) && first.fraction.empty() && denominator.fraction.empty() &&
+                                 first.integer.size() <= 2 && denominator.integer.size() <= 2 &&
+                                 std::stoi(denominator.integer) == std::stoi(first.integer) + 1;
+    const bool versions = (IsLetter(PreviousSolid(i)) && Before(i) == U' ') || next_generation;
     if (!zero && !unit && !versions && !denominator.grouped && At(denominator.end) != U'/' &&
         (first.fraction.empty() || denominator.fraction.empty()) &&
         (first.fraction.empty() || At(denominator.end) != U'.')) {

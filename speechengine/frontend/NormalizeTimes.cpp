@@ -77,6 +77,21 @@ std::optional<std::size_t> Normalizer::DottedMonthAt(std::size_t i) const {
   return month_end;
 }
 
+std::optional<std::size_t> Normalizer::TryFestival(const Number& number) {
+  // 5.1假期 五一, 3.15晚会 三一五, 6.18大促 六一八, 10.1国庆 十一, 11.11 双十一: a festival named by
+  // its date, month and day written with a point.
+  if (number.fraction.empty() || number.integer.size() > 2 || number.fraction.size() > 2 ||
+      !StartsWithAny(number.end, kFestivalWords)) {
+    return std::nullopt;
+  }
+  const int month = std::stoi(number.integer);
+  const int day = std::stoi(number.fraction);
+  if (month < 1 || month > 12 || day < 1 || day > 31 || number.fraction.front() == '0') return std::nullopt;
+  Emit(month == day && month > 10 ? "双" + Cardinal(number.integer)
+                                  : Cardinal(number.integer) + DigitByDigit(number.fraction));
+  return number.end;
+}
+
 bool Normalizer::StartsWithMeasure(std::size_t i) const {
   return IsLetter(At(i)) || U"元美港欧日英点米斤吨万亿千百股手块分度倍升克"sv.find(At(i)) != std::u32string_view::npos;
 }

@@ -159,6 +159,10 @@ inline constexpr std::array kLabels = {U"图"sv,   U"表"sv,   U"例"sv,   U"公
 
 // What a résumé's dates begin or end, after a year and a month with a point (2019.9至今,
 // 2019.9入学), and the words with 于 before them (毕业于2019.9).
+// Words after a date with a point that make it a festival's name (5.1假期, 3.15晚会, 6.18大促).
+inline constexpr std::array kFestivalWords = {U"假期"sv, U"小长假"sv, U"长假"sv, U"假日"sv, U"黄金周"sv,
+                                              U"晚会"sv, U"大促"sv, U"促销"sv, U"购物节"sv, U"国庆"sv,
+                                              U"劳动节"sv, U"放假"sv};
 // The lines of a fishing rig whose size is written 1.5号 (主线1.5号 一点五号).
 inline constexpr std::array kFishingLines = {U"主线"sv, U"子线"sv, U"鱼线"sv, U"钓线"sv, U"前导线"sv};
 inline constexpr std::array kAfterResumeDates = {U"至今"sv, U"入学"sv, U"毕业"sv, U"入职"sv,

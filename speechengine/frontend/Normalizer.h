@@ -169,6 +169,8 @@ class Normalizer {
   // Whether a unit, a currency or a measure starts at `i` (美元, 点, 米, kg): what makes a
   // number before it an amount.
   bool StartsWithMeasure(std::size_t i) const;
+  // A festival named by its date with a point: 5.1假期 五一, 3.15晚会 三一五.
+  std::optional<std::size_t> TryFestival(const Number& number);
   std::optional<std::size_t> TryDayMonthYear(std::size_t i);
   // A month and a day without a year: 1.5号 一月五号, 5·12 五一二 (a day's name), 07/10
   // 七月十日.

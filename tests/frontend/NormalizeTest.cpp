@@ -456,6 +456,10 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"爱你<3", "爱你<三"}, Case{"5-2等于几？", "五减二等于几？"},
     Case{"调整为4.2:38.5:57.3", "调整为四点二比三十八点五比五十七点三"},
     Case{"在Windows 10/11下", "在Windows 十/十一下"},
+    Case{"Win10/11", "Win十/十一"}, Case{"DDR4/5内存", "DDR四/五内存"}, Case{"3/4", "四分之三"},
+    // A festival named by its date with a point.
+    Case{"5.1假期", "五一假期"}, Case{"3.15晚会", "三一五晚会"}, Case{"6.18大促", "六一八大促"},
+    Case{"10.1国庆", "十一国庆"}, Case{"11.11购物节", "双十一购物节"}, Case{"增长了3.15", "增长了三点一五"},
     Case{"<b>粗体</b>", "<b>粗体</b>"},
     // A change of a game's stat or of a value (a negative value stays 负, a sum 加).
     Case{"攻击力+15%，暴击+10%", "攻击力加百分之十五，暴击加百分之十"}, Case{"强化到+15", "强化到加十五"},
