@@ -801,11 +801,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   // 应付款项, 应付利息: payable (应付检查, 应付账单 cope with)
   // (疲于应付工作, 应付税务检查 cope)
-  if (word == U"应付" && k == 0) {
-    for (std::u32string_view item : kPayables) {
-      if (s.substr(end).starts_with(item)) return "ying1";
-    }
-  }
+  if (word == U"应付" && k == 0 && AheadOf(s, end, kPayables, 1)) return "ying1";
   // 乙方应对甲方的损失进行赔偿: shall, towards (not 应对 "to cope with")
   // (各方应对气候变化, 警方应对得当: cope with; the parties of a contract are named so)
   // (乙方应对不力, 乙方应对方案: responds)
@@ -832,11 +828,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     return !before.empty() && (IsOneOf(before.back(), U"后的驼马牛羊驴") ||
                                before.find_first_of(U"在到趴骑落爬跳躺") != std::u32string_view::npos);
   };
-  if (word == U"背上" && k == 0 && !onTheBack()) {
-    for (std::u32string_view load : kCarriedLoads) {
-      if (s.substr(end).starts_with(load)) return "bei1";
-    }
-  }
+  if (word == U"背上" && k == 0 && !onTheBack() && AheadOf(s, end, kCarriedLoads, 1)) return "bei1";
   // 车行缓慢, 车行速度: traffic moving (二手车行 is a dealer)
   if (word == U"车行" && k == 1 && end < s.size() && IsOneOf(s[end], U"缓驶速至道时约到了") &&
       !s.substr(end).starts_with(U"至今") && !(segment.start > 0 && s[segment.start - 1] == U'家')) {
