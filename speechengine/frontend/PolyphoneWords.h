@@ -37,14 +37,17 @@ inline constexpr std::u32string_view kWorkingDays[] = {U"工作日"};
 
 // 划 (hua2): what is cut (划两刀, 划了一道口子).
 inline constexpr std::u32string_view kCuts[] = {U"刀", U"口子", U"伤口", U"痕"};
-// 倒 (dao4): what it pours into or pours (倒一杯水, 倒在碗里, 倒点油; 倒在水里 falls).
+// 倒 (dao4): what it pours into or onto, or pours (倒一杯水, 倒在碗里, 倒在化妆棉上, 倒点油;
+// 倒在水里 falls).
 inline constexpr std::u32string_view kVessels[] = {U"杯", U"碗", U"勺", U"瓶", U"壶", U"盆",
-                                                   U"锅", U"盘", U"桶", U"碟", U"盏", U"匙"};
+                                                   U"锅", U"盘", U"桶", U"碟", U"盏", U"匙",
+                                                   U"手心", U"掌心", U"化妆棉", U"棉片"};
 inline constexpr std::u32string_view kLiquids[] = {U"水", U"油", U"酒", U"茶", U"汤", U"醋", U"奶"};
 
 // 行 (hang2): what comes in lines (这行代码).
 inline constexpr std::u32string_view kLinesOf[] = {U"代码", U"字", U"文字", U"命令", U"数据",
-                                                   U"注释", U"诗", U"公式", U"日志"};
+                                                   U"注释", U"诗", U"公式", U"日志", U"文本",
+                                                   U"输入", U"函数", U"字符串"};
 // 还 (huan2): debts one pays back (还信用卡, 还不上贷款).
 inline constexpr std::u32string_view kDebts[] = {U"信用卡", U"花呗", U"借呗", U"白条",
                                                  U"房贷", U"车贷", U"贷款", U"网贷",
@@ -122,5 +125,12 @@ inline constexpr std::u32string_view kCrops[] = {U"水稻", U"大豆", U"蔬菜"
                                                  U"土豆", U"红薯", U"花生", U"小麦", U"玉米", U"棉花"};
 // 结 (jie1, fruit set) before the fruit: 结满了果子.
 inline constexpr std::u32string_view kFruits[] = {U"果", U"籽", U"瓜", U"穗", U"桃", U"枣", U"梨"};
+
+// 得 (de2, "to catch") before an illness: 容易得结石, 得了皮肤病.
+inline constexpr std::u32string_view kIllnesses[] = {U"病", U"癌", U"炎", U"症", U"感冒", U"结石", U"螨",
+                                                     U"瘟", U"癣", U"疮", U"流感", U"肺结核", U"糖尿"};
+// 当 (dang4, "to serve as") before a meal: 只能当零食, 别当饭吃.
+inline constexpr std::u32string_view kMeals[] = {U"零食", U"主食", U"饭", U"早餐", U"早饭", U"午餐",
+                                                 U"晚餐", U"夜宵", U"点心", U"水喝", U"宵夜"};
 
 }  // namespace velarn::frontend::polyphone_words

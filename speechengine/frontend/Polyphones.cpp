@@ -333,6 +333,12 @@ std::string_view ContextRule(const Context& c) {
       if (prev == U'部') return c.previousAloneReading.empty() ? "jiang1" : "jiang4";
       // 敌将, 守将, 参将: an officer, where the character before stands alone (遵守将 will)
       if (prevIn(U"敌守副参裨骁") && !c.previousAloneReading.empty()) return "jiang4";
+      // 秦将白起, 楚将项燕: a general of an old state (韩将, 越将 and 美将 are today's countries,
+      // which will; 秦将于 and 秦将其 will too)
+      if (prevIn(U"秦楚魏蜀晋齐赵燕吴唐宋隋辽") && !c.previousAloneReading.empty() &&
+          !nextIn(U"于会要在把对其以被向与从成为使让给已也都还之")) {
+        return "jiang4";
+      }
       return nextIn(U"军领士官帅") || prevIn(U"名主武猛老少中上干小女良败战悍骁勇爱") ? "jiang4"
                                                                                       : "jiang1";
     case U'背':
@@ -343,12 +349,19 @@ std::string_view ContextRule(const Context& c) {
       }
       return nextIn(U"包负着起债") ? "bei1" : "bei4";
     case U'假':
+      // 请了两天假, 休了一周假: days of leave
+      if (c.alone && prevIn(U"天周月") && BehindInClause(c, U"请休放", 6)) return "jia4";
       return nextIn(U"期日条") || prevIn(U"放休请度病年暑寒婚产事") ? "jia4" : "jia3";
     case U'传':  // 列传, 自传: a biography
       return nextIn(U"记略") || prevIn(U"自列外正经评别本立作前后") ? "zhuan4" : "chuan2";
     case U'藏':
       return nextIn(U"族语文区传医南北东人地獒历") || prevIn(U"西青宝经道") ? "zang4" : "cang2";
     case U'调':  // 调到26度, 调小一点: to adjust (调到北京 transfers)
+      // 调一下座椅, 调了调琴弦, 调一调, 调平: adjusted a little, levelled
+      if (c.alone && ((next == U'一' && IsOneOf(c.Next(2), U"下调")) || (next == U'了' && c.Next(2) == U'调') ||
+                      ((prev == U'一' || prev == U'了') && c.Previous(2) == U'调') || next == U'平')) {
+        return "tiao2";
+      }
       if (c.alone && (nextIn(U"小大高低升降成好亮暗") || ((next == U'到' || next == U'至') && IsSetting(c)))) {
         return "tiao2";
       }
@@ -356,6 +369,7 @@ std::string_view ContextRule(const Context& c) {
       if (next == U'直' && !IsOneOf(c.Next(2), U"升属播接达辖")) return "tiao2";  // 调直座椅靠背
       return nextIn(U"节整和解控剂味制配皮教理试停侃戏料匀养适校参") ? "tiao2" : "diao4";
     case U'地':  // 慢慢地走: the adverbial particle after an adverb or adjective
+      if (c.alone && prev == U'就' && c.previousLength == 1) return "di4";  // 全军就地扎营: on the spot
       if (c.alone && prev == U'多' && IsOneOf(c.Previous(2), U"更较越很太")) return "de5";  // 更多地了解
       // 开心地笑, 激动地说: a word of feeling (tagged as a verb) before a verb (安置地建起了 is a
       // place)
@@ -405,6 +419,11 @@ std::string_view ContextRule(const Context& c) {
           c.previousTag != format::WordTag::kAdjective) {
         return "de2";
       }
+      // 容易得结石, 可能是得了皮肤病: caught an illness
+      if (c.alone && (prev == U'\0' || prevIn(U"是易会能也都就又再才还曾")) &&
+          (AheadInClause(c, kIllnesses, 1, 1) || (next == U'了' && AheadInClause(c, kIllnesses, 2, 6)))) {
+        return "de2";
+      }
       if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总都"))) {
         return "dei3";
       }
@@ -421,7 +440,8 @@ std::string_view ContextRule(const Context& c) {
       // 雨下得好大, 过得怎么样: how it went
       if (c.alone && prevIn(U"下过") && next != U'\0' && next != U'了') return "de5";
       // 这种药得饭后吃, 周末得把房间收拾一下: must, after what it is said of
-      if (c.alone && c.previousTag == format::WordTag::kNoun && !prevIn(U"心所获难值记懂") &&
+      // (速度快得让人窒息: how fast, the list's word ending in an adjective)
+      if (c.alone && c.previousTag == format::WordTag::kNoun && !prevIn(U"心所获难值记懂快慢高低好坏美贵") &&
           (nextIn(U"把按赶抓先早马尽去打饭慢花") ||
            (c.previousLength > 1 && c.nextTag == format::WordTag::kVerb && next != U'到'))) {
         return "dei3";
@@ -470,6 +490,8 @@ std::string_view ContextRule(const Context& c) {
                  ? "sai1"
                  : "sai4";
     case U'干':  // 衣服还没干, 太干了: dry (干活 and 干了三年 are work)
+      // 皮肤干，, 空气干: dry, said of the skin or the air (力气干活 works)
+      if (c.alone && prevIn(U"肤唇气眼鼻喉嘴") && (next == U'\0' || nextIn(U"了的燥涩痒"))) return "gan1";
       if (c.alone && prevIn(U"肉鱼虾笋菜") && (next == U'\0' || nextIn(U"和、的"))) return "gan1";  // 牦牛肉干
       if (c.alone && next == U'烧' && !IsOneOf(c.Next(2), U"烤饭锅炉菜")) return "gan1";  // 防干烧, 干烧鱼
       // 衣服还没干 (活还没干 is not done)
@@ -610,7 +632,9 @@ std::string_view ContextRule(const Context& c) {
       }
       return "dao3";
     case U'铺':  // 铺好床, 铺了一层, 铺在地上: to lay (店铺, 床铺, 一铺炕 are pu4)
-      return c.alone && nextIn(U"了着在满成好上开平到一盖") && !IsNumeral(prev) ? "pu1" : "pu4";
+      // (铺地砖, 铺瓷砖, 铺木地板, 铺完: laying a floor)
+      return c.alone && nextIn(U"了着在满成好上开平到一盖地瓷木砖完床路草石沙毯") && !IsNumeral(prev) ? "pu1"
+                                                                                               : "pu4";
     case U'尽':  // 尽管 尽量 尽快: as far as possible
       return nextIn(U"管量快早可先") ? "jin3" : "jin4";
     case U'似':
@@ -686,7 +710,8 @@ std::string_view ContextRule(const Context& c) {
         if (k > 0 && c.s[k - 1] == U'第') return "hang2";
       }
       // (干一行爱一行: a trade)
-      return c.nextTag == format::WordTag::kNoun || IsOneOf(c.Previous(2), U"第这那每空隔换干爱做")
+      // (另起一行, 加一行, 删一行: a line)
+      return c.nextTag == format::WordTag::kNoun || IsOneOf(c.Previous(2), U"第这那每空隔换干爱做起加删写插")
                  ? "hang2"
                  : "xing2";
     case U'炸':  // 炸至金黄, 复炸, 慢慢炸: to deep-fry (爆炸, 炸毁, 气炸了 burst)
@@ -704,7 +729,9 @@ std::string_view ContextRule(const Context& c) {
                  : WrittenUsage(c.s[c.i]);
     case U'弹':  // 弹钢琴, 没人弹了, 会弹: to play or to flick; the noun (子弹) is dan4
       // (拆弹专家, 着弹点 and 火箭弹 are shells)
-      return c.alone && (nextIn(U"钢吉琴奏得了过着首曲起出开到下古广窗不") || prevIn(U"会能人去来要想在"))
+      // (好弹吗, 再弹一遍, 弹错, 弹棉花, 一弹就是一下午)
+      return c.alone && (nextIn(U"钢吉琴奏得了过着首曲起出开到下古广窗不错棉") || prevIn(U"会能人去来要想在好再") ||
+                         (prev == U'一' && next == U'就'))
                  ? "tan2"
                  : WrittenUsage(c.s[c.i]);
     case U'没':  // 加水没过排骨: to cover (没过多久 is "not yet")
@@ -718,6 +745,8 @@ std::string_view ContextRule(const Context& c) {
     case U'当':  // 把键盘当床睡, 把他当朋友: to take for
       // (把女儿嫁到他家来当媳妇 is to become)
       if (c.alone && prev == U'去' && next == U'了' && c.Next(2) == U'\0') return "dang4";  // 拿去当了: pawned
+      // 只能当零食, 别当饭吃: to serve as a meal (当早餐准备好时 is "when")
+      if (c.alone && prevIn(U"能以可别不只就") && AheadInClause(c, kMeals, 1, 1)) return "dang4";
       return c.alone && BehindInClause(c, U"把将", 6) && !nextIn(U"时天年初中") && !prevIn(U"来去")
                  ? "dang4"
                  : WrittenUsage(c.s[c.i]);
@@ -766,6 +795,34 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   const std::u32string_view word = s.substr(segment.start, segment.length);
   const std::size_t end = segment.start + segment.length;
   if (word == U"空行") return k == 0 ? "kong4" : "hang2";
+  // 单行注释, 多行输入, 五行代码: lines of text (单行道, 多行善事, 五行相生 keep their own)
+  if ((word == U"单行" || word == U"多行" || word == U"五行") && k == 1 && AheadOf(s, end, kLinesOf, 1)) {
+    return "hang2";
+  }
+  // 一部长达七卷的小说, 这部长剧: a long work, not a minister
+  if (word == U"部长" && k == 1 && segment.start > 0 && IsNumeral(s[segment.start - 1]) && end < s.size() &&
+      IsOneOf(s[end], U"达剧卷片")) {
+    return "chang2";
+  }
+  // 打中单: playing the middle lane (打中目标 hits)
+  if (word == U"打中" && k == 1 && end < s.size() && s[end] == U'单' && !s.substr(end).starts_with(U"单位")) {
+    return "zhong1";
+  }
+  // 手机中招了, 都中招了: hit by it (中招考试, 中招录取 are the entrance exam)
+  if (word == U"中招" && k == 0 &&
+      (end == s.size() || IsOneOf(s[end], U"了啦吗呢过") ||
+       (segment.start > 0 && IsOneOf(s[segment.start - 1], U"被都也又易会没")))) {
+    return "zhong4";
+  }
+  // 函数重载, 重载页面: overloading, reloading (重载卡车 carries heavy loads)
+  if (word == U"重载" && k == 0) {
+    constexpr std::array<std::u32string_view, 6> kCode = {U"函数", U"方法", U"运算", U"操作", U"页面", U"配置"};
+    const std::u32string_view before = Behind(s, segment.start, 2);
+    if (before == U"函数" || before == U"方法" || (!before.empty() && before.back() == U'符') ||
+        AheadOf(s, end, kCode, 1)) {
+      return "chong2";
+    }
+  }
   if (word == U"该行" && k == 1) return IsBankAfterGai(s, end) ? "hang2" : "xing2";
   // 她还给我打了个电话: also (把书还给我 gives it back)
   if (word == U"还给" && k == 0 && end + 1 < s.size() && IsOneOf(s[end], U"你我他她") &&

@@ -89,12 +89,14 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (previous == U'比' && i >= 2 && IsNumeral(s[i - 2]) && !IsOneOf(next, U"百千万亿")) {
     return true;
   }
+  const char32_t afterNext = i + 2 < s.size() ? s[i + 2] : U'\0';
+  // 大一号, 小一号: one size up or down (北大一号楼 is building one)
+  if (next == U'号' && IsOneOf(previous, U"大小肥瘦宽") && !IsOneOf(afterNext, U"楼线店院门馆")) return false;
   if (next == U'月' || next == U'号' || next == U'楼') return true;
   if (next == U'层') return IsFloor(s, i);
   // Firsts and ranks: 一型, 一审, 一季度, 一级医院 (上一级, 降了一级, 这一季度, 一级一级地 and
   // 高出一级 count one).
   constexpr std::u32string_view kCountingBefore = U"上下高低更升提降了出大小这那每哪同本级";
-  const char32_t afterNext = i + 2 < s.size() ? s[i + 2] : U'\0';
   if (next == U'型' || next == U'审') return true;
   if (next == U'季' && HasAt(s, i + 2, U"度")) {
     return !IsOneOf(previous, kCountingBefore) && !HasAt(s, i + 3, U"一");

@@ -473,6 +473,33 @@ INSTANTIATE_TEST_SUITE_P(CountedLines, PolyphoneTest, testing::Values(
     Case{"阴阳五行", "yin1 yang2 wu3 xing2"}, Case{"这行不通", "zhe4 xing2 bu5 tong1"},
     Case{"第八行政区", "di4 ba1 xing2 zheng4 qu1"}));
 
+// Renovation, make-up, the laboratory, music, medicine leaflets, software and history: the
+// trade's words, and the verbs the rules read from their neighbours, each beside a line where
+// the other reading holds.
+INSTANTIATE_TEST_SUITE_P(TradesAndStudies, PolyphoneTest, testing::Values(
+    Case{"客厅铺地砖", "ke4 ting1 pu1 di4 zhuan1"}, Case{"床铺很软", "chuang2 pu4 hen3 ruan3"},
+    Case{"秋冬皮肤干，容易起皮", "qiu1 dong1 pi2 fu1 gan1 rong2 yi4 qi3 pi2"},
+    Case{"力气干活", "li4 qi4 gan4 huo2"}, Case{"适合干皮", "shi4 he2 gan1 pi2"},
+    Case{"调一下座椅", "tiao2 yi1 xia4 zuo4 yi3"}, Case{"他调了调琴弦", "ta1 tiao2 le5 tiao2 qin2 xian2"},
+    Case{"调到北京工作", "diao4 dao4 bei3 jing1 gong1 zuo4"}, Case{"用量筒量取液体", "yong4 liang2 tong3 liang2 qu3 ye4 ti3"},
+    Case{"倒在化妆棉上", "dao4 zai4 hua4 zhuang1 mian2 shang4"}, Case{"倒在地上", "dao3 zai4 di4 shang4"},
+    Case{"只能当零食", "zhi3 neng2 dang4 ling2 shi2"}, Case{"当早餐准备好时", "dang1 zao3 can1 zhun3 bei4 hao3 shi2"},
+    Case{"全军就地扎营", "quan2 jun1 jiu4 di4 zha1 ying2"},
+    Case{"可能是得了耳螨", "ke3 neng2 shi4 de2 le5 er3 man3"}, Case{"容易得结石", "rong2 yi4 de2 jie2 shi2"},
+    Case{"你还得去看病", "ni3 hai2 dei3 qu4 kan4 bing4"}, Case{"速度快得让人窒息", "su4 du4 kuai4 de5 rang4 ren2 zhi4 xi1"},
+    Case{"秦将白起", "qin2 jiang4 bai2 qi3"}, Case{"韩将于明年访华", "han2 jiang1 yu2 ming2 nian2 fang3 hua2"},
+    Case{"这首曲子好弹吗", "zhe4 shou3 qu3 zi5 hao3 tan2 ma5"}, Case{"一弹就是一下午", "yi1 tan2 jiu4 shi4 yi1 xia4 wu3"},
+    Case{"一部长达七卷的巨著", "yi1 bu4 chang2 da2 qi1 juan4 de5 ju4 zhu4"},
+    Case{"部长达成协议", "bu4 zhang3 da2 cheng2 xie2 yi4"},
+    Case{"单行注释", "dan1 hang2 zhu4 shi4"}, Case{"单行道", "dan1 xing2 dao4"},
+    Case{"五行代码", "wu3 hang2 dai4 ma3"}, Case{"五行相生", "wu3 xing2 xiang1 sheng1"},
+    Case{"另起一行", "ling4 qi3 yi1 hang2"}, Case{"函数重载", "han2 shu4 chong2 zai4"},
+    Case{"重载卡车", "zhong4 zai4 ka3 che1"}, Case{"手机中招了", "shou3 ji1 zhong4 zhao1 le5"},
+    Case{"中招考试", "zhong1 zhao1 kao3 shi4"}, Case{"请了两天假", "qing3 le5 liang3 tian1 jia4"},
+    Case{"他打中单的", "ta1 da3 zhong1 dan1 de5"}, Case{"打中目标", "da3 zhong4 mu4 biao1"},
+    Case{"模具", "mu2 ju4"}, Case{"转载", "zhuan3 zai3"}, Case{"命令行", "ming4 ling4 hang2"},
+    Case{"压轴", "ya1 zhou4"}, Case{"白术", "bai2 zhu2"}, Case{"字帖", "zi4 tie4"}, Case{"微调", "wei1 tiao2"}));
+
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
 INSTANTIATE_TEST_SUITE_P(PotentialComplement, PolyphoneTest, testing::Values(
@@ -525,6 +552,8 @@ INSTANTIATE_TEST_SUITE_P(YiAndBu, SandhiTest, testing::Values(
     Case{"温度一度超过", "wen1 du4 yi2 du4 chao1 guo4"}, Case{"试一试", "shi4 yi5 shi4"},
     Case{"我们来看一看", "wo3 men5 lai2 kan4 yi5 kan4"}, Case{"看了一看", "kan4 le5 yi5 kan4"},
     Case{"比一比", "bi3 yi5 bi3"},
+    // A size up or down (大一号) against a building's number.
+    Case{"要买大一号的", "yao4 mai3 da4 yi2 hao4 de5"}, Case{"北大一号楼", "bei3 da4 yi1 hao4 lou2"},
     Case{"一带一路", "yi2 dai4 yi2 lu4"}));
 
 // 一 said as a number keeps its tone where the sandhi would make it "a" or "as soon as"; the
