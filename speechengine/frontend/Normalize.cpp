@@ -114,6 +114,7 @@ std::size_t Normalizer::Step(std::size_t i) {
     return i + 1;
   }
   if (const auto end = TryWordFormula(i)) return *end;
+  if (const auto end = TryLetterFormula(i)) return *end;
   if (c == U'-' && DigitAt(i + 1)) {
     const char32_t before = Before(i);
     // 1e-4, 5E-3: the exponent of a number in scientific notation is negative.
@@ -215,7 +216,10 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryAboveZero(i)) return *end;
   if (const auto end = TryInternationalPhone(i)) return *end;
   if (const auto end = TryChange(i)) return *end;
+  if (const auto end = TrySunProtection(i)) return *end;
+  if (const auto end = TryMathSign(i)) return *end;
   if (const auto end = TryOperator(i)) return *end;
+  if (const auto end = TryIonCharge(i)) return *end;
   if (const auto end = TryPower(i)) return *end;
   if (const auto end = TryLink(i)) return *end;
   EmitOriginal(i);

@@ -136,6 +136,20 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     }
   }
 
+  // 1/x→0 x分之一: a fraction over a variable (not 5/s, a rate, nor a/b/c)
+  if (At(after) == U'/' && U"abcnxyz"sv.find(At(after + 1)) != std::u32string_view::npos &&
+      !IsLetter(At(after + 2)) && !DigitAt(after + 2) && At(after + 2) != U'/' &&
+      !IsLetter(Before(i)) && Before(i) != U'/' && first.fraction.empty() && !first.grouped) {
+    std::size_t unit_end = 0;
+    if (UnitAt(after + 1, Number{}, unit_end) == nullptr) {
+      Emit(negative ? "负" : "");
+      EmitOriginal(after + 1);
+      Emit("分之");
+      Emit(Cardinal(first.integer));
+      return after + 2;
+    }
+  }
+
   // -8~-1℃: both ends below zero, said alike (零下八到零下一摄氏度).
   if (negative && At(after) == U'~' && At(after + 1) == U'-' && DigitAt(after + 2)) {
     const Number second = ParseNumber(after + 2);
@@ -159,6 +173,21 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   // or a subtraction (5-3=2, left to the operator).
   if ((At(after) == U'-' || At(after) == U'~') && DigitAt(after + 1) &&
       !(At(after) == U'-' && IsArithmetic(after))) {
+    // 三围是84-62-88: three measurements of the body, each a number
+    if (At(after) == U'-' && !negative && Precedes(SkipFillersBack(i), U"三围")) {
+      std::size_t end = i;
+      for (bool first_group = true; first_group || (At(end) == U'-' && DigitAt(end + 1));
+           first_group = false) {
+        if (!first_group) {
+          Emit("、");
+          ++end;
+        }
+        const Number group = ParseNumber(end);
+        Emit(Words(group, false));
+        end = group.end;
+      }
+      return end;
+    }
     const Number second = ParseNumber(after + 1);
     std::size_t unit_end = 0;
     const Unit* unit = UnitAt(second.end, second, unit_end);
@@ -310,10 +339,25 @@ const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t&
     // A whole word only: 5g but not 5G or 5gb; 1990s are years, not seconds.
     if (IsLetter(At(after))) continue;
     if (unit.text == U"s" && number.integer.size() == 4 && number.fraction.empty()) continue;
+    if ((unit.text == U"N" || unit.text == U"J" || unit.text == U"A") &&
+        !PhysicsUnitFits(unit.text, number, after)) {
+      continue;
+    }
     end = after;
     return &unit;
   }
   return nullptr;
+}
+
+bool Normalizer::PhysicsUnitFits(std::u32string_view unit, const Number& number,
+                                 std::size_t after) const {
+  // (1N4007 and N95 name parts; 5A级景区, 3A游戏, A股 and 16A插座 name grades and sizes)
+  if (DigitAt(after) || At(after) == U'-') return false;
+  if (unit != U"A") return true;
+  // An ampere is a measured current: a decimal (0.3A), or a number after 电流.
+  const bool measured = !number.fraction.empty() ||
+                        Behind(number.begin, 12).find(U"电流") != std::u32string_view::npos;
+  return measured && U"级股类档等区"sv.find(At(after)) == std::u32string_view::npos;
 }
 
 std::string Normalizer::Words(const Number& number, bool counted) const {
@@ -399,6 +443,14 @@ bool Normalizer::InOrdinalList(std::size_t begin) const {
   return j < begin && Before(j) == U'第';
 }
 
+bool Normalizer::PackSizeBefore(std::size_t star) const {
+  // 85g*24罐, 250ml*12盒: one star after an amount and its unit (138****5678 masks digits)
+  if (At(star) != U'*' || Before(star) == U'*') return false;
+  std::size_t k = star;
+  while (k > 0 && star - k < 3 && (IsHan(view_[k - 1]) || IsLetter(view_[k - 1]))) --k;
+  return k < star && k > 0 && IsDigit(view_[k - 1]);
+}
+
 bool Normalizer::IsCode(const Number& number) const {
   if (number.grouped || !number.fraction.empty()) return false;
   const std::string& digits = number.integer;
@@ -406,7 +458,8 @@ bool Normalizer::IsCode(const Number& number) const {
   if (digits.size() > 1 && digits.front() == '0') return !IsPaddedTimeUnit(number);
   // Digits beside a mask (138****5678, 尾号*1234)
   const char32_t before = Before(number.begin);
-  if (before == U'*' || At(number.end) == U'*' || PreviousSolid(number.begin) == U'*' ||
+  if ((before == U'*' && !PackSizeBefore(number.begin - 1)) || At(number.end) == U'*' ||
+      (PreviousSolid(number.begin) == U'*' && !PackSizeBefore(number.begin - 1)) ||
       NextSolid(number.end) == U'*') {
     return true;  // (6222 **** **** 1234 too)
   }
@@ -450,6 +503,15 @@ bool Normalizer::IsCode(const Number& number) const {
   if (digits.size() >= 12) return true;
   // A mobile number: 11 digits from 13 to 19.
   if (digits.size() == 11 && digits[0] == '1' && digits[1] >= '3') return true;
+  // lg100 lg一百, sin30°: a function's argument
+  if (IsLetter(before)) {
+    std::size_t k = number.begin;
+    while (k > 0 && IsLetter(view_[k - 1])) --k;
+    const std::u32string_view letters(view_.data() + k, number.begin - k);
+    if (std::find(kMathFunctions.begin(), kMathFunctions.end(), letters) != kMathFunctions.end()) {
+      return false;
+    }
+  }
   // Digits glued to Latin letters name a model (RTX4090), short ones count (iPhone15, MP3);
   // 1920x1080 is a product.
   if (IsLetter(before) && digits.size() >= 3 &&
@@ -789,10 +851,13 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
         denominator != nullptr && (denominator->text == U"h" || denominator->text == U"min" ||
                                    denominator->text == U"s" || denominator->text == U"ml" ||
                                    denominator->text == U"mL" || denominator->text == U"L");
+    // 3mm/2m: a tolerance, so many millimetres per so many metres
+    const bool per_length = (unit_text == U"mm" || unit_text == U"cm") && denominator != nullptr &&
+                            denominator->text == U"m";
     // 50MW/100MWh: a storage plant's power and the energy it holds, two values
     const bool power_and_energy = unit_text.ends_with(U"W") && denominator != nullptr &&
                                   denominator->text.ends_with(U"Wh");
-    if ((!round && !per_time_or_volume) || power_and_energy) return std::nullopt;
+    if ((!round && !per_time_or_volume && !per_length) || power_and_energy) return std::nullopt;
   }
   std::size_t end = 0;
   const Unit* per = UnitAt(i + 1, Number{}, end);

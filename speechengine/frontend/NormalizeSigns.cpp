@@ -3,6 +3,7 @@
 #include "speechengine/frontend/Normalizer.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,10 @@ char SubscriptDigit(char32_t c) {
 
 namespace {
 
-// 的平方, 的立方, 的N次方: a power said after its base.
-std::string PowerWords(std::string_view exponent, bool negative) {
-  if (!negative && exponent == "2") return "的平方";
-  if (!negative && exponent == "3") return "的立方";
+// 的平方, 的立方, 的N次方: a power said after its base (ten's powers are all 次方: 十的三次方).
+std::string PowerWords(std::string_view exponent, bool negative, bool ten) {
+  if (!negative && !ten && exponent == "2") return "的平方";
+  if (!negative && !ten && exponent == "3") return "的立方";
   return std::string("的").append(negative ? "负" : "").append(Cardinal(exponent)).append("次方");
 }
 
@@ -195,6 +196,258 @@ std::optional<std::size_t> Normalizer::TryWordFormula(std::size_t i) {
   return i + 1;
 }
 
+namespace {
+
+// What a school formula is written with: variables, digits and the signs between them.
+bool InFormulaRun(char32_t c) {
+  return IsLetter(c) || IsGreek(c) || IsDigit(c) || SuperscriptDigit(c) != 0 ||
+         SubscriptDigit(c) != 0 || U"=+-/<>±×÷·()|!√≠≤≥≈⁺⁻"sv.find(c) != std::u32string_view::npos;
+}
+
+// What a formula in Chinese text stands beside: a Chinese word, a full-width stop or bracket,
+// a sign of geometry or an arrow (在△ABC中，AB=AC，; CO₂↑).
+bool ChineseBound(char32_t c) {
+  return IsHan(c) || (c >= U'\u3000' && c <= U'\u303F') || (c >= U'\uFF00' && c <= U'\uFFEF') ||
+         (c >= U'\u2190' && c <= U'\u22FF') || c == U'\u25B3';
+}
+
+// Letters that are variables: one, two of one case (mg, kx, AB, UI), or a function's name.
+// Longer runs and mixed case are words (shirt, Wi, Fi).
+bool AreVariables(std::u32string_view letters) {
+  if (letters.size() == 1) return true;
+  const auto lower = [](char32_t c) { return c >= U'a' && c <= U'z'; };
+  if (letters.size() == 2 && lower(letters[0]) == lower(letters[1])) return true;
+  return std::find(kMathFunctions.begin(), kMathFunctions.end(), letters) != kMathFunctions.end();
+}
+
+// Letters that are chemical elements one after another: CaCO, HCl, SO (not Wi, Fi, ray).
+bool AreElements(std::u32string_view letters) {
+  const auto upper = [](char32_t c) { return c >= U'A' && c <= U'Z'; };
+  for (std::size_t k = 0; k < letters.size();) {
+    if (!upper(letters[k])) return false;
+    k += k + 1 < letters.size() && !upper(letters[k + 1]) ? 2 : 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Normalizer::InLetterFormula(std::size_t i) const {
+  constexpr std::size_t kReach = 48;
+  // (a point only inside a decimal: 9.8)
+  const auto in_run = [&](std::size_t k) {
+    if (view_[k] == U'.') return k > 0 && IsDigit(view_[k - 1]) && DigitAt(k + 1);
+    return InFormulaRun(view_[k]);
+  };
+  std::size_t begin = i;
+  while (begin > 0 && i - begin < kReach && in_run(begin - 1)) --begin;
+  std::size_t end = i + 1;
+  while (end < view_.size() && end - i < kReach && in_run(end)) ++end;
+  // Chinese on one side at least, and nothing else but the text's ends: a=b&c=d, -std=c++17
+  // and a formula between spaces belong to code.
+  const bool chinese_before = begin > 0 && ChineseBound(original_[begin - 1]);
+  const bool chinese_after = end < original_.size() && ChineseBound(original_[end]);
+  if ((begin > 0 && !chinese_before) || (end < original_.size() && !chinese_after) ||
+      (!chinese_before && !chinese_after)) {
+    return false;
+  }
+  const std::u32string_view run(view_.data() + begin, end - begin);
+  // Signs run together are code: i++, a==b, x->y, a!=b.
+  for (const std::u32string_view code : {U"++"sv, U"--"sv, U"=="sv, U"->"sv, U"=>"sv, U"!="sv,
+                                         U"//"sv, U"<<"sv, U">>"sv, U"<-"sv}) {
+    if (run.find(code) != std::u32string_view::npos) return false;
+  }
+  if (run.front() == U'-' || run.front() == U'/') return false;
+  bool variables = true;
+  bool elements = true;
+  bool subscript = false;
+  bool relation = false;
+  for (std::size_t k = 0; k < run.size();) {
+    if (!IsLetter(run[k])) {
+      subscript = subscript || SubscriptDigit(run[k]) != 0;
+      // (an equals sign at the end is a word's: Wi-Fi=无线网)
+      relation = relation || (k > 0 && k + 1 < run.size() &&
+                              U"=<>≤≥≠"sv.find(run[k]) != std::u32string_view::npos);
+      ++k;
+      continue;
+    }
+    std::size_t e = k;
+    while (e < run.size() && IsLetter(run[e])) ++e;
+    variables = variables && AreVariables(run.substr(k, e - k));
+    elements = elements && AreElements(run.substr(k, e - k));
+    k = e;
+  }
+  if (elements && subscript) return true;  // 2KMnO₄=K₂MnO₄+MnO₂+O₂
+  // (|-3|=3 has no variable: the arithmetic rules read it)
+  if (!variables || std::none_of(run.begin(), run.end(), [](char32_t c) { return IsLetter(c) || IsGreek(c); })) {
+    return false;
+  }
+  // 3x-1, 2n+1, (a+b)×(a-b): a term of a variable, then a plus or a minus, even with no
+  // equation (A-1 and X-ray name things)
+  const auto variable = [](char32_t c) { return U"abcnxyz"sv.find(c) != std::u32string_view::npos; };
+  const bool term = (view_[i] == U'-' || view_[i] == U'+') &&
+                    ((variable(Before(i)) && !IsLetter(Before(i - 1))) ||
+                     (U")|"sv.find(Before(i)) != std::u32string_view::npos && variable(Before(i - 1)))) &&
+                    (DigitAt(i + 1) || (variable(At(i + 1)) && !IsLetter(At(i + 2))));
+  return relation || term;
+}
+
+std::optional<std::size_t> Normalizer::TryLetterFormula(std::size_t i) {
+  const char32_t c = view_[i];
+  const auto op = U"=+-/<>±"sv.find(c);
+  if (op == std::u32string_view::npos) return std::nullopt;
+  const char32_t left = Before(i);
+  const char32_t right = At(i + 1);
+  const auto letter = [](char32_t side) {
+    return IsLetter(side) || IsGreek(side) || U"()|√"sv.find(side) != std::u32string_view::npos;
+  };
+  // Numbers on both sides are the arithmetic rules' (3+2, 1/2, x²-2x).
+  if (!letter(left) && !letter(right)) return std::nullopt;
+  if (!InLetterFormula(i)) return std::nullopt;
+  // (a bar is an operand when it closes one: |x|-1, not |-3|)
+  const bool closing_bar = left == U'|' && (IsLetter(Before(i - 1)) || IsDigit(Before(i - 1)) ||
+                                            Before(i - 1) == U')');
+  const bool operand_left = IsLetter(left) || IsGreek(left) || IsDigit(left) || closing_bar ||
+                            U")!"sv.find(left) != std::u32string_view::npos ||
+                            SuperscriptDigit(left) != 0 || SubscriptDigit(left) != 0;
+  const bool operand_right = IsLetter(right) || IsGreek(right) || IsDigit(right) ||
+                             U"(|√-±"sv.find(right) != std::u32string_view::npos;
+  // x=(-b±…): a minus with no operand before it makes a variable negative
+  if (c == U'-' && !operand_left && (IsLetter(right) || IsGreek(right) || right == U'(')) {
+    Emit("负");
+    return i + 1;
+  }
+  if (!operand_left || !operand_right) return std::nullopt;
+  static constexpr std::array<std::string_view, 7> kWords = {"等于", "加",   "减",  "除以",
+                                                             "小于", "大于", "加减"};
+  Emit(kWords[op]);
+  return i + 1;
+}
+
+std::optional<std::size_t> Normalizer::TryMathSign(std::size_t i) {
+  const char32_t c = view_[i];
+  if (i == absolute_close_) {
+    absolute_close_ = std::u32string::npos;
+    Emit("的绝对值");
+    return i + 1;
+  }
+  const auto sign = std::find_if(kMathSigns.begin(), kMathSigns.end(),
+                                 [&](const Operator& o) { return o.symbol == c; });
+  if (sign != kMathSigns.end()) {
+    Emit(sign->word);
+    return i + 1;
+  }
+  const auto capital = [](char32_t x) { return x >= U'A' && x <= U'Z'; };
+  // 在Rt△ABC中 直角三角形ABC, △ABC 三角形ABC, ∠A 角A (a △ alone may be a bullet)
+  if (Follows(i, U"Rt△") && !IsLetter(Before(i)) && capital(At(i + 3))) {
+    Emit("直角三角形");
+    return i + 3;
+  }
+  if (c == U'△' && capital(At(i + 1))) {
+    Emit("三角形");
+    return i + 1;
+  }
+  // 电能的单位是kW·h: the meter's unit without a number
+  if ((Follows(i, U"kW·h") || Follows(i, U"kW•h")) && !IsLetter(Before(i)) && !IsLetter(At(i + 4))) {
+    Emit("千瓦时");
+    return i + 4;
+  }
+  if (c == U'∠' && (IsLetter(At(i + 1)) || IsDigit(At(i + 1)) || IsGreek(At(i + 1)))) {
+    Emit("角");
+    return i + 1;
+  }
+  // +∞ 正无穷大, -∞ 负无穷大
+  if ((c == U'+' || c == U'-') && At(i + 1) == U'∞') {
+    Emit(c == U'+' ? "正" : "负");
+    return i + 1;
+  }
+  // x→∞, 1/x→0: a variable tends to a limit (12s→10s is a change, read before)
+  if (c == U'→' && IsLetter(Before(i)) && !IsLetter(Before(i - 1)) && UnitBefore(i) == nullptr) {
+    const char32_t to = At(i + 1) == U'+' || At(i + 1) == U'-' ? At(i + 2) : At(i + 1);
+    if (to == U'∞' || IsDigit(to)) {
+      Emit("趋向于");
+      return i + 1;
+    }
+  }
+  // 5!=120 五的阶乘等于一百二十: a factorial before an equation (a!=b in code is 不等于)
+  if (c == U'!' && IsDigit(Before(i)) && U"=×÷*"sv.find(At(i + 1)) != std::u32string_view::npos &&
+      (DigitAt(i + 2) || At(i + 2) == U'(')) {
+    std::size_t k = i;
+    while (k > 0 && IsDigit(view_[k - 1])) --k;
+    if (!IsLetter(Before(k)) && Before(k) != U'_') {
+      Emit("的阶乘");
+      return i + 1;
+    }
+  }
+  // |a| a的绝对值, |-3| 负三的绝对值: bars around a short term with a variable or a minus
+  // (not a table's |1|张三|, nor a|b)
+  if (c == U'|' && !IsLetter(Before(i)) && !IsDigit(Before(i))) {
+    constexpr std::size_t kLongest = 8;
+    std::size_t close = i + 1;
+    while (close < view_.size() && close - i <= kLongest && InFormulaRun(view_[close]) &&
+           view_[close] != U'|') {
+      ++close;
+    }
+    if (At(close) != U'|' || close == i + 1) return std::nullopt;
+    const std::u32string_view inside(view_.data() + i + 1, close - i - 1);
+    const bool term = At(i + 1) == U'-' ||
+                      std::any_of(inside.begin(), inside.end(), [](char32_t x) { return IsLetter(x) || IsGreek(x); });
+    // Another bar near in the same clause makes a table's cells: |a|张三|.
+    const auto bar_in_clause = [&](std::size_t from, std::size_t to) {
+      const std::u32string_view near = std::u32string_view(view_).substr(from, to - from);
+      const std::size_t bar = near.find(U'|');
+      return bar != std::u32string_view::npos &&
+             near.find_first_of(U",;，。；") == std::u32string_view::npos;
+    };
+    constexpr std::size_t kTable = 12;
+    if (!term || IsLetter(At(close + 1)) || IsDigit(At(close + 1)) ||
+        bar_in_clause(i >= kTable ? i - kTable : 0, i) ||
+        bar_in_clause(close + 1, std::min(view_.size(), close + 1 + kTable))) {
+      return std::nullopt;
+    }
+    absolute_close_ = close;
+    return i + 1;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> Normalizer::TryIonCharge(std::size_t i) {
+  std::size_t k = i;
+  std::string charge;
+  for (; SuperscriptDigit(At(k)) != 0; ++k) charge += SuperscriptDigit(At(k));
+  // (10⁻³: a minus before digits is an exponent's)
+  if ((At(k) != U'⁺' && At(k) != U'⁻') || SuperscriptDigit(At(k + 1)) != 0) return std::nullopt;
+  std::size_t begin = i;
+  std::u32string letters;
+  while (begin > 0 && (IsLetter(view_[begin - 1]) || SubscriptDigit(view_[begin - 1]) != 0)) {
+    if (IsLetter(view_[--begin])) letters.insert(letters.begin(), view_[begin]);
+  }
+  if (letters.empty() || !AreElements(letters)) return std::nullopt;
+  if (!charge.empty()) Emit(Cardinal(charge));
+  Emit(At(k) == U'⁺' ? "加" : "负");
+  return k + 1;
+}
+
+std::optional<std::size_t> Normalizer::TrySunProtection(std::size_t i) {
+  if (view_[i] != U'+') return std::nullopt;
+  // SPF50+: above 50
+  std::size_t k = i;
+  while (k > 0 && IsDigit(view_[k - 1])) --k;
+  if (k < i && Precedes(k, U"SPF")) {
+    Emit("加");
+    return i + 1;
+  }
+  // PA+++ PA三个加: the grade by its number of pluses
+  if (Precedes(i, U"PA") && !IsLetter(Before(i - 2))) {
+    std::size_t end = i;
+    while (At(end) == U'+') ++end;
+    if (end - i > 1) Emit(Cardinal(std::to_string(end - i)) + "个");
+    Emit("加");
+    return end;
+  }
+  return std::nullopt;
+}
+
 bool Normalizer::IsSignedValue(std::size_t i) const {
   if (EndsWithAny(i, kSignedQuantities)) return true;
   std::size_t end = DigitsEnd(i + 1);
@@ -248,7 +501,7 @@ bool Normalizer::AbbreviationBefore(std::size_t i) const {
 bool Normalizer::OperandAfter(std::size_t i) const {
   while (At(i) == U' ') ++i;
   const char32_t c = At(i);
-  if (IsDigit(c) || c == U'(' || c == U'√') return true;
+  if (IsDigit(c) || c == U'(' || c == U'√' || c == U'∠') return true;
   return (IsLetter(c) && !IsLetter(At(i + 1))) || (IsGreek(c) && !IsGreek(At(i + 1)));
 }
 
@@ -311,8 +564,8 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
                                                           SuperscriptDigit(PreviousSolid(i)) != 0);
       break;
   }
-  // 12GB+256GB: a sum of two amounts with their units
-  if (!read && op->symbol == U'+' && digit_after) {
+  // 12GB+256GB: a sum of two amounts with their units; 250ml*12盒, a pack of so many
+  if (!read && (op->symbol == U'+' || op->symbol == U'*') && digit_after) {
     std::size_t k = i;
     while (k > 0 && IsLetter(view_[k - 1])) --k;
     read = k < i && k > 0 && IsDigit(view_[k - 1]);
@@ -322,10 +575,30 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
   return i + 1;
 }
 
+bool Normalizer::TenBefore(std::size_t i) const {
+  return Precedes(i, U"10") && !IsDigit(Before(i - 2)) && Before(i - 2) != U'.';
+}
+
+std::size_t Normalizer::UnitAfterPower(std::size_t power, std::size_t end) {
+  // 3×10⁸m/s, 4.2×10³J: the unit of a number in scientific notation
+  const char32_t times = Before(power - 2);
+  if (!TenBefore(power) || (times != U'×' && times != U'*')) return end;
+  std::size_t unit_end = 0;
+  Number number;
+  number.begin = power - 2;
+  number.end = power;
+  number.integer = "10";
+  if (const Unit* unit = UnitAt(end, number, unit_end)) {
+    Emit(unit->reading);
+    return unit_end;
+  }
+  return end;
+}
+
 std::optional<std::size_t> Normalizer::TryPower(std::size_t i) {
   const char32_t c = view_[i];
-  // √16 根号十六
-  if (c == U'√' && (DigitAt(i + 1) || IsLetter(At(i + 1)))) {
+  // √16 根号十六, √(b²-4ac)
+  if (c == U'√' && (DigitAt(i + 1) || IsLetter(At(i + 1)) || At(i + 1) == U'(')) {
     Emit("根号");
     return i + 1;
   }
@@ -337,8 +610,8 @@ std::optional<std::size_t> Normalizer::TryPower(std::size_t i) {
   std::string exponent;
   for (; SuperscriptDigit(At(k)) != 0; ++k) exponent += SuperscriptDigit(At(k));
   if (!exponent.empty()) {
-    Emit(PowerWords(exponent, superscript_minus));
-    return k;
+    Emit(PowerWords(exponent, superscript_minus, TenBefore(i)));
+    return UnitAfterPower(i, k);
   }
   // 10^8, x^2, 10^-3
   if (c != U'^') return std::nullopt;
@@ -347,8 +620,8 @@ std::optional<std::size_t> Normalizer::TryPower(std::size_t i) {
   if (minus) ++k;
   const std::size_t end = DigitsEnd(k);
   if (end == k || end - k > 4) return std::nullopt;
-  Emit(PowerWords(Digits(k, end), minus));
-  return end;
+  Emit(PowerWords(Digits(k, end), minus, TenBefore(i)));
+  return UnitAfterPower(i, end);
 }
 
 std::optional<std::size_t> Normalizer::TryEmail(std::size_t i) {

@@ -20,6 +20,12 @@ struct Unit {
 // Longest first where one is the start of another.
 inline constexpr std::array kUnits = {
     Unit{U"km/h", "公里每小时", true, false}, Unit{U"m/s", "米每秒", true, false},
+    // School physics: a density, a specific heat, an energy meter's constant.
+    Unit{U"kg/m³", "千克每立方米", true, false}, Unit{U"g/cm³", "克每立方厘米", true, false},
+    Unit{U"J/(kg·℃)", "焦每千克摄氏度", true, false}, Unit{U"J/(kg•℃)", "焦每千克摄氏度", true, false},
+    Unit{U"J/kg", "焦每千克", true, false},   Unit{U"N/kg", "牛每千克", true, false},
+    Unit{U"r/kW·h", "转每千瓦时", true, false}, Unit{U"r/(kW·h)", "转每千瓦时", true, false},
+    Unit{U"kW·h", "千瓦时", true, false},     Unit{U"kW•h", "千瓦时", true, false},
     Unit{U"km²", "平方公里", true, false},    Unit{U"cm²", "平方厘米", true, false},
     Unit{U"m²", "平方米", true, false},        Unit{U"m³", "立方米", true, false},
     Unit{U"cm³", "立方厘米", true, false},     Unit{U"kcal", "千卡", true, false},
@@ -67,6 +73,9 @@ inline constexpr std::array kUnits = {
     Unit{U"N·m", "牛米", true, false},        Unit{U"Nm³", "标准立方米", true, false},
     Unit{U"Nm3", "标准立方米", true, false},   Unit{U"Nm", "牛米", true, false},
     Unit{U"t", "吨", true, false},
+    // Newtons, joules and amperes, only where a physics value is plausible (see UnitAt).
+    Unit{U"N", "牛", true, false},            Unit{U"J", "焦", true, false},
+    Unit{U"A", "安", true, false},
 };
 
 // Words after a number that count something: 2 before them is 两 (两个, 两万, 两公里),
@@ -272,6 +281,17 @@ inline constexpr std::array kOperators = {
     Operator{U'≤', "小于等于"},  Operator{U'≥', "大于等于"},  Operator{U'≠', "不等于"},
     Operator{U'≈', "约等于"},    Operator{U'<', "小于"},      Operator{U'>', "大于"},
 };
+
+// Signs of school geometry, sets and limits, read wherever they stand.
+inline constexpr std::array kMathSigns = {
+    Operator{U'∥', "平行于"}, Operator{U'⊥', "垂直于"}, Operator{U'∵', "因为"},
+    Operator{U'∴', "所以"},   Operator{U'∈', "属于"},   Operator{U'∉', "不属于"},
+    Operator{U'∩', "交"},     Operator{U'∪', "并"},     Operator{U'∞', "无穷大"},
+};
+
+// Names of functions of school maths, before their argument (lg100, sin30°).
+inline constexpr std::array kMathFunctions = {U"sin"sv, U"cos"sv, U"tan"sv, U"cot"sv,
+                                              U"log"sv, U"lg"sv,  U"ln"sv};
 
 // Comparisons written with two signs, as code and plain-text formulas write them.
 struct TwoSignOperator {

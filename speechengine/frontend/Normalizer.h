@@ -123,6 +123,11 @@ class Normalizer {
   // 第1、2名: a number in a list after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
+  // Whether the star at `star` is a times sign after an amount: 85g*24罐 (no mask).
+  bool PackSizeBefore(std::size_t star) const;
+  // Whether N, J or A after a number is a newton, a joule or an ampere; `after` is where the
+  // letter ends.
+  bool PhysicsUnitFits(std::u32string_view unit, const Number& number, std::size_t after) const;
   // A month, a day or an hour written with a leading zero: the 06 of 06月, 08时 (the 05 of 05分
   // keeps its 零).
   bool IsPaddedTimeUnit(const Number& number) const;
@@ -226,13 +231,32 @@ class Normalizer {
   bool InWordFormula(std::size_t i) const;
   // The signs of a formula of words, said between its words: 等于, 乘, 减.
   std::optional<std::size_t> TryWordFormula(std::size_t i);
+  // Whether `i` is in a school formula of short variables in Chinese text: G=mg, y=(x-2)²,
+  // AB=AC, 3x-1, CaCO₃+2HCl=CaCl₂ (not ?a=b&c=d, -std=c++17, X-ray, Wi-Fi, A-1).
+  bool InLetterFormula(std::size_t i) const;
+  // The signs between the variables of such a formula: 等于, 加, 减, 除以, 小于, 大于.
+  std::optional<std::size_t> TryLetterFormula(std::size_t i);
+  // The signs of school geometry, sets and limits: △ 三角形, ∥ 平行于, ∵ 因为, ∈ 属于,
+  // x→∞ 趋向于无穷大, |a| a的绝对值, 5! 五的阶乘.
+  std::optional<std::size_t> TryMathSign(std::size_t i);
+  // An ion's charge: Cu²⁺ Cu二加, Cl⁻ Cl负, SO₄²⁻ SO四二负.
+  std::optional<std::size_t> TryIonCharge(std::size_t i);
+  // A sunscreen's grades: SPF50+ SPF五十加, PA+++ PA三个加.
+  std::optional<std::size_t> TrySunProtection(std::size_t i);
   // x², 10^8, 10⁻³, √2: powers and roots beside a number or a lone letter.
   std::optional<std::size_t> TryPower(std::size_t i);
+  // Whether the base of a power at `i` is ten (10⁸, 10^-3).
+  bool TenBefore(std::size_t i) const;
+  // Where a power at `power`, its exponent ending at `end`, ends with the unit after it.
+  std::size_t UnitAfterPower(std::size_t power, std::size_t end);
   // An e-mail address stays as written, its digits included: 123@qq.com.
   std::optional<std::size_t> TryEmail(std::size_t i);
   // A hexadecimal number, 0x80070005: 零x and its digits one by one.
   std::optional<std::size_t> TryHex(std::size_t i);
   std::optional<std::size_t> TryLink(std::size_t i);
+
+  // The closing bar of an absolute value opened before, |a| and |-3|; npos when none is open.
+  std::size_t absolute_close_ = std::u32string::npos;
 
   std::u32string original_;
   std::u32string view_;  // original_ with every character folded (see Normalize.cpp)

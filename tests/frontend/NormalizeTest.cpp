@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"CO₂排放量", "CO二排放量"}, Case{"SO₂和NOx", "SO二和NOx"}, Case{"C₆H₁₂O₆", "C六H十二O六"},
     Case{"O₃-8h浓度", "O三-八小时浓度"}, Case{"PM₂.₅", "PM二点五"}, Case{"CO2", "CO二"},
     Case{"2H₂+O₂=2H₂O", "二H二加O二等于二H二O"}, Case{"log₂8=3", "log二 八等于三"},
+    // An ion's charge after it: digits and 加 or 负 (10⁻³ and x² are powers).
+    Case{"Na⁺、Cl⁻和SO₄²⁻", "Na加、Cl负和SO四二负"}, Case{"Cu²⁺的溶液", "Cu二加的溶液"},
+    Case{"Fe³⁺", "Fe三加"}, Case{"OH⁻和H⁺", "OH负和H加"}, Case{"10⁻³", "十的负三次方"},
     Case{"Ⅰ-Ⅲ类水质", "一到三类水质"}, Case{"Ⅱ～Ⅲ级", "二到三级"}, Case{"Ⅱ-2", "二-二"},
     Case{"第2个", "第二个"},
     Case{"第21名", "第二十一名"},
@@ -219,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
     Case{"5amazing", "五amazing"}));
 
 INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
+    // Three measurements of the body, each a number.
+    Case{"她的三围是84-62-88", "她的三围是八十四、六十二、八十八"},
     Case{"3-5天", "三到五天"},
     Case{"2-3个", "两到三个"},
     Case{"3~5人", "三到五人"},
@@ -358,7 +363,22 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"载重5t", "载重五吨"}, Case{"5th", "五th"},
     Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三kg"},
     Case{"生抽2勺", "生抽两勺"},
-    Case{"北纬39°54′30″", "北纬三十九度五十四分三十秒"}));
+    Case{"北纬39°54′30″", "北纬三十九度五十四分三十秒"},
+    // Newtons, joules and amperes of school physics; an A that names a grade or a size stays.
+    Case{"重力是10N，拉力是5N", "重力是十牛，拉力是五牛"}, Case{"示数是3.6N", "示数是三点六牛"},
+    Case{"1J=1N·m", "一焦等于一牛米"}, Case{"电流是0.3A", "电流是零点三安"}, Case{"额定电流10A", "额定电流十安"},
+    Case{"5A级景区", "五A级景区"}, Case{"16A插座", "十六A插座"}, Case{"2N3904三极管", "二N三九零四三极管"},
+    Case{"电能的单位是kW·h", "电能的单位是千瓦时"}, Case{"350kW·h", "三百五十千瓦时"},
+    Case{"3000r/kW·h", "三千转每千瓦时"}, Case{"4.2×10³J/(kg·℃)", "四点二乘十的三次方焦每千克摄氏度"},
+    Case{"3×10⁸m/s", "三乘十的八次方米每秒"}, Case{"1.01×10⁵Pa", "一点零一乘十的五次方帕"},
+    Case{"1.0×10³kg/m³", "一点零乘十的三次方千克每立方米"}, Case{"3×10^8m/s", "三乘十的八次方米每秒"},
+    Case{"误差不能超过3mm/2m", "误差不能超过三毫米每两米"}, Case{"3mm/2mm", "三毫米/两毫米"},
+    // A pack of so many: the count after the star is an amount (a mask keeps its digits).
+    Case{"猫罐头85g*24罐", "猫罐头八十五克乘二十四罐"}, Case{"牛奶250ml*12盒", "牛奶两百五十毫升乘十二盒"},
+    Case{"尾号*1234", "尾号*一二三四"},
+    // A sunscreen's grades.
+    Case{"SPF50+，PA++++", "SPF五十加，PA四个加"}, Case{"SPF30，PA+++", "SPF三十，PA三个加"},
+    Case{"APA++", "APA++"}));
 
 INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"13812345678", "一三八一二三四五六七八"},
@@ -482,9 +502,50 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     // named by its letters, a Greek variable's power, scientific notation.
     Case{"（r=-0.67）", "（r等于负零点六七）"}, Case{"β=-0.21", "β等于负零点二一"},
     Case{"均值±标准差", "均值加减标准差"}, Case{"（x̄±s）", "（x̄加减s）"}, Case{"3.2±0.5", "三点二正负零点五"},
-    Case{"FDR<0.05", "FDR小于零点零五"}, Case{"|r|>0.3", "|r|大于零点三"}, Case{"AUC>0.9", "AUC大于零点九"},
+    Case{"FDR<0.05", "FDR小于零点零五"}, Case{"|r|>0.3", "r的绝对值大于零点三"}, Case{"AUC>0.9", "AUC大于零点九"},
     Case{"χ²=5.23", "χ的平方等于五点二三"}, Case{"3.14<π<3.15", "三点一四小于π小于三点一五"},
     Case{"1e-4", "一e负四"}, Case{"1e6", "一e六"}));
+
+// School formulas in Chinese text: the signs between short variables are said, the variables
+// stay letters. Code, addresses, model names and words with dashes keep their signs.
+INSTANTIATE_TEST_SUITE_P(SchoolFormulas, NormalizeTest, testing::Values(
+    Case{"重力G=mg", "重力G等于mg"}, Case{"函数y=x²的图像", "函数y等于x的平方的图像"},
+    Case{"得到y=(x-2)²。", "得到y等于(x减二)的平方。"}, Case{"电阻R=U/I，单位", "电阻R等于U除以I，单位"},
+    Case{"已知f(x)=x²-2x，", "已知f(x)等于x的平方减二x，"}, Case{"在△ABC中，AB=AC，", "在三角形ABC中，AB等于AC，"},
+    Case{"面积S=πr²。", "面积S等于πr的平方。"}, Case{"若a>b，则a+c>b+c。", "若a大于b，则a加c大于b加c。"},
+    Case{"代数式3x-1的值", "代数式三x减一的值"}, Case{"不等式2x-3<5的解集", "不等式二x减三小于五的解集"},
+    Case{"化简：(a+b)×(a-b)。", "化简：(a加b)乘(a减b)。"}, Case{"第n项为2n-1。", "第n项为二n减一。"},
+    Case{"求根公式是x=(-b±√(b²-4ac))/2a。", "求根公式是x等于(负b加减根号(b的平方减四ac))除以二a。"},
+    Case{"g=10N/kg，", "g等于十牛每千克，"},
+    Case{"CaCO₃+2HCl=CaCl₂+H₂O+CO₂↑。", "CaCO三加二HCl等于CaCl二加H二O加CO二↑。"},
+    // Not formulas: a query string, options and operators of code, words and models with
+    // dashes, a formula without Chinese beside it.
+    Case{"请求/api?a=b&c=d的形式", "请求/api?a=b&c=d的形式"}, Case{"把a=b&c=d传进去", "把a=b&c=d传进去"},
+    Case{"加上 -std=c++17，否则", "加上 -std=c++十七，否则"}, Case{"运行时加--level=3参数", "运行时加--level等于三参数"},
+    Case{"循环里写i++就行", "循环里写i++就行"}, Case{"指针用x->y访问", "指针用x->y访问"},
+    Case{"判断a==b时", "判断a等于b时"}, Case{"代码里a!=b时返回", "代码里a不等于b时返回"},
+    Case{"文件在a/b/c目录", "文件在a/b/c目录"}, Case{"T-shirt=T恤，", "T-shirt=T恤，"},
+    Case{"X-ray=X光，", "X-ray=X光，"}, Case{"连上Wi-Fi=无线网", "连上Wi-Fi=无线网"},
+    Case{"型号A-1的飞机", "型号A-一的飞机"}, Case{"发e-mail给我", "发e-mail给我"},
+    Case{"新冠COVID-19", "新冠COVID-十九"}, Case{"显卡RTX-4090", "显卡RTX-四千零九十"},
+    Case{"套餐A+B", "套餐A+B"}, Case{"a=b", "a=b"}));
+
+// Signs of school geometry, sets, limits and functions.
+INSTANTIATE_TEST_SUITE_P(SchoolSigns, NormalizeTest, testing::Values(
+    Case{"在Rt△ABC中，∠C=90°。", "在直角三角形ABC中，角C等于九十度。"},
+    Case{"∵∠1=∠2，∴AB∥CD", "因为角一等于角二，所以AB平行于CD"}, Case{"AB⊥CD，垂足为O。", "AB垂直于CD，垂足为O。"},
+    Case{"∠1+∠2=180°", "角一加角二等于一百八十度"}, Case{"x∈R，x≠0。", "x属于R，x不等于零。"},
+    Case{"A∩B={1,2}，A∪B", "A交B={一,二}，A并B"},
+    Case{"当x→∞时，1/x→0。", "当x趋向于无穷大时，x分之一趋向于零。"}, Case{"x→-∞", "x趋向于负无穷大"},
+    Case{"|a|=3，则a=±3。", "a的绝对值等于三，则a等于正负三。"}, Case{"|-3|的值是3", "负三的绝对值的值是三"},
+    Case{"|-3|=3，|x|-1", "负三的绝对值等于三，x的绝对值减一"},
+    Case{"5!=120。", "五的阶乘等于一百二十。"}, Case{"lg100=2", "lg一百等于二"},
+    Case{"2³=8，10²=100", "二的立方等于八，十的二次方等于一百"},
+    // A change of a value is no limit, a bullet no triangle, a table's bars no absolute value,
+    // an exclamation no factorial.
+    Case{"冷却12s→10s", "冷却十二秒到十秒"}, Case{"速度从8m/s→10m/s", "速度从八米每秒→十米每秒"},
+    Case{"北京→上海", "北京→上海"}, Case{"△注意", "△注意"}, Case{"|a|张三|", "|a|张三|"},
+    Case{"|姓名|年龄|", "|姓名|年龄|"}, Case{"太棒了5!", "太棒了五!"}, Case{"LG100", "LG一零零"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
 INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
