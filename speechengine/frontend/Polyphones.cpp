@@ -455,6 +455,12 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && prevIn(U"种结") && nextIn(U"好早晚多少快慢大密稀")) return "de5";
       // 热得满头大汗, 好得很, 累得要命: a complement follows
       if (c.alone && c.i > 0 && nextIn(U"很太满直发要多真那这像让叫受连厉又")) return "de5";
+      // 抖得特别响, 刻画得栩栩如生, 写得一手好字: how well it was done (得特等奖 and 得几分 score)
+      if (c.alone && c.i > 0 &&
+          (nextIn(U"非相格极挺越更栩") || (next == U'特' && c.Next(2) == U'别') ||
+           (next == U'几' && c.Next(2) == U'乎') || (next == U'一' && c.Next(2) == U'手'))) {
+        return "de5";
+      }
       // 气得说不出话, 累得直喘气: how a feeling or a strain showed
       if (c.alone && prevIn(U"气急吓累冻饿热冷笑哭疼痛怕乐") && next != U'\0' && next != U'了') {
         return "de5";
@@ -730,7 +736,7 @@ std::string_view ContextRule(const Context& c) {
     case U'弹':  // 弹钢琴, 没人弹了, 会弹: to play or to flick; the noun (子弹) is dan4
       // (拆弹专家, 着弹点 and 火箭弹 are shells)
       // (好弹吗, 再弹一遍, 弹错, 弹棉花, 一弹就是一下午)
-      return c.alone && (nextIn(U"钢吉琴奏得了过着首曲起出开到下古广窗不错棉") || prevIn(U"会能人去来要想在好再") ||
+      return c.alone && (nextIn(U"钢吉琴奏得了过着首曲起出开到下古广窗不错棉完遍") || prevIn(U"会能人去来要想在好再") ||
                          (prev == U'一' && next == U'就'))
                  ? "tan2"
                  : WrittenUsage(c.s[c.i]);
@@ -774,6 +780,8 @@ std::string_view ContextRule(const Context& c) {
                          (next == U'量' && !prevIn(U"日均单件总")))
                  ? "fa4"
                  : WrittenUsage(c.s[c.i]);
+    case U'曲':  // 曲子弹得很熟: the tune, before what plays it
+      return c.alone && next == U'子' && c.Next(2) == U'弹' ? "qu3" : WrittenUsage(c.s[c.i]);
     case U'卷':
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:
@@ -798,6 +806,16 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // 单行注释, 多行输入, 五行代码: lines of text (单行道, 多行善事, 五行相生 keep their own)
   if ((word == U"单行" || word == U"多行" || word == U"五行") && k == 1 && AheadOf(s, end, kLinesOf, 1)) {
     return "hang2";
+  }
+  // 曲子弹得很熟, 这首曲子弹起来: a tune played, not a bullet
+  if (word == U"子弹" && segment.start > 0 && s[segment.start - 1] == U'曲' && end < s.size() &&
+      IsOneOf(s[end], U"起得完了出过一给")) {
+    return k == 0 ? "zi5" : "tan2";
+  }
+  // 把画卷了起来: rolled up (the scroll painting is 画卷)
+  if (word == U"画卷" && k == 1 && (s.substr(end).starts_with(U"了起") || s.substr(end).starts_with(U"起来")) &&
+      Behind(s, segment.start, 4).find(U'把') != std::u32string_view::npos) {
+    return "juan3";
   }
   // 一部长达七卷的小说, 这部长剧: a long work, not a minister
   if (word == U"部长" && k == 1 && segment.start > 0 && IsNumeral(s[segment.start - 1]) && end < s.size() &&

@@ -582,7 +582,10 @@ void CorrectTerraWords(Sources& sources) {
       {"钉钉", "ding1 ding1"},  {"钉钉子", "ding4 ding1 zi5"}, {"板上钉钉", "ban3 shang4 ding4 ding1"},
       {"铁板钉钉", "tie3 ban3 ding4 ding1"}, {"背锅", "bei1 guo1"},
       // Music, opera, calligraphy and painting
-      {"字帖", "zi4 tie4"},     {"寒食帖", "han2 shi2 tie4"}, {"曲艺", "qu3 yi4"},
+      {"弹起", "tan2 qi3"},     {"弹出来", "tan2 chu1 lai2"}, {"弹过来", "tan2 guo4 lai2"},
+      {"弹过去", "tan2 guo4 qu4"}, {"弹塑性", "tan2 su4 xing4"}, {"弹完", "tan2 wan2"},
+      {"首曲", "shou3 qu3"},
+      {"竖行", "shu4 hang2"},   {"字帖", "zi4 tie4"},     {"寒食帖", "han2 shi2 tie4"}, {"曲艺", "qu3 yi4"},
       {"曲种", "qu3 zhong3"},   {"曲终", "qu3 zhong1"},   {"独奏曲", "du2 zou4 qu3"},
       {"古曲", "gu3 qu3"},      {"压轴", "ya1 zhou4"},    {"乐感", "yue4 gan3"},
       {"乐句", "yue4 ju4"},     {"乐段", "yue4 duan4"},   {"长卷", "chang2 juan4"},

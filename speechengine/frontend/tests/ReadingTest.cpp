@@ -498,7 +498,12 @@ INSTANTIATE_TEST_SUITE_P(TradesAndStudies, PolyphoneTest, testing::Values(
     Case{"中招考试", "zhong1 zhao1 kao3 shi4"}, Case{"请了两天假", "qing3 le5 liang3 tian1 jia4"},
     Case{"他打中单的", "ta1 da3 zhong1 dan1 de5"}, Case{"打中目标", "da3 zhong4 mu4 biao1"},
     Case{"模具", "mu2 ju4"}, Case{"转载", "zhuan3 zai3"}, Case{"命令行", "ming4 ling4 hang2"},
-    Case{"压轴", "ya1 zhou4"}, Case{"白术", "bai2 zhu2"}, Case{"字帖", "zi4 tie4"}, Case{"微调", "wei1 tiao2"}));
+    Case{"压轴", "ya1 zhou4"}, Case{"白术", "bai2 zhu2"}, Case{"字帖", "zi4 tie4"}, Case{"微调", "wei1 tiao2"},
+    Case{"曲子弹得很熟", "qu3 zi5 tan2 de5 hen3 shu2"}, Case{"他弹起了吉他", "ta1 tan2 qi3 le5 ji2 ta1"},
+    Case{"他把整首曲子弹完了", "ta1 ba3 zheng3 shou3 qu3 zi5 tan2 wan2 le5"},
+    Case{"一颗子弹", "yi1 ke1 zi3 dan4"}, Case{"他把画卷了起来", "ta1 ba3 hua4 juan3 le5 qi3 lai2"},
+    Case{"一幅画卷", "yi1 fu2 hua4 juan4"}, Case{"包袱抖得特别响", "bao1 fu2 dou3 de5 te4 bie2 xiang3"},
+    Case{"刻画得栩栩如生", "ke4 hua4 de5 xu3 xu3 ru2 sheng1"}));
 
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
