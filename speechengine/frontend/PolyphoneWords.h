@@ -47,7 +47,7 @@ inline constexpr std::u32string_view kLiquids[] = {U"水", U"油", U"酒", U"茶
 // 行 (hang2): what comes in lines (这行代码).
 inline constexpr std::u32string_view kLinesOf[] = {U"代码", U"字", U"文字", U"命令", U"数据",
                                                    U"注释", U"诗", U"公式", U"日志", U"文本",
-                                                   U"输入", U"函数", U"字符串"};
+                                                   U"输入", U"函数", U"字符串", U"缩进"};
 // 还 (huan2): debts one pays back (还信用卡, 还不上贷款).
 inline constexpr std::u32string_view kDebts[] = {U"信用卡", U"花呗", U"借呗", U"白条",
                                                  U"房贷", U"车贷", U"贷款", U"网贷",
@@ -129,6 +129,9 @@ inline constexpr std::u32string_view kFruits[] = {U"果", U"籽", U"瓜", U"穗"
 // 得 (de2, "to catch") before an illness: 容易得结石, 得了皮肤病.
 inline constexpr std::u32string_view kIllnesses[] = {U"病", U"癌", U"炎", U"症", U"感冒", U"结石", U"螨",
                                                      U"瘟", U"癣", U"疮", U"流感", U"肺结核", U"糖尿"};
+// 调 (diao4) a moment after 调一下: what is fetched or moved (调一下监控, 调一下人手), not set.
+inline constexpr std::u32string_view kFetched[] = {U"监控", U"录像", U"记录", U"资料", U"档案", U"人",
+                                                   U"骨干", U"兵", U"岗"};
 // 当 (dang4, "to serve as") before a meal: 只能当零食, 别当饭吃.
 inline constexpr std::u32string_view kMeals[] = {U"零食", U"主食", U"饭", U"早餐", U"早饭", U"午餐",
                                                  U"晚餐", U"夜宵", U"点心", U"水喝", U"宵夜"};

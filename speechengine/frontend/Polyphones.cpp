@@ -265,6 +265,11 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && next == U'走' && !prevIn(U"很太好挺真较特点子么样") && !IsOneOf(c.Next(2), U"不得了路起")) {
         return "chong2";
       }
+      // 尝试重连, 推出重制版, 请先去重: again (重制裁 is heavy)
+      if (c.alone && (next == U'连' || (next == U'制' && c.Next(2) != U'裁') ||
+                      (prev == U'去' && (next == U'\0' || nextIn(U"后的了"))))) {
+        return "chong2";
+      }
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
                                                                                    : "zhong4";
     case U'乐':
@@ -334,9 +339,9 @@ std::string_view ContextRule(const Context& c) {
       // 敌将, 守将, 参将: an officer, where the character before stands alone (遵守将 will)
       if (prevIn(U"敌守副参裨骁") && !c.previousAloneReading.empty()) return "jiang4";
       // 秦将白起, 楚将项燕: a general of an old state (韩将, 越将 and 美将 are today's countries,
-      // which will; 秦将于 and 秦将其 will too)
+      // which will; 秦将于 and 秦将其 will too, and so do 小吴将, 老赵将 and 到齐将)
       if (prevIn(U"秦楚魏蜀晋齐赵燕吴唐宋隋辽") && !c.previousAloneReading.empty() &&
-          !nextIn(U"于会要在把对其以被向与从成为使让给已也都还之")) {
+          !IsOneOf(c.Previous(2), U"小老阿到") && !nextIn(U"于会要在把对其以被向与从成为使让给已也都还之")) {
         return "jiang4";
       }
       return nextIn(U"军领士官帅") || prevIn(U"名主武猛老少中上干小女良败战悍骁勇爱") ? "jiang4"
@@ -357,8 +362,10 @@ std::string_view ContextRule(const Context& c) {
     case U'藏':
       return nextIn(U"族语文区传医南北东人地獒历") || prevIn(U"西青宝经道") ? "zang4" : "cang2";
     case U'调':  // 调到26度, 调小一点: to adjust (调到北京 transfers)
-      // 调一下座椅, 调了调琴弦, 调一调, 调平: adjusted a little, levelled
-      if (c.alone && ((next == U'一' && IsOneOf(c.Next(2), U"下调")) || (next == U'了' && c.Next(2) == U'调') ||
+      // 调一下座椅, 调了调琴弦, 调一调, 调平: adjusted a little, levelled (调一下监控, 调一下人手
+      // fetch and transfer)
+      if (c.alone && ((next == U'一' && (c.Next(2) == U'调' || (c.Next(2) == U'下' && !AheadInClause(c, kFetched, 3, 3)))) ||
+                      (next == U'了' && c.Next(2) == U'调') ||
                       ((prev == U'一' || prev == U'了') && c.Previous(2) == U'调') || next == U'平')) {
         return "tiao2";
       }
@@ -496,8 +503,11 @@ std::string_view ContextRule(const Context& c) {
                  ? "sai1"
                  : "sai4";
     case U'干':  // 衣服还没干, 太干了: dry (干活 and 干了三年 are work)
-      // 皮肤干，, 空气干: dry, said of the skin or the air (力气干活 works)
-      if (c.alone && prevIn(U"肤唇气眼鼻喉嘴") && (next == U'\0' || nextIn(U"了的燥涩痒"))) return "gan1";
+      // 皮肤干，, 空气干: dry, said of the skin or the air (一口气干了十个小时 works)
+      if (c.alone && (prevIn(U"肤唇眼鼻喉嘴") || (prev == U'气' && c.Previous(2) == U'空')) &&
+          (next == U'\0' || nextIn(U"了的燥涩痒"))) {
+        return "gan1";
+      }
       if (c.alone && prevIn(U"肉鱼虾笋菜") && (next == U'\0' || nextIn(U"和、的"))) return "gan1";  // 牦牛肉干
       if (c.alone && next == U'烧' && !IsOneOf(c.Next(2), U"烤饭锅炉菜")) return "gan1";  // 防干烧, 干烧鱼
       // 衣服还没干 (活还没干 is not done)
@@ -505,10 +515,11 @@ std::string_view ContextRule(const Context& c) {
         return "gan1";
       }
       // (皮肤有点干, 比较干, 嘴唇发干)
-      if (c.alone && (prevIn(U"太很挺晒吹烤风发") || (prev == U'点' && c.Previous(2) == U'有') ||
+      // (捞出沥干, 擦干水分)
+      if (c.alone && (prevIn(U"太很挺晒吹烤风发沥擦晾烘") || (prev == U'点' && c.Previous(2) == U'有') ||
                       (prev == U'较' && c.Previous(2) == U'比') || (prev == U'常' && c.Previous(2) == U'非') ||
                       (prev == U'别' && c.Previous(2) == U'特')) &&
-          (next == U'\0' || nextIn(U"了的透燥啊"))) {
+          (next == U'\0' || nextIn(U"了的透燥啊水后"))) {
         return "gan1";
       }
       return WrittenUsage(c.s[c.i]);
@@ -639,8 +650,11 @@ std::string_view ContextRule(const Context& c) {
       return "dao3";
     case U'铺':  // 铺好床, 铺了一层, 铺在地上: to lay (店铺, 床铺, 一铺炕 are pu4)
       // (铺地砖, 铺瓷砖, 铺木地板, 铺完: laying a floor)
-      return c.alone && nextIn(U"了着在满成好上开平到一盖地瓷木砖完床路草石沙毯") && !IsNumeral(prev) ? "pu1"
-                                                                                               : "pu4";
+      // (五里铺路口, 三里铺地铁站: a place named by its post house)
+      return c.alone && nextIn(U"了着在满成好上开平到一盖地瓷木砖完床路草石沙毯") && !IsNumeral(prev) &&
+                     !(prev == U'里' && IsNumeral(c.Previous(2)))
+                 ? "pu1"
+                 : "pu4";
     case U'尽':  // 尽管 尽量 尽快: as far as possible
       return nextIn(U"管量快早可先") ? "jin3" : "jin4";
     case U'似':
@@ -706,6 +720,8 @@ std::string_view ContextRule(const Context& c) {
       }
       // 这行代码, 那行字: a line
       if (c.alone && prevIn(U"这那每哪首末") && AheadInClause(c, kLinesOf, 1, 1)) return "hang2";
+      // 第五行, 二十五行: a counted line after a numeral ending in 五 (alone, 五行 is the elements)
+      if (c.alone && prev == U'五' && c.i >= 2 && (IsNumeral(c.Previous(2)) || c.Previous(2) == U'第')) return "hang2";
       // 一行字, 三行代码, 第一行, 这一行: a line; 一行人, 我们一行抵达: a party
       if (!IsCountedLine(c.s, c.i) || (!c.alone && c.wordStart)) return WrittenUsage(c.s[c.i]);
       if (prev != U'一') return "hang2";
@@ -780,8 +796,8 @@ std::string_view ContextRule(const Context& c) {
                          (next == U'量' && !prevIn(U"日均单件总")))
                  ? "fa4"
                  : WrittenUsage(c.s[c.i]);
-    case U'曲':  // 曲子弹得很熟: the tune, before what plays it
-      return c.alone && next == U'子' && c.Next(2) == U'弹' ? "qu3" : WrittenUsage(c.s[c.i]);
+    case U'曲':  // 曲子弹得很熟: the tune, before what plays it; 唱了一首曲
+      return c.alone && ((next == U'子' && c.Next(2) == U'弹') || prev == U'首') ? "qu3" : WrittenUsage(c.s[c.i]);
     case U'卷':
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:
@@ -807,6 +823,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if ((word == U"单行" || word == U"多行" || word == U"五行") && k == 1 && AheadOf(s, end, kLinesOf, 1)) {
     return "hang2";
   }
+  // 第五行, 二十五行: counted lines (the five elements are never counted)
+  if (word == U"五行" && k == 1 && segment.start > 0 &&
+      (s[segment.start - 1] == U'第' || IsNumeral(s[segment.start - 1]))) {
+    return "hang2";
+  }
   // 曲子弹得很熟, 这首曲子弹起来: a tune played, not a bullet
   if (word == U"子弹" && segment.start > 0 && s[segment.start - 1] == U'曲' && end < s.size() &&
       IsOneOf(s[end], U"起得完了出过一给")) {
@@ -817,18 +838,21 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
       Behind(s, segment.start, 4).find(U'把') != std::u32string_view::npos) {
     return "juan3";
   }
+  // 这首曲子, 唱了一首曲: a tune (黄河首曲 is the river's first bend)
+  if (word == U"首曲" && k == 1 && segment.start > 0 && IsNumeral(s[segment.start - 1])) return "qu3";
   // 一部长达七卷的小说, 这部长剧: a long work, not a minister
   if (word == U"部长" && k == 1 && segment.start > 0 && IsNumeral(s[segment.start - 1]) && end < s.size() &&
       IsOneOf(s[end], U"达剧卷片")) {
     return "chang2";
   }
-  // 打中单: playing the middle lane (打中目标 hits)
-  if (word == U"打中" && k == 1 && end < s.size() && s[end] == U'单' && !s.substr(end).starts_with(U"单位")) {
+  // 打中单: playing the middle lane (打中目标, 打中单兵 hit)
+  if (word == U"打中" && k == 1 && end < s.size() && s[end] == U'单' &&
+      (end + 1 == s.size() || IsOneOf(s[end + 1], U"的了和也时吗呢啊"))) {
     return "zhong1";
   }
-  // 手机中招了, 都中招了: hit by it (中招考试, 中招录取 are the entrance exam)
+  // 手机中招了, 都中招了: hit by it (中招考试, 参加中招 are the entrance exam)
   if (word == U"中招" && k == 0 &&
-      (end == s.size() || IsOneOf(s[end], U"了啦吗呢过") ||
+      ((end < s.size() && IsOneOf(s[end], U"了啦吗呢过")) ||
        (segment.start > 0 && IsOneOf(s[segment.start - 1], U"被都也又易会没")))) {
     return "zhong4";
   }

@@ -584,8 +584,8 @@ void CorrectTerraWords(Sources& sources) {
       // Music, opera, calligraphy and painting
       {"弹起", "tan2 qi3"},     {"弹出来", "tan2 chu1 lai2"}, {"弹过来", "tan2 guo4 lai2"},
       {"弹过去", "tan2 guo4 qu4"}, {"弹塑性", "tan2 su4 xing4"}, {"弹完", "tan2 wan2"},
-      {"首曲", "shou3 qu3"},
-      {"竖行", "shu4 hang2"},   {"字帖", "zi4 tie4"},     {"寒食帖", "han2 shi2 tie4"}, {"曲艺", "qu3 yi4"},
+      {"弹棉花", "tan2 mian2 hua1"}, {"弹开", "tan2 kai1"}, {"烤干", "kao3 gan1"}, {"沥干", "li4 gan1"},
+      {"竖行", "shu4 hang2"},   {"五行字", "wu3 hang2 zi4"},   {"字帖", "zi4 tie4"},     {"寒食帖", "han2 shi2 tie4"}, {"曲艺", "qu3 yi4"},
       {"曲种", "qu3 zhong3"},   {"曲终", "qu3 zhong1"},   {"独奏曲", "du2 zou4 qu3"},
       {"古曲", "gu3 qu3"},      {"压轴", "ya1 zhou4"},    {"乐感", "yue4 gan3"},
       {"乐句", "yue4 ju4"},     {"乐段", "yue4 duan4"},   {"长卷", "chang2 juan4"},

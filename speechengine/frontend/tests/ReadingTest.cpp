@@ -503,7 +503,15 @@ INSTANTIATE_TEST_SUITE_P(TradesAndStudies, PolyphoneTest, testing::Values(
     Case{"他把整首曲子弹完了", "ta1 ba3 zheng3 shou3 qu3 zi5 tan2 wan2 le5"},
     Case{"一颗子弹", "yi1 ke1 zi3 dan4"}, Case{"他把画卷了起来", "ta1 ba3 hua4 juan3 le5 qi3 lai2"},
     Case{"一幅画卷", "yi1 fu2 hua4 juan4"}, Case{"包袱抖得特别响", "bao1 fu2 dou3 de5 te4 bie2 xiang3"},
-    Case{"刻画得栩栩如生", "ke4 hua4 de5 xu3 xu3 ru2 sheng1"}));
+    Case{"刻画得栩栩如生", "ke4 hua4 de5 xu3 xu3 ru2 sheng1"},
+    Case{"一口气干了十个小时", "yi1 kou3 qi4 gan4 le5 shi2 ge4 xiao3 shi2"},
+    Case{"捞出沥干", "lao1 chu1 li4 gan1"}, Case{"小吴将报告交给了我", "xiao3 wu2 jiang1 bao4 gao4 jiao1 gei3 le5 wo3"},
+    Case{"调一下监控", "diao4 yi1 xia4 jian1 kong4"}, Case{"五里铺路口", "wu3 li3 pu4 lu4 kou3"},
+    Case{"这一枪打中单兵", "zhe4 yi1 qiang1 da3 zhong4 dan1 bing1"}, Case{"参加中招", "can1 jia1 zhong1 zhao1"},
+    Case{"唱了一首曲", "chang4 le5 yi1 shou3 qu3"}, Case{"黄河首曲", "huang2 he2 shou3 qu1"},
+    Case{"第五行", "di4 wu3 hang2"}, Case{"第五行政区", "di4 wu3 xing2 zheng4 qu1"},
+    Case{"首行缩进", "shou3 hang2 suo1 jin4"}, Case{"尝试重连", "chang2 shi4 chong2 lian2"},
+    Case{"请先去重", "qing3 xian1 qu4 chong2"}, Case{"失去重心", "shi1 qu4 zhong4 xin1"}));
 
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
