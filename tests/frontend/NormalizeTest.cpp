@@ -547,6 +547,22 @@ INSTANTIATE_TEST_SUITE_P(SchoolSigns, NormalizeTest, testing::Values(
     Case{"北京→上海", "北京→上海"}, Case{"△注意", "△注意"}, Case{"|a|张三|", "|a|张三|"},
     Case{"|姓名|年龄|", "|姓名|年龄|"}, Case{"太棒了5!", "太棒了五!"}, Case{"LG100", "LG一零零"}));
 
+// Numbers set apart by spaces from the Chinese around them read as if written close; spaces
+// beside Latin words, between groups of digits, after a list's number and around times stay.
+INSTANTIATE_TEST_SUITE_P(SpacedNumbers, NormalizeTest, testing::Values(
+    Case{"凌晨 2 点被叫醒", "凌晨两点被叫醒"}, Case{"窗口期 2 小时。", "窗口期两小时。"},
+    Case{"买了 2 台电脑", "买了两台电脑"}, Case{"目前有 2 万多用户", "目前有两万多用户"},
+    Case{"预算 2 万元", "预算两万元"}, Case{"第 5 行", "第五行"}, Case{"增长了 30 %", "增长了百分之三十"},
+    Case{"联想拯救者 Y9000P 2024 款", "联想拯救者 Y九零零零P 二零二四款"},
+    Case{"每个账号 1999 元", "每个账号一千九百九十九元"}, Case{"价格 1,299 元", "价格一千二百九十九元"},
+    Case{"从 1.25 版本开始", "从一点二五版本开始"},
+    Case{"电话 138 1234 5678", "电话 一三八 一二三四 五六七八"},
+    Case{"卡号 6222 **** **** 1234", "卡号 六二二二 **** **** 一二三四"},
+    Case{"19 今晚的演唱会", "十九 今晚的演唱会"}, Case{"7月10日 18:00 开球", "七月十日 十八点 开球"},
+    Case{"CA1501 北京首都T3", "CA一五零一 北京首都T三"}, Case{"打开 http://localhost:3000 查看", "打开 http://localhost:3000 查看"},
+    Case{"Python 3.12 正式发布", "Python 三点一二正式发布"}, Case{"M3 的屏幕", "M三 的屏幕"},
+    Case{"验证码是 386521，5 分钟内有效", "验证码是 三八六五二一，五分钟内有效"}));
+
 // Whatever is not recognised stays as written, nothing is dropped.
 INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
     Case{"", ""},
