@@ -249,7 +249,7 @@ std::size_t Normalizer::Step(std::size_t i) {
     return i + 1;
   }
   // 1920x1080: a times sign between digits; 0x1F stays.
-  if ((c == U'x' || c == U'X') && IsDigit(Before(i)) && DigitAt(i + 1) &&
+  if ((c == U'x' || c == U'X') && IsDigit(Before(i)) && DigitAt(i + 1) && !ProductSuffixAt(i) &&
       !(Before(i) == U'0' && (i < 2 || !IsDigit(view_[i - 2])))) {
     Emit("乘");
     return i + 1;

@@ -329,8 +329,15 @@ const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t&
   const std::size_t dash = number.begin - 1;
   const bool dashed_model = before == U'-' && IsLetter(Before(dash)) &&
                             !IsDigit(Before(letters_before(dash))) && !StatBefore(dash);
+  // GLC 300L: a car's L after its series and a space is no litre either.
+  const auto spaced_series = [&] {
+    if (before != U' ' || !IsLetter(Before(dash))) return false;
+    std::size_t k = dash;
+    while (k > 0 && view_[k - 1] >= U'A' && view_[k - 1] <= U'Z') --k;
+    return dash - k >= 2 && !IsLetter(Before(k)) && At(i) == U'L';
+  };
   const bool model = number.end > number.begin &&
-                     ((IsLetter(before) && !after_unit) || dashed_model) &&
+                     ((IsLetter(before) && !after_unit) || dashed_model || spaced_series()) &&
                      !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)));
   if (At(i) == U' ') ++i;  // 5 kg
   for (const Unit& unit : kUnits) {
@@ -512,6 +519,13 @@ bool Normalizer::IsCode(const Number& number) const {
       return false;
     }
   }
+  if (IsModelAfterName(number) || IsTitleNumber(number)) return true;
+  // H.264, H.265: a standard's number after its letter and a point.
+  if (before == U'.' && IsLetter(Before(number.begin - 1)) && digits.size() >= 3 &&
+      !IsDigit(Before(number.begin - 2))) {
+    return true;
+  }
+  if (digits.size() >= 3 && ProductSuffixAt(number.end)) return true;  // 7800X3D
   // Digits glued to Latin letters name a model (RTX4090), short ones count (iPhone15, MP3);
   // 1920x1080 is a product.
   if (IsLetter(before) && digits.size() >= 3 &&
@@ -542,6 +556,59 @@ bool Normalizer::IsCode(const Number& number) const {
   return EndsWithAny(SkipFillersBack(number.begin), kCodeWords) && !IsCounted(number) &&
          U"万亿多余月日年栋幢"sv.find(At(number.end)) == std::u32string_view::npos &&
          UnitAt(number.end, number, unit_end) == nullptr;
+}
+
+bool Normalizer::AmountFollows(const Number& number) const {
+  std::size_t unit_end = 0;
+  return At(number.end) == U'%' || At(number.end) == U'‰' || IsCounted(number) || IsMoney(number) ||
+         UnitAt(number.end, number, unit_end) != nullptr ||
+         U"万亿多余年"sv.find(At(number.end)) != std::u32string_view::npos;
+}
+
+bool Normalizer::IsModelAfterName(const Number& number) const {
+  const std::string& digits = number.integer;
+  if (digits.size() < 3 || number.grouped || !number.fraction.empty()) return false;
+  // A round number is said as one: Top 100, Windows 2000, HDR 400.
+  if (digits.find_first_not_of('0', 1) == std::string::npos) return false;
+  std::size_t k = number.begin;
+  if (Before(k) != U' ') return false;
+  --k;
+  // XPS 13 9340: the size between the series and the model.
+  if (IsDigit(Before(k))) {
+    const std::size_t size_end = k;
+    while (k > 0 && IsDigit(view_[k - 1])) --k;
+    if (size_end - k > 2 || Before(k) != U' ') return false;
+    --k;
+  }
+  // A name begins with a capital (RTX, Build, Office); over 1500 users is English prose.
+  std::size_t word = k;
+  while (word > 0 && IsLetter(view_[word - 1])) --word;
+  if (word == k || view_[word] < U'A' || view_[word] > U'Z') return false;
+  const std::u32string_view name(view_.data() + word, k - word);
+  if (std::find(kScoredExams.begin(), kScoredExams.end(), name) != kScoredExams.end()) return false;
+  // (Pro Max 256G and 1T name a size of storage)
+  if (At(number.end) == U'G' || At(number.end) == U'T') return false;
+  return !AmountFollows(number);
+}
+
+bool Normalizer::IsTitleNumber(const Number& number) const {
+  if (number.integer.size() != 4 || number.grouped || !number.fraction.empty()) return false;
+  constexpr std::size_t kReach = 24;
+  std::size_t open = number.begin;
+  while (open > 0 && number.begin - open < kReach && view_[open - 1] != U'《' && view_[open - 1] != U'》') {
+    --open;
+  }
+  std::size_t close = number.end;
+  while (close < view_.size() && close - number.end < kReach && view_[close] != U'》' &&
+         view_[close] != U'《') {
+    ++close;
+  }
+  return Before(open) == U'《' && At(close) == U'》' && !AmountFollows(number);
+}
+
+bool Normalizer::ProductSuffixAt(std::size_t i) const {
+  return At(i) == U'X' && DigitAt(i + 1) && At(i + 2) >= U'A' && At(i + 2) <= U'Z' &&
+         !IsLetter(At(i + 3)) && !DigitAt(i + 3);
 }
 
 bool Normalizer::IsServiceNumber(const Number& number) const {

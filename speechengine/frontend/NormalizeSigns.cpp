@@ -114,7 +114,8 @@ std::optional<std::size_t> Normalizer::TryDotted(std::size_t i) {
   for (std::size_t g = 0; g < groups; ++g) {
     if (g > 0) Emit("点");
     const std::string digits = Digits(bounds[2 * g], bounds[2 * g + 1]);
-    Emit(address ? DigitByDigit(digits) : Cardinal(digits));
+    // A build's or a year's group of a version is a code: 10.0.19045, 2022.0.0.
+    Emit(address || digits.size() >= 4 ? DigitByDigit(digits) : Cardinal(digits));
   }
   return end;
 }

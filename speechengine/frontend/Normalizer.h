@@ -123,6 +123,15 @@ class Normalizer {
   // 第1、2名: a number in a list after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
+  // Whether something after a number makes it an amount: 100%, 5000万, 2000元, 300个, 125W.
+  bool AmountFollows(const Number& number) const;
+  // A model's number after its maker's or its series' name and a space: RTX 4090, Build
+  // 22631, XPS 13 9340, Office 2021 (Top 100 and Fortune 500 count).
+  bool IsModelAfterName(const Number& number) const;
+  // A year or a number of four digits in a title: 《赛博朋克 2077》, 《1984》.
+  bool IsTitleNumber(const Number& number) const;
+  // Whether X3D, a product's suffix, starts at `i` (7800X3D): no times sign.
+  bool ProductSuffixAt(std::size_t i) const;
   // Whether the star at `star` is a times sign after an amount: 85g*24罐 (no mask).
   bool PackSizeBefore(std::size_t star) const;
   // Whether N, J or A after a number is a newton, a joule or an ampere; `after` is where the

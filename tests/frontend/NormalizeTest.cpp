@@ -405,6 +405,18 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"版本3.10.2", "版本三点十点二"},
     Case{"RTX4090", "RTX四零九零"}, Case{"骁龙8155芯片", "骁龙八一五五芯片"},
     Case{"iPhone15", "iPhone十五"},
+    // A model's number after its name and a space, and a product or an event named by a year;
+    // small generation numbers, round numbers, scores and amounts count.
+    Case{"RTX 4060 Ti", "RTX 四零六零 Ti"}, Case{"RX 7900 XTX", "RX 七九零零 XTX"},
+    Case{"戴尔 XPS 13 9340", "戴尔 XPS 十三 九三四零"}, Case{"Windows 11 Build 22631", "Windows 十一 Build 二二六三一"},
+    Case{"版本号 10.0.19045", "版本号 十点零点一九零四五"}, Case{"乐高 42143 是法拉利", "乐高四二一四三是法拉利"},
+    Case{"H.264 编码", "H.二六四 编码"}, Case{"Office 2021 和 Visual Studio 2022", "Office 二零二一和 Visual Studio 二零二二"},
+    Case{"CES 2024 上", "CES 二零二四上"}, Case{"《赛博朋克 2077》", "《赛博朋克 二零七七》"},
+    Case{"锐龙 7 7800X3D", "锐龙 七 七八零零X三D"}, Case{"奔驰 GLC 300L 的", "奔驰 GLC 三百L 的"},
+    Case{"iPhone 15 Pro Max 256G", "iPhone 十五 Pro Max 二百五十六G"}, Case{"Top 100 的网站", "Top 一百的网站"},
+    Case{"GRE 325", "GRE 三百二十五"}, Case{"over 1500 users", "over 一千五百 users"},
+    Case{"CPU 100%", "CPU 百分之一百"}, Case{"DAU 5000 万", "DAU 五千万"}, Case{"TDP 125W", "TDP 一百二十五瓦"},
+    Case{"《关于2000名员工的通知》", "《关于两千名员工的通知》"}, Case{"1920x1080", "一千九百二十乘一千零八十"},
     Case{"1080p和720P", "一零八零p和七二零P"},
     Case{"12306网站", "一二三零六网站"}, Case{"中国移动10086", "中国移动一零零八六"},
     Case{"火警119", "火警一一九"}, Case{"110报警", "一一零报警"},
