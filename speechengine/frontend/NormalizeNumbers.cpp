@@ -519,7 +519,7 @@ bool Normalizer::IsCode(const Number& number) const {
       return false;
     }
   }
-  if (IsModelAfterName(number) || IsTitleNumber(number)) return true;
+  if (IsModelAfterName(number) || IsTitleNumber(number) || IsNamedNumber(number)) return true;
   // H.264, H.265: a standard's number after its letter and a point.
   if (before == U'.' && IsLetter(Before(number.begin - 1)) && digits.size() >= 3 &&
       !IsDigit(Before(number.begin - 2))) {
@@ -604,6 +604,23 @@ bool Normalizer::IsTitleNumber(const Number& number) const {
     ++close;
   }
   return Before(open) == U'《' && At(close) == U'》' && !AmountFollows(number);
+}
+
+bool Normalizer::IsNamedNumber(const Number& number) const {
+  const std::string& digits = number.integer;
+  const char32_t before = Before(number.begin);
+  if (IsDigit(before) || before == U'.' || DigitAt(number.end)) return false;
+  for (const std::u32string_view name : kNamesWithNumbers) {
+    const std::size_t offset = std::find_if(name.begin(), name.end(), IsDigit) - name.begin();
+    std::size_t end = offset;
+    while (end < name.size() && IsDigit(name[end])) ++end;
+    const bool same = end - offset == digits.size() &&
+                      std::equal(digits.begin(), digits.end(), name.begin() + offset);
+    if (same && number.begin >= offset && Follows(number.begin - offset, name)) return true;
+  }
+  // (第996名, 996元 and 996个 are numbers)
+  return digits == "996" && before != U'第' && !IsLetter(before) && !IsLetter(At(number.end)) &&
+         !AmountFollows(number);
 }
 
 bool Normalizer::ProductSuffixAt(std::size_t i) const {

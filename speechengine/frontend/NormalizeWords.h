@@ -127,6 +127,13 @@ inline constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U
 inline constexpr std::array kUniversityWords = {U"院校"sv, U"大学"sv, U"高校"sv, U"学校"sv,
                                                 U"工程"sv, U"名校"sv, U"本科"sv, U"学历"sv};
 
+// Brands and names that hold a number, said digit by digit: the number of the text as it is
+// written in the name.
+inline constexpr std::array kNamesWithNumbers = {
+    U"360安全"sv, U"360浏览器"sv, U"360杀毒"sv, U"360手机助手"sv, U"360搜索"sv, U"360公司"sv,
+    U"360集团"sv, U"360云盘"sv, U"360软件"sv, U"360卫士"sv, U"奇虎360"sv, U"58同城"sv,
+    U"58到家"sv, U"999感冒灵"sv, U"999胃泰"sv, U"999皮炎平"sv};
+
 // Exams whose scores follow their names, GRE 325: amounts, not model numbers.
 inline constexpr std::array kScoredExams = {U"GRE"sv, U"GMAT"sv, U"SAT"sv, U"ACT"sv,
                                             U"LSAT"sv, U"TOEFL"sv, U"IELTS"sv};

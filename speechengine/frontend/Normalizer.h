@@ -130,6 +130,9 @@ class Normalizer {
   bool IsModelAfterName(const Number& number) const;
   // A year or a number of four digits in a title: 《赛博朋克 2077》, 《1984》.
   bool IsTitleNumber(const Number& number) const;
+  // A name with a number in it (360安全卫士, 58同城, 999感冒灵), and 996, the hours of a working
+  // week from nine to nine six days a week (996工作制, 基本上是996), not an amount.
+  bool IsNamedNumber(const Number& number) const;
   // Whether X3D, a product's suffix, starts at `i` (7800X3D): no times sign.
   bool ProductSuffixAt(std::size_t i) const;
   // Whether the star at `star` is a times sign after an amount: 85g*24罐 (no mask).

@@ -419,6 +419,12 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"《关于2000名员工的通知》", "《关于两千名员工的通知》"}, Case{"1920x1080", "一千九百二十乘一千零八十"},
     Case{"1080p和720P", "一零八零p和七二零P"},
     Case{"12306网站", "一二三零六网站"}, Case{"中国移动10086", "中国移动一零零八六"},
+    // Names with a number in them, and the 996 working week; the same numbers as amounts count.
+    Case{"装了360安全卫士", "装了三六零安全卫士"}, Case{"奇虎360的创始人", "奇虎三六零的创始人"},
+    Case{"在58同城上找的", "在五八同城上找的"}, Case{"999感冒灵颗粒", "九九九感冒灵颗粒"},
+    Case{"基本上是 996", "基本上是 九九六"}, Case{"996工作制", "九九六工作制"},
+    Case{"转了360度", "转了三百六十度"}, Case{"360元", "三百六十元"}, Case{"58元", "五十八元"},
+    Case{"999元", "九百九十九元"}, Case{"共996人", "共九百九十六人"}, Case{"第996名", "第九百九十六名"},
     Case{"火警119", "火警一一九"}, Case{"110报警", "一一零报警"},
     Case{"110米栏", "一百一十米栏"}, Case{"得分120", "得分一百二十"},
     Case{"12345人", "一万二千三百四十五人"},
