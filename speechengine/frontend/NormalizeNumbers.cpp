@@ -173,6 +173,17 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   // or a subtraction (5-3=2, left to the operator).
   if ((At(after) == U'-' || At(after) == U'~') && DigitAt(after + 1) &&
       !(At(after) == U'-' && IsArithmetic(after))) {
+    // Qwen2.5-72B, Llama-3.1-8B: a model's version and its size in billions of parameters,
+    // a pause between them, no range.
+    const std::size_t size_end = DigitsEnd(after + 1);
+    const char32_t size_unit = At(size_end);
+    const bool named = IsLetter(Before(i)) || (Before(i) == U'-' && IsLetter(Before(i - 1)));
+    if (At(after) == U'-' && !negative && named && size_end - (after + 1) <= 3 &&
+        (size_unit == U'B' || size_unit == U'b') && !IsLetter(At(size_end + 1))) {
+      Emit(Words(first, false));
+      Emit(" ");
+      return after + 1;
+    }
     // 三围是84-62-88: three measurements of the body, each a number
     if (At(after) == U'-' && !negative && Precedes(SkipFillersBack(i), U"三围")) {
       std::size_t end = i;

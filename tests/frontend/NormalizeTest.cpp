@@ -257,6 +257,10 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"电压应在198V-242V之间", "电压应在一百九十八伏到两百四十二伏之间"},
     Case{"功率范围1000W-2000W", "功率范围一千瓦到两千瓦"}, Case{"1.5kg-2kg", "一点五千克到两千克"},
     Case{"5V-2A", "五伏-二A"},
+    // A language model's version and its size: a pause, no range (a span of sizes is one).
+    Case{"Qwen2.5-72B 的中文能力", "Qwen二点五 七十二B 的中文能力"},
+    Case{"Llama-3.1-8B 和 Qwen2.5-7B-Instruct", "Llama-三点一 八B 和 Qwen二点五 七B-Instruct"},
+    Case{"参数量3-5B", "参数量三到五B"},
     // A span of an index's values, not two codes as 400-820 is.
     Case{"AQI在151-200之间", "AQI在一百五十一到二百之间"}, Case{"AQI为101-150时", "AQI为一百零一到一百五十时"},
     Case{"空气质量指数201-300为重度污染", "空气质量指数二百零一到三百为重度污染"},
