@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "speechengine/frontend/NumberWords.h"
 #include "speechengine/frontend/Utf8.h"
@@ -58,6 +59,9 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     }
   }
 
+  // KDA 12/3/8, 380/580/880/1280元: three numbers or more joined by slashes are a list, not a
+  // fraction and a stray number (dates were read before).
+  if (const auto end = TrySlashedList(first, negative, counted_anyway)) return *end;
   // A fraction: 3/16 十六分之三, a rating 4.8/5 五分之四点八; 第3/4季度 is the third and the
   // fourth.
   if (At(after) == U'/' && DigitAt(after + 1) && Before(i) != U'第' && !first.grouped) {
@@ -284,6 +288,26 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
 
   std::size_t end = 0;
   Emit(Quantity(first, negative, counted_anyway, end));
+  return end;
+}
+
+std::optional<std::size_t> Normalizer::TrySlashedList(const Number& first, bool negative,
+                                                       bool counted_anyway) {
+  const char32_t before = Before(first.begin);
+  if (negative || IsLetter(before) || before == U'/') return std::nullopt;
+  std::vector<Number> items{first};
+  while (items.size() < 12 && At(items.back().end) == U'/' && DigitAt(items.back().end + 1)) {
+    items.push_back(ParseNumber(items.back().end + 1));
+  }
+  if (items.size() < 3 || At(items.back().end) == U'/') return std::nullopt;
+  // (第1/2/3季度 are ordinals)
+  const bool counted = before != U'第' && (counted_anyway || IsCounted(items.back()));
+  for (std::size_t k = 0; k + 1 < items.size(); ++k) {
+    Emit(Words(items[k], counted));
+    Emit("、");
+  }
+  std::size_t end = 0;
+  Emit(Quantity(items.back(), false, counted_anyway, end));
   return end;
 }
 

@@ -109,6 +109,8 @@ class Normalizer {
   // --- Numbers (NormalizeNumbers.cpp) ---
   // The number at `i` with what makes it more than a number: a fraction, a range, a unit.
   std::size_t NumberAt(std::size_t i, bool negative, bool counted_anyway = false);
+  // Three numbers or more joined by slashes, a list: KDA 12/3/8 十二、三、八, 380/580/880元.
+  std::optional<std::size_t> TrySlashedList(const Number& first, bool negative, bool counted_anyway);
   std::string Words(const Number& number, bool counted) const;
   // 百分之 or 千分之 and the number.
   std::string Percent(const Number& number, bool negative, char32_t symbol) const;

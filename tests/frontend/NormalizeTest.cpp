@@ -69,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"3/16", "十六分之三"},
     Case{"1/2杯", "二分之一杯"},
     Case{"第3/4季度", "第三/四季度"},
+    // Three numbers or more joined by slashes are a list: a player's kills, deaths and assists,
+    // prices, sizes, floors.
+    Case{"他的 KDA 是 12/3/8", "他的 KDA 是 十二、三、八"}, Case{"票价：380/580/880/1280元", "票价：三百八十、五百八十、八百八十、一千二百八十元"},
+    Case{"尺寸为4980/1920/1470mm", "尺寸为四千九百八十、一千九百二十、一千四百七十毫米"},
+    Case{"电梯只停1/3/5层", "电梯只停一、三、五层"}, Case{"第1/2/3季度", "第一、二、三季度"},
+    Case{"2024/12/12", "二零二四年十二月十二日"},
     Case{"５０％", "百分之五十"},
     Case{"3-5%", "百分之三到百分之五"},
     // A floor and the floors of its building in a listing; a floor above them is no floor.
