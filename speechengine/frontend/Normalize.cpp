@@ -56,7 +56,7 @@ std::size_t PlainNumberEnd(std::u32string_view text, std::u32string_view written
   // (the 17 of C++17 and the 5 of PS5 are part of a name)
   const char32_t before = begin > 0 ? text[begin - 1] : 0;
   const bool comma = begin > 0 && written[begin - 1] == U',';
-  if (IsDigit(before) || IsLetter(before) || U"-/~#+_"sv.find(before) != std::u32string_view::npos ||
+  if (IsDigit(before) || IsLetter(before) || U"-/~#+_=?&"sv.find(before) != std::u32string_view::npos ||
       ((before == U'.' || before == U':' || comma) && begin >= 2 &&
        (IsDigit(text[begin - 2]) || IsLetter(text[begin - 2])))) {
     return std::u32string_view::npos;
@@ -294,6 +294,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryOperator(i)) return *end;
   if (const auto end = TryIonCharge(i)) return *end;
   if (const auto end = TryPower(i)) return *end;
+  if (const auto end = TryLanguageName(i)) return *end;
   if (const auto end = TryLink(i)) return *end;
   EmitOriginal(i);
   return i + 1;

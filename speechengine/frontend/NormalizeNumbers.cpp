@@ -48,6 +48,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryHourOfTheDay(first)) return *end;
     if (const auto end = TryPartOfYear(first)) return *end;
     if (const auto end = TryFestival(first)) return *end;
+    if (const auto end = TryOrdinal(first)) return *end;
     if (IsUniversityProgramme(first)) {
       Emit(DigitByDigit(first.integer));
       return after;
@@ -289,6 +290,26 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   std::size_t end = 0;
   Emit(Quantity(first, negative, counted_anyway, end));
   return end;
+}
+
+std::optional<std::size_t> Normalizer::TryOrdinal(const Number& number) {
+  const std::string& digits = number.integer;
+  if (!number.fraction.empty() || number.grouped || IsLetter(Before(number.begin)) ||
+      IsLetter(At(number.end + 2))) {
+    return std::nullopt;
+  }
+  // The suffix the last digits take: 1st, 2nd, 3rd, but 11th, 12th, 13th.
+  const bool teen = digits.size() >= 2 && digits[digits.size() - 2] == '1';
+  const char last = digits.back();
+  const std::u32string_view suffix = teen        ? U"th"
+                                     : last == '1' ? U"st"
+                                     : last == '2' ? U"nd"
+                                     : last == '3' ? U"rd"
+                                                   : U"th";
+  if (!Follows(number.end, suffix)) return std::nullopt;
+  Emit("第");
+  Emit(Cardinal(digits));
+  return number.end + 2;
 }
 
 std::optional<std::size_t> Normalizer::TrySlashedList(const Number& first, bool negative,

@@ -268,6 +268,13 @@ class Normalizer {
   // A hexadecimal number, 0x80070005: 零x and its digits one by one.
   std::optional<std::size_t> TryHex(std::size_t i);
   std::optional<std::size_t> TryLink(std::size_t i);
+  // A short link without its scheme, a host and a path: bit.ly/3xYzAbc, example.com/page?id=1.
+  std::optional<std::size_t> ShortLinkEnd(std::size_t i) const;
+  // The signs of a language's name that the reader of Latin text would drop, spelled out for
+  // it: C++ C plus plus, C# C sharp, .NET dot NET.
+  std::optional<std::size_t> TryLanguageName(std::size_t i);
+  // An English ordinal, 1st 2nd 3rd 4th, as 第一, 第二.
+  std::optional<std::size_t> TryOrdinal(const Number& number);
 
   // The closing bar of an absolute value opened before, |a| and |-3|; npos when none is open.
   std::size_t absolute_close_ = std::u32string::npos;

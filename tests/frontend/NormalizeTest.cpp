@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"供气1000Nm³", "供气一千标准立方米"},
     Case{"20x30cm", "二十乘三十厘米"}, Case{"sin30°", "sin三十度"},
     Case{"120μg/m³", "一百二十微克每立方米"}, Case{"6.1mmol/L", "六点一毫摩尔每升"},
-    Case{"载重5t", "载重五吨"}, Case{"5th", "五th"},
+    Case{"载重5t", "载重五吨"}, Case{"5th", "第五"},
     Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三kg"},
     Case{"生抽2勺", "生抽两勺"},
     Case{"北纬39°54′30″", "北纬三十九度五十四分三十秒"},
@@ -444,6 +444,15 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"0x80070005", "零x八零零七零零零五"},
     Case{"邮箱：zhang.san2024@example.com", "邮箱：zhang.san2024@example.com"},
     Case{"123456@qq.com", "123456@qq.com"},
+    // A short link stays whole as a full one does (a version's point and slash are no link).
+    Case{"短链接 bit.ly/3xYzAbc 已失效", "短链接 bit.ly/3xYzAbc 已失效"},
+    Case{"访问 example.com/page?id=123 查看", "访问 example.com/page?id=123 查看"},
+    Case{"v1.x/2.x", "v一.x/二.x"},
+    // The signs of a language's name reach the reader of English spelled out; English ordinals.
+    Case{"用 C++ 写", "用 C plus plus 写"}, Case{"C++17及以上", "C plus plus十七及以上"},
+    Case{"C# 和 Java", "C sharp 和 Java"}, Case{".NET 8 的 AOT", "dot NET 八的 AOT"},
+    Case{"ASP.NET Core", "ASP.NET Core"}, Case{"i++", "i++"},
+    Case{"1st 和 2nd 的差距", "第一 和 第二 的差距"}, Case{"11th", "第十一"}, Case{"23rd", "第二十三"},
     Case{"歼-20", "歼二十"}, Case{"苏-27", "苏二十七"}, Case{"碳-14", "碳十四"}, Case{"气温-5℃", "气温零下五摄氏度"},
     Case{"12345678901234567890", "一二三四五六七八九零一二三四五六七八九零"},
     // Masked numbers and account tails, a stock's code, a room, emergency numbers after a verb
@@ -491,7 +500,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3x+2=11", "三x加二等于十一"}, Case{"答案是15x", "答案是十五x"},
     Case{"方程两边同时减去15x", "方程两边同时减去十五x"},
     Case{"支持15x光学变焦", "支持十五倍光学变焦"},
-    Case{"C++", "C++"},
+    Case{"C++", "C plus plus"},
     Case{"a<b>", "a<b>"},
     Case{"Ctrl+C", "Ctrl+C"},
     Case{"3.5/7=0.5", "七分之三点五等于零点五"}, Case{"评分4.8/5", "评分五分之四点八"},
