@@ -243,6 +243,11 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit("到");
     return i + 1;
   }
+  // 性能↑30%, 功耗↓20%: the arrows of a change before its amount.
+  if ((c == U'↑' || c == U'↓') && DigitAt(i + 1)) {
+    Emit(c == U'↑' ? "上升" : "下降");
+    return i + 1;
+  }
   // 7#楼 七号楼: the number sign after a number.
   if (c == U'#' && IsDigit(Before(i)) && IsHan(At(i + 1))) {
     Emit("号");

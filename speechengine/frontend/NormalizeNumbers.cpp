@@ -582,6 +582,10 @@ bool Normalizer::IsCode(const Number& number) const {
     return true;
   }
   if (digits.size() >= 3 && ProductSuffixAt(number.end)) return true;  // 7800X3D
+  // IP68: a grade of protection, its digits against dust and against water.
+  if (digits.size() == 2 && Precedes(number.begin, U"IP") && !IsLetter(Before(number.begin - 2))) {
+    return true;
+  }
   // Digits glued to Latin letters name a model (RTX4090), short ones count (iPhone15, MP3);
   // 1920x1080 is a product.
   if (IsLetter(before) && digits.size() >= 3 &&

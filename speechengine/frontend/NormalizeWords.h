@@ -27,6 +27,7 @@ inline constexpr std::array kUnits = {
     Unit{U"r/kW·h", "转每千瓦时", true, false}, Unit{U"r/(kW·h)", "转每千瓦时", true, false},
     Unit{U"kW·h", "千瓦时", true, false},     Unit{U"kW•h", "千瓦时", true, false},
     Unit{U"km²", "平方公里", true, false},    Unit{U"cm²", "平方厘米", true, false},
+    Unit{U"mm²", "平方毫米", true, false},    Unit{U"mm³", "立方毫米", true, false},
     Unit{U"m²", "平方米", true, false},        Unit{U"m³", "立方米", true, false},
     Unit{U"cm³", "立方厘米", true, false},     Unit{U"kcal", "千卡", true, false},
     Unit{U"kg", "千克", true, false},          Unit{U"mg", "毫克", true, false},

@@ -371,6 +371,8 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"20x30cm", "二十乘三十厘米"}, Case{"sin30°", "sin三十度"},
     Case{"120μg/m³", "一百二十微克每立方米"}, Case{"6.1mmol/L", "六点一毫摩尔每升"},
     Case{"载重5t", "载重五吨"}, Case{"5th", "第五"},
+    Case{"面积达到5000mm²", "面积达到五千平方毫米"}, Case{"支持IP68级防尘防水", "支持IP六八级防尘防水"},
+    Case{"VIP68", "VIP六十八"}, Case{"性能↑30%，功耗↓20%", "性能上升百分之三十，功耗下降百分之二十"},
     Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三kg"},
     Case{"生抽2勺", "生抽两勺"},
     Case{"北纬39°54′30″", "北纬三十九度五十四分三十秒"},
