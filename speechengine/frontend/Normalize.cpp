@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "speechengine/frontend/Normalizer.h"
 #include "speechengine/frontend/NumberWords.h"
@@ -45,11 +46,83 @@ int RomanNumeral(char32_t c) {
   return 0;
 }
 
+// Where a plain number (12, 3.5, 1,200) that starts at `begin` ends, or npos where the digits
+// belong to more: a time (18:00), a date or a version (2023.06, 1.2.3), a code (400-123), a
+// name (PS5, H.264), a port (localhost:3000).
+// `text` is folded; `written` is as written, where only an ASCII comma separates thousands
+// (386521，5 分钟 is two numbers).
+std::size_t PlainNumberEnd(std::u32string_view text, std::u32string_view written, std::size_t begin) {
+  const auto digit = [&](std::size_t k) { return k < text.size() && IsDigit(text[k]); };
+  // (the 17 of C++17 and the 5 of PS5 are part of a name)
+  const char32_t before = begin > 0 ? text[begin - 1] : 0;
+  const bool comma = begin > 0 && written[begin - 1] == U',';
+  if (IsDigit(before) || IsLetter(before) || U"-/~#+_=?&"sv.find(before) != std::u32string_view::npos ||
+      ((before == U'.' || before == U':' || comma) && begin >= 2 &&
+       (IsDigit(text[begin - 2]) || IsLetter(text[begin - 2])))) {
+    return std::u32string_view::npos;
+  }
+  std::size_t end = begin;
+  while (digit(end)) ++end;
+  while (end + 3 < text.size() && written[end] == U',' && digit(end + 1) && digit(end + 2) &&
+         digit(end + 3) && !digit(end + 4)) {
+    end += 4;
+  }
+  if (end < text.size() && text[end] == U'.' && digit(end + 1)) {
+    while (digit(++end)) {}
+  }
+  const char32_t next = end < text.size() ? text[end] : 0;
+  if (next != U' ' && next != U'%' && !IsHan(next)) return std::u32string_view::npos;
+  return end;
+}
+
+// The spaces that only set a plain number apart from the Chinese around it, as many writers do
+// (凌晨 2 点, 只剩 1 个, 增长了 30 %): marked to be dropped, so that the number is read as if
+// written close (两点, yi2 ge4) and the Han run goes on for the tones. Spaces beside Latin words
+// (RTX 4090), between groups of digits (138 1234 5678), after a list's number at the start of a
+// line (19 今晚…) and around times and dates (7月10日 18:00 开球) stay.
+std::vector<bool> SpacesAroundNumbers(std::u32string_view text, std::u32string_view written) {
+  std::vector<bool> drop(text.size(), false);
+  const auto spaces_before = [&](std::size_t k) {
+    std::size_t from = k;
+    while (from > 0 && k - from < 3 && text[from - 1] == U' ') --from;
+    return from;
+  };
+  const auto spaces_after = [&](std::size_t k) {
+    std::size_t to = k;
+    while (to < text.size() && to - k < 3 && text[to] == U' ') ++to;
+    return to;
+  };
+  for (std::size_t begin = 0; begin < text.size(); ++begin) {
+    if (!IsDigit(text[begin]) || (begin > 0 && IsDigit(text[begin - 1]))) continue;
+    const std::size_t end = PlainNumberEnd(text, written, begin);
+    if (end == std::u32string_view::npos) continue;
+    const std::size_t lead = spaces_before(begin);
+    const std::size_t trail = spaces_after(end);
+    const char32_t before = lead > 0 ? text[lead - 1] : 0;
+    const char32_t after = trail < text.size() ? text[trail] : 0;
+    if (!IsHan(after) && after != U'%') continue;
+    if (IsHan(before)) std::fill(drop.begin() + lead, drop.begin() + begin, true);
+    if (after == U'%' || (before != 0 && !IsDigit(before))) {
+      std::fill(drop.begin() + end, drop.begin() + trail, true);
+    }
+  }
+  return drop;
+}
+
 }  // namespace
 
-Normalizer::Normalizer(std::string_view utf8) : original_(DecodeUtf8(utf8)) {
-  view_.resize(original_.size());
-  std::transform(original_.begin(), original_.end(), view_.begin(), Fold);
+Normalizer::Normalizer(std::string_view utf8) {
+  const std::u32string written = DecodeUtf8(utf8);
+  std::u32string folded(written.size(), U'\0');
+  std::transform(written.begin(), written.end(), folded.begin(), Fold);
+  const std::vector<bool> drop = SpacesAroundNumbers(folded, written);
+  original_.reserve(written.size());
+  view_.reserve(written.size());
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (drop[i]) continue;
+    original_ += written[i];
+    view_ += folded[i];
+  }
 }
 
 std::string Normalizer::Run() {
@@ -170,13 +243,18 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit("到");
     return i + 1;
   }
+  // 性能↑30%, 功耗↓20%: the arrows of a change before its amount.
+  if ((c == U'↑' || c == U'↓') && DigitAt(i + 1)) {
+    Emit(c == U'↑' ? "上升" : "下降");
+    return i + 1;
+  }
   // 7#楼 七号楼: the number sign after a number.
   if (c == U'#' && IsDigit(Before(i)) && IsHan(At(i + 1))) {
     Emit("号");
     return i + 1;
   }
   // 1920x1080: a times sign between digits; 0x1F stays.
-  if ((c == U'x' || c == U'X') && IsDigit(Before(i)) && DigitAt(i + 1) &&
+  if ((c == U'x' || c == U'X') && IsDigit(Before(i)) && DigitAt(i + 1) && !ProductSuffixAt(i) &&
       !(Before(i) == U'0' && (i < 2 || !IsDigit(view_[i - 2])))) {
     Emit("乘");
     return i + 1;
@@ -221,6 +299,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryOperator(i)) return *end;
   if (const auto end = TryIonCharge(i)) return *end;
   if (const auto end = TryPower(i)) return *end;
+  if (const auto end = TryLanguageName(i)) return *end;
   if (const auto end = TryLink(i)) return *end;
   EmitOriginal(i);
   return i + 1;

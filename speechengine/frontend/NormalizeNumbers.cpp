@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "speechengine/frontend/NumberWords.h"
 #include "speechengine/frontend/Utf8.h"
@@ -47,6 +48,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryHourOfTheDay(first)) return *end;
     if (const auto end = TryPartOfYear(first)) return *end;
     if (const auto end = TryFestival(first)) return *end;
+    if (const auto end = TryOrdinal(first)) return *end;
     if (IsUniversityProgramme(first)) {
       Emit(DigitByDigit(first.integer));
       return after;
@@ -58,6 +60,9 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     }
   }
 
+  // KDA 12/3/8, 380/580/880/1280元: three numbers or more joined by slashes are a list, not a
+  // fraction and a stray number (dates were read before).
+  if (const auto end = TrySlashedList(first, negative, counted_anyway)) return *end;
   // A fraction: 3/16 十六分之三, a rating 4.8/5 五分之四点八; 第3/4季度 is the third and the
   // fourth.
   if (At(after) == U'/' && DigitAt(after + 1) && Before(i) != U'第' && !first.grouped) {
@@ -173,6 +178,17 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   // or a subtraction (5-3=2, left to the operator).
   if ((At(after) == U'-' || At(after) == U'~') && DigitAt(after + 1) &&
       !(At(after) == U'-' && IsArithmetic(after))) {
+    // Qwen2.5-72B, Llama-3.1-8B: a model's version and its size in billions of parameters,
+    // a pause between them, no range.
+    const std::size_t size_end = DigitsEnd(after + 1);
+    const char32_t size_unit = At(size_end);
+    const bool named = IsLetter(Before(i)) || (Before(i) == U'-' && IsLetter(Before(i - 1)));
+    if (At(after) == U'-' && !negative && named && size_end - (after + 1) <= 3 &&
+        (size_unit == U'B' || size_unit == U'b') && !IsLetter(At(size_end + 1))) {
+      Emit(Words(first, false));
+      Emit(" ");
+      return after + 1;
+    }
     // 三围是84-62-88: three measurements of the body, each a number
     if (At(after) == U'-' && !negative && Precedes(SkipFillersBack(i), U"三围")) {
       std::size_t end = i;
@@ -276,6 +292,46 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   return end;
 }
 
+std::optional<std::size_t> Normalizer::TryOrdinal(const Number& number) {
+  const std::string& digits = number.integer;
+  if (!number.fraction.empty() || number.grouped || IsLetter(Before(number.begin)) ||
+      IsLetter(At(number.end + 2))) {
+    return std::nullopt;
+  }
+  // The suffix the last digits take: 1st, 2nd, 3rd, but 11th, 12th, 13th.
+  const bool teen = digits.size() >= 2 && digits[digits.size() - 2] == '1';
+  const char last = digits.back();
+  const std::u32string_view suffix = teen        ? U"th"
+                                     : last == '1' ? U"st"
+                                     : last == '2' ? U"nd"
+                                     : last == '3' ? U"rd"
+                                                   : U"th";
+  if (!Follows(number.end, suffix)) return std::nullopt;
+  Emit("第");
+  Emit(Cardinal(digits));
+  return number.end + 2;
+}
+
+std::optional<std::size_t> Normalizer::TrySlashedList(const Number& first, bool negative,
+                                                       bool counted_anyway) {
+  const char32_t before = Before(first.begin);
+  if (negative || IsLetter(before) || before == U'/') return std::nullopt;
+  std::vector<Number> items{first};
+  while (items.size() < 12 && At(items.back().end) == U'/' && DigitAt(items.back().end + 1)) {
+    items.push_back(ParseNumber(items.back().end + 1));
+  }
+  if (items.size() < 3 || At(items.back().end) == U'/') return std::nullopt;
+  // (第1/2/3季度 are ordinals)
+  const bool counted = before != U'第' && (counted_anyway || IsCounted(items.back()));
+  for (std::size_t k = 0; k + 1 < items.size(); ++k) {
+    Emit(Words(items[k], counted));
+    Emit("、");
+  }
+  std::size_t end = 0;
+  Emit(Quantity(items.back(), false, counted_anyway, end));
+  return end;
+}
+
 std::string Normalizer::Quantity(const Number& number, bool negative, bool counted_anyway,
                                  std::size_t& end) const {
   const std::string_view sign = negative ? "负" : "";
@@ -329,8 +385,15 @@ const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t&
   const std::size_t dash = number.begin - 1;
   const bool dashed_model = before == U'-' && IsLetter(Before(dash)) &&
                             !IsDigit(Before(letters_before(dash))) && !StatBefore(dash);
+  // GLC 300L: a car's L after its series and a space is no litre either.
+  const auto spaced_series = [&] {
+    if (before != U' ' || !IsLetter(Before(dash))) return false;
+    std::size_t k = dash;
+    while (k > 0 && view_[k - 1] >= U'A' && view_[k - 1] <= U'Z') --k;
+    return dash - k >= 2 && !IsLetter(Before(k)) && At(i) == U'L';
+  };
   const bool model = number.end > number.begin &&
-                     ((IsLetter(before) && !after_unit) || dashed_model) &&
+                     ((IsLetter(before) && !after_unit) || dashed_model || spaced_series()) &&
                      !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)));
   if (At(i) == U' ') ++i;  // 5 kg
   for (const Unit& unit : kUnits) {
@@ -512,6 +575,17 @@ bool Normalizer::IsCode(const Number& number) const {
       return false;
     }
   }
+  if (IsModelAfterName(number) || IsTitleNumber(number) || IsNamedNumber(number)) return true;
+  // H.264, H.265: a standard's number after its letter and a point.
+  if (before == U'.' && IsLetter(Before(number.begin - 1)) && digits.size() >= 3 &&
+      !IsDigit(Before(number.begin - 2))) {
+    return true;
+  }
+  if (digits.size() >= 3 && ProductSuffixAt(number.end)) return true;  // 7800X3D
+  // IP68: a grade of protection, its digits against dust and against water.
+  if (digits.size() == 2 && Precedes(number.begin, U"IP") && !IsLetter(Before(number.begin - 2))) {
+    return true;
+  }
   // Digits glued to Latin letters name a model (RTX4090), short ones count (iPhone15, MP3);
   // 1920x1080 is a product.
   if (IsLetter(before) && digits.size() >= 3 &&
@@ -542,6 +616,76 @@ bool Normalizer::IsCode(const Number& number) const {
   return EndsWithAny(SkipFillersBack(number.begin), kCodeWords) && !IsCounted(number) &&
          U"万亿多余月日年栋幢"sv.find(At(number.end)) == std::u32string_view::npos &&
          UnitAt(number.end, number, unit_end) == nullptr;
+}
+
+bool Normalizer::AmountFollows(const Number& number) const {
+  std::size_t unit_end = 0;
+  return At(number.end) == U'%' || At(number.end) == U'‰' || IsCounted(number) || IsMoney(number) ||
+         UnitAt(number.end, number, unit_end) != nullptr ||
+         U"万亿多余年"sv.find(At(number.end)) != std::u32string_view::npos;
+}
+
+bool Normalizer::IsModelAfterName(const Number& number) const {
+  const std::string& digits = number.integer;
+  if (digits.size() < 3 || number.grouped || !number.fraction.empty()) return false;
+  // A round number is said as one: Top 100, Windows 2000, HDR 400.
+  if (digits.find_first_not_of('0', 1) == std::string::npos) return false;
+  std::size_t k = number.begin;
+  if (Before(k) != U' ') return false;
+  --k;
+  // XPS 13 9340: the size between the series and the model.
+  if (IsDigit(Before(k))) {
+    const std::size_t size_end = k;
+    while (k > 0 && IsDigit(view_[k - 1])) --k;
+    if (size_end - k > 2 || Before(k) != U' ') return false;
+    --k;
+  }
+  // A name begins with a capital (RTX, Build, Office); over 1500 users is English prose.
+  std::size_t word = k;
+  while (word > 0 && IsLetter(view_[word - 1])) --word;
+  if (word == k || view_[word] < U'A' || view_[word] > U'Z') return false;
+  const std::u32string_view name(view_.data() + word, k - word);
+  if (std::find(kScoredExams.begin(), kScoredExams.end(), name) != kScoredExams.end()) return false;
+  // (Pro Max 256G and 1T name a size of storage)
+  if (At(number.end) == U'G' || At(number.end) == U'T') return false;
+  return !AmountFollows(number);
+}
+
+bool Normalizer::IsTitleNumber(const Number& number) const {
+  if (number.integer.size() != 4 || number.grouped || !number.fraction.empty()) return false;
+  constexpr std::size_t kReach = 24;
+  std::size_t open = number.begin;
+  while (open > 0 && number.begin - open < kReach && view_[open - 1] != U'《' && view_[open - 1] != U'》') {
+    --open;
+  }
+  std::size_t close = number.end;
+  while (close < view_.size() && close - number.end < kReach && view_[close] != U'》' &&
+         view_[close] != U'《') {
+    ++close;
+  }
+  return Before(open) == U'《' && At(close) == U'》' && !AmountFollows(number);
+}
+
+bool Normalizer::IsNamedNumber(const Number& number) const {
+  const std::string& digits = number.integer;
+  const char32_t before = Before(number.begin);
+  if (IsDigit(before) || before == U'.' || DigitAt(number.end)) return false;
+  for (const std::u32string_view name : kNamesWithNumbers) {
+    const std::size_t offset = std::find_if(name.begin(), name.end(), IsDigit) - name.begin();
+    std::size_t end = offset;
+    while (end < name.size() && IsDigit(name[end])) ++end;
+    const bool same = end - offset == digits.size() &&
+                      std::equal(digits.begin(), digits.end(), name.begin() + offset);
+    if (same && number.begin >= offset && Follows(number.begin - offset, name)) return true;
+  }
+  // (第996名, 996元 and 996个 are numbers)
+  return digits == "996" && before != U'第' && !IsLetter(before) && !IsLetter(At(number.end)) &&
+         !AmountFollows(number);
+}
+
+bool Normalizer::ProductSuffixAt(std::size_t i) const {
+  return At(i) == U'X' && DigitAt(i + 1) && At(i + 2) >= U'A' && At(i + 2) <= U'Z' &&
+         !IsLetter(At(i + 3)) && !DigitAt(i + 3);
 }
 
 bool Normalizer::IsServiceNumber(const Number& number) const {

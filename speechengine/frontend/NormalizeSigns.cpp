@@ -114,7 +114,8 @@ std::optional<std::size_t> Normalizer::TryDotted(std::size_t i) {
   for (std::size_t g = 0; g < groups; ++g) {
     if (g > 0) Emit("点");
     const std::string digits = Digits(bounds[2 * g], bounds[2 * g + 1]);
-    Emit(address ? DigitByDigit(digits) : Cardinal(digits));
+    // A build's or a year's group of a version is a code: 10.0.19045, 2022.0.0.
+    Emit(address || digits.size() >= 4 ? DigitByDigit(digits) : Cardinal(digits));
   }
   return end;
 }
@@ -672,15 +673,59 @@ std::optional<std::size_t> Normalizer::TryHex(std::size_t i) {
   return end;
 }
 
-std::optional<std::size_t> Normalizer::TryLink(std::size_t i) {
-  // A web address stays as written, its digits and signs included.
-  if (IsLetter(Before(i)) ||
-      !(Follows(i, U"http://") || Follows(i, U"https://") || Follows(i, U"www."))) {
+std::optional<std::size_t> Normalizer::ShortLinkEnd(std::size_t i) const {
+  const auto lower = [](char32_t c) { return c >= U'a' && c <= U'z'; };
+  if (!lower(At(i)) || IsLetter(Before(i)) || IsDigit(Before(i)) || Before(i) == U'.' ||
+      Before(i) == U'/') {
     return std::nullopt;
   }
+  // The host: lower-case names with points, the last of them letters only (ly, com, cn).
   std::size_t end = i;
-  while (end < view_.size() && view_[end] > U' ' && view_[end] < 0x7F) EmitOriginal(end++);
+  std::size_t last_point = std::u32string::npos;
+  while (lower(At(end)) || DigitAt(end) || At(end) == U'-' || (At(end) == U'.' && lower(At(end + 1)))) {
+    if (At(end) == U'.') last_point = end;
+    ++end;
+  }
+  if (last_point == std::u32string::npos || At(end) != U'/' || end - last_point < 3 ||
+      !std::all_of(view_.begin() + last_point + 1, view_.begin() + end, lower)) {
+    return std::nullopt;
+  }
+  // The path, up to a space or a character that is not ASCII.
+  while (end < view_.size() && view_[end] > U' ' && view_[end] < 0x7F) ++end;
   return end;
+}
+
+std::optional<std::size_t> Normalizer::TryLink(std::size_t i) {
+  // A web address stays as written, its digits and signs included.
+  std::size_t end = i;
+  if (!IsLetter(Before(i)) &&
+      (Follows(i, U"http://") || Follows(i, U"https://") || Follows(i, U"www."))) {
+    while (end < view_.size() && view_[end] > U' ' && view_[end] < 0x7F) ++end;
+  } else if (const auto short_end = ShortLinkEnd(i)) {
+    end = *short_end;
+  } else {
+    return std::nullopt;
+  }
+  for (std::size_t k = i; k < end; ++k) EmitOriginal(k);
+  return end;
+}
+
+std::optional<std::size_t> Normalizer::TryLanguageName(std::size_t i) {
+  const char32_t before = Before(i);
+  if (IsLetter(before) || IsDigit(before)) return std::nullopt;
+  if (view_[i] == U'C' && Follows(i + 1, U"++") && At(i + 3) != U'+' && At(i + 3) != U'=') {
+    Emit("C plus plus");
+    return i + 3;
+  }
+  if (view_[i] == U'C' && At(i + 1) == U'#' && !IsLetter(At(i + 2)) && !DigitAt(i + 2)) {
+    Emit("C sharp");
+    return i + 2;
+  }
+  if (view_[i] == U'.' && Follows(i + 1, U"NET") && !IsLetter(At(i + 4)) && before != U'.') {
+    Emit("dot NET");
+    return i + 4;
+  }
+  return std::nullopt;
 }
 
 }  // namespace velarn::frontend::normalize

@@ -27,6 +27,7 @@ inline constexpr std::array kUnits = {
     Unit{U"r/kW·h", "转每千瓦时", true, false}, Unit{U"r/(kW·h)", "转每千瓦时", true, false},
     Unit{U"kW·h", "千瓦时", true, false},     Unit{U"kW•h", "千瓦时", true, false},
     Unit{U"km²", "平方公里", true, false},    Unit{U"cm²", "平方厘米", true, false},
+    Unit{U"mm²", "平方毫米", true, false},    Unit{U"mm³", "立方毫米", true, false},
     Unit{U"m²", "平方米", true, false},        Unit{U"m³", "立方米", true, false},
     Unit{U"cm³", "立方厘米", true, false},     Unit{U"kcal", "千卡", true, false},
     Unit{U"kg", "千克", true, false},          Unit{U"mg", "毫克", true, false},
@@ -107,6 +108,7 @@ inline constexpr std::array kCodeWords = {
     U"提货码"sv, U"取餐码"sv, U"取货码"sv, U"账户"sv, U"房间号"sv, U"门牌号"sv, U"户号"sv,
     U"HTTP"sv, U"错误码"sv, U"状态码"sv, U"chmod"sv, U"色号"sv, U"ID"sv, U"UID"sv,
     U"骁龙"sv, U"宝马"sv,  // a chip's and a car's model: 骁龙8155, 宝马320Li
+    U"乐高"sv,             // a set's number: 乐高42143
 };
 
 // Stock exchanges as a code's suffix names them: 600519.SH.
@@ -125,6 +127,17 @@ inline constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U
 // Words after 985 or 211 that make them the names of the university programmes.
 inline constexpr std::array kUniversityWords = {U"院校"sv, U"大学"sv, U"高校"sv, U"学校"sv,
                                                 U"工程"sv, U"名校"sv, U"本科"sv, U"学历"sv};
+
+// Brands and names that hold a number, said digit by digit: the number of the text as it is
+// written in the name.
+inline constexpr std::array kNamesWithNumbers = {
+    U"360安全"sv, U"360浏览器"sv, U"360杀毒"sv, U"360手机助手"sv, U"360搜索"sv, U"360公司"sv,
+    U"360集团"sv, U"360云盘"sv, U"360软件"sv, U"360卫士"sv, U"奇虎360"sv, U"58同城"sv,
+    U"58到家"sv, U"999感冒灵"sv, U"999胃泰"sv, U"999皮炎平"sv};
+
+// Exams whose scores follow their names, GRE 325: amounts, not model numbers.
+inline constexpr std::array kScoredExams = {U"GRE"sv, U"GMAT"sv, U"SAT"sv, U"ACT"sv,
+                                            U"LSAT"sv, U"TOEFL"sv, U"IELTS"sv};
 
 // Words before a grade and the top of its scale, 3.8/4.0.
 inline constexpr std::array kGradeWords = {U"GPA"sv, U"绩点"sv, U"平均绩点"sv, U"学分绩"sv};

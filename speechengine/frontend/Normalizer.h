@@ -109,6 +109,8 @@ class Normalizer {
   // --- Numbers (NormalizeNumbers.cpp) ---
   // The number at `i` with what makes it more than a number: a fraction, a range, a unit.
   std::size_t NumberAt(std::size_t i, bool negative, bool counted_anyway = false);
+  // Three numbers or more joined by slashes, a list: KDA 12/3/8 十二、三、八, 380/580/880元.
+  std::optional<std::size_t> TrySlashedList(const Number& first, bool negative, bool counted_anyway);
   std::string Words(const Number& number, bool counted) const;
   // 百分之 or 千分之 and the number.
   std::string Percent(const Number& number, bool negative, char32_t symbol) const;
@@ -123,6 +125,18 @@ class Normalizer {
   // 第1、2名: a number in a list after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
+  // Whether something after a number makes it an amount: 100%, 5000万, 2000元, 300个, 125W.
+  bool AmountFollows(const Number& number) const;
+  // A model's number after its maker's or its series' name and a space: RTX 4090, Build
+  // 22631, XPS 13 9340, Office 2021 (Top 100 and Fortune 500 count).
+  bool IsModelAfterName(const Number& number) const;
+  // A year or a number of four digits in a title: 《赛博朋克 2077》, 《1984》.
+  bool IsTitleNumber(const Number& number) const;
+  // A name with a number in it (360安全卫士, 58同城, 999感冒灵), and 996, the hours of a working
+  // week from nine to nine six days a week (996工作制, 基本上是996), not an amount.
+  bool IsNamedNumber(const Number& number) const;
+  // Whether X3D, a product's suffix, starts at `i` (7800X3D): no times sign.
+  bool ProductSuffixAt(std::size_t i) const;
   // Whether the star at `star` is a times sign after an amount: 85g*24罐 (no mask).
   bool PackSizeBefore(std::size_t star) const;
   // Whether N, J or A after a number is a newton, a joule or an ampere; `after` is where the
@@ -254,6 +268,13 @@ class Normalizer {
   // A hexadecimal number, 0x80070005: 零x and its digits one by one.
   std::optional<std::size_t> TryHex(std::size_t i);
   std::optional<std::size_t> TryLink(std::size_t i);
+  // A short link without its scheme, a host and a path: bit.ly/3xYzAbc, example.com/page?id=1.
+  std::optional<std::size_t> ShortLinkEnd(std::size_t i) const;
+  // The signs of a language's name that the reader of Latin text would drop, spelled out for
+  // it: C++ C plus plus, C# C sharp, .NET dot NET.
+  std::optional<std::size_t> TryLanguageName(std::size_t i);
+  // An English ordinal, 1st 2nd 3rd 4th, as 第一, 第二.
+  std::optional<std::size_t> TryOrdinal(const Number& number);
 
   // The closing bar of an absolute value opened before, |a| and |-3|; npos when none is open.
   std::size_t absolute_close_ = std::u32string::npos;

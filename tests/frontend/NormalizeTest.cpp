@@ -69,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"3/16", "十六分之三"},
     Case{"1/2杯", "二分之一杯"},
     Case{"第3/4季度", "第三/四季度"},
+    // Three numbers or more joined by slashes are a list: a player's kills, deaths and assists,
+    // prices, sizes, floors.
+    Case{"他的 KDA 是 12/3/8", "他的 KDA 是 十二、三、八"}, Case{"票价：380/580/880/1280元", "票价：三百八十、五百八十、八百八十、一千二百八十元"},
+    Case{"尺寸为4980/1920/1470mm", "尺寸为四千九百八十、一千九百二十、一千四百七十毫米"},
+    Case{"电梯只停1/3/5层", "电梯只停一、三、五层"}, Case{"第1/2/3季度", "第一、二、三季度"},
+    Case{"2024/12/12", "二零二四年十二月十二日"},
     Case{"５０％", "百分之五十"},
     Case{"3-5%", "百分之三到百分之五"},
     // A floor and the floors of its building in a listing; a floor above them is no floor.
@@ -257,6 +263,10 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"电压应在198V-242V之间", "电压应在一百九十八伏到两百四十二伏之间"},
     Case{"功率范围1000W-2000W", "功率范围一千瓦到两千瓦"}, Case{"1.5kg-2kg", "一点五千克到两千克"},
     Case{"5V-2A", "五伏-二A"},
+    // A language model's version and its size: a pause, no range (a span of sizes is one).
+    Case{"Qwen2.5-72B 的中文能力", "Qwen二点五 七十二B 的中文能力"},
+    Case{"Llama-3.1-8B 和 Qwen2.5-7B-Instruct", "Llama-三点一 八B 和 Qwen二点五 七B-Instruct"},
+    Case{"参数量3-5B", "参数量三到五B"},
     // A span of an index's values, not two codes as 400-820 is.
     Case{"AQI在151-200之间", "AQI在一百五十一到二百之间"}, Case{"AQI为101-150时", "AQI为一百零一到一百五十时"},
     Case{"空气质量指数201-300为重度污染", "空气质量指数二百零一到三百为重度污染"},
@@ -360,7 +370,9 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"供气1000Nm³", "供气一千标准立方米"},
     Case{"20x30cm", "二十乘三十厘米"}, Case{"sin30°", "sin三十度"},
     Case{"120μg/m³", "一百二十微克每立方米"}, Case{"6.1mmol/L", "六点一毫摩尔每升"},
-    Case{"载重5t", "载重五吨"}, Case{"5th", "五th"},
+    Case{"载重5t", "载重五吨"}, Case{"5th", "第五"},
+    Case{"面积达到5000mm²", "面积达到五千平方毫米"}, Case{"支持IP68级防尘防水", "支持IP六八级防尘防水"},
+    Case{"VIP68", "VIP六十八"}, Case{"性能↑30%，功耗↓20%", "性能上升百分之三十，功耗下降百分之二十"},
     Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三kg"},
     Case{"生抽2勺", "生抽两勺"},
     Case{"北纬39°54′30″", "北纬三十九度五十四分三十秒"},
@@ -405,8 +417,26 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"版本3.10.2", "版本三点十点二"},
     Case{"RTX4090", "RTX四零九零"}, Case{"骁龙8155芯片", "骁龙八一五五芯片"},
     Case{"iPhone15", "iPhone十五"},
+    // A model's number after its name and a space, and a product or an event named by a year;
+    // small generation numbers, round numbers, scores and amounts count.
+    Case{"RTX 4060 Ti", "RTX 四零六零 Ti"}, Case{"RX 7900 XTX", "RX 七九零零 XTX"},
+    Case{"戴尔 XPS 13 9340", "戴尔 XPS 十三 九三四零"}, Case{"Windows 11 Build 22631", "Windows 十一 Build 二二六三一"},
+    Case{"版本号 10.0.19045", "版本号 十点零点一九零四五"}, Case{"乐高 42143 是法拉利", "乐高四二一四三是法拉利"},
+    Case{"H.264 编码", "H.二六四 编码"}, Case{"Office 2021 和 Visual Studio 2022", "Office 二零二一和 Visual Studio 二零二二"},
+    Case{"CES 2024 上", "CES 二零二四上"}, Case{"《赛博朋克 2077》", "《赛博朋克 二零七七》"},
+    Case{"锐龙 7 7800X3D", "锐龙 七 七八零零X三D"}, Case{"奔驰 GLC 300L 的", "奔驰 GLC 三百L 的"},
+    Case{"iPhone 15 Pro Max 256G", "iPhone 十五 Pro Max 二百五十六G"}, Case{"Top 100 的网站", "Top 一百的网站"},
+    Case{"GRE 325", "GRE 三百二十五"}, Case{"over 1500 users", "over 一千五百 users"},
+    Case{"CPU 100%", "CPU 百分之一百"}, Case{"DAU 5000 万", "DAU 五千万"}, Case{"TDP 125W", "TDP 一百二十五瓦"},
+    Case{"《关于2000名员工的通知》", "《关于两千名员工的通知》"}, Case{"1920x1080", "一千九百二十乘一千零八十"},
     Case{"1080p和720P", "一零八零p和七二零P"},
     Case{"12306网站", "一二三零六网站"}, Case{"中国移动10086", "中国移动一零零八六"},
+    // Names with a number in them, and the 996 working week; the same numbers as amounts count.
+    Case{"装了360安全卫士", "装了三六零安全卫士"}, Case{"奇虎360的创始人", "奇虎三六零的创始人"},
+    Case{"在58同城上找的", "在五八同城上找的"}, Case{"999感冒灵颗粒", "九九九感冒灵颗粒"},
+    Case{"基本上是 996", "基本上是 九九六"}, Case{"996工作制", "九九六工作制"},
+    Case{"转了360度", "转了三百六十度"}, Case{"360元", "三百六十元"}, Case{"58元", "五十八元"},
+    Case{"999元", "九百九十九元"}, Case{"共996人", "共九百九十六人"}, Case{"第996名", "第九百九十六名"},
     Case{"火警119", "火警一一九"}, Case{"110报警", "一一零报警"},
     Case{"110米栏", "一百一十米栏"}, Case{"得分120", "得分一百二十"},
     Case{"12345人", "一万二千三百四十五人"},
@@ -416,6 +446,15 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"0x80070005", "零x八零零七零零零五"},
     Case{"邮箱：zhang.san2024@example.com", "邮箱：zhang.san2024@example.com"},
     Case{"123456@qq.com", "123456@qq.com"},
+    // A short link stays whole as a full one does (a version's point and slash are no link).
+    Case{"短链接 bit.ly/3xYzAbc 已失效", "短链接 bit.ly/3xYzAbc 已失效"},
+    Case{"访问 example.com/page?id=123 查看", "访问 example.com/page?id=123 查看"},
+    Case{"v1.x/2.x", "v一.x/二.x"},
+    // The signs of a language's name reach the reader of English spelled out; English ordinals.
+    Case{"用 C++ 写", "用 C plus plus 写"}, Case{"C++17及以上", "C plus plus十七及以上"},
+    Case{"C# 和 Java", "C sharp 和 Java"}, Case{".NET 8 的 AOT", "dot NET 八的 AOT"},
+    Case{"ASP.NET Core", "ASP.NET Core"}, Case{"i++", "i++"},
+    Case{"1st 和 2nd 的差距", "第一 和 第二 的差距"}, Case{"11th", "第十一"}, Case{"23rd", "第二十三"},
     Case{"歼-20", "歼二十"}, Case{"苏-27", "苏二十七"}, Case{"碳-14", "碳十四"}, Case{"气温-5℃", "气温零下五摄氏度"},
     Case{"12345678901234567890", "一二三四五六七八九零一二三四五六七八九零"},
     // Masked numbers and account tails, a stock's code, a room, emergency numbers after a verb
@@ -463,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"3x+2=11", "三x加二等于十一"}, Case{"答案是15x", "答案是十五x"},
     Case{"方程两边同时减去15x", "方程两边同时减去十五x"},
     Case{"支持15x光学变焦", "支持十五倍光学变焦"},
-    Case{"C++", "C++"},
+    Case{"C++", "C plus plus"},
     Case{"a<b>", "a<b>"},
     Case{"Ctrl+C", "Ctrl+C"},
     Case{"3.5/7=0.5", "七分之三点五等于零点五"}, Case{"评分4.8/5", "评分五分之四点八"},
@@ -546,6 +585,22 @@ INSTANTIATE_TEST_SUITE_P(SchoolSigns, NormalizeTest, testing::Values(
     Case{"冷却12s→10s", "冷却十二秒到十秒"}, Case{"速度从8m/s→10m/s", "速度从八米每秒→十米每秒"},
     Case{"北京→上海", "北京→上海"}, Case{"△注意", "△注意"}, Case{"|a|张三|", "|a|张三|"},
     Case{"|姓名|年龄|", "|姓名|年龄|"}, Case{"太棒了5!", "太棒了五!"}, Case{"LG100", "LG一零零"}));
+
+// Numbers set apart by spaces from the Chinese around them read as if written close; spaces
+// beside Latin words, between groups of digits, after a list's number and around times stay.
+INSTANTIATE_TEST_SUITE_P(SpacedNumbers, NormalizeTest, testing::Values(
+    Case{"凌晨 2 点被叫醒", "凌晨两点被叫醒"}, Case{"窗口期 2 小时。", "窗口期两小时。"},
+    Case{"买了 2 台电脑", "买了两台电脑"}, Case{"目前有 2 万多用户", "目前有两万多用户"},
+    Case{"预算 2 万元", "预算两万元"}, Case{"第 5 行", "第五行"}, Case{"增长了 30 %", "增长了百分之三十"},
+    Case{"联想拯救者 Y9000P 2024 款", "联想拯救者 Y九零零零P 二零二四款"},
+    Case{"每个账号 1999 元", "每个账号一千九百九十九元"}, Case{"价格 1,299 元", "价格一千二百九十九元"},
+    Case{"从 1.25 版本开始", "从一点二五版本开始"},
+    Case{"电话 138 1234 5678", "电话 一三八 一二三四 五六七八"},
+    Case{"卡号 6222 **** **** 1234", "卡号 六二二二 **** **** 一二三四"},
+    Case{"19 今晚的演唱会", "十九 今晚的演唱会"}, Case{"7月10日 18:00 开球", "七月十日 十八点 开球"},
+    Case{"CA1501 北京首都T3", "CA一五零一 北京首都T三"}, Case{"打开 http://localhost:3000 查看", "打开 http://localhost:3000 查看"},
+    Case{"Python 3.12 正式发布", "Python 三点一二正式发布"}, Case{"M3 的屏幕", "M三 的屏幕"},
+    Case{"验证码是 386521，5 分钟内有效", "验证码是 三八六五二一，五分钟内有效"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
 INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(

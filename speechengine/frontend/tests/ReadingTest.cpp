@@ -471,7 +471,8 @@ INSTANTIATE_TEST_SUITE_P(CountedLines, PolyphoneTest, testing::Values(
     Case{"我们一行抵达北京", "wo3 men5 yi1 xing2 di3 da2 bei3 jing1"},
     Case{"一行三人", "yi1 xing2 san1 ren2"}, Case{"一行行字", "yi1 hang2 hang2 zi4"},
     Case{"阴阳五行", "yin1 yang2 wu3 xing2"}, Case{"这行不通", "zhe4 xing2 bu5 tong1"},
-    Case{"第八行政区", "di4 ba1 xing2 zheng4 qu1"}));
+    Case{"第八行政区", "di4 ba1 xing2 zheng4 qu1"}, Case{"在第 3 行加一个断点", "zai4 di4 san1 hang2 jia1 yi1 ge4 duan4 dian3"},
+    Case{"买了 3 只基金", "mai3 le5 san1 zhi1 ji1 jin1"}));
 
 // Renovation, make-up, the laboratory, music, medicine leaflets, software and history: the
 // trade's words, and the verbs the rules read from their neighbours, each beside a line where
@@ -584,6 +585,8 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"下午一点一刻", "xia4 wu3 yi1 dian3 yi2 ke4"}, Case{"三点一刻", "san1 dian3 yi2 ke4"},
     Case{"H1N1病毒", "yi1 yi1 bing4 du2"}, Case{"F1赛车", "yi1 sai4 che1"}, Case{"OK一下", "yi2 xia4"},
     Case{"Windows一直", "yi4 zhi2"}, Case{"二比一战胜", "er4 bi3 yi1 zhan4 sheng4"},
+    // A number set apart by spaces is read as if written close.
+    Case{"只剩 1 个名额了", "zhi3 sheng4 yi2 ge4 ming2 e2 le5"}, Case{"等 1 分钟再试", "deng3 yi4 fen1 zhong1 zai4 shi4"},
     Case{"一日到十日", "yi1 ri4 dao4 shi2 ri4"}, Case{"元旦1.1", "yuan2 dan4 yi1 dian3 yi1"},
     Case{"一点一滴", "yi4 dian3 yi4 di1"}, Case{"一点一点", "yi4 dian3 yi4 dian3"},
     Case{"数一数二", "shu3 yi1 shu3 er4"}, Case{"病例一例", "bing4 li4 yi2 li4"},
