@@ -488,6 +488,7 @@ bool Normalizer::IsCounted(const Number& number) const {
   if (Follows(number.end, U"卫") && U"室厅厨"sv.find(Before(number.begin)) != std::u32string_view::npos) {
     return true;
   }
+  if (Follows(number.end, U"年级")) return false;  // 2年级: the second grade, not two years
   return std::any_of(kMeasureWords.begin(), kMeasureWords.end(),
                      [&](std::u32string_view word) { return Follows(number.end, word); });
 }

@@ -78,17 +78,23 @@ std::optional<std::size_t> Normalizer::DottedMonthAt(std::size_t i) const {
 }
 
 std::optional<std::size_t> Normalizer::TryFestival(const Number& number) {
-  // 5.1假期 五一, 3.15晚会 三一五, 6.18大促 六一八, 10.1国庆 十一, 11.11 双十一: a festival named by
-  // its date, month and day written with a point.
+  // 5.1假期 五一, 3.15晚会 三一五, 6.18大促 六一八, 10.1国庆 十一, 11.11 双十一, 3.8妇女节 三八: a
+  // festival named by its date, month and day written with a point. 9.10教师节 and 4.5清明节 are
+  // holidays on a date, said as the date (九月十日).
+  const bool namedByDate = StartsWithAny(number.end, kFestivalWords);
   if (number.fraction.empty() || number.integer.size() > 2 || number.fraction.size() > 2 ||
-      !StartsWithAny(number.end, kFestivalWords)) {
+      (!namedByDate && !StartsWithAny(number.end, kHolidaysOnADate))) {
     return std::nullopt;
   }
   const int month = std::stoi(number.integer);
   const int day = std::stoi(number.fraction);
   if (month < 1 || month > 12 || day < 1 || day > 31 || number.fraction.front() == '0') return std::nullopt;
-  Emit(month == day && month > 10 ? "双" + Cardinal(number.integer)
-                                  : Cardinal(number.integer) + DigitByDigit(number.fraction));
+  if (!namedByDate) {
+    Emit(Cardinal(number.integer) + "月" + Cardinal(number.fraction) + "日");
+  } else {
+    Emit(month == day && month > 10 ? "双" + Cardinal(number.integer)
+                                    : Cardinal(number.integer) + DigitByDigit(number.fraction));
+  }
   return number.end;
 }
 

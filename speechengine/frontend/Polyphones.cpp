@@ -151,6 +151,10 @@ std::string_view ContextRule(const Context& c) {
   auto prevIn = [prev](std::u32string_view set) { return prev != U'\0' && IsOneOf(prev, set); };
   switch (c.s[c.i]) {
     case U'了':
+      // 做个了断, 恩怨了断: to settle (the list's 了断 loses to the particle)
+      if (next == U'断' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"吧吗呢")) && prevIn(U"个做来自去怨仇")) {
+        return "liao3";
+      }
       // 吃不了, 走得了吗: the potential complement "can" where it ends the phrase; 真了得.
       if (next == U'\0' || IsOneOf(next, U"吗吧呢么啊嘛")) {
         if ((prev == U'不' && c.i >= 2) || (prev == U'得' && c.previousAloneReading == "de5")) return "liao3";
@@ -275,7 +279,10 @@ std::string_view ContextRule(const Context& c) {
     case U'乐':
       return nextIn(U"器队团曲章坛师府谱理律手") || prevIn(U"音声器民奏礼配雅古") ? "yue4" : "le4";
     case U'少':
-      return nextIn(U"年女将校尉爷林妇儿帅") ? "shao4" : "shao3";
+      // 少侠, 少主, 少帮主: the young master (少主动 is "less active")
+      if (next == U'主') return IsOneOf(c.Next(2), U"动要观意张持流") ? "shao3" : "shao4";
+      if (IsOneOf(next, U"帮宗庄门堡") && c.Next(2) == U'主') return "shao4";
+      return nextIn(U"年女将校尉爷林妇儿帅侠") ? "shao4" : "shao3";
     case U'种':  // 种了很多树: planted (三种了, 这种了 count kinds)
       if (nextIn(U"了过") && !IsNumeral(prev) && prev != U'各') return "zhong4";
       if (IsNumeral(prev) || prevIn(U"哪该此各几")) return "zhong3";  // 三种豆子, 哪种瓜
@@ -319,6 +326,11 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && next == U'\0') return "cha4";
       return c.alone && c.previousTag != format::WordTag::kNoun ? "cha4" : "cha1";
     case U'处':  // 处五十元以下罚款: to fine or sentence (最窄处十米, 收银处三号台 are places)
+      // 处对象, 处不来, 处得挺好: to get along
+      if (c.alone && ((next == U'对' && c.Next(2) == U'象') || (next == U'不' && c.Next(2) == U'来') ||
+                      (next == U'得' && IsOneOf(c.Next(2), U"来挺很好不")))) {
+        return "chu3";
+      }
       if (c.alone && IsNumeral(next) && AheadInClause(c, kPenalties, 1, 16)) return "chu3";
       if (c.alone && AheadInClause(c, kImposed, 1, 1)) return "chu3";  // 处警告, 处拘留
       return nextIn(U"理于在置分罚境事决死世方女理") ? "chu3" : "chu4";
@@ -331,6 +343,7 @@ std::string_view ContextRule(const Context& c) {
       }
       // 风扇转得很厉害, 轮子转得很快: spinning
       if (c.alone && next == U'得' && BehindInClause(c, U"扇轮盘陀螺", 4)) return "zhuan4";
+      if (c.alone && next == U'一' && c.Next(2) == U'圈') return "zhuan4";  // 转一圈: go round
       // 转着, 三千转 (画面一转 and 我不转了 turn or transfer)
       if (c.alone && (next == U'着' || (IsNumeral(prev) && prev != U'一'))) return "zhuan4";
       return nextIn(U"动圈速盘悠椅台子") || prevIn(U"旋打自公倒空") ? "zhuan4" : "zhuan3";
@@ -481,6 +494,7 @@ std::string_view ContextRule(const Context& c) {
         return "zhong4";
       }
       if (c.alone && prevIn(U"考猜射")) return "zhong4";
+      if (c.alone && nextIn(U"掌剑箭")) return "zhong4";  // 中掌之人, 身中数箭
       // 中鱼了, 中钩: a fish hooked
       if (c.alone && nextIn(U"鱼钩") && (c.i == 0 || BehindInClause(c, U"竿钓漂提易难才没", 6))) return "zhong4";
       // 十八投十一中, 投篮十二中七: shots made; 身中三弹: hit
@@ -493,10 +507,13 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && (prevIn(U"一两几个午懒") || (prev == U'好' && c.Previous(2) == U'个'))
                  ? "jiao4"
                  : "jue2";
-    case U'冲':  // 说话很冲, 太冲了: blunt (真冲进火场 rushes)
-      return c.alone && prevIn(U"很太真挺") && (next == U'\0' || nextIn(U"了的啊"))
-                 ? "chong4"
-                 : "chong1";
+    case U'冲':  // 说话很冲, 太冲了, 这么冲: blunt (真冲进火场 rushes)
+      if (c.alone && (prevIn(U"很太真挺") || (prev == U'么' && IsOneOf(c.Previous(2), U"这那"))) &&
+          (next == U'\0' || nextIn(U"了的啊"))) {
+        return "chong4";
+      }
+      // 冲我笑, 别冲孩子发脾气: towards someone
+      return c.alone && (nextIn(U"你我他她咱") || (next == U'孩' && c.Next(2) == U'子')) ? "chong4" : "chong1";
     case U'塞':  // 塞了一张纸条, 往里塞: to stuff (边塞 and names keep sai4)
       // (什么都往嘴里塞: stuffed, at the end)
       return c.alone && (nextIn(U"了进到满给住入车在") || prevIn(U"往堵") || BehindInClause(c, U"往", 4))
@@ -636,7 +653,7 @@ std::string_view ContextRule(const Context& c) {
           !prevIn(U"碰推撞打摔踢绊吹刮砍撞压扳")) {
         return "dao4";
       }
-      if (c.alone && next == U'背') return "dao4";  // 倒背着手, 倒背如流
+      if (c.alone && nextIn(U"背飞")) return "dao4";  // 倒背着手, 倒背如流, 倒飞出去
       // 倒进碗里, 倒出来, 倒茶, 倒过来: poured, or turned the other way (一头倒进沙发里 falls)
       if (c.alone && prev != U'头' && (nextIn(U"进出入满茶水酒油汤醋") ||
                       (next == U'过' && IsOneOf(c.Next(2), U"来去")))) {
@@ -781,8 +798,8 @@ std::string_view ContextRule(const Context& c) {
         return "tu4";
       }
       return WrittenUsage(c.s[c.i]);
-    case U'强':  // 强装笑脸: forcing oneself (强大, 强调 are qiang2)
-      return c.alone && next == U'装' ? "qiang3" : WrittenUsage(c.s[c.i]);
+    case U'强':  // 强装笑脸, 强扭的瓜不甜: forcing (强大, 强调 are qiang2)
+      return c.alone && nextIn(U"装扭") ? "qiang3" : WrittenUsage(c.s[c.i]);
     case U'横':  // 说话太横了: overbearing (横线, 横向 are heng2)
       return c.alone && prevIn(U"很太真挺") && (next == U'\0' || nextIn(U"了的啊")) ? "heng4"
                                                                                 : WrittenUsage(c.s[c.i]);
@@ -838,6 +855,8 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
       Behind(s, segment.start, 4).find(U'把') != std::u32string_view::npos) {
     return "juan3";
   }
+  // 命中注定, 命中缺水: in one's fate (命中目标 hits)
+  if (word == U"命中" && k == 1 && end < s.size() && IsOneOf(s[end], U"缺带注")) return "zhong1";
   // 这首曲子, 唱了一首曲: a tune (黄河首曲 is the river's first bend)
   if (word == U"首曲" && k == 1 && segment.start > 0 && IsNumeral(s[segment.start - 1])) return "qu3";
   // 一部长达七卷的小说, 这部长剧: a long work, not a minister

@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"22个", "二十二个"},
     Case{"2号楼", "二号楼"},
     Case{"2月", "二月"},
+    Case{"2年级的孩子", "二年级的孩子"}, Case{"1-2年级", "一到二年级"}, Case{"2年了", "两年了"},
     // Roman numerals name a grade or a class, never a count: 二级, not 两级.
     Case{"全市启动Ⅲ级应急响应", "全市启动三级应急响应"}, Case{"水质为Ⅱ类", "水质为二类"},
     Case{"第Ⅱ卷", "第二卷"}, Case{"Ⅻ号", "十二号"}, Case{"ⅳ级", "四级"},
@@ -519,6 +520,8 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     // A festival named by its date with a point.
     Case{"5.1假期", "五一假期"}, Case{"3.15晚会", "三一五晚会"}, Case{"6.18大促", "六一八大促"},
     Case{"10.1国庆", "十一国庆"}, Case{"11.11购物节", "双十一购物节"}, Case{"增长了3.15", "增长了三点一五"},
+    Case{"3.8妇女节快乐", "三八妇女节快乐"}, Case{"9.10教师节", "九月十日教师节"},
+    Case{"4.5清明节放假", "四月五日清明节放假"},
     Case{"<b>粗体</b>", "<b>粗体</b>"},
     // A change of a game's stat or of a value (a negative value stays 负, a sum 加).
     Case{"攻击力+15%，暴击+10%", "攻击力加百分之十五，暴击加百分之十"}, Case{"强化到+15", "强化到加十五"},

@@ -514,6 +514,22 @@ INSTANTIATE_TEST_SUITE_P(TradesAndStudies, PolyphoneTest, testing::Values(
     Case{"首行缩进", "shou3 hang2 suo1 jin4"}, Case{"尝试重连", "chang2 shi4 chong2 lian2"},
     Case{"请先去重", "qing3 xian1 qu4 chong2"}, Case{"失去重心", "shi1 qu4 zhong4 xin1"}));
 
+// Novels, chats and the almanac: the young master (少), towards someone or blunt (冲), getting
+// along (处), hit by a blow (中), fate (命中), settling (了断), forcing (强扭).
+INSTANTIATE_TEST_SUITE_P(NovelsAndChats, PolyphoneTest, testing::Values(
+    Case{"少侠饶命", "shao4 xia2 rao2 ming4"}, Case{"少帮主", "shao4 bang1 zhu3"},
+    Case{"他很少主动说话", "ta1 hen3 shao3 zhu3 dong4 shuo1 hua4"},
+    Case{"冲我笑", "chong4 wo3 xiao4"}, Case{"说话这么冲", "shuo1 hua4 zhe4 me5 chong4"},
+    Case{"冲进火场", "chong1 jin4 huo3 chang3"},
+    Case{"我们处不来", "wo3 men5 chu3 bu4 lai2"}, Case{"他们处得挺好", "ta1 men5 chu3 de5 ting3 hao3"},
+    Case{"此处不准停车", "ci3 chu4 bu4 zhun3 ting2 che1"},
+    Case{"中掌之人", "zhong4 zhang3 zhi1 ren2"}, Case{"其中剑法最好", "qi2 zhong1 jian4 fa3 zui4 hao3"},
+    Case{"命中注定", "ming4 zhong1 zhu4 ding4"}, Case{"命中缺水", "ming4 zhong1 que1 shui3"},
+    Case{"命中目标", "ming4 zhong4 mu4 biao1"}, Case{"做个了断", "zuo4 ge4 liao3 duan4"},
+    Case{"他吃了断头饭", "ta1 chi1 le5 duan4 tou2 fan4"}, Case{"强扭的瓜不甜", "qiang3 niu3 de5 gua1 bu4 tian2"},
+    Case{"转一圈", "zhuan4 yi1 quan1"}, Case{"倒飞出去", "dao4 fei1 chu1 qu4"},
+    Case{"称心如意", "chen4 xin1 ru2 yi4"}, Case{"躺在血泊中", "tang3 zai4 xue4 po1 zhong1"}));
+
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
 INSTANTIATE_TEST_SUITE_P(PotentialComplement, PolyphoneTest, testing::Values(
