@@ -130,8 +130,8 @@ inline constexpr std::u32string_view kFruits[] = {U"果", U"籽", U"瓜", U"穗"
 inline constexpr std::u32string_view kIllnesses[] = {U"病", U"癌", U"炎", U"症", U"感冒", U"结石", U"螨",
                                                      U"瘟", U"癣", U"疮", U"流感", U"肺结核", U"糖尿"};
 // 调 (diao4) a moment after 调一下: what is fetched or moved (调一下监控, 调一下人手), not set.
-inline constexpr std::u32string_view kFetched[] = {U"监控", U"录像", U"记录", U"资料", U"档案", U"人",
-                                                   U"骨干", U"兵", U"岗"};
+inline constexpr std::u32string_view kFetched[] = {U"监控", U"录像", U"记录", U"资料", U"档案", U"人手",
+                                                   U"人员", U"骨干", U"兵", U"岗"};
 // 当 (dang4, "to serve as") before a meal: 只能当零食, 别当饭吃.
 inline constexpr std::u32string_view kMeals[] = {U"零食", U"主食", U"饭", U"早餐", U"早饭", U"午餐",
                                                  U"晚餐", U"夜宵", U"点心", U"水喝", U"宵夜"};

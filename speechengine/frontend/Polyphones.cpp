@@ -127,6 +127,18 @@ bool IsSetting(const Context& c) {
   return false;
 }
 
+// What 调一下 fetches or moves (调一下监控, 调一下人手), not a setting of it (调一下监控的角度).
+bool IsFetched(const Context& c) {
+  for (std::u32string_view word : kFetched) {
+    const std::size_t at = c.i + 3;
+    if (c.s.substr(std::min(at, c.s.size())).starts_with(word)) {
+      const std::size_t after = at + word.size();
+      return after >= c.s.size() || c.s[after] != U'的';
+    }
+  }
+  return false;
+}
+
 // Verbs before an object and 为 that make it "as": 选他为代表, 以客户为中心 (认为 is a word).
 bool NamesAs(const Context& c) {
   for (std::size_t k = c.i; k > 0 && c.i - k < 6; --k) {
@@ -182,6 +194,7 @@ std::string_view ContextRule(const Context& c) {
     case U'们':
       return "men5";
     case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
+      if (c.alone && prevIn(U"均皆")) return "wei2";  // 均为现做: all are
       if ((c.alone || c.wordStart) && AheadInClause(c, kForThat, 2, 12)) return "wei4";  // 为实现目标而奋斗
       // 认定为国家级, 划为国家公园, 改为: "as", right after what makes it so
       // (国家规定为员工缴纳社保 is done for them)
@@ -219,6 +232,8 @@ std::string_view ContextRule(const Context& c) {
       // 很长脸, 太长个子: gains; 长得很长: long
       if (c.alone && prevIn(U"很太挺真") && nextIn(U"脸个见知本")) return "zhang3";
       if (c.alone && prevIn(U"很太挺真最更多") && !nextIn(U"大高出成满")) return "chang2";
+      // 裤子长了一截, 袖子长了: too long (头发长了 grew)
+      if (c.alone && next == U'了' && BehindInClause(c, U"裤袖裙衣", 3)) return "chang2";
       if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见")) return "zhang3";
       if (c.alone && next == U'个' && IsOneOf(c.Next(2), U"子儿头")) return "zhang3";  // 长个子
       if (c.alone && prev == U'外' && c.Previous(2) == U'国') return "zhang3";  // 两国外长: ministers
@@ -269,8 +284,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && next == U'走' && !prevIn(U"很太好挺真较特点子么样") && !IsOneOf(c.Next(2), U"不得了路起")) {
         return "chong2";
       }
-      // 尝试重连, 推出重制版, 请先去重: again (重制裁 is heavy)
-      if (c.alone && (next == U'连' || (next == U'制' && c.Next(2) != U'裁') ||
+      // 尝试重连, 推出重制版, 请先去重: again (重制裁 and 病得很重连饭都吃不下 are heavy)
+      if (c.alone && (((next == U'连' || (next == U'制' && c.Next(2) != U'裁')) && !prevIn(U"很太好挺真较特点么样")) ||
                       (prev == U'去' && (next == U'\0' || nextIn(U"后的了"))))) {
         return "chong2";
       }
@@ -280,7 +295,7 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"器队团曲章坛师府谱理律手") || prevIn(U"音声器民奏礼配雅古") ? "yue4" : "le4";
     case U'少':
       // 少侠, 少主, 少帮主: the young master (少主动 is "less active")
-      if (next == U'主') return IsOneOf(c.Next(2), U"动要观意张持流") ? "shao3" : "shao4";
+      if (next == U'主') return IsOneOf(c.Next(2), U"动要观意张持流见") ? "shao3" : "shao4";
       if (IsOneOf(next, U"帮宗庄门堡") && c.Next(2) == U'主') return "shao4";
       return nextIn(U"年女将校尉爷林妇儿帅侠") ? "shao4" : "shao3";
     case U'种':  // 种了很多树: planted (三种了, 这种了 count kinds)
@@ -316,6 +331,8 @@ std::string_view ContextRule(const Context& c) {
           !nextIn(U"能会是有要需剩用够得可在为好")) {
         return "zhi1";
       }
+      // 这只是, 那只能: only (这只猫 counts)
+      if (prevIn(U"这那") && nextIn(U"是能有要会不在好需可得够")) return "zhi3";
       return IsNumeral(prev) || nextIn(U"身眼手脚") ? "zhi1" : "zhi3";
     case U'差':  // lacking or poor (就差你了, 越来越差); a difference after a noun (能量差, 差别)
       if (prevIn(U"出公钦邮信听") || nextIn(U"事役遣使")) return "chai1";
@@ -365,6 +382,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && next == U'在' && IsOneOf(c.Next(3), U"上") && IsOneOf(c.Next(2), U"背肩身")) {
         return "bei1";
       }
+      if (next == U'着' && c.Next(2) == U'陆') return "bei4";  // 在月背着陆: the far side, landed on
       return nextIn(U"包负着起债") ? "bei1" : "bei4";
     case U'假':
       // 请了两天假, 休了一周假: days of leave
@@ -377,7 +395,7 @@ std::string_view ContextRule(const Context& c) {
     case U'调':  // 调到26度, 调小一点: to adjust (调到北京 transfers)
       // 调一下座椅, 调了调琴弦, 调一调, 调平: adjusted a little, levelled (调一下监控, 调一下人手
       // fetch and transfer)
-      if (c.alone && ((next == U'一' && (c.Next(2) == U'调' || (c.Next(2) == U'下' && !AheadInClause(c, kFetched, 3, 3)))) ||
+      if (c.alone && ((next == U'一' && (c.Next(2) == U'调' || (c.Next(2) == U'下' && !IsFetched(c)))) ||
                       (next == U'了' && c.Next(2) == U'调') ||
                       ((prev == U'一' || prev == U'了') && c.Previous(2) == U'调') || next == U'平')) {
         return "tiao2";
@@ -439,9 +457,9 @@ std::string_view ContextRule(const Context& c) {
           c.previousTag != format::WordTag::kAdjective) {
         return "de2";
       }
-      // 容易得结石, 可能是得了皮肤病: caught an illness
+      // 容易得结石, 可能是得了皮肤病, 我也得过这种病: caught an illness
       if (c.alone && (prev == U'\0' || prevIn(U"是易会能也都就又再才还曾")) &&
-          (AheadInClause(c, kIllnesses, 1, 1) || (next == U'了' && AheadInClause(c, kIllnesses, 2, 6)))) {
+          (AheadInClause(c, kIllnesses, 1, 1) || ((next == U'了' || next == U'过') && AheadInClause(c, kIllnesses, 2, 6)))) {
         return "de2";
       }
       if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总都"))) {
@@ -494,7 +512,10 @@ std::string_view ContextRule(const Context& c) {
         return "zhong4";
       }
       if (c.alone && prevIn(U"考猜射")) return "zhong4";
-      if (c.alone && nextIn(U"掌剑箭")) return "zhong4";  // 中掌之人, 身中数箭
+      // 中掌之人, 中剑倒地: hit (会议中掌声, 黑暗中剑光: in)
+      if (c.alone && nextIn(U"掌剑箭") && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"之者后的而倒身受落了"))) {
+        return "zhong4";
+      }
       // 中鱼了, 中钩: a fish hooked
       if (c.alone && nextIn(U"鱼钩") && (c.i == 0 || BehindInClause(c, U"竿钓漂提易难才没", 6))) return "zhong4";
       // 十八投十一中, 投篮十二中七: shots made; 身中三弹: hit
@@ -512,8 +533,10 @@ std::string_view ContextRule(const Context& c) {
           (next == U'\0' || nextIn(U"了的啊"))) {
         return "chong4";
       }
-      // 冲我笑, 别冲孩子发脾气: towards someone
-      return c.alone && (nextIn(U"你我他她咱") || (next == U'孩' && c.Next(2) == U'子')) ? "chong4" : "chong1";
+      // 冲我笑, 别冲孩子发脾气: towards someone (用清水冲他的眼睛 rinses)
+      return c.alone && (nextIn(U"你我他她咱") || (next == U'孩' && c.Next(2) == U'子')) && !BehindInClause(c, U"水用", 6)
+                 ? "chong4"
+                 : "chong1";
     case U'塞':  // 塞了一张纸条, 往里塞: to stuff (边塞 and names keep sai4)
       // (什么都往嘴里塞: stuffed, at the end)
       return c.alone && (nextIn(U"了进到满给住入车在") || prevIn(U"往堵") || BehindInClause(c, U"往", 4))
@@ -521,8 +544,11 @@ std::string_view ContextRule(const Context& c) {
                  : "sai4";
     case U'干':  // 衣服还没干, 太干了: dry (干活 and 干了三年 are work)
       // 皮肤干，, 空气干: dry, said of the skin or the air (一口气干了十个小时 works)
-      if (c.alone && (prevIn(U"肤唇眼鼻喉嘴") || (prev == U'气' && c.Previous(2) == U'空')) &&
-          (next == U'\0' || nextIn(U"了的燥涩痒"))) {
+      // (鼻子干得难受, 喉咙干痛)
+      if (c.alone &&
+          (prevIn(U"肤唇眼鼻喉嘴咙") || (prev == U'气' && c.Previous(2) == U'空') ||
+           (prev == U'子' && IsOneOf(c.Previous(2), U"鼻嗓"))) &&
+          (next == U'\0' || nextIn(U"了的燥涩痒得痛疼"))) {
         return "gan1";
       }
       if (c.alone && prevIn(U"肉鱼虾笋菜") && (next == U'\0' || nextIn(U"和、的"))) return "gan1";  // 牦牛肉干
@@ -631,7 +657,7 @@ std::string_view ContextRule(const Context& c) {
     case U'宿':  // 一宿没睡, 住了两宿: nights (宿舍, 住宿 are su4; 西方七宿 the lunar mansions)
       return c.alone && prevIn(U"一两半几") ? "xiu3" : WrittenUsage(c.s[c.i]);
     case U'缝':  // 缝好, 缝衣服, 缝在袖口: to sew (一条缝, 门缝 a gap)
-      return c.alone && (nextIn(U"好衣补上在于了着个到制扣被裤袜") || (next == U'一' && c.Next(2) == U'下')) &&
+      return c.alone && (nextIn(U"好衣补上在于了着个到制扣被裤袜得") || (next == U'一' && c.Next(2) == U'下')) &&
                      !prevIn(U"条道个丝的这那")
                  ? "feng2"
                  : "feng4";
@@ -815,6 +841,15 @@ std::string_view ContextRule(const Context& c) {
                  : WrittenUsage(c.s[c.i]);
     case U'曲':  // 曲子弹得很熟: the tune, before what plays it; 唱了一首曲
       return c.alone && ((next == U'子' && c.Next(2) == U'弹') || prev == U'首') ? "qu3" : WrittenUsage(c.s[c.i]);
+    case U'待':  // 待了三天, 在家待着, 多待几天: to stay (等待, 对待 are words)
+      return c.alone && (next == U'着' || (next == U'了' && (IsNumeral(c.Next(2)) || c.Next(2) == U'\0')) ||
+                         (prev == U'多' && IsNumeral(next)))
+                 ? "dai1"
+                 : WrittenUsage(c.s[c.i]);
+    case U'囤':  // 多囤点, 囤了不少: to stock up (粮囤, a grain bin, is a word)
+      return c.alone ? "tun2" : WrittenUsage(c.s[c.i]);
+    case U'咖':  // 咖色, 浅咖: the colour of coffee (咖喱 is ga1)
+      return c.alone && (next == U'色' || prevIn(U"浅深奶焦")) ? "ka1" : WrittenUsage(c.s[c.i]);
     case U'卷':
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:
@@ -840,9 +875,9 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if ((word == U"单行" || word == U"多行" || word == U"五行") && k == 1 && AheadOf(s, end, kLinesOf, 1)) {
     return "hang2";
   }
-  // 第五行, 二十五行: counted lines (the five elements are never counted)
+  // 第五行, 二十五行, 排成五行: counted lines (the five elements are never counted)
   if (word == U"五行" && k == 1 && segment.start > 0 &&
-      (s[segment.start - 1] == U'第' || IsNumeral(s[segment.start - 1]))) {
+      (IsOneOf(s[segment.start - 1], U"第成") || IsNumeral(s[segment.start - 1]))) {
     return "hang2";
   }
   // 曲子弹得很熟, 这首曲子弹起来: a tune played, not a bullet
@@ -855,10 +890,10 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
       Behind(s, segment.start, 4).find(U'把') != std::u32string_view::npos) {
     return "juan3";
   }
-  // 命中注定, 命中缺水: in one's fate (命中目标 hits)
-  if (word == U"命中" && k == 1 && end < s.size() && IsOneOf(s[end], U"缺带注")) return "zhong1";
-  // 这首曲子, 唱了一首曲: a tune (黄河首曲 is the river's first bend)
-  if (word == U"首曲" && k == 1 && segment.start > 0 && IsNumeral(s[segment.start - 1])) return "qu3";
+  // 命中缺水: in one's fate (命中目标 hits; 命中注定 is a word of its own)
+  if (word == U"命中" && k == 1 && end < s.size() && s[end] == U'缺') return "zhong1";
+  // 这首曲子, 专辑的首曲: a tune (黄河首曲 is the river's first bend)
+  if (word == U"首曲" && k == 1) return segment.start > 0 && IsOneOf(s[segment.start - 1], U"河江") ? "qu1" : "qu3";
   // 一部长达七卷的小说, 这部长剧: a long work, not a minister
   if (word == U"部长" && k == 1 && segment.start > 0 && IsNumeral(s[segment.start - 1]) && end < s.size() &&
       IsOneOf(s[end], U"达剧卷片")) {
@@ -869,10 +904,10 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
       (end + 1 == s.size() || IsOneOf(s[end + 1], U"的了和也时吗呢啊"))) {
     return "zhong1";
   }
-  // 手机中招了, 都中招了: hit by it (中招考试, 参加中招 are the entrance exam)
+  // 手机中招了, 都中招了, 谨防中招: hit by it (中招考试, 参加中招 are the entrance exam)
   if (word == U"中招" && k == 0 &&
       ((end < s.size() && IsOneOf(s[end], U"了啦吗呢过")) ||
-       (segment.start > 0 && IsOneOf(s[segment.start - 1], U"被都也又易会没")))) {
+       (segment.start > 0 && IsOneOf(s[segment.start - 1], U"被都也又易会没防免别就人是心")))) {
     return "zhong4";
   }
   // 函数重载, 重载页面: overloading, reloading (重载卡车 carries heavy loads)

@@ -593,6 +593,9 @@ void CorrectTerraWords(Sources& sources) {
       {"宁缺毋滥", "ning4 que1 wu2 lan4"}, {"宁死不屈", "ning4 si3 bu4 qu1"}, {"称心", "chen4 xin1"},
       {"强扭的瓜不甜", "qiang3 niu3 de5 gua1 bu4 tian2"},
       {"晃眼", "huang3 yan3"},  {"横死", "heng4 si3"},   {"形单影只", "xing2 dan1 ying3 zhi1"},
+      // Shops, lab reports and space news
+      {"北斗", "bei3 dou3"},    {"囤货", "tun2 huo4"},    {"囤粮", "tun2 liang2"},    {"咖色", "ka1 se4"},
+      {"载脂蛋白", "zai4 zhi1 dan4 bai2"}, {"干煸", "gan1 bian1"},
       {"竖行", "shu4 hang2"},   {"五行字", "wu3 hang2 zi4"},   {"字帖", "zi4 tie4"},     {"寒食帖", "han2 shi2 tie4"}, {"曲艺", "qu3 yi4"},
       {"曲种", "qu3 zhong3"},   {"曲终", "qu3 zhong1"},   {"独奏曲", "du2 zou4 qu3"},
       {"古曲", "gu3 qu3"},      {"压轴", "ya1 zhou4"},    {"乐感", "yue4 gan3"},

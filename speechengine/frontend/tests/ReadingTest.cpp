@@ -528,7 +528,26 @@ INSTANTIATE_TEST_SUITE_P(NovelsAndChats, PolyphoneTest, testing::Values(
     Case{"命中目标", "ming4 zhong4 mu4 biao1"}, Case{"做个了断", "zuo4 ge4 liao3 duan4"},
     Case{"他吃了断头饭", "ta1 chi1 le5 duan4 tou2 fan4"}, Case{"强扭的瓜不甜", "qiang3 niu3 de5 gua1 bu4 tian2"},
     Case{"转一圈", "zhuan4 yi1 quan1"}, Case{"倒飞出去", "dao4 fei1 chu1 qu4"},
-    Case{"称心如意", "chen4 xin1 ru2 yi4"}, Case{"躺在血泊中", "tang3 zai4 xue4 po1 zhong1"}));
+    Case{"称心如意", "chen4 xin1 ru2 yi4"}, Case{"躺在血泊中", "tang3 zai4 xue4 po1 zhong1"},
+    Case{"会议中掌声经久不息", "hui4 yi4 zhong1 zhang3 sheng1 jing1 jiu3 bu4 xi1"},
+    Case{"吴成中箭受伤", "wu2 cheng2 zhong4 jian4 shou4 shang1"},
+    Case{"谨防中招", "jin3 fang2 zhong4 zhao1"}, Case{"用清水冲他的眼睛", "yong4 qing1 shui3 chong1 ta1 de5 yan3 jing1"},
+    Case{"他病得很重连饭都吃不下", "ta1 bing4 de5 hen3 zhong4 lian2 fan4 dou1 chi1 bu4 xia4"},
+    Case{"专辑的首曲", "zhuan1 ji2 de5 shou3 qu3"}, Case{"调一下监控的角度", "tiao2 yi1 xia4 jian1 kong4 de5 jiao3 du4"},
+    Case{"命中带有标记的靶船", "ming4 zhong4 dai4 you3 biao1 ji4 de5 ba3 chuan2"},
+    Case{"排成五行", "pai2 cheng2 wu3 hang2"}, Case{"这只是开始", "zhe4 zhi3 shi4 kai1 shi3"},
+    Case{"这只猫", "zhe4 zhi1 mao1"}, Case{"我也得过这种病", "wo3 ye3 de2 guo4 zhe4 zhong3 bing4"},
+    Case{"你也得过来", "ni3 ye3 dei3 guo4 lai2"}));
+
+// Shops, bookings and lab reports: to stay (待), to stock up (囤), coffee-coloured (咖), too long
+// (长), sewn (缝), all are (为), the far side (背).
+INSTANTIATE_TEST_SUITE_P(ShopsAndReports, PolyphoneTest, testing::Values(
+    Case{"在家待了三天", "zai4 jia1 dai1 le5 san1 tian1"}, Case{"在车里待着", "zai4 che1 li3 dai1 zhe5"},
+    Case{"等待着", "deng3 dai4 zhe5"}, Case{"多囤点", "duo1 tun2 dian3"}, Case{"粮囤", "liang2 dun4"},
+    Case{"浅咖", "qian3 ka1"}, Case{"咖喱", "ga1 li2"}, Case{"裤子长了一截", "ku4 zi5 chang2 le5 yi1 jie2"},
+    Case{"头发长了", "tou2 fa4 zhang3 le5"}, Case{"缝得很结实", "feng2 de5 hen3 jie1 shi2"},
+    Case{"均为现做", "jun1 wei2 xian4 zuo4"}, Case{"在月背着陆", "zai4 yue4 bei4 zhuo2 lu4"},
+    Case{"背着书包", "bei1 zhe5 shu1 bao1"}, Case{"北斗导航", "bei3 dou3 dao3 hang2"}));
 
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
