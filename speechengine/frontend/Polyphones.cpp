@@ -602,7 +602,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && AheadInClause(c, kLedForces, 1, 1)) return "shuai4";
       if (c.alone && c.Next(2) == U'家' && c.Next(3) == U'军') return "shuai4";  // 率岳家军
       // (出勤率团队第一: a rate)
-      return nextIn(U"部军兵众师领队舰团") && !(next == U'团' && IsOneOf(c.Next(2), U"队体")) ? "shuai4" : "lv4";
+      return nextIn(U"部军兵众师领队舰团机") && !(next == U'团' && IsOneOf(c.Next(2), U"队体")) ? "shuai4" : "lv4";
     case U'挨':  // 挨了打, 挨过饿: to suffer (挨着他坐: next to)
       // (慢慢挨过来: moving up close)
       return c.alone && nextIn(U"了过打骂揍饿冻批罚训宰") && !(next == U'过' && IsOneOf(c.Next(2), U"来去"))
@@ -780,7 +780,7 @@ std::string_view ContextRule(const Context& c) {
                  ? "hang2"
                  : "xing2";
     case U'炸':  // 炸至金黄, 复炸, 慢慢炸: to deep-fry (爆炸, 炸毁, 气炸了 burst)
-      if (c.alone && (prevIn(U"油复煎慢") || nextIn(U"至好熟透脆酥") ||
+      if (c.alone && (prevIn(U"油复煎慢") || nextIn(U"至好熟透脆酥糊") ||
                       (next == U'了' && c.Next(2) == U'一' && IsOneOf(c.Next(3), U"盘碗锅")) ||
                       (next == U'一' && c.Next(2) == U'下') ||
                       AheadInClause(c, kFrying, 1, 6))) {
@@ -810,6 +810,8 @@ std::string_view ContextRule(const Context& c) {
     case U'当':  // 把键盘当床睡, 把他当朋友: to take for
       // (把女儿嫁到他家来当媳妇 is to become)
       if (c.alone && prev == U'去' && next == U'了' && c.Next(2) == U'\0') return "dang4";  // 拿去当了: pawned
+      // 就当没发生过, 就当我没说: to take it as (就当时的情况 is "then")
+      if (c.alone && prev == U'就' && nextIn(U"没是我你他她作做")) return "dang4";
       // 只能当零食, 别当饭吃: to serve as a meal (当早餐准备好时 is "when")
       if (c.alone && prevIn(U"能以可别不只就") && AheadInClause(c, kMeals, 1, 1)) return "dang4";
       return c.alone && BehindInClause(c, U"把将", 6) && !nextIn(U"时天年初中") && !prevIn(U"来去")

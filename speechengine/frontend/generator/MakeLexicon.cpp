@@ -551,7 +551,7 @@ void CorrectTerraWords(Sources& sources) {
       {"铺地板", "pu1 di4 ban3"}, {"铺席子", "pu1 xi2 zi5"}, {"铺上去", "pu1 shang4 qu4"},
       {"铺上来", "pu1 shang4 lai2"}, {"铺下", "pu1 xia4"},  {"铺下去", "pu1 xia4 qu4"},
       {"铺下来", "pu1 xia4 lai2"}, {"铺出", "pu1 chu1"},    {"铺出去", "pu1 chu1 qu4"},
-      {"铺就", "pu1 jiu4"},     {"铺起", "pu1 qi3"},      {"铺展开", "pu1 zhan3 kai1"},
+      {"铺就", "pu1 jiu4"},     {"铺起", "pu1 qi3"},      {"铺通", "pu1 tong1"},    {"累官", "lei3 guan1"},      {"铺展开", "pu1 zhan3 kai1"},
       {"铺展开来", "pu1 zhan3 kai1 lai2"}, {"铺管工人", "pu1 guan3 gong1 ren2"},
       {"铺采摛文", "pu1 cai3 chi1 wen2"}, {"铺锦叠翠", "pu1 jin3 die2 cui4"}, {"干皮", "gan1 pi2"},
       {"干性", "gan1 xing4"},   {"冻干", "dong4 gan1"},   {"干湿", "gan1 shi1"},
@@ -590,7 +590,7 @@ void CorrectTerraWords(Sources& sources) {
       {"了断", "liao3 duan4"},  {"重出江湖", "chong2 chu1 jiang1 hu2"}, {"怒喝", "nu4 he4"},
       {"深藏不露", "shen1 cang2 bu4 lu4"}, {"抛头露面", "pao1 tou2 lu4 mian4"}, {"血泊", "xue4 po1"},
       {"命中注定", "ming4 zhong1 zhu4 ding4"}, {"连累", "lian2 lei3"}, {"拖累", "tuo1 lei3"},
-      {"宁缺毋滥", "ning4 que1 wu2 lan4"}, {"宁死不屈", "ning4 si3 bu4 qu1"}, {"称心", "chen4 xin1"},
+      {"宁缺毋滥", "ning4 que1 wu2 lan4"}, {"宁死不屈", "ning4 si3 bu4 qu1"}, {"宁死不降", "ning4 si3 bu4 xiang2"}, {"称心", "chen4 xin1"},
       {"强扭的瓜不甜", "qiang3 niu3 de5 gua1 bu4 tian2"},
       {"晃眼", "huang3 yan3"},  {"横死", "heng4 si3"},   {"形单影只", "xing2 dan1 ying3 zhi1"},
       // Shops, lab reports and space news

@@ -547,7 +547,9 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndReports, PolyphoneTest, testing::Values(
     Case{"浅咖", "qian3 ka1"}, Case{"咖喱", "ga1 li2"}, Case{"裤子长了一截", "ku4 zi5 chang2 le5 yi1 jie2"},
     Case{"头发长了", "tou2 fa4 zhang3 le5"}, Case{"缝得很结实", "feng2 de5 hen3 jie1 shi2"},
     Case{"均为现做", "jun1 wei2 xian4 zuo4"}, Case{"在月背着陆", "zai4 yue4 bei4 zhuo2 lu4"},
-    Case{"背着书包", "bei1 zhe5 shu1 bao1"}, Case{"北斗导航", "bei3 dou3 dao3 hang2"}));
+    Case{"背着书包", "bei1 zhe5 shu1 bao1"}, Case{"北斗导航", "bei3 dou3 dao3 hang2"},
+    Case{"就当没发生过", "jiu4 dang4 mei2 fa1 sheng1 guo4"}, Case{"就当时的情况而言", "jiu4 dang1 shi2 de5 qing2 kuang4 er2 yan2"},
+    Case{"炸糊了", "zha2 hu2 le5"}, Case{"高志航率机迎击", "gao1 zhi4 hang2 shuai4 ji1 ying2 ji1"}));
 
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
