@@ -232,6 +232,8 @@ std::string_view ContextRule(const Context& c) {
       // 很长脸, 太长个子: gains; 长得很长: long
       if (c.alone && prevIn(U"很太挺真") && nextIn(U"脸个见知本")) return "zhang3";
       if (c.alone && prevIn(U"很太挺真最更多") && !nextIn(U"大高出成满")) return "chang2";
+      // 长到1.5米高, 长到五片真叶: grown to (这条路长到看不见尽头 is long)
+      if (next == U'到' && (IsNumeral(c.Next(2)) || IsOneOf(c.Next(2), U"了成"))) return "zhang3";
       // 裤子长了一截, 袖子长了: too long (头发长了 grew)
       if (c.alone && next == U'了' && BehindInClause(c, U"裤袖裙衣", 3)) return "chang2";
       if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见")) return "zhang3";
@@ -848,6 +850,8 @@ std::string_view ContextRule(const Context& c) {
                          (prev == U'多' && IsNumeral(next)))
                  ? "dai1"
                  : WrittenUsage(c.s[c.i]);
+    case U'看':  // 在家看孩子, 帮忙看孩子: to look after (去看孩子 visits)
+      return c.alone && prevIn(U"家帮忙") && next == U'孩' && c.Next(2) == U'子' ? "kan1" : WrittenUsage(c.s[c.i]);
     case U'囤':  // 多囤点, 囤了不少: to stock up (粮囤, a grain bin, is a word)
       return c.alone ? "tun2" : WrittenUsage(c.s[c.i]);
     case U'咖':  // 咖色, 浅咖: the colour of coffee (咖喱 is ga1)
@@ -892,6 +896,13 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
       Behind(s, segment.start, 4).find(U'把') != std::u32string_view::npos) {
     return "juan3";
   }
+  // 发生口角, 起了口角: a quarrel (口角流血 is the corner of the mouth)
+  if (word == U"口角" && k == 1 &&
+      ((segment.start > 0 && IsOneOf(s[segment.start - 1], U"生了")) || (end < s.size() && IsOneOf(s[end], U"纠之冲争")))) {
+    return "jue2";
+  }
+  // 看好随身物品: to watch over (看好这个年轻人 expects much of him)
+  if (word == U"看好" && k == 0 && AheadOf(s, end, kWatchedOver, 1)) return "kan1";
   // 命中缺水: in one's fate (命中目标 hits; 命中注定 is a word of its own)
   if (word == U"命中" && k == 1 && end < s.size() && s[end] == U'缺') return "zhong1";
   // 这首曲子, 专辑的首曲: a tune (黄河首曲 is the river's first bend)
@@ -1076,8 +1087,10 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // (雷峰塔的倒掉, 古塔倒掉了一半).
   if (word == U"倒掉" && k == 0) {
     const std::u32string_view before = Behind(s, segment.start, 8);
+    // (要倒掉, 倒掉剩菜: poured away)
     const bool poured = before.find_first_of(U"把将") != std::u32string_view::npos ||
-                        (segment.start > 0 && IsOneOf(s[segment.start - 1], U"水汤饭菜茶酒油圾奶"));
+                        (segment.start > 0 && IsOneOf(s[segment.start - 1], U"水汤饭菜茶酒油圾奶要先再")) ||
+                        AheadOf(s, end, kLiquids, 2) || AheadOf(s, end, kLeftovers, 2);
     const bool fallen = end < s.size() && s[end] == U'的';  // 把倒掉的电线杆重新立起来
     return poured && !fallen ? "dao4" : "dao3";
   }

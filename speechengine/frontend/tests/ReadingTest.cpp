@@ -549,7 +549,14 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndReports, PolyphoneTest, testing::Values(
     Case{"均为现做", "jun1 wei2 xian4 zuo4"}, Case{"在月背着陆", "zai4 yue4 bei4 zhuo2 lu4"},
     Case{"背着书包", "bei1 zhe5 shu1 bao1"}, Case{"北斗导航", "bei3 dou3 dao3 hang2"},
     Case{"就当没发生过", "jiu4 dang4 mei2 fa1 sheng1 guo4"}, Case{"就当时的情况而言", "jiu4 dang1 shi2 de5 qing2 kuang4 er2 yan2"},
-    Case{"炸糊了", "zha2 hu2 le5"}, Case{"高志航率机迎击", "gao1 zhi4 hang2 shuai4 ji1 ying2 ji1"}));
+    Case{"炸糊了", "zha2 hu2 le5"}, Case{"高志航率机迎击", "gao1 zhi4 hang2 shuai4 ji1 ying2 ji1"},
+    Case{"孩子长到1.8米", "hai2 zi5 zhang3 dao4 yi1 dian3 ba1 mi3"},
+    Case{"这条路长到看不见尽头", "zhe4 tiao2 lu4 chang2 dao4 kan4 bu5 jian4 jin4 tou2"},
+    Case{"看好随身物品", "kan1 hao3 sui2 shen1 wu4 pin3"}, Case{"很看好这个年轻人", "hen3 kan4 hao3 zhe4 ge4 nian2 qing1 ren2"},
+    Case{"在家看孩子", "zai4 jia1 kan1 hai2 zi5"}, Case{"去看孩子", "qu4 kan4 hai2 zi5"},
+    Case{"双方发生口角", "shuang1 fang1 fa1 sheng1 kou3 jue2"}, Case{"口角流血", "kou3 jiao3 liu2 xue4"},
+    Case{"倒掉剩菜", "dao4 diao4 sheng4 cai4"}, Case{"大树倒掉了", "da4 shu4 dao3 diao4 le5"},
+    Case{"哀乐响起", "ai1 yue4 xiang3 qi3"}, Case{"喜怒哀乐", "xi3 nu4 ai1 le4"}));
 
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
@@ -605,6 +612,9 @@ INSTANTIATE_TEST_SUITE_P(YiAndBu, SandhiTest, testing::Values(
     Case{"比一比", "bi3 yi5 bi3"},
     // A size up or down (大一号) against a building's number.
     Case{"要买大一号的", "yao4 mai3 da4 yi2 hao4 de5"}, Case{"北大一号楼", "bei3 da4 yi1 hao4 lou2"},
+    Case{"一号难求", "yi2 hao4 nan2 qiu2"},
+    // A clock time, then a word in 一 (三点一刻 keeps the quarter's sandhi too).
+    Case{"凌晨1点一定要睡", "ling2 chen2 yi1 dian3 yi2 ding4 yao4 shui4"}, Case{"3点一起去", "san1 dian3 yi4 qi3 qu4"},
     Case{"一带一路", "yi2 dai4 yi2 lu4"}));
 
 // 一 said as a number keeps its tone where the sandhi would make it "a" or "as soon as"; the
