@@ -646,10 +646,33 @@ bool Normalizer::IsModelAfterName(const Number& number) const {
   while (word > 0 && IsLetter(view_[word - 1])) --word;
   if (word == k || view_[word] < U'A' || view_[word] > U'Z') return false;
   const std::u32string_view name(view_.data() + word, k - word);
-  if (std::find(kScoredExams.begin(), kScoredExams.end(), name) != kScoredExams.end()) return false;
+  if (ModelSuffixAt(number.end)) return true;
   // (Pro Max 256G and 1T name a size of storage)
   if (At(number.end) == U'G' || At(number.end) == U'T') return false;
-  return !AmountFollows(number);
+  if (AmountFollows(number)) return false;
+  const auto listed = [&](const auto& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  // GB/T 7714, YY/T 0287: a standard of a trade's letters, recommended
+  const bool standard = name == U"T" && Before(word) == U'/' && IsLetter(Before(word - 1));
+  if (name == U"ISO" && std::find(kFilmSpeeds.begin(), kFilmSpeeds.end(), digits) != kFilmSpeeds.end()) {
+    return false;
+  }
+  if (listed(kModelSeries) || standard) return true;
+  // Office 2021, CES 2024: a product or an event of a year.
+  const bool acronym = name.size() >= 3 && std::all_of(name.begin(), name.end(), [](char32_t c) {
+                         return c >= U'A' && c <= U'Z';
+                       });
+  return digits.size() == 4 && IsRecentYear(digits) &&
+         (listed(kYearNamedProducts) || (acronym && !listed(kAmountNames)));
+}
+
+bool Normalizer::ModelSuffixAt(std::size_t i) const {
+  std::size_t end = i;
+  while (IsLetter(At(end))) ++end;
+  const std::u32string_view letters(view_.data() + std::min(i, view_.size()), end - i);
+  return !DigitAt(end) &&
+         std::find(kModelSuffixes.begin(), kModelSuffixes.end(), letters) != kModelSuffixes.end();
 }
 
 bool Normalizer::IsTitleNumber(const Number& number) const {

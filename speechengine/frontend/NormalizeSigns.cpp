@@ -325,6 +325,28 @@ std::optional<std::size_t> Normalizer::TryLetterFormula(std::size_t i) {
   return i + 1;
 }
 
+namespace {
+
+// Whether `result` is the factorial of `n`, both written in digits: 5 and 120.
+bool IsFactorialOf(std::string_view n, std::string_view result) {
+  constexpr std::size_t kLargest = 20;  // 20! is the last to fit
+  if (n.empty() || n.size() > 2 || result.empty() || result.size() > 19) return false;
+  const std::size_t count = std::stoul(std::string(n));
+  if (count > kLargest) return false;
+  unsigned long long factorial = 1;
+  for (std::size_t k = 2; k <= count; ++k) factorial *= k;
+  return std::to_string(factorial) == result;
+}
+
+}  // namespace
+
+bool Normalizer::BetweenSets(std::size_t i) const {
+  // A∩B, (A∪B)∩C, {1,2}∪{3}: a set's letter, bracket or brace on each side; (∩_∩) is a face.
+  const auto set_end = [](char32_t c) { return IsLetter(c) || c == U')' || c == U'}'; };
+  const auto set_start = [](char32_t c) { return IsLetter(c) || c == U'(' || c == U'{' || c == U'∁'; };
+  return set_end(PreviousSolid(i)) && set_start(NextSolid(i + 1));
+}
+
 std::optional<std::size_t> Normalizer::TryMathSign(std::size_t i) {
   const char32_t c = view_[i];
   if (i == absolute_close_) {
@@ -335,6 +357,7 @@ std::optional<std::size_t> Normalizer::TryMathSign(std::size_t i) {
   const auto sign = std::find_if(kMathSigns.begin(), kMathSigns.end(),
                                  [&](const Operator& o) { return o.symbol == c; });
   if (sign != kMathSigns.end()) {
+    if ((c == U'∩' || c == U'∪') && !BetweenSets(i)) return std::nullopt;
     Emit(sign->word);
     return i + 1;
   }
@@ -370,12 +393,15 @@ std::optional<std::size_t> Normalizer::TryMathSign(std::size_t i) {
       return i + 1;
     }
   }
-  // 5!=120 五的阶乘等于一百二十: a factorial before an equation (a!=b in code is 不等于)
+  // 5!=120 五的阶乘等于一百二十: a factorial before an equation (a!=b in code is 不等于, and
+  // so is 1!=2, where 2 is not the factorial)
   if (c == U'!' && IsDigit(Before(i)) && U"=×÷*"sv.find(At(i + 1)) != std::u32string_view::npos &&
       (DigitAt(i + 2) || At(i + 2) == U'(')) {
     std::size_t k = i;
     while (k > 0 && IsDigit(view_[k - 1])) --k;
-    if (!IsLetter(Before(k)) && Before(k) != U'_') {
+    const bool equation = At(i + 1) == U'=';
+    if (!IsLetter(Before(k)) && Before(k) != U'_' &&
+        (!equation || IsFactorialOf(Digits(k, i), Digits(i + 2, DigitsEnd(i + 2))))) {
       Emit("的阶乘");
       return i + 1;
     }

@@ -134,11 +134,40 @@ inline constexpr std::array kUniversityWords = {U"院校"sv, U"大学"sv, U"高�
 inline constexpr std::array kNamesWithNumbers = {
     U"360安全"sv, U"360浏览器"sv, U"360杀毒"sv, U"360手机助手"sv, U"360搜索"sv, U"360公司"sv,
     U"360集团"sv, U"360云盘"sv, U"360软件"sv, U"360卫士"sv, U"奇虎360"sv, U"58同城"sv,
-    U"58到家"sv, U"999感冒灵"sv, U"999胃泰"sv, U"999皮炎平"sv};
+    U"58到家"sv, U"999感冒灵"sv, U"999胃泰"sv, U"999皮炎平"sv, U"Office 365"sv, U"Microsoft 365"sv};
 
-// Exams whose scores follow their names, GRE 325: amounts, not model numbers.
-inline constexpr std::array kScoredExams = {U"GRE"sv, U"GMAT"sv, U"SAT"sv, U"ACT"sv,
-                                            U"LSAT"sv, U"TOEFL"sv, U"IELTS"sv};
+// Series, catalogues, standards and airlines whose number after a space names one thing, read
+// digit by digit: RTX 4090, Build 22631, BWV 1007, ISO 9001, CA 1234. After any other name the
+// number is an amount or a score (USD 25000, IQ 140, HP 3500, Top 250).
+inline constexpr std::array kModelSeries = {
+    U"RTX"sv,  U"GTX"sv,   U"RX"sv,    U"XPS"sv,  U"Build"sv, U"BWV"sv,  U"KV"sv,   U"Xeon"sv,
+    U"Ryzen"sv, U"EPYC"sv, U"Room"sv,  U"RFC"sv,  U"ISO"sv,   U"IEC"sv,  U"IEEE"sv, U"GB"sv,
+    U"DIN"sv,  U"ASTM"sv,  U"JIS"sv,
+    // airlines, before a flight's number
+    U"CA"sv,   U"MU"sv,    U"CZ"sv,    U"HU"sv,   U"ZH"sv,    U"MF"sv,   U"FM"sv,   U"SC"sv,
+    U"HO"sv,   U"KN"sv,    U"CX"sv,    U"NH"sv,   U"JL"sv,    U"SQ"sv,   U"UA"sv,   U"DL"sv,
+    U"LH"sv,   U"EK"sv,    U"QR"sv,    U"KE"sv,   U"OZ"sv};
+
+// A camera's sensitivities: ISO 3200 is a setting, said as an amount (ISO 9001 is a standard).
+inline constexpr std::array kFilmSpeeds = {"125"sv,  "160"sv,  "250"sv,  "320"sv,  "640"sv,
+                                           "1250"sv, "3200"sv, "6400"sv, "12800"sv, "25600"sv,
+                                           "51200"sv, "102400"sv};
+
+// Letters after a model's number that belong to the model: 4090Ti, 7950X, 155H, 13900KF.
+inline constexpr std::array kModelSuffixes = {U"Ti"sv, U"D"sv,  U"S"sv,  U"X"sv,  U"XT"sv,
+                                              U"XTX"sv, U"H"sv, U"HX"sv, U"HS"sv, U"K"sv,
+                                              U"KF"sv, U"KS"sv, U"F"sv,  U"U"sv,  U"E"sv};
+
+// Products and events named by their year after a space: Office 2021, SQL Server 2019. Any
+// name of three capitals does so too (CES 2024, MWC 2024) but those of amounts.
+inline constexpr std::array kYearNamedProducts = {
+    U"Office"sv, U"Excel"sv, U"Word"sv, U"PowerPoint"sv, U"Outlook"sv, U"Visio"sv, U"Project"sv,
+    U"Windows"sv, U"Studio"sv, U"Server"sv, U"AutoCAD"sv, U"Photoshop"sv, U"Expo"sv, U"Euro"sv};
+// Currencies and scores by their letters: USD 1999 and MMR 2024 are amounts.
+inline constexpr std::array kAmountNames = {
+    U"USD"sv, U"EUR"sv, U"HKD"sv, U"JPY"sv, U"GBP"sv, U"CNY"sv, U"RMB"sv, U"AUD"sv, U"CAD"sv,
+    U"CHF"sv, U"SGD"sv, U"KRW"sv, U"TWD"sv, U"MOP"sv, U"THB"sv, U"NZD"sv, U"INR"sv, U"RUB"sv,
+    U"AQI"sv, U"KPI"sv, U"MMR"sv, U"ATK"sv, U"DEF"sv, U"DPS"sv};
 
 // Words before a grade and the top of its scale, 3.8/4.0.
 inline constexpr std::array kGradeWords = {U"GPA"sv, U"绩点"sv, U"平均绩点"sv, U"学分绩"sv};

@@ -127,9 +127,12 @@ class Normalizer {
   bool IsCode(const Number& number) const;
   // Whether something after a number makes it an amount: 100%, 5000万, 2000元, 300个, 125W.
   bool AmountFollows(const Number& number) const;
-  // A model's number after its maker's or its series' name and a space: RTX 4090, Build
-  // 22631, XPS 13 9340, Office 2021 (Top 100 and Fortune 500 count).
+  // A model's number after its series' name and a space: RTX 4090, Build 22631, XPS 13 9340,
+  // a number with a model's letters (Ultra 7 155H), a product's or an event's year (Office
+  // 2021, CES 2024). Amounts and scores count: USD 25000, IQ 140, Top 100.
   bool IsModelAfterName(const Number& number) const;
+  // Whether the letters at `i`, after a number, are a model's: 4090Ti, 7950X.
+  bool ModelSuffixAt(std::size_t i) const;
   // A year or a number of four digits in a title: 《赛博朋克 2077》, 《1984》.
   bool IsTitleNumber(const Number& number) const;
   // A name with a number in it (360安全卫士, 58同城, 999感冒灵), and 996, the hours of a working
@@ -253,6 +256,8 @@ class Normalizer {
   // The signs of school geometry, sets and limits: △ 三角形, ∥ 平行于, ∵ 因为, ∈ 属于,
   // x→∞ 趋向于无穷大, |a| a的绝对值, 5! 五的阶乘.
   std::optional<std::size_t> TryMathSign(std::size_t i);
+  // Whether the ∩ or ∪ at `i` stands between two sets: A∩B, not the eyes of (∩_∩).
+  bool BetweenSets(std::size_t i) const;
   // An ion's charge: Cu²⁺ Cu二加, Cl⁻ Cl负, SO₄²⁻ SO四二负.
   std::optional<std::size_t> TryIonCharge(std::size_t i);
   // A sunscreen's grades: SPF50+ SPF五十加, PA+++ PA三个加.
