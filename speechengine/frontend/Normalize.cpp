@@ -186,6 +186,7 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit(IsDigit(Before(i)) ? "到" : "负");
     return i + 1;
   }
+  if (const auto end = TryLabResult(i)) return *end;
   if (const auto end = TryWordFormula(i)) return *end;
   if (const auto end = TryLetterFormula(i)) return *end;
   if (c == U'-' && DigitAt(i + 1)) {

@@ -455,6 +455,48 @@ std::optional<std::size_t> Normalizer::TryIonCharge(std::size_t i) {
   return k + 1;
 }
 
+bool Normalizer::LabTestBefore(std::size_t i) const {
+  while (i > 0 && view_[i - 1] == U' ') --i;
+  if (EndsWithAny(i, kLabTests)) return true;
+  // (BLD), (GLU): the test's letters in brackets after its name
+  if (Before(i) != U')') return false;
+  std::size_t open = i - 1;
+  while (open > 0 && IsLetter(view_[open - 1])) --open;
+  const std::size_t letters = i - 1 - open;
+  return letters >= 2 && letters <= 6 && Before(open) == U'(' && IsHan(Before(open - 1));
+}
+
+std::optional<std::size_t> Normalizer::TryLabResult(std::size_t i) {
+  const char32_t c = view_[i];
+  if (c != U'+' && c != U'-' && c != U'±') return std::nullopt;
+  std::size_t end = i + 1;
+  while (c == U'+' && At(end) == U'+') ++end;
+  const std::size_t pluses = c == U'+' ? end - i : 0;
+  // The result closes the item: the end, a stop, a comma, a space or the bracket around it.
+  const char32_t after = At(end);
+  const bool closes = after == 0 || after == U' ' || after == U')' ||
+                      U",.;:、，。；：\n"sv.find(after) != std::u32string_view::npos;
+  if (pluses > 4 || !closes) return std::nullopt;
+  // 尿蛋白2+ 二加: a grade by its number, the number read before
+  if (c == U'+' && pluses == 1 && Before(i) >= U'1' && Before(i) <= U'4' && LabTestBefore(i - 1)) {
+    Emit("加");
+    return end;
+  }
+  // 尿蛋白（-）, 隐血（±）: the sign alone in brackets after the test
+  const bool bracketed = Before(i) == U'(' && after == U')' && LabTestBefore(i - 1);
+  if (!bracketed && !LabTestBefore(i)) return std::nullopt;
+  if (c == U'-') {
+    Emit("阴性");
+  } else if (c == U'±') {
+    Emit("弱阳性");
+  } else if (pluses == 1) {
+    Emit("阳性");
+  } else {
+    Emit(Cardinal(std::to_string(pluses)) + "加");
+  }
+  return end;
+}
+
 std::optional<std::size_t> Normalizer::TrySunProtection(std::size_t i) {
   if (view_[i] != U'+') return std::nullopt;
   // SPF50+: above 50
@@ -618,6 +660,14 @@ std::size_t Normalizer::UnitAfterPower(std::size_t power, std::size_t end) {
   if (const Unit* unit = UnitAt(end, number, unit_end)) {
     Emit(unit->reading);
     return unit_end;
+  }
+  // ×10^9/L 每升: so many in a litre
+  if (At(end) == U'/') {
+    if (const Unit* unit = UnitAt(end + 1, number, unit_end)) {
+      Emit("每");
+      Emit(unit->reading);
+      return unit_end;
+    }
   }
   return end;
 }

@@ -119,8 +119,17 @@ inline constexpr std::array kExchanges = {U"SH"sv, U"SZ"sv, U"BJ"sv, U"HK"sv, U"
 inline constexpr std::array kRooms = {U"室"sv,   U"房间"sv, U"号房"sv, U"会议室"sv, U"教室"sv,
                                U"办公室"sv, U"病房"sv, U"宿舍"sv, U"寝室"sv, U"实验室"sv};
 
-// Names of an index before a span of its values, 151-200 一百五十一到两百, not two codes.
-inline constexpr std::array kIndexNames = {U"AQI"sv, U"指数"sv};
+// Names of an index or of a normal range before a span of its values, 151-200
+// 一百五十一到两百, 参考范围130-175, not two codes.
+inline constexpr std::array kIndexNames = {U"AQI"sv,    U"指数"sv,    U"参考范围"sv, U"参考值"sv,
+                                           U"参考区间"sv, U"正常值"sv, U"正常范围"sv};
+
+// Tests of a lab report whose result is written as a sign after them: 尿蛋白（-）, 尿潜血+,
+// 尿蛋白2+ (弱阳性（±） says its result in words already).
+inline constexpr std::array kLabTests = {
+    U"蛋白"sv,     U"潜血"sv,   U"隐血"sv,   U"尿糖"sv,   U"酮体"sv, U"白细胞"sv, U"红细胞"sv,
+    U"亚硝酸盐"sv, U"胆红素"sv, U"尿胆原"sv, U"葡萄糖"sv, U"结晶"sv, U"管型"sv,   U"抗原"sv,
+    U"抗体"sv};
 
 // Words after the second of two years that make them a span of years.
 inline constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U"年度"sv, U"财年"sv};

@@ -260,6 +260,12 @@ class Normalizer {
   bool BetweenSets(std::size_t i) const;
   // An ion's charge: Cu²⁺ Cu二加, Cl⁻ Cl负, SO₄²⁻ SO四二负.
   std::optional<std::size_t> TryIonCharge(std::size_t i);
+  // A lab test's result written as a sign: 尿潜血（BLD）+ 阳性, 尿蛋白（-） 阴性, 隐血（±）
+  // 弱阳性, 尿糖++ 二加, 尿蛋白2+ 二加.
+  std::optional<std::size_t> TryLabResult(std::size_t i);
+  // Whether a lab test ends at `i`, past spaces: its name (尿蛋白) or its letters in brackets
+  // after a name (尿糖（GLU）).
+  bool LabTestBefore(std::size_t i) const;
   // A sunscreen's grades: SPF50+ SPF五十加, PA+++ PA三个加.
   std::optional<std::size_t> TrySunProtection(std::size_t i);
   // x², 10^8, 10⁻³, √2: powers and roots beside a number or a lone letter.

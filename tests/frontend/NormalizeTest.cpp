@@ -271,6 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"参数量3-5B", "参数量三到五B"},
     // A span of an index's values, not two codes as 400-820 is.
     Case{"AQI在151-200之间", "AQI在一百五十一到二百之间"}, Case{"AQI为101-150时", "AQI为一百零一到一百五十时"},
+    Case{"参考范围130-175", "参考范围一百三十到一百七十五"}, Case{"正常值：100-300", "正常值：一百到三百"},
     Case{"空气质量指数201-300为重度污染", "空气质量指数二百零一到三百为重度污染"},
     Case{"代码101-150", "代码一零一-一五零"},
     // A coupon: so much off an order of so much.
@@ -372,6 +373,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"供气1000Nm³", "供气一千标准立方米"},
     Case{"20x30cm", "二十乘三十厘米"}, Case{"sin30°", "sin三十度"},
     Case{"120μg/m³", "一百二十微克每立方米"}, Case{"6.1mmol/L", "六点一毫摩尔每升"},
+    Case{"白细胞5.6×10^9/L，", "白细胞五点六乘十的九次方每升，"},
     Case{"载重5t", "载重五吨"}, Case{"5th", "第五"},
     Case{"面积达到5000mm²", "面积达到五千平方毫米"}, Case{"支持IP68级防尘防水", "支持IP六八级防尘防水"},
     Case{"VIP68", "VIP六十八"}, Case{"性能↑30%，功耗↓20%", "性能上升百分之三十，功耗下降百分之二十"},
@@ -561,6 +563,16 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"FDR<0.05", "FDR小于零点零五"}, Case{"|r|>0.3", "r的绝对值大于零点三"}, Case{"AUC>0.9", "AUC大于零点九"},
     Case{"χ²=5.23", "χ的平方等于五点二三"}, Case{"3.14<π<3.15", "三点一四小于π小于三点一五"},
     Case{"1e-4", "一e负四"}, Case{"1e6", "一e六"}));
+
+// A lab test's result written as a sign; the same signs in a formula, a game or a circuit keep
+// their own readings.
+INSTANTIATE_TEST_SUITE_P(LabResults, NormalizeTest, testing::Values(
+    Case{"尿潜血（BLD）+，尿糖（GLU）-，尿蛋白（PRO）+++。", "尿潜血（BLD）阳性，尿糖（GLU）阴性，尿蛋白（PRO）三加。"},
+    Case{"尿糖（GLU）++", "尿糖（GLU）二加"}, Case{"白细胞（LEU）±", "白细胞（LEU）弱阳性"},
+    Case{"尿蛋白（-）", "尿蛋白（阴性）"}, Case{"隐血（±）", "隐血（弱阳性）"}, Case{"尿蛋白 ++++", "尿蛋白 四加"},
+    Case{"尿蛋白2+", "尿蛋白二加"}, Case{"尿潜血1+，尿蛋白阴性", "尿潜血一加，尿蛋白阴性"},
+    Case{"弱阳性（±）", "弱阳性（±）"}, Case{"电池正极（+）和负极（-）", "电池正极（+）和负极（-）"},
+    Case{"尿蛋白2+3=5", "尿蛋白二加三等于五"}, Case{"攻击力（ATK）+15", "攻击力（ATK）加十五"}));
 
 // School formulas in Chinese text: the signs between short variables are said, the variables
 // stay letters. Code, addresses, model names and words with dashes keep their signs.
