@@ -140,6 +140,9 @@ std::size_t Normalizer::Step(std::size_t i) {
   const char32_t c = view_[i];
   if (const auto end = TryEmail(i)) return *end;
   if (const auto end = TryHex(i)) return *end;
+  if (const auto end = TryMacAddress(i)) return *end;
+  if (const auto end = TryHalfLife(i)) return *end;
+  if (const auto end = TryUnitAfterEach(i)) return *end;
   if (IsDigit(c)) return NumberAt(i, false);
   // ①②③: circled numbers of a list, set off from the item as 1、 is (①乙方 keeps 一 a number,
   // not yi4 before 乙).

@@ -399,6 +399,8 @@ const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t&
   for (const Unit& unit : kUnits) {
     if (!Follows(i, unit.text) || (model && IsLetter(unit.text.front()))) continue;
     const std::size_t after = i + unit.text.size();
+    // 6.82" is a screen's inches; any other quotation mark closes a quotation
+    if (unit.text == U"\"" && !ScreenAround(number.begin, after)) continue;
     // A whole word only: 5g but not 5G or 5gb; 1990s are years, not seconds.
     if (IsLetter(At(after))) continue;
     if (unit.text == U"s" && number.integer.size() == 4 && number.fraction.empty()) continue;
@@ -577,6 +579,11 @@ bool Normalizer::IsCode(const Number& number) const {
     }
   }
   if (IsModelAfterName(number) || IsTitleNumber(number) || IsNamedNumber(number)) return true;
+  if (IsPlateNumber(number)) return true;
+  // abc_123456: the digits of a user's name or an ID after its underscore
+  if (before == U'_' && (IsLetter(Before(number.begin - 1)) || IsDigit(Before(number.begin - 1)))) {
+    return true;
+  }
   // H.264, H.265: a standard's number after its letter and a point.
   if (before == U'.' && IsLetter(Before(number.begin - 1)) && digits.size() >= 3 &&
       !IsDigit(Before(number.begin - 2))) {
@@ -741,6 +748,26 @@ bool Normalizer::IsServiceNumber(const Number& number) const {
   return before == U'了' && EndsWithAny(number.begin - 1, kEmergencyBefore) &&
          (!IsHan(At(number.end)) || At(number.end) == U'后' || At(number.end) == U'时') &&
          !IsLetter(At(number.end));
+}
+
+bool Normalizer::IsPlateNumber(const Number& number) const {
+  std::size_t k = number.begin;
+  if (Before(k) == U'·' || Before(k) == U'•' || Before(k) == U' ' || Before(k) == U'-') --k;
+  return number.integer.size() >= 4 && number.integer.size() <= 5 && number.fraction.empty() &&
+         Before(k) >= U'A' && Before(k) <= U'Z' && k >= 2 &&
+         kPlateProvinces.find(view_[k - 2]) != std::u32string_view::npos;
+}
+
+bool Normalizer::ScreenAround(std::size_t begin, std::size_t end) const {
+  // 屏幕为6.82", 6.82"大屏: a screen just before the size, or just after it
+  constexpr std::size_t kReach = 4;
+  for (std::size_t k = begin; k > 0 && begin - k < kReach; --k) {
+    if (StartsWithAny(k - 1, kScreens)) return true;
+  }
+  for (std::size_t k = end; k < end + kReach && k < view_.size(); ++k) {
+    if (StartsWithAny(k, kScreens)) return true;
+  }
+  return false;
 }
 
 bool Normalizer::IsMoney(const Number& number) const {

@@ -619,6 +619,11 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
         read = true;
         break;
       }
+      // （<12岁）, 参考范围<0.5: a bound that opens a bracket, or a normal range's
+      if (digit_after && (PreviousSolid(i) == U'(' || EndsWithAny(SkipFillersBack(i), kIndexNames))) {
+        read = true;
+        break;
+      }
       if (digit_after && (PreviousSolid(i) == 0 || IsHan(PreviousSolid(i)))) {
         const std::size_t value_end = ParseNumber(i + 1).end;
         const char32_t unit = At(value_end);
@@ -747,6 +752,61 @@ std::optional<std::size_t> Normalizer::TryHex(std::size_t i) {
     }
   }
   return end;
+}
+
+std::optional<std::size_t> Normalizer::TryMacAddress(std::size_t i) {
+  const auto hex = [](char32_t c) {
+    return IsDigit(c) || (c >= U'a' && c <= U'f') || (c >= U'A' && c <= U'F');
+  };
+  constexpr std::size_t kPairs = 6;
+  constexpr std::size_t kLength = kPairs * 3 - 1;
+  const char32_t separator = At(i + 2);
+  // (地址：00:1A…: a colon before the first pair is the label's; one of the address's own
+  // would mean a pair had been skipped)
+  if (IsLetter(Before(i)) || IsDigit(Before(i)) || !hex(At(i)) ||
+      (Before(i) == separator && hex(Before(i - 1)))) {
+    return std::nullopt;
+  }
+  if (separator != U':' && separator != U'-') return std::nullopt;
+  for (std::size_t k = 0; k < kLength; ++k) {
+    const bool between = k % 3 == 2;
+    if (between ? At(i + k) != separator : !hex(At(i + k))) return std::nullopt;
+  }
+  const char32_t after = At(i + kLength);
+  if (IsLetter(after) || IsDigit(after) || after == separator) return std::nullopt;
+  for (std::size_t k = 0; k < kLength; ++k) {
+    if (k % 3 == 2) {
+      Emit(" ");
+    } else if (IsDigit(view_[i + k])) {
+      Emit(DigitByDigit(Digits(i + k, i + k + 1)));
+    } else {
+      EmitOriginal(i + k);
+    }
+  }
+  return i + kLength;
+}
+
+std::optional<std::size_t> Normalizer::TryHalfLife(std::size_t i) {
+  if ((view_[i] != U't' && view_[i] != U'T') || !Follows(i + 1, U"1/2") || IsLetter(Before(i)) ||
+      IsDigit(At(i + 4)) || IsLetter(At(i + 4))) {
+    return std::nullopt;
+  }
+  EmitOriginal(i);
+  Emit("二分之一");
+  return i + 4;
+}
+
+std::optional<std::size_t> Normalizer::TryUnitAfterEach(std::size_t i) {
+  if (Before(i) != U'每' || !IsLetter(view_[i])) return std::nullopt;
+  for (const Unit& unit : kUnits) {
+    const std::size_t after = i + unit.text.size();
+    if (unit.text.size() >= 2 && IsLetter(unit.text.front()) && Follows(i, unit.text) &&
+        !IsLetter(At(after)) && !IsDigit(At(after))) {
+      Emit(unit.reading);
+      return after;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::size_t> Normalizer::ShortLinkEnd(std::size_t i) const {

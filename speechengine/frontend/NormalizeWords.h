@@ -27,7 +27,7 @@ inline constexpr std::array kUnits = {
     Unit{U"r/kW·h", "转每千瓦时", true, false}, Unit{U"r/(kW·h)", "转每千瓦时", true, false},
     Unit{U"kW·h", "千瓦时", true, false},     Unit{U"kW•h", "千瓦时", true, false},
     Unit{U"km²", "平方公里", true, false},    Unit{U"cm²", "平方厘米", true, false},
-    Unit{U"mm²", "平方毫米", true, false},    Unit{U"mm³", "立方毫米", true, false},
+    Unit{U"mm²", "平方毫米", true, false},    Unit{U"\"", "英寸", true, false},    Unit{U"mm³", "立方毫米", true, false},
     Unit{U"m²", "平方米", true, false},        Unit{U"m³", "立方米", true, false},
     Unit{U"cm³", "立方厘米", true, false},     Unit{U"kcal", "千卡", true, false},
     Unit{U"kg", "千克", true, false},          Unit{U"mg", "毫克", true, false},
@@ -130,6 +130,16 @@ inline constexpr std::array kLabTests = {
     U"蛋白"sv,     U"潜血"sv,   U"隐血"sv,   U"尿糖"sv,   U"酮体"sv, U"白细胞"sv, U"红细胞"sv,
     U"亚硝酸盐"sv, U"胆红素"sv, U"尿胆原"sv, U"葡萄糖"sv, U"结晶"sv, U"管型"sv,   U"抗原"sv,
     U"抗体"sv};
+
+// The provinces as a licence plate names them first: 京A·88888.
+inline constexpr std::u32string_view kPlateProvinces =
+    U"京津沪渝冀豫云辽黑湘皖鲁新苏浙赣鄂桂甘晋蒙陕吉闽贵粤青藏川宁琼"sv;
+
+// Words that name a schedule of dates, each date before its place: 巡演日期：10.12上海.
+inline constexpr std::array kSchedules = {U"巡演"sv, U"日期"sv, U"行程"sv, U"档期"sv, U"场次"sv};
+
+// Words of a screen beside its size in inches, 6.82": the mark is no quotation.
+inline constexpr std::array kScreens = {U"屏"sv, U"显示器"sv, U"电视"sv};
 
 // Words after the second of two years that make them a span of years.
 inline constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U"年度"sv, U"财年"sv};

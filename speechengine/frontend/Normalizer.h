@@ -149,6 +149,10 @@ class Normalizer {
   // keeps its 零).
   bool IsPaddedTimeUnit(const Number& number) const;
   bool IsServiceNumber(const Number& number) const;
+  // The number of a car's licence plate after its province and its city's letter: 京A·88888.
+  bool IsPlateNumber(const Number& number) const;
+  // Whether a screen is named beside a size at `begin`..`end`: 6.82"大屏, 屏幕为6.82".
+  bool ScreenAround(std::size_t begin, std::size_t end) const;
   // After a currency sign (¥, $) or before the name of a currency (元, 美元, 块).
   bool IsMoney(const Number& number) const;
   // Whether a number ends at `i`, or a number and up to three characters of its unit (℃, kg,
@@ -200,6 +204,9 @@ class Normalizer {
   // Whether a fishing line is named just before a size of it at `begin`, or a few words
   // after it at `end` (主线1.5号, 1.2号的子线): a size, not a day.
   bool FishingLineAround(std::size_t begin, std::size_t end) const;
+  // Whether a month and a day with a point, `begin`..`end`, are a stop of a tour or of a
+  // schedule of dates, a place after it: 巡演日期：10.12上海｜10.19杭州.
+  bool InScheduleOfDates(std::size_t begin, std::size_t end) const;
   std::optional<std::size_t> TryColon(std::size_t i);
   bool IsScoreContext(std::size_t begin, std::size_t end) const;
   // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text
@@ -278,6 +285,12 @@ class Normalizer {
   std::optional<std::size_t> TryEmail(std::size_t i);
   // A hexadecimal number, 0x80070005: 零x and its digits one by one.
   std::optional<std::size_t> TryHex(std::size_t i);
+  // A network card's address, 00:1A:2B:3C:4D:5E: its six pairs one by one, no ratio.
+  std::optional<std::size_t> TryMacAddress(std::size_t i);
+  // A drug's half-life, t1/2 t二分之一.
+  std::optional<std::size_t> TryHalfLife(std::size_t i);
+  // A unit after 每 with no number: 每mm² 每平方毫米, 每kg 每千克.
+  std::optional<std::size_t> TryUnitAfterEach(std::size_t i);
   std::optional<std::size_t> TryLink(std::size_t i);
   // A short link without its scheme, a host and a path: bit.ly/3xYzAbc, example.com/page?id=1.
   std::optional<std::size_t> ShortLinkEnd(std::size_t i) const;

@@ -90,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2024年", "二零二四年"},
+    Case{"巡演日期：10.12上海｜10.19杭州", "巡演日期：十月十二日上海｜十月十九日杭州"},
+    Case{"巡演日期待定，门票10.12元", "巡演日期待定，门票十点一二元"},
     Case{"1998年8月", "一九九八年八月"},
     Case{"2024元", "两千零二十四元"},
     Case{"2024-12-12", "二零二四年十二月十二日"},
@@ -375,7 +377,9 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"120μg/m³", "一百二十微克每立方米"}, Case{"6.1mmol/L", "六点一毫摩尔每升"},
     Case{"白细胞5.6×10^9/L，", "白细胞五点六乘十的九次方每升，"},
     Case{"载重5t", "载重五吨"}, Case{"5th", "第五"},
-    Case{"面积达到5000mm²", "面积达到五千平方毫米"}, Case{"支持IP68级防尘防水", "支持IP六八级防尘防水"},
+    Case{"面积达到5000mm²", "面积达到五千平方毫米"}, Case{"密度达到每mm² 1.7亿个", "密度达到每平方毫米 一点七亿个"},
+    Case{"续重每kg 5元", "续重每千克 五元"}, Case{"屏幕为6.82\"的2K屏", "屏幕为六点八二英寸的二K屏"},
+    Case{"他说\"我考了95\"，", "他说\"我考了九十五\"，"}, Case{"支持IP68级防尘防水", "支持IP六八级防尘防水"},
     Case{"VIP68", "VIP六十八"}, Case{"性能↑30%，功耗↓20%", "性能上升百分之三十，功耗下降百分之二十"},
     Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三kg"},
     Case{"生抽2勺", "生抽两勺"},
@@ -497,6 +501,9 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     // A flight or a train there and back, the second without its letters.
     Case{"MU5101/5102航班", "MU五一零一/五一零二航班"}, Case{"G101/102次列车", "G一零一/一零二次列车"},
     Case{"MU5101/MU5102", "MU五一零一/MU五一零二"},
+    // A licence plate, a network card's address and an ID after its underscore, one by one.
+    Case{"京A·88888", "京A·八八八八八"}, Case{"MAC 地址：00:1a:2b:3c:4d:5e。", "MAC 地址：零零 一a 二b 三c 四d 五e。"},
+    Case{"微信号：abc_123456，", "微信号：abc_一二三四五六，"}, Case{"16:9的屏幕", "十六比九的屏幕"},
     // The university programmes by their digits.
     Case{"毕业于985院校", "毕业于九八五院校"}, Case{"一所211大学", "一所二一一大学"},
     Case{"985/211院校", "九八五/二一一院校"}, Case{"985、211高校", "九八五、二一一高校"},
@@ -529,6 +536,9 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"2^10=1024", "二的十次方等于一千零二十四"}, Case{"3×10⁸", "三乘十的八次方"},
     Case{"10^-3", "十的负三次方"}, Case{"x²-4x+3", "x的平方减四x加三"},
     Case{"血糖<3.9mmol/L", "血糖小于三点九毫摩尔每升"}, Case{"年龄>60岁", "年龄大于六十岁"},
+    Case{"儿童（<12岁）禁用", "儿童（小于十二岁）禁用"}, Case{"孕妇（>28周）", "孕妇（大于二十八周）"},
+    Case{"参考范围<0.5", "参考范围小于零点五"},
+    Case{"半衰期为t1/2=2~3h", "半衰期为t二分之一等于两到三小时"}, Case{"at1/2", "at一/二"},
     Case{"爱你<3", "爱你<三"}, Case{"5-2等于几？", "五减二等于几？"},
     Case{"调整为4.2:38.5:57.3", "调整为四点二比三十八点五比五十七点三"},
     Case{"在Windows 10/11下", "在Windows 十/十一下"},
