@@ -39,6 +39,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryDayMonthYear(i)) return *end;
     if (const auto end = TryMonthDay(i)) return *end;
     if (const auto end = TryPhoneGroups(i)) return *end;
+    if (const auto end = TrySpacedThousands(i, counted_anyway)) return *end;
     if (const auto end = TryDotted(i)) return *end;
     if (const auto end = TryColon(i)) return *end;
   }
@@ -369,6 +370,34 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
   return std::string(sign).append(Words(number, counted_anyway || IsCounted(number)));
 }
 
+std::optional<std::size_t> Normalizer::TrySpacedThousands(std::size_t i, bool counted_anyway) {
+  // 1 200 米, 12 345 人: thousands set apart by spaces, each group after the first of exactly
+  // three digits, and an amount's word after them (else they are numbers of a list).
+  const std::size_t first_end = DigitsEnd(i);
+  // (B12 500微克 and CET-6 586分 are a name's number and another)
+  const char32_t before = Before(i);
+  if (first_end - i > 3 || At(i) == U'0' || IsDigit(before) || IsLetter(before) ||
+      U".-_/"sv.find(before) != std::u32string_view::npos || At(first_end) != U' ') {
+    return std::nullopt;
+  }
+  Number number;
+  number.begin = i;
+  number.integer = Digits(i, first_end);
+  number.grouped = true;
+  std::size_t end = first_end;
+  while (At(end) == U' ' && DigitsEnd(end + 1) == end + 4) {
+    number.integer += Digits(end + 1, end + 4);
+    end += 4;
+  }
+  if (end == first_end || At(end) == U'.' || At(end) == U',') return std::nullopt;
+  // The amount's word may stand after a space of its own.
+  number.end = SolidAt(end);
+  if (!AmountFollows(number)) return std::nullopt;
+  std::size_t quantity_end = 0;
+  Emit(Quantity(number, false, counted_anyway, quantity_end));
+  return quantity_end;
+}
+
 const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t& end) const {
   // A number glued to letters before it names a model: the L of E300L and A6L is no litre
   // (the x of 20x30cm is a times sign; sin30° has its degrees).
@@ -491,6 +520,10 @@ bool Normalizer::IsCounted(const Number& number) const {
     return true;
   }
   if (Follows(number.end, U"年级")) return false;  // 2年级: the second grade, not two years
+  // 2成 两成, tenths of a whole (2成为, 2成员 and 2成本 are words of their own)
+  if (Follows(number.end, U"成")) {
+    return U"为员本都功绩交立年人长果品熟"sv.find(At(number.end + 1)) == std::u32string_view::npos;
+  }
   return std::any_of(kMeasureWords.begin(), kMeasureWords.end(),
                      [&](std::u32string_view word) { return Follows(number.end, word); });
 }

@@ -53,6 +53,7 @@ std::size_t Normalizer::EmitDigitGroups(std::size_t i, std::size_t groups) {
 }
 
 std::optional<std::size_t> Normalizer::TryPhoneGroups(std::size_t i) {
+  if (const auto end = TrySpacedCode(i)) return end;
   // A mobile number in groups of 3, 4 and 4: 138 0013 8000, 138-0013-8000.
   const std::size_t first_end = DigitsEnd(i);
   if (first_end - i != 3 || At(i) != U'1' || At(i + 1) < U'3' || IsDigit(Before(i))) {
@@ -65,6 +66,29 @@ std::optional<std::size_t> Normalizer::TryPhoneGroups(std::size_t i) {
   const std::size_t third_end = DigitsEnd(second_end + 1);
   if (third_end - second_end - 1 != 4 || At(third_end) == U'.') return std::nullopt;
   return EmitDigitGroups(i, 3);
+}
+
+std::optional<std::size_t> Normalizer::TrySpacedCode(std::size_t i) {
+  if (IsDigit(Before(i)) || Before(i) == U'.') return std::nullopt;
+  // Groups of two digits or more after single spaces, seven digits in all at least.
+  std::size_t end = DigitsEnd(i);
+  std::size_t groups = 1;
+  std::size_t digits = end - i;
+  std::vector<std::size_t> sizes{end - i};
+  while (At(end) == U' ' && DigitAt(end + 1)) {
+    const std::size_t group_end = DigitsEnd(end + 1);
+    sizes.push_back(group_end - end - 1);
+    digits += group_end - end - 1;
+    end = group_end;
+    ++groups;
+  }
+  const bool short_group = std::any_of(sizes.begin(), sizes.end(), [](std::size_t n) { return n < 2; });
+  if (groups < 2 || digits < 7 || short_group || At(end) == U'.' || At(end) == U',') return std::nullopt;
+  // 热线 400 820 8820, 卡号 6222 0212 3456 7890: after a code's word; a 400 or 800 number
+  // by its own groups of 3, 3 and 4.
+  const bool service = (Follows(i, U"400") || Follows(i, U"800")) && sizes == std::vector<std::size_t>{3, 3, 4};
+  if (!service && !EndsWithAny(SkipFillersBack(i), kCodeWords)) return std::nullopt;
+  return EmitDigitGroups(i, groups);
 }
 
 std::optional<std::size_t> Normalizer::TryInternationalPhone(std::size_t i) {
@@ -86,8 +110,9 @@ std::optional<std::size_t> Normalizer::TryInternationalPhone(std::size_t i) {
       ++groups;
     }
   }
-  // 区号+86, 国家代码+852: the country code alone, named as such
-  const bool named = first_group <= 3 && groups == 1 && EndsWithAny(i, kDialCodeNames);
+  // 区号+86, 国家代码+852: the country code alone, named as such or dialled (先拨 +86)
+  const bool named = first_group <= 3 && groups == 1 &&
+                     (EndsWithAny(i, kDialCodeNames) || Precedes(SkipFillersBack(i), U"拨"));
   if ((number_digits < 6 && !named) || At(end) == U'.') return std::nullopt;
   Emit("加");
   return EmitDigitGroups(i + 1, groups);

@@ -228,7 +228,12 @@ class Normalizer {
   // dash) kept as the pauses they are.
   std::size_t EmitDigitGroups(std::size_t i, std::size_t groups);
   std::optional<std::size_t> TryPhoneGroups(std::size_t i);
+  // A number whose thousands are set apart by spaces, before an amount's word: 1 200 米.
+  std::optional<std::size_t> TrySpacedThousands(std::size_t i, bool counted_anyway);
   std::optional<std::size_t> TryInternationalPhone(std::size_t i);
+  // A telephone or a card number in groups after single spaces, where a code's word comes
+  // before (热线 400 820 8820, 卡号 6222 0212 3456 7890), or a 400 number alone.
+  std::optional<std::size_t> TrySpacedCode(std::size_t i);
   std::optional<std::size_t> TryDotted(std::size_t i);
   bool IsArithmetic(std::size_t i) const;
   // Whether `i` is inside brackets of a formula, (攻击力-防御力)×倍率.
