@@ -140,6 +140,9 @@ std::size_t Normalizer::Step(std::size_t i) {
   const char32_t c = view_[i];
   if (const auto end = TryEmail(i)) return *end;
   if (const auto end = TryHex(i)) return *end;
+  if (const auto end = TryMacAddress(i)) return *end;
+  if (const auto end = TryHalfLife(i)) return *end;
+  if (const auto end = TryUnitAfterEach(i)) return *end;
   if (IsDigit(c)) return NumberAt(i, false);
   // ①②③: circled numbers of a list, set off from the item as 1、 is (①乙方 keeps 一 a number,
   // not yi4 before 乙).
@@ -186,8 +189,15 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit(IsDigit(Before(i)) ? "到" : "负");
     return i + 1;
   }
+  if (const auto end = TryLabResult(i)) return *end;
   if (const auto end = TryWordFormula(i)) return *end;
   if (const auto end = TryLetterFormula(i)) return *end;
+  // 3 - 1 = 2: a minus set apart by spaces in a sum (2019 - 2023 年 is a span)
+  if (c == U'-' && Before(i) == U' ' && At(i + 1) == U' ' && IsDigit(PreviousSolid(i)) &&
+      IsDigit(NextSolid(i + 1)) && IsArithmetic(i)) {
+    Emit("减");
+    return i + 1;
+  }
   if (c == U'-' && DigitAt(i + 1)) {
     const char32_t before = Before(i);
     // 1e-4, 5E-3: the exponent of a number in scientific notation is negative.

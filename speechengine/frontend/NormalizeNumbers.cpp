@@ -39,6 +39,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryDayMonthYear(i)) return *end;
     if (const auto end = TryMonthDay(i)) return *end;
     if (const auto end = TryPhoneGroups(i)) return *end;
+    if (const auto end = TrySpacedThousands(i, counted_anyway)) return *end;
     if (const auto end = TryDotted(i)) return *end;
     if (const auto end = TryColon(i)) return *end;
   }
@@ -369,6 +370,34 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
   return std::string(sign).append(Words(number, counted_anyway || IsCounted(number)));
 }
 
+std::optional<std::size_t> Normalizer::TrySpacedThousands(std::size_t i, bool counted_anyway) {
+  // 1 200 米, 12 345 人: thousands set apart by spaces, each group after the first of exactly
+  // three digits, and an amount's word after them (else they are numbers of a list).
+  const std::size_t first_end = DigitsEnd(i);
+  // (B12 500微克 and CET-6 586分 are a name's number and another)
+  const char32_t before = Before(i);
+  if (first_end - i > 3 || At(i) == U'0' || IsDigit(before) || IsLetter(before) ||
+      U".-_/"sv.find(before) != std::u32string_view::npos || At(first_end) != U' ') {
+    return std::nullopt;
+  }
+  Number number;
+  number.begin = i;
+  number.integer = Digits(i, first_end);
+  number.grouped = true;
+  std::size_t end = first_end;
+  while (At(end) == U' ' && DigitsEnd(end + 1) == end + 4) {
+    number.integer += Digits(end + 1, end + 4);
+    end += 4;
+  }
+  if (end == first_end || At(end) == U'.' || At(end) == U',') return std::nullopt;
+  // The amount's word may stand after a space of its own.
+  number.end = SolidAt(end);
+  if (!AmountFollows(number)) return std::nullopt;
+  std::size_t quantity_end = 0;
+  Emit(Quantity(number, false, counted_anyway, quantity_end));
+  return quantity_end;
+}
+
 const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t& end) const {
   // A number glued to letters before it names a model: the L of E300L and A6L is no litre
   // (the x of 20x30cm is a times sign; sin30° has its degrees).
@@ -399,6 +428,8 @@ const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t&
   for (const Unit& unit : kUnits) {
     if (!Follows(i, unit.text) || (model && IsLetter(unit.text.front()))) continue;
     const std::size_t after = i + unit.text.size();
+    // 6.82" is a screen's inches; any other quotation mark closes a quotation
+    if (unit.text == U"\"" && !ScreenAround(number.begin, after)) continue;
     // A whole word only: 5g but not 5G or 5gb; 1990s are years, not seconds.
     if (IsLetter(At(after))) continue;
     if (unit.text == U"s" && number.integer.size() == 4 && number.fraction.empty()) continue;
@@ -489,6 +520,10 @@ bool Normalizer::IsCounted(const Number& number) const {
     return true;
   }
   if (Follows(number.end, U"年级")) return false;  // 2年级: the second grade, not two years
+  // 2成 两成, tenths of a whole (2成为, 2成员 and 2成本 are words of their own)
+  if (Follows(number.end, U"成")) {
+    return U"为员本都功绩交立年人长果品熟"sv.find(At(number.end + 1)) == std::u32string_view::npos;
+  }
   return std::any_of(kMeasureWords.begin(), kMeasureWords.end(),
                      [&](std::u32string_view word) { return Follows(number.end, word); });
 }
@@ -577,6 +612,11 @@ bool Normalizer::IsCode(const Number& number) const {
     }
   }
   if (IsModelAfterName(number) || IsTitleNumber(number) || IsNamedNumber(number)) return true;
+  if (IsPlateNumber(number)) return true;
+  // abc_123456: the digits of a user's name or an ID after its underscore
+  if (before == U'_' && (IsLetter(Before(number.begin - 1)) || IsDigit(Before(number.begin - 1)))) {
+    return true;
+  }
   // H.264, H.265: a standard's number after its letter and a point.
   if (before == U'.' && IsLetter(Before(number.begin - 1)) && digits.size() >= 3 &&
       !IsDigit(Before(number.begin - 2))) {
@@ -646,10 +686,33 @@ bool Normalizer::IsModelAfterName(const Number& number) const {
   while (word > 0 && IsLetter(view_[word - 1])) --word;
   if (word == k || view_[word] < U'A' || view_[word] > U'Z') return false;
   const std::u32string_view name(view_.data() + word, k - word);
-  if (std::find(kScoredExams.begin(), kScoredExams.end(), name) != kScoredExams.end()) return false;
+  if (ModelSuffixAt(number.end)) return true;
   // (Pro Max 256G and 1T name a size of storage)
   if (At(number.end) == U'G' || At(number.end) == U'T') return false;
-  return !AmountFollows(number);
+  if (AmountFollows(number)) return false;
+  const auto listed = [&](const auto& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  // GB/T 7714, YY/T 0287: a standard of a trade's letters, recommended
+  const bool standard = name == U"T" && Before(word) == U'/' && IsLetter(Before(word - 1));
+  if (name == U"ISO" && std::find(kFilmSpeeds.begin(), kFilmSpeeds.end(), digits) != kFilmSpeeds.end()) {
+    return false;
+  }
+  if (listed(kModelSeries) || standard) return true;
+  // Office 2021, CES 2024: a product or an event of a year.
+  const bool acronym = name.size() >= 3 && std::all_of(name.begin(), name.end(), [](char32_t c) {
+                         return c >= U'A' && c <= U'Z';
+                       });
+  return digits.size() == 4 && IsRecentYear(digits) &&
+         (listed(kYearNamedProducts) || (acronym && !listed(kAmountNames)));
+}
+
+bool Normalizer::ModelSuffixAt(std::size_t i) const {
+  std::size_t end = i;
+  while (IsLetter(At(end))) ++end;
+  const std::u32string_view letters(view_.data() + std::min(i, view_.size()), end - i);
+  return !DigitAt(end) &&
+         std::find(kModelSuffixes.begin(), kModelSuffixes.end(), letters) != kModelSuffixes.end();
 }
 
 bool Normalizer::IsTitleNumber(const Number& number) const {
@@ -718,6 +781,26 @@ bool Normalizer::IsServiceNumber(const Number& number) const {
   return before == U'了' && EndsWithAny(number.begin - 1, kEmergencyBefore) &&
          (!IsHan(At(number.end)) || At(number.end) == U'后' || At(number.end) == U'时') &&
          !IsLetter(At(number.end));
+}
+
+bool Normalizer::IsPlateNumber(const Number& number) const {
+  std::size_t k = number.begin;
+  if (Before(k) == U'·' || Before(k) == U'•' || Before(k) == U' ' || Before(k) == U'-') --k;
+  return number.integer.size() >= 4 && number.integer.size() <= 5 && number.fraction.empty() &&
+         Before(k) >= U'A' && Before(k) <= U'Z' && k >= 2 &&
+         kPlateProvinces.find(view_[k - 2]) != std::u32string_view::npos;
+}
+
+bool Normalizer::ScreenAround(std::size_t begin, std::size_t end) const {
+  // 屏幕为6.82", 6.82"大屏: a screen just before the size, or just after it
+  constexpr std::size_t kReach = 4;
+  for (std::size_t k = begin; k > 0 && begin - k < kReach; --k) {
+    if (StartsWithAny(k - 1, kScreens)) return true;
+  }
+  for (std::size_t k = end; k < end + kReach && k < view_.size(); ++k) {
+    if (StartsWithAny(k, kScreens)) return true;
+  }
+  return false;
 }
 
 bool Normalizer::IsMoney(const Number& number) const {

@@ -53,6 +53,7 @@ std::size_t Normalizer::EmitDigitGroups(std::size_t i, std::size_t groups) {
 }
 
 std::optional<std::size_t> Normalizer::TryPhoneGroups(std::size_t i) {
+  if (const auto end = TrySpacedCode(i)) return end;
   // A mobile number in groups of 3, 4 and 4: 138 0013 8000, 138-0013-8000.
   const std::size_t first_end = DigitsEnd(i);
   if (first_end - i != 3 || At(i) != U'1' || At(i + 1) < U'3' || IsDigit(Before(i))) {
@@ -65,6 +66,29 @@ std::optional<std::size_t> Normalizer::TryPhoneGroups(std::size_t i) {
   const std::size_t third_end = DigitsEnd(second_end + 1);
   if (third_end - second_end - 1 != 4 || At(third_end) == U'.') return std::nullopt;
   return EmitDigitGroups(i, 3);
+}
+
+std::optional<std::size_t> Normalizer::TrySpacedCode(std::size_t i) {
+  if (IsDigit(Before(i)) || Before(i) == U'.') return std::nullopt;
+  // Groups of two digits or more after single spaces, seven digits in all at least.
+  std::size_t end = DigitsEnd(i);
+  std::size_t groups = 1;
+  std::size_t digits = end - i;
+  std::vector<std::size_t> sizes{end - i};
+  while (At(end) == U' ' && DigitAt(end + 1)) {
+    const std::size_t group_end = DigitsEnd(end + 1);
+    sizes.push_back(group_end - end - 1);
+    digits += group_end - end - 1;
+    end = group_end;
+    ++groups;
+  }
+  const bool short_group = std::any_of(sizes.begin(), sizes.end(), [](std::size_t n) { return n < 2; });
+  if (groups < 2 || digits < 7 || short_group || At(end) == U'.' || At(end) == U',') return std::nullopt;
+  // 热线 400 820 8820, 卡号 6222 0212 3456 7890: after a code's word; a 400 or 800 number
+  // by its own groups of 3, 3 and 4.
+  const bool service = (Follows(i, U"400") || Follows(i, U"800")) && sizes == std::vector<std::size_t>{3, 3, 4};
+  if (!service && !EndsWithAny(SkipFillersBack(i), kCodeWords)) return std::nullopt;
+  return EmitDigitGroups(i, groups);
 }
 
 std::optional<std::size_t> Normalizer::TryInternationalPhone(std::size_t i) {
@@ -86,8 +110,9 @@ std::optional<std::size_t> Normalizer::TryInternationalPhone(std::size_t i) {
       ++groups;
     }
   }
-  // 区号+86, 国家代码+852: the country code alone, named as such
-  const bool named = first_group <= 3 && groups == 1 && EndsWithAny(i, kDialCodeNames);
+  // 区号+86, 国家代码+852: the country code alone, named as such or dialled (先拨 +86)
+  const bool named = first_group <= 3 && groups == 1 &&
+                     (EndsWithAny(i, kDialCodeNames) || Precedes(SkipFillersBack(i), U"拨"));
   if ((number_digits < 6 && !named) || At(end) == U'.') return std::nullopt;
   Emit("加");
   return EmitDigitGroups(i + 1, groups);
@@ -325,6 +350,28 @@ std::optional<std::size_t> Normalizer::TryLetterFormula(std::size_t i) {
   return i + 1;
 }
 
+namespace {
+
+// Whether `result` is the factorial of `n`, both written in digits: 5 and 120.
+bool IsFactorialOf(std::string_view n, std::string_view result) {
+  constexpr std::size_t kLargest = 20;  // 20! is the last to fit
+  if (n.empty() || n.size() > 2 || result.empty() || result.size() > 19) return false;
+  const std::size_t count = std::stoul(std::string(n));
+  if (count > kLargest) return false;
+  unsigned long long factorial = 1;
+  for (std::size_t k = 2; k <= count; ++k) factorial *= k;
+  return std::to_string(factorial) == result;
+}
+
+}  // namespace
+
+bool Normalizer::BetweenSets(std::size_t i) const {
+  // A∩B, (A∪B)∩C, {1,2}∪{3}: a set's letter, bracket or brace on each side; (∩_∩) is a face.
+  const auto set_end = [](char32_t c) { return IsLetter(c) || c == U')' || c == U'}'; };
+  const auto set_start = [](char32_t c) { return IsLetter(c) || c == U'(' || c == U'{' || c == U'∁'; };
+  return set_end(PreviousSolid(i)) && set_start(NextSolid(i + 1));
+}
+
 std::optional<std::size_t> Normalizer::TryMathSign(std::size_t i) {
   const char32_t c = view_[i];
   if (i == absolute_close_) {
@@ -335,6 +382,7 @@ std::optional<std::size_t> Normalizer::TryMathSign(std::size_t i) {
   const auto sign = std::find_if(kMathSigns.begin(), kMathSigns.end(),
                                  [&](const Operator& o) { return o.symbol == c; });
   if (sign != kMathSigns.end()) {
+    if ((c == U'∩' || c == U'∪') && !BetweenSets(i)) return std::nullopt;
     Emit(sign->word);
     return i + 1;
   }
@@ -370,12 +418,15 @@ std::optional<std::size_t> Normalizer::TryMathSign(std::size_t i) {
       return i + 1;
     }
   }
-  // 5!=120 五的阶乘等于一百二十: a factorial before an equation (a!=b in code is 不等于)
+  // 5!=120 五的阶乘等于一百二十: a factorial before an equation (a!=b in code is 不等于, and
+  // so is 1!=2, where 2 is not the factorial)
   if (c == U'!' && IsDigit(Before(i)) && U"=×÷*"sv.find(At(i + 1)) != std::u32string_view::npos &&
       (DigitAt(i + 2) || At(i + 2) == U'(')) {
     std::size_t k = i;
     while (k > 0 && IsDigit(view_[k - 1])) --k;
-    if (!IsLetter(Before(k)) && Before(k) != U'_') {
+    const bool equation = At(i + 1) == U'=';
+    if (!IsLetter(Before(k)) && Before(k) != U'_' &&
+        (!equation || IsFactorialOf(Digits(k, i), Digits(i + 2, DigitsEnd(i + 2))))) {
       Emit("的阶乘");
       return i + 1;
     }
@@ -427,6 +478,48 @@ std::optional<std::size_t> Normalizer::TryIonCharge(std::size_t i) {
   if (!charge.empty()) Emit(Cardinal(charge));
   Emit(At(k) == U'⁺' ? "加" : "负");
   return k + 1;
+}
+
+bool Normalizer::LabTestBefore(std::size_t i) const {
+  while (i > 0 && view_[i - 1] == U' ') --i;
+  if (EndsWithAny(i, kLabTests)) return true;
+  // (BLD), (GLU): the test's letters in brackets after its name
+  if (Before(i) != U')') return false;
+  std::size_t open = i - 1;
+  while (open > 0 && IsLetter(view_[open - 1])) --open;
+  const std::size_t letters = i - 1 - open;
+  return letters >= 2 && letters <= 6 && Before(open) == U'(' && IsHan(Before(open - 1));
+}
+
+std::optional<std::size_t> Normalizer::TryLabResult(std::size_t i) {
+  const char32_t c = view_[i];
+  if (c != U'+' && c != U'-' && c != U'±') return std::nullopt;
+  std::size_t end = i + 1;
+  while (c == U'+' && At(end) == U'+') ++end;
+  const std::size_t pluses = c == U'+' ? end - i : 0;
+  // The result closes the item: the end, a stop, a comma, a space or the bracket around it.
+  const char32_t after = At(end);
+  const bool closes = after == 0 || after == U' ' || after == U')' ||
+                      U",.;:、，。；：\n"sv.find(after) != std::u32string_view::npos;
+  if (pluses > 4 || !closes) return std::nullopt;
+  // 尿蛋白2+ 二加: a grade by its number, the number read before
+  if (c == U'+' && pluses == 1 && Before(i) >= U'1' && Before(i) <= U'4' && LabTestBefore(i - 1)) {
+    Emit("加");
+    return end;
+  }
+  // 尿蛋白（-）, 隐血（±）: the sign alone in brackets after the test
+  const bool bracketed = Before(i) == U'(' && after == U')' && LabTestBefore(i - 1);
+  if (!bracketed && !LabTestBefore(i)) return std::nullopt;
+  if (c == U'-') {
+    Emit("阴性");
+  } else if (c == U'±') {
+    Emit("弱阳性");
+  } else if (pluses == 1) {
+    Emit("阳性");
+  } else {
+    Emit(Cardinal(std::to_string(pluses)) + "加");
+  }
+  return end;
 }
 
 std::optional<std::size_t> Normalizer::TrySunProtection(std::size_t i) {
@@ -551,6 +644,11 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
         read = true;
         break;
       }
+      // （<12岁）, 参考范围<0.5: a bound that opens a bracket, or a normal range's
+      if (digit_after && (PreviousSolid(i) == U'(' || EndsWithAny(SkipFillersBack(i), kIndexNames))) {
+        read = true;
+        break;
+      }
       if (digit_after && (PreviousSolid(i) == 0 || IsHan(PreviousSolid(i)))) {
         const std::size_t value_end = ParseNumber(i + 1).end;
         const char32_t unit = At(value_end);
@@ -592,6 +690,14 @@ std::size_t Normalizer::UnitAfterPower(std::size_t power, std::size_t end) {
   if (const Unit* unit = UnitAt(end, number, unit_end)) {
     Emit(unit->reading);
     return unit_end;
+  }
+  // ×10^9/L 每升: so many in a litre
+  if (At(end) == U'/') {
+    if (const Unit* unit = UnitAt(end + 1, number, unit_end)) {
+      Emit("每");
+      Emit(unit->reading);
+      return unit_end;
+    }
   }
   return end;
 }
@@ -671,6 +777,61 @@ std::optional<std::size_t> Normalizer::TryHex(std::size_t i) {
     }
   }
   return end;
+}
+
+std::optional<std::size_t> Normalizer::TryMacAddress(std::size_t i) {
+  const auto hex = [](char32_t c) {
+    return IsDigit(c) || (c >= U'a' && c <= U'f') || (c >= U'A' && c <= U'F');
+  };
+  constexpr std::size_t kPairs = 6;
+  constexpr std::size_t kLength = kPairs * 3 - 1;
+  const char32_t separator = At(i + 2);
+  // (地址：00:1A…: a colon before the first pair is the label's; one of the address's own
+  // would mean a pair had been skipped)
+  if (IsLetter(Before(i)) || IsDigit(Before(i)) || !hex(At(i)) ||
+      (Before(i) == separator && hex(Before(i - 1)))) {
+    return std::nullopt;
+  }
+  if (separator != U':' && separator != U'-') return std::nullopt;
+  for (std::size_t k = 0; k < kLength; ++k) {
+    const bool between = k % 3 == 2;
+    if (between ? At(i + k) != separator : !hex(At(i + k))) return std::nullopt;
+  }
+  const char32_t after = At(i + kLength);
+  if (IsLetter(after) || IsDigit(after) || after == separator) return std::nullopt;
+  for (std::size_t k = 0; k < kLength; ++k) {
+    if (k % 3 == 2) {
+      Emit(" ");
+    } else if (IsDigit(view_[i + k])) {
+      Emit(DigitByDigit(Digits(i + k, i + k + 1)));
+    } else {
+      EmitOriginal(i + k);
+    }
+  }
+  return i + kLength;
+}
+
+std::optional<std::size_t> Normalizer::TryHalfLife(std::size_t i) {
+  if ((view_[i] != U't' && view_[i] != U'T') || !Follows(i + 1, U"1/2") || IsLetter(Before(i)) ||
+      IsDigit(At(i + 4)) || IsLetter(At(i + 4))) {
+    return std::nullopt;
+  }
+  EmitOriginal(i);
+  Emit("二分之一");
+  return i + 4;
+}
+
+std::optional<std::size_t> Normalizer::TryUnitAfterEach(std::size_t i) {
+  if (Before(i) != U'每' || !IsLetter(view_[i])) return std::nullopt;
+  for (const Unit& unit : kUnits) {
+    const std::size_t after = i + unit.text.size();
+    if (unit.text.size() >= 2 && IsLetter(unit.text.front()) && Follows(i, unit.text) &&
+        !IsLetter(At(after)) && !IsDigit(At(after))) {
+      Emit(unit.reading);
+      return after;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::size_t> Normalizer::ShortLinkEnd(std::size_t i) const {

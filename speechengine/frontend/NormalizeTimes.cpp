@@ -226,9 +226,29 @@ std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
   // 1.5号, 10.1日: a day of the month (1.5米 and 1.5倍 are numbers, 2.5号电池 a size).
   const bool size = U"电线字球鞋码"sv.find(At(day_end + 1)) != std::u32string_view::npos ||
                     FishingLineAround(i, day_end + 1);
+  if (InScheduleOfDates(i, day_end)) {
+    Emit(Cardinal(month) + "月" + Cardinal(day) + "日");
+    return day_end;
+  }
   if ((At(day_end) != U'号' || size) && At(day_end) != U'日') return std::nullopt;
   Emit(Cardinal(month) + "月" + Cardinal(day));
   return day_end;
+}
+
+bool Normalizer::InScheduleOfDates(std::size_t begin, std::size_t end) const {
+  // A place after the date (10.12上海), not a measure (10.12元)
+  const std::size_t place = SolidAt(end);
+  if (!IsHan(At(place)) || StartsWithMeasure(place) || At(place) == U'号' || At(place) == U'日') {
+    return false;
+  }
+  // The schedule's word earlier in the sentence
+  constexpr std::size_t kReach = 40;
+  for (std::size_t k = begin; k > 0 && begin - k < kReach; --k) {
+    const char32_t c = view_[k - 1];
+    if (c == U'。' || c == U'\n' || c == U'!' || c == U'?') return false;
+    if (EndsWithAny(k, kSchedules)) return true;
+  }
+  return false;
 }
 
 bool Normalizer::FishingLineAround(std::size_t begin, std::size_t end) const {

@@ -27,7 +27,7 @@ inline constexpr std::array kUnits = {
     Unit{U"r/kW·h", "转每千瓦时", true, false}, Unit{U"r/(kW·h)", "转每千瓦时", true, false},
     Unit{U"kW·h", "千瓦时", true, false},     Unit{U"kW•h", "千瓦时", true, false},
     Unit{U"km²", "平方公里", true, false},    Unit{U"cm²", "平方厘米", true, false},
-    Unit{U"mm²", "平方毫米", true, false},    Unit{U"mm³", "立方毫米", true, false},
+    Unit{U"mm²", "平方毫米", true, false},    Unit{U"\"", "英寸", true, false},    Unit{U"mm³", "立方毫米", true, false},
     Unit{U"m²", "平方米", true, false},        Unit{U"m³", "立方米", true, false},
     Unit{U"cm³", "立方厘米", true, false},     Unit{U"kcal", "千卡", true, false},
     Unit{U"kg", "千克", true, false},          Unit{U"mg", "毫克", true, false},
@@ -119,8 +119,27 @@ inline constexpr std::array kExchanges = {U"SH"sv, U"SZ"sv, U"BJ"sv, U"HK"sv, U"
 inline constexpr std::array kRooms = {U"室"sv,   U"房间"sv, U"号房"sv, U"会议室"sv, U"教室"sv,
                                U"办公室"sv, U"病房"sv, U"宿舍"sv, U"寝室"sv, U"实验室"sv};
 
-// Names of an index before a span of its values, 151-200 一百五十一到两百, not two codes.
-inline constexpr std::array kIndexNames = {U"AQI"sv, U"指数"sv};
+// Names of an index or of a normal range before a span of its values, 151-200
+// 一百五十一到两百, 参考范围130-175, not two codes.
+inline constexpr std::array kIndexNames = {U"AQI"sv,    U"指数"sv,    U"参考范围"sv, U"参考值"sv,
+                                           U"参考区间"sv, U"正常值"sv, U"正常范围"sv};
+
+// Tests of a lab report whose result is written as a sign after them: 尿蛋白（-）, 尿潜血+,
+// 尿蛋白2+ (弱阳性（±） says its result in words already).
+inline constexpr std::array kLabTests = {
+    U"蛋白"sv,     U"潜血"sv,   U"隐血"sv,   U"尿糖"sv,   U"酮体"sv, U"白细胞"sv, U"红细胞"sv,
+    U"亚硝酸盐"sv, U"胆红素"sv, U"尿胆原"sv, U"葡萄糖"sv, U"结晶"sv, U"管型"sv,   U"抗原"sv,
+    U"抗体"sv};
+
+// The provinces as a licence plate names them first: 京A·88888.
+inline constexpr std::u32string_view kPlateProvinces =
+    U"京津沪渝冀豫云辽黑湘皖鲁新苏浙赣鄂桂甘晋蒙陕吉闽贵粤青藏川宁琼"sv;
+
+// Words that name a schedule of dates, each date before its place: 巡演日期：10.12上海.
+inline constexpr std::array kSchedules = {U"巡演"sv, U"日期"sv, U"行程"sv, U"档期"sv, U"场次"sv};
+
+// Words of a screen beside its size in inches, 6.82": the mark is no quotation.
+inline constexpr std::array kScreens = {U"屏"sv, U"显示器"sv, U"电视"sv};
 
 // Words after the second of two years that make them a span of years.
 inline constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U"年度"sv, U"财年"sv};
@@ -134,11 +153,40 @@ inline constexpr std::array kUniversityWords = {U"院校"sv, U"大学"sv, U"高�
 inline constexpr std::array kNamesWithNumbers = {
     U"360安全"sv, U"360浏览器"sv, U"360杀毒"sv, U"360手机助手"sv, U"360搜索"sv, U"360公司"sv,
     U"360集团"sv, U"360云盘"sv, U"360软件"sv, U"360卫士"sv, U"奇虎360"sv, U"58同城"sv,
-    U"58到家"sv, U"999感冒灵"sv, U"999胃泰"sv, U"999皮炎平"sv};
+    U"58到家"sv, U"999感冒灵"sv, U"999胃泰"sv, U"999皮炎平"sv, U"Office 365"sv, U"Microsoft 365"sv};
 
-// Exams whose scores follow their names, GRE 325: amounts, not model numbers.
-inline constexpr std::array kScoredExams = {U"GRE"sv, U"GMAT"sv, U"SAT"sv, U"ACT"sv,
-                                            U"LSAT"sv, U"TOEFL"sv, U"IELTS"sv};
+// Series, catalogues, standards and airlines whose number after a space names one thing, read
+// digit by digit: RTX 4090, Build 22631, BWV 1007, ISO 9001, CA 1234. After any other name the
+// number is an amount or a score (USD 25000, IQ 140, HP 3500, Top 250).
+inline constexpr std::array kModelSeries = {
+    U"RTX"sv,  U"GTX"sv,   U"RX"sv,    U"XPS"sv,  U"Build"sv, U"BWV"sv,  U"KV"sv,   U"Xeon"sv,
+    U"Ryzen"sv, U"EPYC"sv, U"Room"sv,  U"RFC"sv,  U"ISO"sv,   U"IEC"sv,  U"IEEE"sv, U"GB"sv,
+    U"DIN"sv,  U"ASTM"sv,  U"JIS"sv,
+    // airlines, before a flight's number
+    U"CA"sv,   U"MU"sv,    U"CZ"sv,    U"HU"sv,   U"ZH"sv,    U"MF"sv,   U"FM"sv,   U"SC"sv,
+    U"HO"sv,   U"KN"sv,    U"CX"sv,    U"NH"sv,   U"JL"sv,    U"SQ"sv,   U"UA"sv,   U"DL"sv,
+    U"LH"sv,   U"EK"sv,    U"QR"sv,    U"KE"sv,   U"OZ"sv};
+
+// A camera's sensitivities: ISO 3200 is a setting, said as an amount (ISO 9001 is a standard).
+inline constexpr std::array kFilmSpeeds = {"125"sv,  "160"sv,  "250"sv,  "320"sv,  "640"sv,
+                                           "1250"sv, "3200"sv, "6400"sv, "12800"sv, "25600"sv,
+                                           "51200"sv, "102400"sv};
+
+// Letters after a model's number that belong to the model: 4090Ti, 7950X, 155H, 13900KF.
+inline constexpr std::array kModelSuffixes = {U"Ti"sv, U"D"sv,  U"S"sv,  U"X"sv,  U"XT"sv,
+                                              U"XTX"sv, U"H"sv, U"HX"sv, U"HS"sv, U"K"sv,
+                                              U"KF"sv, U"KS"sv, U"F"sv,  U"U"sv,  U"E"sv};
+
+// Products and events named by their year after a space: Office 2021, SQL Server 2019. Any
+// name of three capitals does so too (CES 2024, MWC 2024) but those of amounts.
+inline constexpr std::array kYearNamedProducts = {
+    U"Office"sv, U"Excel"sv, U"Word"sv, U"PowerPoint"sv, U"Outlook"sv, U"Visio"sv, U"Project"sv,
+    U"Windows"sv, U"Studio"sv, U"Server"sv, U"AutoCAD"sv, U"Photoshop"sv, U"Expo"sv, U"Euro"sv};
+// Currencies and scores by their letters: USD 1999 and MMR 2024 are amounts.
+inline constexpr std::array kAmountNames = {
+    U"USD"sv, U"EUR"sv, U"HKD"sv, U"JPY"sv, U"GBP"sv, U"CNY"sv, U"RMB"sv, U"AUD"sv, U"CAD"sv,
+    U"CHF"sv, U"SGD"sv, U"KRW"sv, U"TWD"sv, U"MOP"sv, U"THB"sv, U"NZD"sv, U"INR"sv, U"RUB"sv,
+    U"AQI"sv, U"KPI"sv, U"MMR"sv, U"ATK"sv, U"DEF"sv, U"DPS"sv};
 
 // Words before a grade and the top of its scale, 3.8/4.0.
 inline constexpr std::array kGradeWords = {U"GPA"sv, U"绩点"sv, U"平均绩点"sv, U"学分绩"sv};

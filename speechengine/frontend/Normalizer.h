@@ -127,9 +127,12 @@ class Normalizer {
   bool IsCode(const Number& number) const;
   // Whether something after a number makes it an amount: 100%, 5000万, 2000元, 300个, 125W.
   bool AmountFollows(const Number& number) const;
-  // A model's number after its maker's or its series' name and a space: RTX 4090, Build
-  // 22631, XPS 13 9340, Office 2021 (Top 100 and Fortune 500 count).
+  // A model's number after its series' name and a space: RTX 4090, Build 22631, XPS 13 9340,
+  // a number with a model's letters (Ultra 7 155H), a product's or an event's year (Office
+  // 2021, CES 2024). Amounts and scores count: USD 25000, IQ 140, Top 100.
   bool IsModelAfterName(const Number& number) const;
+  // Whether the letters at `i`, after a number, are a model's: 4090Ti, 7950X.
+  bool ModelSuffixAt(std::size_t i) const;
   // A year or a number of four digits in a title: 《赛博朋克 2077》, 《1984》.
   bool IsTitleNumber(const Number& number) const;
   // A name with a number in it (360安全卫士, 58同城, 999感冒灵), and 996, the hours of a working
@@ -146,6 +149,10 @@ class Normalizer {
   // keeps its 零).
   bool IsPaddedTimeUnit(const Number& number) const;
   bool IsServiceNumber(const Number& number) const;
+  // The number of a car's licence plate after its province and its city's letter: 京A·88888.
+  bool IsPlateNumber(const Number& number) const;
+  // Whether a screen is named beside a size at `begin`..`end`: 6.82"大屏, 屏幕为6.82".
+  bool ScreenAround(std::size_t begin, std::size_t end) const;
   // After a currency sign (¥, $) or before the name of a currency (元, 美元, 块).
   bool IsMoney(const Number& number) const;
   // Whether a number ends at `i`, or a number and up to three characters of its unit (℃, kg,
@@ -197,6 +204,9 @@ class Normalizer {
   // Whether a fishing line is named just before a size of it at `begin`, or a few words
   // after it at `end` (主线1.5号, 1.2号的子线): a size, not a day.
   bool FishingLineAround(std::size_t begin, std::size_t end) const;
+  // Whether a month and a day with a point, `begin`..`end`, are a stop of a tour or of a
+  // schedule of dates, a place after it: 巡演日期：10.12上海｜10.19杭州.
+  bool InScheduleOfDates(std::size_t begin, std::size_t end) const;
   std::optional<std::size_t> TryColon(std::size_t i);
   bool IsScoreContext(std::size_t begin, std::size_t end) const;
   // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text
@@ -218,7 +228,12 @@ class Normalizer {
   // dash) kept as the pauses they are.
   std::size_t EmitDigitGroups(std::size_t i, std::size_t groups);
   std::optional<std::size_t> TryPhoneGroups(std::size_t i);
+  // A number whose thousands are set apart by spaces, before an amount's word: 1 200 米.
+  std::optional<std::size_t> TrySpacedThousands(std::size_t i, bool counted_anyway);
   std::optional<std::size_t> TryInternationalPhone(std::size_t i);
+  // A telephone or a card number in groups after single spaces, where a code's word comes
+  // before (热线 400 820 8820, 卡号 6222 0212 3456 7890), or a 400 number alone.
+  std::optional<std::size_t> TrySpacedCode(std::size_t i);
   std::optional<std::size_t> TryDotted(std::size_t i);
   bool IsArithmetic(std::size_t i) const;
   // Whether `i` is inside brackets of a formula, (攻击力-防御力)×倍率.
@@ -253,8 +268,16 @@ class Normalizer {
   // The signs of school geometry, sets and limits: △ 三角形, ∥ 平行于, ∵ 因为, ∈ 属于,
   // x→∞ 趋向于无穷大, |a| a的绝对值, 5! 五的阶乘.
   std::optional<std::size_t> TryMathSign(std::size_t i);
+  // Whether the ∩ or ∪ at `i` stands between two sets: A∩B, not the eyes of (∩_∩).
+  bool BetweenSets(std::size_t i) const;
   // An ion's charge: Cu²⁺ Cu二加, Cl⁻ Cl负, SO₄²⁻ SO四二负.
   std::optional<std::size_t> TryIonCharge(std::size_t i);
+  // A lab test's result written as a sign: 尿潜血（BLD）+ 阳性, 尿蛋白（-） 阴性, 隐血（±）
+  // 弱阳性, 尿糖++ 二加, 尿蛋白2+ 二加.
+  std::optional<std::size_t> TryLabResult(std::size_t i);
+  // Whether a lab test ends at `i`, past spaces: its name (尿蛋白) or its letters in brackets
+  // after a name (尿糖（GLU）).
+  bool LabTestBefore(std::size_t i) const;
   // A sunscreen's grades: SPF50+ SPF五十加, PA+++ PA三个加.
   std::optional<std::size_t> TrySunProtection(std::size_t i);
   // x², 10^8, 10⁻³, √2: powers and roots beside a number or a lone letter.
@@ -267,6 +290,12 @@ class Normalizer {
   std::optional<std::size_t> TryEmail(std::size_t i);
   // A hexadecimal number, 0x80070005: 零x and its digits one by one.
   std::optional<std::size_t> TryHex(std::size_t i);
+  // A network card's address, 00:1A:2B:3C:4D:5E: its six pairs one by one, no ratio.
+  std::optional<std::size_t> TryMacAddress(std::size_t i);
+  // A drug's half-life, t1/2 t二分之一.
+  std::optional<std::size_t> TryHalfLife(std::size_t i);
+  // A unit after 每 with no number: 每mm² 每平方毫米, 每kg 每千克.
+  std::optional<std::size_t> TryUnitAfterEach(std::size_t i);
   std::optional<std::size_t> TryLink(std::size_t i);
   // A short link without its scheme, a host and a path: bit.ly/3xYzAbc, example.com/page?id=1.
   std::optional<std::size_t> ShortLinkEnd(std::size_t i) const;

@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2024年", "二零二四年"},
+    Case{"巡演日期：10.12上海｜10.19杭州", "巡演日期：十月十二日上海｜十月十九日杭州"},
+    Case{"巡演日期待定，门票10.12元", "巡演日期待定，门票十点一二元"},
     Case{"1998年8月", "一九九八年八月"},
     Case{"2024元", "两千零二十四元"},
     Case{"2024-12-12", "二零二四年十二月十二日"},
@@ -272,6 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"参数量3-5B", "参数量三到五B"},
     // A span of an index's values, not two codes as 400-820 is.
     Case{"AQI在151-200之间", "AQI在一百五十一到二百之间"}, Case{"AQI为101-150时", "AQI为一百零一到一百五十时"},
+    Case{"参考范围130-175", "参考范围一百三十到一百七十五"}, Case{"正常值：100-300", "正常值：一百到三百"},
     Case{"空气质量指数201-300为重度污染", "空气质量指数二百零一到三百为重度污染"},
     Case{"代码101-150", "代码一零一-一五零"},
     // A coupon: so much off an order of so much.
@@ -373,8 +376,11 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"供气1000Nm³", "供气一千标准立方米"},
     Case{"20x30cm", "二十乘三十厘米"}, Case{"sin30°", "sin三十度"},
     Case{"120μg/m³", "一百二十微克每立方米"}, Case{"6.1mmol/L", "六点一毫摩尔每升"},
+    Case{"白细胞5.6×10^9/L，", "白细胞五点六乘十的九次方每升，"},
     Case{"载重5t", "载重五吨"}, Case{"5th", "第五"},
-    Case{"面积达到5000mm²", "面积达到五千平方毫米"}, Case{"支持IP68级防尘防水", "支持IP六八级防尘防水"},
+    Case{"面积达到5000mm²", "面积达到五千平方毫米"}, Case{"密度达到每mm² 1.7亿个", "密度达到每平方毫米 一点七亿个"},
+    Case{"续重每kg 5元", "续重每千克 五元"}, Case{"屏幕为6.82\"的2K屏", "屏幕为六点八二英寸的二K屏"},
+    Case{"他说\"我考了95\"，", "他说\"我考了九十五\"，"}, Case{"支持IP68级防尘防水", "支持IP六八级防尘防水"},
     Case{"VIP68", "VIP六十八"}, Case{"性能↑30%，功耗↓20%", "性能上升百分之三十，功耗下降百分之二十"},
     Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三kg"},
     Case{"生抽2勺", "生抽两勺"},
@@ -404,6 +410,7 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"+1-415-555-0100", "加一-四一五-五五五-零一零零"},
     Case{"+8613800138000", "加八六一三八零零一三八零零零"},
     Case{"国际区号+852", "国际区号加八五二"}, Case{"好评+1", "好评加一"},
+    Case{"请先拨 +86 再拨手机号", "请先拨 加八六 再拨手机号"},
     Case{"+5℃", "零上五摄氏度"},
     Case{"138 1234", "一百三十八 一千二百三十四"},
     Case{"（010）62345678", "（零一零）六二三四五六七八"},
@@ -430,6 +437,19 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"锐龙 7 7800X3D", "锐龙 七 七八零零X三D"}, Case{"奔驰 GLC 300L 的", "奔驰 GLC 三百L 的"},
     Case{"iPhone 15 Pro Max 256G", "iPhone 十五 Pro Max 二百五十六G"}, Case{"Top 100 的网站", "Top 一百的网站"},
     Case{"GRE 325", "GRE 三百二十五"}, Case{"over 1500 users", "over 一千五百 users"},
+    Case{"RTX 4090Ti", "RTX 四零九零Ti"}, Case{"酷睿 Ultra 7 155H 的核显", "酷睿 Ultra 七 一五五H 的核显"},
+    Case{"巴赫的 BWV 1007", "巴赫的 BWV 一零零七"}, Case{"符合 GB/T 7714 标准", "符合 GB/T 七七一四标准"},
+    Case{"通过了 ISO 9001 认证", "通过了 ISO 九零零一认证"}, Case{"航班 CA 1234 起飞", "航班 CA 一二三四起飞"},
+    Case{"Office 365 订阅", "Office 三六五订阅"}, Case{"SQL Server 2019。", "SQL Server 二零一九。"},
+    // Money by its currency's letters, scores, indices and prices after a name are amounts.
+    Case{"合同总价 USD 25000，", "合同总价 USD 两万五千，"}, Case{"请支付 EUR 1200 作为定金", "请支付 EUR 一千二百作为定金"},
+    Case{"HKD 3680 的服务费", "HKD 三千六百八十的服务费"}, Case{"机票 JPY 15800，", "机票 JPY 一万五千八百，"},
+    Case{"这双 Nike 1299 的价格", "这双 Nike 一千二百九十九的价格"}, Case{"AirPods Pro 1899，", "AirPods Pro 一千八百九十九，"},
+    Case{"豆瓣 Top 250 里", "豆瓣 Top 二百五十里"}, Case{"北京的 AQI 156，", "北京的 AQI 一百五十六，"},
+    Case{"他的 IQ 140，", "他的 IQ 一百四十，"}, Case{"等级分 Elo 2800，", "等级分 Elo 两千八百，"},
+    Case{"段位分 MMR 5240，", "段位分 MMR 五千二百四十，"}, Case{"本月他 KPI 120，", "本月他 KPI 一百二十，"},
+    Case{"HP 3500，攻击力 ATK 860。", "HP 三千五百，攻击力 ATK 八百六十。"}, Case{"相机 ISO 3200 时", "相机 ISO 三千二百时"},
+    Case{"USD 1999 的报价", "USD 一千九百九十九的报价"},
     Case{"CPU 100%", "CPU 百分之一百"}, Case{"DAU 5000 万", "DAU 五千万"}, Case{"TDP 125W", "TDP 一百二十五瓦"},
     Case{"《关于2000名员工的通知》", "《关于两千名员工的通知》"}, Case{"1920x1080", "一千九百二十乘一千零八十"},
     Case{"1080p和720P", "一零八零p和七二零P"},
@@ -442,6 +462,7 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"999元", "九百九十九元"}, Case{"共996人", "共九百九十六人"}, Case{"第996名", "第九百九十六名"},
     Case{"火警119", "火警一一九"}, Case{"110报警", "一一零报警"},
     Case{"110米栏", "一百一十米栏"}, Case{"得分120", "得分一百二十"},
+    Case{"已经收了2成，", "已经收了两成，"}, Case{"他们2成为朋友", "他们二成为朋友"},
     Case{"12345人", "一万二千三百四十五人"},
     // A rocket's or an isotope's number after a dash has no minus sign.
     Case{"i7-13700K", "i七-一三七零零K"}, Case{"取件码8-3-2041", "取件码八-三-二零四一"}, Case{"端口8080", "端口八零八零"},
@@ -483,6 +504,9 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     // A flight or a train there and back, the second without its letters.
     Case{"MU5101/5102航班", "MU五一零一/五一零二航班"}, Case{"G101/102次列车", "G一零一/一零二次列车"},
     Case{"MU5101/MU5102", "MU五一零一/MU五一零二"},
+    // A licence plate, a network card's address and an ID after its underscore, one by one.
+    Case{"京A·88888", "京A·八八八八八"}, Case{"MAC 地址：00:1a:2b:3c:4d:5e。", "MAC 地址：零零 一a 二b 三c 四d 五e。"},
+    Case{"微信号：abc_123456，", "微信号：abc_一二三四五六，"}, Case{"16:9的屏幕", "十六比九的屏幕"},
     // The university programmes by their digits.
     Case{"毕业于985院校", "毕业于九八五院校"}, Case{"一所211大学", "一所二一一大学"},
     Case{"985/211院校", "九八五/二一一院校"}, Case{"985、211高校", "九八五、二一一高校"},
@@ -515,6 +539,9 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"2^10=1024", "二的十次方等于一千零二十四"}, Case{"3×10⁸", "三乘十的八次方"},
     Case{"10^-3", "十的负三次方"}, Case{"x²-4x+3", "x的平方减四x加三"},
     Case{"血糖<3.9mmol/L", "血糖小于三点九毫摩尔每升"}, Case{"年龄>60岁", "年龄大于六十岁"},
+    Case{"儿童（<12岁）禁用", "儿童（小于十二岁）禁用"}, Case{"孕妇（>28周）", "孕妇（大于二十八周）"},
+    Case{"参考范围<0.5", "参考范围小于零点五"},
+    Case{"半衰期为t1/2=2~3h", "半衰期为t二分之一等于两到三小时"}, Case{"at1/2", "at一/二"},
     Case{"爱你<3", "爱你<三"}, Case{"5-2等于几？", "五减二等于几？"},
     Case{"调整为4.2:38.5:57.3", "调整为四点二比三十八点五比五十七点三"},
     Case{"在Windows 10/11下", "在Windows 十/十一下"},
@@ -550,6 +577,16 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"χ²=5.23", "χ的平方等于五点二三"}, Case{"3.14<π<3.15", "三点一四小于π小于三点一五"},
     Case{"1e-4", "一e负四"}, Case{"1e6", "一e六"}));
 
+// A lab test's result written as a sign; the same signs in a formula, a game or a circuit keep
+// their own readings.
+INSTANTIATE_TEST_SUITE_P(LabResults, NormalizeTest, testing::Values(
+    Case{"尿潜血（BLD）+，尿糖（GLU）-，尿蛋白（PRO）+++。", "尿潜血（BLD）阳性，尿糖（GLU）阴性，尿蛋白（PRO）三加。"},
+    Case{"尿糖（GLU）++", "尿糖（GLU）二加"}, Case{"白细胞（LEU）±", "白细胞（LEU）弱阳性"},
+    Case{"尿蛋白（-）", "尿蛋白（阴性）"}, Case{"隐血（±）", "隐血（弱阳性）"}, Case{"尿蛋白 ++++", "尿蛋白 四加"},
+    Case{"尿蛋白2+", "尿蛋白二加"}, Case{"尿潜血1+，尿蛋白阴性", "尿潜血一加，尿蛋白阴性"},
+    Case{"弱阳性（±）", "弱阳性（±）"}, Case{"电池正极（+）和负极（-）", "电池正极（+）和负极（-）"},
+    Case{"尿蛋白2+3=5", "尿蛋白二加三等于五"}, Case{"攻击力（ATK）+15", "攻击力（ATK）加十五"}));
+
 // School formulas in Chinese text: the signs between short variables are said, the variables
 // stay letters. Code, addresses, model names and words with dashes keep their signs.
 INSTANTIATE_TEST_SUITE_P(SchoolFormulas, NormalizeTest, testing::Values(
@@ -583,7 +620,9 @@ INSTANTIATE_TEST_SUITE_P(SchoolSigns, NormalizeTest, testing::Values(
     Case{"当x→∞时，1/x→0。", "当x趋向于无穷大时，x分之一趋向于零。"}, Case{"x→-∞", "x趋向于负无穷大"},
     Case{"|a|=3，则a=±3。", "a的绝对值等于三，则a等于正负三。"}, Case{"|-3|的值是3", "负三的绝对值的值是三"},
     Case{"|-3|=3，|x|-1", "负三的绝对值等于三，x的绝对值减一"},
-    Case{"5!=120。", "五的阶乘等于一百二十。"}, Case{"lg100=2", "lg一百等于二"},
+    Case{"5!=120。", "五的阶乘等于一百二十。"}, Case{"3!=6，", "三的阶乘等于六，"}, Case{"lg100=2", "lg一百等于二"},
+    Case{"表达式 1!=2 的值为 true", "表达式 一不等于二 的值为 true"},
+    Case{"(∩_∩) 今天", "(∩_∩) 今天"}, Case{"(A∪B)∩C", "(A并B)交C"},
     Case{"2³=8，10²=100", "二的立方等于八，十的二次方等于一百"},
     // A change of a value is no limit, a bullet no triangle, a table's bars no absolute value,
     // an exclamation no factorial.
@@ -601,6 +640,13 @@ INSTANTIATE_TEST_SUITE_P(SpacedNumbers, NormalizeTest, testing::Values(
     Case{"每个账号 1999 元", "每个账号一千九百九十九元"}, Case{"价格 1,299 元", "价格一千二百九十九元"},
     Case{"从 1.25 版本开始", "从一点二五版本开始"},
     Case{"电话 138 1234 5678", "电话 一三八 一二三四 五六七八"},
+    Case{"客服热线 400 820 8820 咨询", "客服热线 四零零 八二零 八八二零 咨询"}, Case{"400 820 8820", "四零零 八二零 八八二零"},
+    Case{"卡号 6222 0212 3456 7890 请核对", "卡号 六二二二 零二一二 三四五六 七八九零 请核对"},
+    // Thousands set apart by spaces before an amount's word; numbers of a name or a list stay apart.
+    Case{"全长 1 200 米，", "全长 一千二百米，"}, Case{"员工 12 345 人，", "员工 一万二千三百四十五人，"},
+    Case{"维生素B12 500微克", "维生素B十二 五百微克"}, Case{"CET-6 586分", "CET-六 五百八十六分"},
+    Case{"版本 1 200", "版本 一 二百"},
+    Case{"3 - 1 = 2，", "三 减 一 等于 二，"}, Case{"2019 - 2023 年", "两千零一十九 - 二零二三年"},
     Case{"卡号 6222 **** **** 1234", "卡号 六二二二 **** **** 一二三四"},
     Case{"19 今晚的演唱会", "十九 今晚的演唱会"}, Case{"7月10日 18:00 开球", "七月十日 十八点 开球"},
     Case{"CA1501 北京首都T3", "CA一五零一 北京首都T三"}, Case{"打开 http://localhost:3000 查看", "打开 http://localhost:3000 查看"},
