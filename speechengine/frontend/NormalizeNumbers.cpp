@@ -484,6 +484,13 @@ std::string Normalizer::Percent(const Number& number, bool negative, char32_t sy
 bool Normalizer::IsCounted(const Number& number) const {
   // 第2个 is 第二个, and so is the 2 of 第1、2名.
   if (Before(number.begin) == U'第' || InOrdinalList(number.begin)) return false;
+  // 周2晚上, 星期2, 大年初2, GPT-2问世: a weekday, a day or a name's number (每周2次 counts)
+  const char32_t before = Before(number.begin);
+  if ((before == U'周' && U"每几一两三四五六七八九十"sv.find(Before(number.begin - 1)) == std::u32string_view::npos) ||
+      Precedes(number.begin, U"星期") || Precedes(number.begin, U"礼拜") || before == U'初' ||
+      (before == U'-' && IsLetter(Before(number.begin - 1)))) {
+    return false;
+  }
   // 如图2所示, 方案2分步实施, A2户型: a label's number names (发表2篇 and 地图2张 count: the
   // measure word there begins no longer word)
   if (IsLetter(Before(number.begin))) return false;

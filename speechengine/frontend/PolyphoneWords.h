@@ -131,10 +131,9 @@ inline constexpr std::u32string_view kIllnesses[] = {U"病", U"癌", U"炎", U"�
                                                      U"瘟", U"癣", U"疮", U"流感", U"肺结核", U"糖尿"};
 // 调 (diao4) a moment after 调一下: what is fetched or moved (调一下监控, 调一下人手), not set.
 inline constexpr std::u32string_view kFetched[] = {U"监控", U"录像", U"记录", U"资料", U"档案", U"人手",
-                                                   U"人员", U"骨干", U"兵", U"岗"};
+                                                   U"人员", U"人过来", U"人来", U"骨干", U"兵", U"岗"};
 // 看好 (kan1 hao3, "to watch over") before what is watched: 看好随身物品.
-inline constexpr std::u32string_view kWatchedOver[] = {U"随身", U"财物", U"物品", U"行李", U"钱包", U"门",
-                                                       U"自己的"};
+inline constexpr std::u32string_view kWatchedOver[] = {U"随身", U"财物", U"物品", U"行李", U"钱包"};
 // 倒掉 (dao4, "to pour away") before what is left over: 倒掉剩菜.
 inline constexpr std::u32string_view kLeftovers[] = {U"剩", U"垃圾", U"积水", U"渣"};
 // 当 (dang4, "to serve as") before a meal: 只能当零食, 别当饭吃.

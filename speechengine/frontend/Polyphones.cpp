@@ -127,16 +127,12 @@ bool IsSetting(const Context& c) {
   return false;
 }
 
-// What 调一下 fetches or moves (调一下监控, 调一下人手), not a setting of it (调一下监控的角度).
+// What 调一下 fetches or moves (调一下监控, 调一下人手), not a setting of a camera (调一下监控的角度).
 bool IsFetched(const Context& c) {
-  for (std::u32string_view word : kFetched) {
-    const std::size_t at = c.i + 3;
-    if (c.s.substr(std::min(at, c.s.size())).starts_with(word)) {
-      const std::size_t after = at + word.size();
-      return after >= c.s.size() || c.s[after] != U'的';
-    }
-  }
-  return false;
+  const std::u32string_view ahead = c.s.substr(std::min(c.i + 3, c.s.size()));
+  if (ahead.starts_with(U"监控的")) return false;
+  return std::any_of(std::begin(kFetched), std::end(kFetched),
+                     [&](std::u32string_view word) { return ahead.starts_with(word); });
 }
 
 // Verbs before an object and 为 that make it "as": 选他为代表, 以客户为中心 (认为 is a word).
@@ -194,7 +190,7 @@ std::string_view ContextRule(const Context& c) {
     case U'们':
       return "men5";
     case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
-      if (c.alone && prevIn(U"均皆")) return "wei2";  // 均为现做: all are
+      if (c.alone && prevIn(U"均皆") && !nextIn(U"此了何")) return "wei2";  // 均为现做: all are (均为此事 for)
       if ((c.alone || c.wordStart) && AheadInClause(c, kForThat, 2, 12)) return "wei4";  // 为实现目标而奋斗
       // 认定为国家级, 划为国家公园, 改为: "as", right after what makes it so
       // (国家规定为员工缴纳社保 is done for them)
@@ -233,9 +229,14 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && prevIn(U"很太挺真") && nextIn(U"脸个见知本")) return "zhang3";
       if (c.alone && prevIn(U"很太挺真最更多") && !nextIn(U"大高出成满")) return "chang2";
       // 长到1.5米高, 长到五片真叶: grown to (这条路长到看不见尽头 is long)
-      if (next == U'到' && (IsNumeral(c.Next(2)) || IsOneOf(c.Next(2), U"了成"))) return "zhang3";
+      // (放长到两米 lengthens)
+      if (next == U'到' && !prevIn(U"放拉加延") && (IsNumeral(c.Next(2)) || IsOneOf(c.Next(2), U"了成"))) return "zhang3";
       // 裤子长了一截, 袖子长了: too long (头发长了 grew)
-      if (c.alone && next == U'了' && BehindInClause(c, U"裤袖裙衣", 3)) return "chang2";
+      // (衣服上长了霉, 裤子长了毛球: grew)
+      if (c.alone && next == U'了' && prev != U'上' && !IsOneOf(c.Next(2), U"霉毛球虫斑点") &&
+          BehindInClause(c, U"裤袖裙衣", 3)) {
+        return "chang2";
+      }
       if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见")) return "zhang3";
       if (c.alone && next == U'个' && IsOneOf(c.Next(2), U"子儿头")) return "zhang3";  // 长个子
       if (c.alone && prev == U'外' && c.Previous(2) == U'国') return "zhang3";  // 两国外长: ministers
@@ -297,7 +298,7 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"器队团曲章坛师府谱理律手") || prevIn(U"音声器民奏礼配雅古") ? "yue4" : "le4";
     case U'少':
       // 少侠, 少主, 少帮主: the young master (少主动 is "less active")
-      if (next == U'主') return IsOneOf(c.Next(2), U"动要观意张持流见") ? "shao3" : "shao4";
+      if (next == U'主') return IsOneOf(c.Next(2), U"动要观意张持流") ? "shao3" : "shao4";
       if (IsOneOf(next, U"帮宗庄门堡") && c.Next(2) == U'主') return "shao4";
       return nextIn(U"年女将校尉爷林妇儿帅侠") ? "shao4" : "shao3";
     case U'种':  // 种了很多树: planted (三种了, 这种了 count kinds)
@@ -333,8 +334,8 @@ std::string_view ContextRule(const Context& c) {
           !nextIn(U"能会是有要需剩用够得可在为好")) {
         return "zhi1";
       }
-      // 这只是, 那只能: only (这只猫 counts)
-      if (prevIn(U"这那") && nextIn(U"是能有要会不在好需可得够")) return "zhi3";
+      // 这只是, 那只能: only (这只猫, 那只会说话的鹦鹉 count)
+      if (prevIn(U"这那") && nextIn(U"是能")) return "zhi3";
       return IsNumeral(prev) || nextIn(U"身眼手脚") ? "zhi1" : "zhi3";
     case U'差':  // lacking or poor (就差你了, 越来越差); a difference after a noun (能量差, 差别)
       if (prevIn(U"出公钦邮信听") || nextIn(U"事役遣使")) return "chai1";
@@ -384,7 +385,10 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && next == U'在' && IsOneOf(c.Next(3), U"上") && IsOneOf(c.Next(2), U"背肩身")) {
         return "bei1";
       }
-      if (next == U'着' && c.Next(2) == U'陆') return "bei4";  // 在月背着陆: the far side, landed on
+      // 在月背着陆: the far side, landed on (背着陆大哥 carries him)
+      if (next == U'着' && c.Next(2) == U'陆' && (c.Next(3) == U'\0' || IsOneOf(c.Next(3), U"了时后的在成"))) {
+        return "bei4";
+      }
       return nextIn(U"包负着起债") ? "bei1" : "bei4";
     case U'假':
       // 请了两天假, 休了一周假: days of leave
@@ -515,7 +519,7 @@ std::string_view ContextRule(const Context& c) {
       }
       if (c.alone && prevIn(U"考猜射")) return "zhong4";
       // 中掌之人, 中剑倒地: hit (会议中掌声, 黑暗中剑光: in)
-      if (c.alone && nextIn(U"掌剑箭") && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"之者后的而倒身受落了"))) {
+      if (c.alone && nextIn(U"掌剑箭") && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"之者后的而倒身受落了坠阵昏吐重伤亡死"))) {
         return "zhong4";
       }
       // 中鱼了, 中钩: a fish hooked
@@ -813,7 +817,7 @@ std::string_view ContextRule(const Context& c) {
       // (把女儿嫁到他家来当媳妇 is to become)
       if (c.alone && prev == U'去' && next == U'了' && c.Next(2) == U'\0') return "dang4";  // 拿去当了: pawned
       // 就当没发生过, 就当我没说: to take it as (就当时的情况 is "then")
-      if (c.alone && prev == U'就' && nextIn(U"没是我你他她作做")) return "dang4";
+      if (c.alone && prev == U'就' && nextIn(U"没是我你他她作做") && c.Next(2) != U'面') return "dang4";  // (就当他面)
       // 只能当零食, 别当饭吃: to serve as a meal (当早餐准备好时 is "when")
       if (c.alone && prevIn(U"能以可别不只就") && AheadInClause(c, kMeals, 1, 1)) return "dang4";
       return c.alone && BehindInClause(c, U"把将", 6) && !nextIn(U"时天年初中") && !prevIn(U"来去")
@@ -850,10 +854,13 @@ std::string_view ContextRule(const Context& c) {
                          (prev == U'多' && IsNumeral(next)))
                  ? "dai1"
                  : WrittenUsage(c.s[c.i]);
-    case U'看':  // 在家看孩子, 帮忙看孩子: to look after (去看孩子 visits)
-      return c.alone && prevIn(U"家帮忙") && next == U'孩' && c.Next(2) == U'子' ? "kan1" : WrittenUsage(c.s[c.i]);
-    case U'囤':  // 多囤点, 囤了不少: to stock up (粮囤, a grain bin, is a word)
-      return c.alone ? "tun2" : WrittenUsage(c.s[c.i]);
+    case U'看':  // 在家看孩子, 帮忙看孩子: to look after (去看孩子, 回家看孩子一次 visit)
+      return c.alone && (prevIn(U"帮忙") || (prev == U'家' && c.Previous(2) == U'在')) && next == U'孩' &&
+                     c.Next(2) == U'子' && !IsOneOf(c.Next(3), U"的一")
+                 ? "kan1"
+                 : WrittenUsage(c.s[c.i]);
+    case U'囤':  // 多囤点, 囤了不少: to stock up (粮囤, 囤里的米, 这个囤 are a grain bin)
+      return c.alone && !prevIn(U"个这那一") && !nextIn(U"里中") ? "tun2" : WrittenUsage(c.s[c.i]);
     case U'咖':  // 咖色, 浅咖: the colour of coffee (咖喱 is ga1)
       return c.alone && (next == U'色' || prevIn(U"浅深奶焦")) ? "ka1" : WrittenUsage(c.s[c.i]);
     case U'卷':
@@ -920,7 +927,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // 手机中招了, 都中招了, 谨防中招: hit by it (中招考试, 参加中招 are the entrance exam)
   if (word == U"中招" && k == 0 &&
       ((end < s.size() && IsOneOf(s[end], U"了啦吗呢过")) ||
-       (segment.start > 0 && IsOneOf(s[segment.start - 1], U"被都也又易会没防免别就人是心")))) {
+       (segment.start > 0 && IsOneOf(s[segment.start - 1], U"被都也又易会没防免别就人心")))) {
     return "zhong4";
   }
   // 函数重载, 重载页面: overloading, reloading (重载卡车 carries heavy loads)
@@ -1087,9 +1094,10 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // (雷峰塔的倒掉, 古塔倒掉了一半).
   if (word == U"倒掉" && k == 0) {
     const std::u32string_view before = Behind(s, segment.start, 8);
-    // (要倒掉, 倒掉剩菜: poured away)
+    // (要倒掉, 倒掉剩菜: poured away; 墙要倒掉了 falls)
     const bool poured = before.find_first_of(U"把将") != std::u32string_view::npos ||
-                        (segment.start > 0 && IsOneOf(s[segment.start - 1], U"水汤饭菜茶酒油圾奶要先再")) ||
+                        (segment.start > 0 && IsOneOf(s[segment.start - 1], U"水汤饭菜茶酒油圾奶")) ||
+                        (segment.start > 0 && IsOneOf(s[segment.start - 1], U"要先再") && (end == s.size() || s[end] != U'了')) ||
                         AheadOf(s, end, kLiquids, 2) || AheadOf(s, end, kLeftovers, 2);
     const bool fallen = end < s.size() && s[end] == U'的';  // 把倒掉的电线杆重新立起来
     return poured && !fallen ? "dao4" : "dao3";

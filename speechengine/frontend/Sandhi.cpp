@@ -79,9 +79,9 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (IsNumeral(previous) || (IsNumeral(next) && next != U'两')) return true;
   // A digit after the decimal point: 十四点一亿, 零点一秒 (but 三点一刻 is a time, and
   // 一点一滴 a word of its own).
-  // (凌晨一点一定要睡, 三点一起去: a clock time, then a word in 一)
+  // (凌晨一点一定要睡, 三点一般就醒: a clock time, then a word in 一; 十七点一起 may be a price)
   if (previous == U'点' && i >= 2 && IsNumeral(s[i - 2]) && segmentEnd[i - 1] <= i && next != U'刻' &&
-      !IsOneOf(next, U"定起般过直共样些")) {
+      !IsOneOf(next, U"定般过直共样些")) {
     return true;
   }
   if (IsHourOne(s, segmentEnd, i)) return true;
@@ -93,7 +93,8 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   }
   const char32_t afterNext = i + 2 < s.size() ? s[i + 2] : U'\0';
   // 大一号, 小一号: one size up or down, and 一号难求 (北大一号楼 is building one)
-  if (next == U'号' && (IsOneOf(previous, U"大小肥瘦宽") || afterNext == U'难') && !IsOneOf(afterNext, U"楼线店院门馆")) {
+  if (next == U'号' && previous != U'号' && (IsOneOf(previous, U"大小肥瘦宽") || afterNext == U'难') &&
+      !IsOneOf(afterNext, U"楼线店院门馆")) {
     return false;
   }
   if (next == U'月' || next == U'号' || next == U'楼') return true;

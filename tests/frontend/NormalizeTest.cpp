@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"2月", "二月"},
     Case{"2年级的孩子", "二年级的孩子"}, Case{"1-2年级", "一到二年级"}, Case{"2年了", "两年了"},
     Case{"3天2晚", "三天两晚"}, Case{"买了2罐", "买了两罐"}, Case{"预订了2桌", "预订了两桌"},
-    Case{"开了2剂", "开了两剂"}, Case{"第2道题", "第二道题"},
+    Case{"开了2剂", "开了两剂"}, Case{"第2道题", "第二道题"}, Case{"周2晚上", "周二晚上"},
+    Case{"每周2次", "每周两次"}, Case{"大年初2", "大年初二"}, Case{"星期2晚上", "星期二晚上"},
     // Roman numerals name a grade or a class, never a count: 二级, not 两级.
     Case{"全市启动Ⅲ级应急响应", "全市启动三级应急响应"}, Case{"水质为Ⅱ类", "水质为二类"},
     Case{"第Ⅱ卷", "第二卷"}, Case{"Ⅻ号", "十二号"}, Case{"ⅳ级", "四级"},

@@ -598,7 +598,7 @@ void CorrectTerraWords(Sources& sources) {
       {"载脂蛋白", "zai4 zhi1 dan4 bai2"}, {"干煸", "gan1 bian1"},
       // Health care, weddings and police reports
       {"供认", "gong4 ren4"},   {"口供", "kou3 gong4"},   {"喜帖", "xi3 tie3"},
-      {"哀乐", "ai1 yue4"},     {"喜怒哀乐", "xi3 nu4 ai1 le4"}, {"散光", "san3 guang1"},
+      {"哀乐", "ai1 yue4"},     {"喜怒哀乐", "xi3 nu4 ai1 le4"}, {"哀乐中年", "ai1 le4 zhong1 nian2"}, {"散光", "san3 guang1"},
       {"春生夏长", "chun1 sheng1 xia4 zhang3"},
       {"竖行", "shu4 hang2"},   {"五行字", "wu3 hang2 zi4"},   {"字帖", "zi4 tie4"},     {"寒食帖", "han2 shi2 tie4"}, {"曲艺", "qu3 yi4"},
       {"曲种", "qu3 zhong3"},   {"曲终", "qu3 zhong1"},   {"独奏曲", "du2 zou4 qu3"},

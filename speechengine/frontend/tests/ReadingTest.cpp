@@ -556,7 +556,15 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndReports, PolyphoneTest, testing::Values(
     Case{"在家看孩子", "zai4 jia1 kan1 hai2 zi5"}, Case{"去看孩子", "qu4 kan4 hai2 zi5"},
     Case{"双方发生口角", "shuang1 fang1 fa1 sheng1 kou3 jue2"}, Case{"口角流血", "kou3 jiao3 liu2 xue4"},
     Case{"倒掉剩菜", "dao4 diao4 sheng4 cai4"}, Case{"大树倒掉了", "da4 shu4 dao3 diao4 le5"},
-    Case{"哀乐响起", "ai1 yue4 xiang3 qi3"}, Case{"喜怒哀乐", "xi3 nu4 ai1 le4"}));
+    Case{"哀乐响起", "ai1 yue4 xiang3 qi3"}, Case{"喜怒哀乐", "xi3 nu4 ai1 le4"},
+    Case{"中箭坠马", "zhong4 jian4 zhui4 ma3"}, Case{"今年是中招改革", "jin1 nian2 shi4 zhong1 zhao1 gai3 ge2"},
+    Case{"少主见状", "shao4 zhu3 jian4 zhuang4"}, Case{"那只会说话的鹦鹉", "na4 zhi1 hui4 shuo1 hua4 de5 ying1 wu3"},
+    Case{"囤里的米", "dun4 li3 de5 mi3"}, Case{"衣服上长了霉", "yi1 fu2 shang4 zhang3 le5 mei2"},
+    Case{"放长到两米", "fang4 chang2 dao4 liang3 mi3"}, Case{"均为此事", "jun1 wei4 ci3 shi4"},
+    Case{"背着陆大哥", "bei1 zhe5 lu4 da4 ge1"}, Case{"就当他面说", "jiu4 dang1 ta1 mian4 shuo1"},
+    Case{"回家看孩子一次", "hui2 jia1 kan4 hai2 zi5 yi1 ci4"}, Case{"不看好自己的前途", "bu4 kan4 hao3 zi4 ji3 de5 qian2 tu2"},
+    Case{"房子要倒掉了", "fang2 zi5 yao4 dao3 diao4 le5"}, Case{"哀乐中年", "ai1 le4 zhong1 nian2"},
+    Case{"调一下档案的原件", "diao4 yi1 xia4 dang4 an4 de5 yuan2 jian4"}));
 
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
@@ -614,7 +622,8 @@ INSTANTIATE_TEST_SUITE_P(YiAndBu, SandhiTest, testing::Values(
     Case{"要买大一号的", "yao4 mai3 da4 yi2 hao4 de5"}, Case{"北大一号楼", "bei3 da4 yi1 hao4 lou2"},
     Case{"一号难求", "yi2 hao4 nan2 qiu2"},
     // A clock time, then a word in 一 (三点一刻 keeps the quarter's sandhi too).
-    Case{"凌晨1点一定要睡", "ling2 chen2 yi1 dian3 yi2 ding4 yao4 shui4"}, Case{"3点一起去", "san1 dian3 yi4 qi3 qu4"},
+    Case{"凌晨1点一定要睡", "ling2 chen2 yi1 dian3 yi2 ding4 yao4 shui4"}, Case{"6点一般就醒", "liu4 dian3 yi4 ban1 jiu4 xing3"},
+    Case{"券后17.1起", "quan4 hou4 shi2 qi1 dian3 yi1 qi3"},
     Case{"一带一路", "yi2 dai4 yi2 lu4"}));
 
 // 一 said as a number keeps its tone where the sandhi would make it "a" or "as soon as"; the
