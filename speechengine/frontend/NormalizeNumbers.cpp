@@ -79,6 +79,11 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit(Cardinal(denominator.integer));
       return denominator.end;
     }
+    // 80/20法则 八二法则, 70/30开 七三开: a hundred split in two, said by its tens.
+    if (whole && IsSplitOfAHundred(first, denominator)) {
+      Emit(DigitByDigit(first.integer.substr(0, 1) + denominator.integer.substr(0, 1)));
+      return denominator.end;
+    }
     // GPA 3.8/4.0, 绩点3.6/4: a grade and the top of its scale (a rating 4.8/5 is a fraction).
     // (GPA3.5/4.0及以上 keeps the bound on the grade)
     if (!zero && !negative && EndsWithAny(SkipFillersBack(i), kGradeWords) &&
@@ -479,6 +484,13 @@ std::string Normalizer::Percent(const Number& number, bool negative, char32_t sy
   return std::string(negative ? "负" : "")
       .append(symbol == U'%' ? "百分之" : "千分之")
       .append(Words(number, false));
+}
+
+bool Normalizer::IsSplitOfAHundred(const Number& first, const Number& second) const {
+  const auto tens = [](const Number& n) { return n.integer.size() == 2 && n.integer[1] == '0'; };
+  return tens(first) && tens(second) &&
+         std::stoi(first.integer) + std::stoi(second.integer) == 100 &&
+         StartsWithAny(second.end, kAfterSplits);
 }
 
 bool Normalizer::IsCounted(const Number& number) const {

@@ -234,10 +234,18 @@ inline constexpr std::array kLabels = {U"图"sv,   U"表"sv,   U"例"sv,   U"公
 inline constexpr std::array kFestivalWords = {U"假期"sv, U"小长假"sv, U"长假"sv, U"假日"sv, U"黄金周"sv,
                                               U"晚会"sv, U"大促"sv, U"促销"sv, U"购物节"sv, U"国庆"sv,
                                               U"劳动节"sv, U"放假"sv, U"妇女节"sv, U"儿童节"sv,
-                                              U"建军节"sv, U"建党节"sv, U"青年节"sv};
+                                              U"建军节"sv, U"建党节"sv, U"青年节"sv, U"表白日"sv};
 // Holidays on a date that is said as a date: 9.10教师节 九月十日.
 inline constexpr std::array kHolidaysOnADate = {U"教师节"sv, U"清明节"sv, U"情人节"sv, U"圣诞节"sv,
                                                 U"植树节"sv, U"愚人节"sv, U"护士节"sv, U"平安夜"sv};
+// Words after a hundred split in two, said by its tens: 80/20法则 八二法则, 50/50开 五五开.
+inline constexpr std::array kAfterSplits = {U"法则"sv, U"定律"sv, U"原则"sv, U"开"sv, U"分成"sv,
+                                            U"分账"sv};
+// Days named without 节 or 日, before their date in brackets: 明天（4.5）, 除夕（2.9）.
+inline constexpr std::array kDaysByName = {U"今天"sv, U"明天"sv, U"后天"sv, U"昨天"sv, U"前天"sv,
+                                           U"当天"sv, U"那天"sv, U"这天"sv, U"除夕"sv, U"七夕"sv,
+                                           U"元旦"sv, U"中秋"sv, U"端午"sv, U"国庆"sv, U"清明"sv,
+                                           U"重阳"sv, U"元宵"sv, U"腊八"sv};
 // The lines of a fishing rig whose size is written 1.5号 (主线1.5号 一点五号).
 inline constexpr std::array kFishingLines = {U"主线"sv, U"子线"sv, U"鱼线"sv, U"钓线"sv, U"前导线"sv};
 inline constexpr std::array kAfterResumeDates = {U"至今"sv, U"入学"sv, U"毕业"sv, U"入职"sv,

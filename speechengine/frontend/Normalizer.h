@@ -122,6 +122,8 @@ class Normalizer {
   // The unit of a number that ends at `i` with it (the V of 198V-242V), or null.
   const normalize_words::Unit* UnitBefore(std::size_t i) const;
   bool IsCounted(const Number& number) const;
+  // A hundred split in two before a rule's or a share's word: 80/20法则, 70/30开.
+  bool IsSplitOfAHundred(const Number& first, const Number& second) const;
   // 第1、2名: a number in a list after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
@@ -201,6 +203,9 @@ class Normalizer {
   // A month and a day without a year: 1.5号 一月五号, 5·12 五一二 (a day's name), 07/10
   // 七月十日.
   std::optional<std::size_t> TryMonthDay(std::size_t i);
+  // Whether a month and a day with a point, `begin`..`end`, stand alone in brackets after the
+  // name of their day: 下周一（3.18） 三月十八日, 十一国庆节（10.1）, 明天（4.5）.
+  bool DayNamedBefore(std::size_t begin, std::size_t end) const;
   // Whether a fishing line is named just before a size of it at `begin`, or a few words
   // after it at `end` (主线1.5号, 1.2号的子线): a size, not a day.
   bool FishingLineAround(std::size_t begin, std::size_t end) const;

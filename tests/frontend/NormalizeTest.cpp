@@ -551,6 +551,14 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"10.1国庆", "十一国庆"}, Case{"11.11购物节", "双十一购物节"}, Case{"增长了3.15", "增长了三点一五"},
     Case{"3.8妇女节快乐", "三八妇女节快乐"}, Case{"9.10教师节", "九月十日教师节"},
     Case{"4.5清明节放假", "四月五日清明节放假"},
+    Case{"5.20是表白日", "五二零是表白日"}, Case{"5.20表白日", "五二零表白日"},
+    // A date in brackets after the name of its day; a decimal or a section there stays.
+    Case{"下周一（3.18）开学", "下周一（三月十八日）开学"}, Case{"十一国庆节（10.1）", "十一国庆节（十月一日）"},
+    Case{"明天（4.5）清明节", "明天（四月五日）清明节"}, Case{"星期天（12.25）", "星期天（十二月二十五日）"},
+    Case{"增长了（3.18）", "增长了（三点一八）"}, Case{"第二节（3.2）", "第二节（三点二）"},
+    Case{"周一（3.5小时）", "周一（三点五小时）"},
+    // A hundred split in two, by its tens; a fraction stays one.
+    Case{"也叫80/20法则", "也叫八二法则"}, Case{"收益50/50开", "收益五五开"}, Case{"80/20的比例", "二十分之八十的比例"},
     Case{"<b>粗体</b>", "<b>粗体</b>"},
     // A change of a game's stat or of a value (a negative value stays 负, a sum 加).
     Case{"攻击力+15%，暴击+10%", "攻击力加百分之十五，暴击加百分之十"}, Case{"强化到+15", "强化到加十五"},
