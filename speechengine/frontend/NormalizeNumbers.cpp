@@ -38,6 +38,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryDate(i)) return *end;
     if (const auto end = TryDayMonthYear(i)) return *end;
     if (const auto end = TryMonthDay(i)) return *end;
+    if (const auto end = TryNutrientRatio(i)) return *end;
     if (const auto end = TryPhoneGroups(i)) return *end;
     if (const auto end = TrySpacedThousands(i, counted_anyway)) return *end;
     if (const auto end = TryDotted(i)) return *end;
@@ -484,6 +485,28 @@ std::string Normalizer::Percent(const Number& number, bool negative, char32_t sy
   return std::string(negative ? "负" : "")
       .append(symbol == U'%' ? "百分之" : "千分之")
       .append(Words(number, false));
+}
+
+std::optional<std::size_t> Normalizer::TryNutrientRatio(std::size_t i) {
+  if (!EndsWithAny(SkipFillersBack(i), kNutrientRatioWords)) return std::nullopt;
+  // Three parts of one or two digits, no more (a code or a date is longer).
+  std::vector<std::size_t> ends{DigitsEnd(i)};
+  while (ends.size() < 4 && At(ends.back()) == U'-' && DigitAt(ends.back() + 1)) {
+    ends.push_back(DigitsEnd(ends.back() + 1));
+  }
+  if (ends.size() != 3 || At(ends.back()) == U'.') return std::nullopt;
+  std::size_t begin = i;
+  for (const std::size_t end : ends) {
+    if (end - begin > 2) return std::nullopt;
+    begin = end + 1;
+  }
+  begin = i;
+  for (const std::size_t end : ends) {
+    if (begin != i) Emit("比");
+    Emit(Cardinal(Digits(begin, end)));
+    begin = end + 1;
+  }
+  return ends.back();
 }
 
 bool Normalizer::IsSplitOfAHundred(const Number& first, const Number& second) const {

@@ -238,6 +238,9 @@ inline constexpr std::array kFestivalWords = {U"假期"sv, U"小长假"sv, U"长
 // Holidays on a date that is said as a date: 9.10教师节 九月十日.
 inline constexpr std::array kHolidaysOnADate = {U"教师节"sv, U"清明节"sv, U"情人节"sv, U"圣诞节"sv,
                                                 U"植树节"sv, U"愚人节"sv, U"护士节"sv, U"平安夜"sv};
+// Words before a fertiliser's parts of nitrogen, phosphorus and potassium (15-15-15).
+inline constexpr std::array kNutrientRatioWords = {U"肥"sv, U"肥料"sv, U"比例"sv, U"配比"sv,
+                                                   U"氮磷钾"sv, U"NPK"sv};
 // Words after a hundred split in two, said by its tens: 80/20法则 八二法则, 50/50开 五五开.
 inline constexpr std::array kAfterSplits = {U"法则"sv, U"定律"sv, U"原则"sv, U"开"sv, U"分成"sv,
                                             U"分账"sv};

@@ -122,6 +122,9 @@ class Normalizer {
   // The unit of a number that ends at `i` with it (the V of 198V-242V), or null.
   const normalize_words::Unit* UnitBefore(std::size_t i) const;
   bool IsCounted(const Number& number) const;
+  // A fertiliser's nitrogen, phosphorus and potassium, three parts joined by dashes after a
+  // fertiliser or a ratio: 平衡肥20-20-20 二十比二十比二十, 氮磷钾比例是15-15-15.
+  std::optional<std::size_t> TryNutrientRatio(std::size_t i);
   // A hundred split in two before a rule's or a share's word: 80/20法则, 70/30开.
   bool IsSplitOfAHundred(const Number& first, const Number& second) const;
   // 第1、2名: a number in a list after 第 is an ordinal too.

@@ -235,6 +235,11 @@ INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
 INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     // Three measurements of the body, each a number.
     Case{"她的三围是84-62-88", "她的三围是八十四、六十二、八十八"},
+    // A fertiliser's nitrogen, phosphorus and potassium; dates and telephone numbers after
+    // the same words keep their readings.
+    Case{"平衡肥20-20-20，高磷钾肥10-30-20", "平衡肥二十比二十比二十，高磷钾肥十比三十比二十"},
+    Case{"氮磷钾比例是15-15-15", "氮磷钾比例是十五比十五比十五"}, Case{"NPK 15-5-30", "NPK 十五比五比三十"},
+    Case{"施肥2024-12-12", "施肥二零二四年十二月十二日"}, Case{"化肥厂电话010-1234-5678", "化肥厂电话零一零-一二三四-五六七八"},
     Case{"3-5天", "三到五天"},
     Case{"2-3个", "两到三个"},
     Case{"3~5人", "三到五人"},
