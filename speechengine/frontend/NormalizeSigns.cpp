@@ -522,6 +522,56 @@ std::optional<std::size_t> Normalizer::TryLabResult(std::size_t i) {
   return end;
 }
 
+bool Normalizer::ResultBefore(std::size_t i) const {
+  // Back over the unit of the result, one space inside it at most (0.8mg/L FEU), to its
+  // number.
+  constexpr std::size_t kLongestUnit = 16;
+  const auto in_unit = [](char32_t c) {
+    return IsLetter(c) || SuperscriptDigit(c) != 0 || U"μµ/%^×·."sv.find(c) != std::u32string_view::npos;
+  };
+  if (Before(i) == U' ') --i;
+  std::size_t k = i;
+  bool spaced = false;
+  while (k > 0 && i - k < kLongestUnit && !IsDigit(view_[k - 1])) {
+    const char32_t c = view_[k - 1];
+    if (c == U' ' && !spaced && k >= 2 && IsLetter(view_[k - 2])) {
+      spaced = true;
+    } else if (!in_unit(c)) {
+      return false;
+    }
+    --k;
+  }
+  return k > 0 && IsDigit(view_[k - 1]);
+}
+
+bool Normalizer::InLabReport(std::size_t i) const {
+  // The test's letters in brackets (尿酸（UA）, （NEUT%）), a reference range, or a count per
+  // litre earlier in the sentence.
+  constexpr std::size_t kReach = 48;
+  for (std::size_t k = i; k > 0 && i - k < kReach; --k) {
+    const char32_t c = view_[k - 1];
+    if (U"。！？!?\n"sv.find(c) != std::u32string_view::npos) return false;
+    if (EndsWithAny(k, kReportWords)) return true;
+    if (c == U'/' && At(k) == U'L' && !IsLetter(At(k + 1))) return true;
+    if (c == U')') {
+      std::size_t open = k - 1;
+      while (open > 0 && (IsLetter(view_[open - 1]) || view_[open - 1] == U'%')) --open;
+      if (k - 1 - open >= 2 && Before(open) == U'(' && IsHan(Before(open - 1))) return true;
+    }
+  }
+  return false;
+}
+
+std::optional<std::size_t> Normalizer::TryReportArrow(std::size_t i) {
+  const char32_t c = view_[i];
+  if ((c != U'↑' && c != U'↓') || DigitAt(i + 1) || At(i + 1) == U'↑' || At(i + 1) == U'↓' ||
+      !ResultBefore(i) || !InLabReport(i)) {
+    return std::nullopt;
+  }
+  Emit(c == U'↑' ? "偏高" : "偏低");
+  return i + 1;
+}
+
 std::optional<std::size_t> Normalizer::TrySunProtection(std::size_t i) {
   if (view_[i] != U'+') return std::nullopt;
   // SPF50+: above 50

@@ -131,6 +131,9 @@ inline constexpr std::array kLabTests = {
     U"亚硝酸盐"sv, U"胆红素"sv, U"尿胆原"sv, U"葡萄糖"sv, U"结晶"sv, U"管型"sv,   U"抗原"sv,
     U"抗体"sv};
 
+// Words of a lab report before a result's arrow (参考范围4.3-5.8 ↓).
+inline constexpr std::array kReportWords = {U"参考范围"sv, U"参考值"sv, U"正常值"sv, U"正常范围"sv};
+
 // The provinces as a licence plate names them first: 京A·88888.
 inline constexpr std::u32string_view kPlateProvinces =
     U"京津沪渝冀豫云辽黑湘皖鲁新苏浙赣鄂桂甘晋蒙陕吉闽贵粤青藏川宁琼"sv;

@@ -286,6 +286,14 @@ class Normalizer {
   // Whether a lab test ends at `i`, past spaces: its name (尿蛋白) or its letters in brackets
   // after a name (尿糖（GLU）).
   bool LabTestBefore(std::size_t i) const;
+  // The arrow after a result in a lab report: 尿酸（UA）486μmol/L ↑ 偏高, 参考范围4.3-5.8 ↓
+  // 偏低 (性能↑30% is a change, CO₂↑ a gas given off).
+  std::optional<std::size_t> TryReportArrow(std::size_t i);
+  // Whether a number ends before `i`, with its unit and a space after it: 486μmol/L , 78.5%.
+  bool ResultBefore(std::size_t i) const;
+  // Whether the sentence before `i` is a lab report's: a test's letters in brackets, a
+  // reference range, a count per litre.
+  bool InLabReport(std::size_t i) const;
   // A sunscreen's grades: SPF50+ SPF五十加, PA+++ PA三个加.
   std::optional<std::size_t> TrySunProtection(std::size_t i);
   // x², 10^8, 10⁻³, √2: powers and roots beside a number or a lone letter.

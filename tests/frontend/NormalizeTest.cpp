@@ -598,7 +598,12 @@ INSTANTIATE_TEST_SUITE_P(LabResults, NormalizeTest, testing::Values(
     Case{"尿蛋白（-）", "尿蛋白（阴性）"}, Case{"隐血（±）", "隐血（弱阳性）"}, Case{"尿蛋白 ++++", "尿蛋白 四加"},
     Case{"尿蛋白2+", "尿蛋白二加"}, Case{"尿潜血1+，尿蛋白阴性", "尿潜血一加，尿蛋白阴性"},
     Case{"弱阳性（±）", "弱阳性（±）"}, Case{"电池正极（+）和负极（-）", "电池正极（+）和负极（-）"},
-    Case{"尿蛋白2+3=5", "尿蛋白二加三等于五"}, Case{"攻击力（ATK）+15", "攻击力（ATK）加十五"}));
+    Case{"尿蛋白2+3=5", "尿蛋白二加三等于五"}, Case{"攻击力（ATK）+15", "攻击力（ATK）加十五"},
+    // The arrow after a result is high or low; elsewhere it is a change or stays a sign.
+    Case{"尿酸（UA）486μmol/L ↑，参考范围208-428", "尿酸（UA）四百八十六微摩尔每升 偏高，参考范围二百零八到四百二十八"},
+    Case{"参考范围4.3-5.8 ↓", "参考范围四点三到五点八 偏低"}, Case{"百分比（NEUT%）78.5%↑", "百分比（NEUT%）百分之七十八点五偏高"},
+    Case{"D-二聚体0.8mg/L FEU ↑", "D-二聚体零点八毫克每升 FEU 偏高"}, Case{"白细胞计数11.2×10⁹/L ↓", "白细胞计数十一点二乘十的九次方每升 偏低"},
+    Case{"房价 ↑ 销量 ↓", "房价 ↑ 销量 ↓"}, Case{"股价涨到100元 ↑", "股价涨到一百元 ↑"}, Case{"如上↑", "如上↑"}));
 
 // School formulas in Chinese text: the signs between short variables are said, the variables
 // stay letters. Code, addresses, model names and words with dashes keep their signs.
