@@ -167,10 +167,11 @@ bool Normalizer::StatBefore(std::size_t i) const {
 
 std::optional<std::size_t> Normalizer::TryChange(std::size_t i) {
   const char32_t c = view_[i];
-  // A plus sign after a word, before a number: 攻击力+15%, 强化到+10, 好评+1 (+5℃ above zero
-  // and 3+2 have their own rules).
-  if (c == U'+' && DigitAt(i + 1) && (IsHan(Before(i)) || StatBefore(i))) {
-    Emit(EndsWithAny(i, kComparedWith) ? "增长" : IsSignedValue(i) ? "正" : "加");
+  // A plus sign after a word, before a number: 攻击力+15%, 强化到+10, 好评+1, and after one
+  // space, 强化到 +15 (+5℃ above zero and 3+2 have their own rules).
+  const std::size_t word_end = Before(i) == U' ' ? i - 1 : i;
+  if (c == U'+' && DigitAt(i + 1) && (IsHan(Before(word_end)) || StatBefore(word_end))) {
+    Emit(EndsWithAny(word_end, kComparedWith) ? "增长" : IsSignedValue(i) ? "正" : "加");
     return i + 1;
   }
   // (攻击力-防御力)×倍率×(1+暴伤加成): a sum or a difference of words in a formula.
@@ -270,9 +271,12 @@ bool Normalizer::InLetterFormula(std::size_t i) const {
   std::size_t end = i + 1;
   while (end < view_.size() && end - i < kReach && in_run(end)) ++end;
   // Chinese on one side at least, and nothing else but the text's ends: a=b&c=d, -std=c++17
-  // and a formula between spaces belong to code.
-  const bool chinese_before = begin > 0 && ChineseBound(original_[begin - 1]);
-  const bool chinese_after = end < original_.size() && ChineseBound(original_[end]);
+  // and a formula between Latin words belong to code. One space from the Chinese is a
+  // writer's habit (已知 G=mg，求), as if the formula touched it.
+  const std::size_t left = begin >= 2 && original_[begin - 1] == U' ' ? begin - 1 : begin;
+  const std::size_t right = original_[std::min(end, original_.size() - 1)] == U' ' ? end + 1 : end;
+  const bool chinese_before = left > 0 && ChineseBound(original_[left - 1]);
+  const bool chinese_after = right < original_.size() && ChineseBound(original_[right]);
   if ((begin > 0 && !chinese_before) || (end < original_.size() && !chinese_after) ||
       (!chinese_before && !chinese_after)) {
     return false;
@@ -593,7 +597,7 @@ std::optional<std::size_t> Normalizer::TrySunProtection(std::size_t i) {
 }
 
 bool Normalizer::IsSignedValue(std::size_t i) const {
-  if (EndsWithAny(i, kSignedQuantities)) return true;
+  if (EndsWithAny(Before(i) == U' ' ? i - 1 : i, kSignedQuantities)) return true;
   std::size_t end = DigitsEnd(i + 1);
   if (At(end) == U'.' && DigitAt(end + 1)) end = DigitsEnd(end + 1);
   // +3和-3, +5/-5: the two signs of a pair (流量+10GB is a gain)

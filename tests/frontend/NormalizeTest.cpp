@@ -567,6 +567,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"<b>粗体</b>", "<b>粗体</b>"},
     // A change of a game's stat or of a value (a negative value stays 负, a sum 加).
     Case{"攻击力+15%，暴击+10%", "攻击力加百分之十五，暴击加百分之十"}, Case{"强化到+15", "强化到加十五"},
+    Case{"强化到 +15，电压 +5V", "强化到 加十五，电压 正五伏"},
     Case{"CD-2s，攻速+0.2", "CD减两秒，攻速加零点二"}, Case{"移动速度-20%", "移动速度减百分之二十"},
     // A measured value's sign is 正 or 负, not a change.
     Case{"电压+5V和-5V", "电压正五伏和负五伏"}, Case{"海拔+500米", "海拔正五百米"},
@@ -617,6 +618,10 @@ INSTANTIATE_TEST_SUITE_P(SchoolFormulas, NormalizeTest, testing::Values(
     Case{"求根公式是x=(-b±√(b²-4ac))/2a。", "求根公式是x等于(负b加减根号(b的平方减四ac))除以二a。"},
     Case{"g=10N/kg，", "g等于十牛每千克，"},
     Case{"CaCO₃+2HCl=CaCl₂+H₂O+CO₂↑。", "CaCO三加二HCl等于CaCl二加H二O加CO二↑。"},
+    // One space from the Chinese, as many write it.
+    Case{"重力公式是 G=mg，其中g取9.8", "重力公式是 G等于mg，其中g取九点八"},
+    Case{"由欧姆定律 R=U/I 可知", "由欧姆定律 R等于U除以I 可知"}, Case{"已知 G=mg，求", "已知 G等于mg，求"},
+    Case{"∵ a=b，∴ a+c=b+c。", "因为 a等于b，所以 a加c等于b加c。"},
     // Not formulas: a query string, options and operators of code, words and models with
     // dashes, a formula without Chinese beside it.
     Case{"请求/api?a=b&c=d的形式", "请求/api?a=b&c=d的形式"}, Case{"把a=b&c=d传进去", "把a=b&c=d传进去"},
@@ -627,7 +632,9 @@ INSTANTIATE_TEST_SUITE_P(SchoolFormulas, NormalizeTest, testing::Values(
     Case{"X-ray=X光，", "X-ray=X光，"}, Case{"连上Wi-Fi=无线网", "连上Wi-Fi=无线网"},
     Case{"型号A-1的飞机", "型号A-一的飞机"}, Case{"发e-mail给我", "发e-mail给我"},
     Case{"新冠COVID-19", "新冠COVID-十九"}, Case{"显卡RTX-4090", "显卡RTX-四千零九十"},
-    Case{"套餐A+B", "套餐A+B"}, Case{"a=b", "a=b"}));
+    Case{"套餐A+B", "套餐A+B"}, Case{"a=b", "a=b"}, Case{"配置里写 key=value 即可", "配置里写 key=value 即可"},
+    Case{"打开 https://a.cn/?a=b&c=d 即可", "打开 https://a.cn/?a=b&c=d 即可"}, Case{"编译 gcc -std=c++17 即可", "编译 gcc -std=c++十七 即可"},
+    Case{"写成  a=b  即可", "写成  a=b  即可"}));
 
 // Signs of school geometry, sets, limits and functions.
 INSTANTIATE_TEST_SUITE_P(SchoolSigns, NormalizeTest, testing::Values(
