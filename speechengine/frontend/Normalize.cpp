@@ -190,6 +190,7 @@ std::size_t Normalizer::Step(std::size_t i) {
     return i + 1;
   }
   if (const auto end = TryLabResult(i)) return *end;
+  if (const auto end = TryReportArrow(i)) return *end;
   if (const auto end = TryWordFormula(i)) return *end;
   if (const auto end = TryLetterFormula(i)) return *end;
   // 3 - 1 = 2: a minus set apart by spaces in a sum (2019 - 2023 年 is a span)

@@ -38,6 +38,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryDate(i)) return *end;
     if (const auto end = TryDayMonthYear(i)) return *end;
     if (const auto end = TryMonthDay(i)) return *end;
+    if (const auto end = TryNutrientRatio(i)) return *end;
     if (const auto end = TryPhoneGroups(i)) return *end;
     if (const auto end = TrySpacedThousands(i, counted_anyway)) return *end;
     if (const auto end = TryDotted(i)) return *end;
@@ -77,6 +78,11 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit(Cardinal(first.integer));
       Emit("、");
       Emit(Cardinal(denominator.integer));
+      return denominator.end;
+    }
+    // 80/20法则 八二法则, 70/30开 七三开: a hundred split in two, said by its tens.
+    if (whole && IsSplitOfAHundred(first, denominator)) {
+      Emit(DigitByDigit(first.integer.substr(0, 1) + denominator.integer.substr(0, 1)));
       return denominator.end;
     }
     // GPA 3.8/4.0, 绩点3.6/4: a grade and the top of its scale (a rating 4.8/5 is a fraction).
@@ -479,6 +485,35 @@ std::string Normalizer::Percent(const Number& number, bool negative, char32_t sy
   return std::string(negative ? "负" : "")
       .append(symbol == U'%' ? "百分之" : "千分之")
       .append(Words(number, false));
+}
+
+std::optional<std::size_t> Normalizer::TryNutrientRatio(std::size_t i) {
+  if (!EndsWithAny(SkipFillersBack(i), kNutrientRatioWords)) return std::nullopt;
+  // Three parts of one or two digits, no more (a code or a date is longer).
+  std::vector<std::size_t> ends{DigitsEnd(i)};
+  while (ends.size() < 4 && At(ends.back()) == U'-' && DigitAt(ends.back() + 1)) {
+    ends.push_back(DigitsEnd(ends.back() + 1));
+  }
+  if (ends.size() != 3 || At(ends.back()) == U'.') return std::nullopt;
+  std::size_t begin = i;
+  for (const std::size_t end : ends) {
+    if (end - begin > 2) return std::nullopt;
+    begin = end + 1;
+  }
+  begin = i;
+  for (const std::size_t end : ends) {
+    if (begin != i) Emit("比");
+    Emit(Cardinal(Digits(begin, end)));
+    begin = end + 1;
+  }
+  return ends.back();
+}
+
+bool Normalizer::IsSplitOfAHundred(const Number& first, const Number& second) const {
+  const auto tens = [](const Number& n) { return n.integer.size() == 2 && n.integer[1] == '0'; };
+  return tens(first) && tens(second) &&
+         std::stoi(first.integer) + std::stoi(second.integer) == 100 &&
+         StartsWithAny(second.end, kAfterSplits);
 }
 
 bool Normalizer::IsCounted(const Number& number) const {

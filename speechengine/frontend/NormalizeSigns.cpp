@@ -167,10 +167,11 @@ bool Normalizer::StatBefore(std::size_t i) const {
 
 std::optional<std::size_t> Normalizer::TryChange(std::size_t i) {
   const char32_t c = view_[i];
-  // A plus sign after a word, before a number: 攻击力+15%, 强化到+10, 好评+1 (+5℃ above zero
-  // and 3+2 have their own rules).
-  if (c == U'+' && DigitAt(i + 1) && (IsHan(Before(i)) || StatBefore(i))) {
-    Emit(EndsWithAny(i, kComparedWith) ? "增长" : IsSignedValue(i) ? "正" : "加");
+  // A plus sign after a word, before a number: 攻击力+15%, 强化到+10, 好评+1, and after one
+  // space, 强化到 +15 (+5℃ above zero and 3+2 have their own rules).
+  const std::size_t word_end = Before(i) == U' ' ? i - 1 : i;
+  if (c == U'+' && DigitAt(i + 1) && (IsHan(Before(word_end)) || StatBefore(word_end))) {
+    Emit(EndsWithAny(word_end, kComparedWith) ? "增长" : IsSignedValue(i) ? "正" : "加");
     return i + 1;
   }
   // (攻击力-防御力)×倍率×(1+暴伤加成): a sum or a difference of words in a formula.
@@ -270,9 +271,12 @@ bool Normalizer::InLetterFormula(std::size_t i) const {
   std::size_t end = i + 1;
   while (end < view_.size() && end - i < kReach && in_run(end)) ++end;
   // Chinese on one side at least, and nothing else but the text's ends: a=b&c=d, -std=c++17
-  // and a formula between spaces belong to code.
-  const bool chinese_before = begin > 0 && ChineseBound(original_[begin - 1]);
-  const bool chinese_after = end < original_.size() && ChineseBound(original_[end]);
+  // and a formula between Latin words belong to code. One space from the Chinese is a
+  // writer's habit (已知 G=mg，求), as if the formula touched it.
+  const std::size_t left = begin >= 2 && original_[begin - 1] == U' ' ? begin - 1 : begin;
+  const std::size_t right = original_[std::min(end, original_.size() - 1)] == U' ' ? end + 1 : end;
+  const bool chinese_before = left > 0 && ChineseBound(original_[left - 1]);
+  const bool chinese_after = right < original_.size() && ChineseBound(original_[right]);
   if ((begin > 0 && !chinese_before) || (end < original_.size() && !chinese_after) ||
       (!chinese_before && !chinese_after)) {
     return false;
@@ -522,6 +526,56 @@ std::optional<std::size_t> Normalizer::TryLabResult(std::size_t i) {
   return end;
 }
 
+bool Normalizer::ResultBefore(std::size_t i) const {
+  // Back over the unit of the result, one space inside it at most (0.8mg/L FEU), to its
+  // number.
+  constexpr std::size_t kLongestUnit = 16;
+  const auto in_unit = [](char32_t c) {
+    return IsLetter(c) || SuperscriptDigit(c) != 0 || U"μµ/%^×·."sv.find(c) != std::u32string_view::npos;
+  };
+  if (Before(i) == U' ') --i;
+  std::size_t k = i;
+  bool spaced = false;
+  while (k > 0 && i - k < kLongestUnit && !IsDigit(view_[k - 1])) {
+    const char32_t c = view_[k - 1];
+    if (c == U' ' && !spaced && k >= 2 && IsLetter(view_[k - 2])) {
+      spaced = true;
+    } else if (!in_unit(c)) {
+      return false;
+    }
+    --k;
+  }
+  return k > 0 && IsDigit(view_[k - 1]);
+}
+
+bool Normalizer::InLabReport(std::size_t i) const {
+  // The test's letters in brackets (尿酸（UA）, （NEUT%）), a reference range, or a count per
+  // litre earlier in the sentence.
+  constexpr std::size_t kReach = 48;
+  for (std::size_t k = i; k > 0 && i - k < kReach; --k) {
+    const char32_t c = view_[k - 1];
+    if (U"。！？!?\n"sv.find(c) != std::u32string_view::npos) return false;
+    if (EndsWithAny(k, kReportWords)) return true;
+    if (c == U'/' && At(k) == U'L' && !IsLetter(At(k + 1))) return true;
+    if (c == U')') {
+      std::size_t open = k - 1;
+      while (open > 0 && (IsLetter(view_[open - 1]) || view_[open - 1] == U'%')) --open;
+      if (k - 1 - open >= 2 && Before(open) == U'(' && IsHan(Before(open - 1))) return true;
+    }
+  }
+  return false;
+}
+
+std::optional<std::size_t> Normalizer::TryReportArrow(std::size_t i) {
+  const char32_t c = view_[i];
+  if ((c != U'↑' && c != U'↓') || DigitAt(i + 1) || At(i + 1) == U'↑' || At(i + 1) == U'↓' ||
+      !ResultBefore(i) || !InLabReport(i)) {
+    return std::nullopt;
+  }
+  Emit(c == U'↑' ? "偏高" : "偏低");
+  return i + 1;
+}
+
 std::optional<std::size_t> Normalizer::TrySunProtection(std::size_t i) {
   if (view_[i] != U'+') return std::nullopt;
   // SPF50+: above 50
@@ -543,7 +597,7 @@ std::optional<std::size_t> Normalizer::TrySunProtection(std::size_t i) {
 }
 
 bool Normalizer::IsSignedValue(std::size_t i) const {
-  if (EndsWithAny(i, kSignedQuantities)) return true;
+  if (EndsWithAny(Before(i) == U' ' ? i - 1 : i, kSignedQuantities)) return true;
   std::size_t end = DigitsEnd(i + 1);
   if (At(end) == U'.' && DigitAt(end + 1)) end = DigitsEnd(end + 1);
   // +3和-3, +5/-5: the two signs of a pair (流量+10GB is a gain)

@@ -80,10 +80,11 @@ std::optional<std::size_t> Normalizer::DottedMonthAt(std::size_t i) const {
 std::optional<std::size_t> Normalizer::TryFestival(const Number& number) {
   // 5.1假期 五一, 3.15晚会 三一五, 6.18大促 六一八, 10.1国庆 十一, 11.11 双十一, 3.8妇女节 三八: a
   // festival named by its date, month and day written with a point. 9.10教师节 and 4.5清明节 are
-  // holidays on a date, said as the date (九月十日).
-  const bool namedByDate = StartsWithAny(number.end, kFestivalWords);
+  // holidays on a date, said as the date (九月十日). 5.20是表白日 names it after 是.
+  const std::size_t name = At(number.end) == U'是' ? number.end + 1 : number.end;
+  const bool namedByDate = StartsWithAny(name, kFestivalWords);
   if (number.fraction.empty() || number.integer.size() > 2 || number.fraction.size() > 2 ||
-      (!namedByDate && !StartsWithAny(number.end, kHolidaysOnADate))) {
+      (!namedByDate && !StartsWithAny(name, kHolidaysOnADate))) {
     return std::nullopt;
   }
   const int month = std::stoi(number.integer);
@@ -226,7 +227,7 @@ std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
   // 1.5号, 10.1日: a day of the month (1.5米 and 1.5倍 are numbers, 2.5号电池 a size).
   const bool size = U"电线字球鞋码"sv.find(At(day_end + 1)) != std::u32string_view::npos ||
                     FishingLineAround(i, day_end + 1);
-  if (InScheduleOfDates(i, day_end)) {
+  if (InScheduleOfDates(i, day_end) || DayNamedBefore(i, day_end)) {
     Emit(Cardinal(month) + "月" + Cardinal(day) + "日");
     return day_end;
   }
@@ -249,6 +250,24 @@ bool Normalizer::InScheduleOfDates(std::size_t begin, std::size_t end) const {
     if (EndsWithAny(k, kSchedules)) return true;
   }
   return false;
+}
+
+bool Normalizer::DayNamedBefore(std::size_t begin, std::size_t end) const {
+  // The date alone in brackets (下周一（3.18） and not 周一（3.5小时）)
+  if (Before(begin) != U'(' || At(end) != U')') return false;
+  const std::size_t open = begin - 1;
+  // 周一, 星期天, 礼拜六, 周末
+  if (U"一二三四五六日天末"sv.find(Before(open)) != std::u32string_view::npos &&
+      (Precedes(open - 1, U"周") || Precedes(open - 1, U"星期") || Precedes(open - 1, U"礼拜"))) {
+    return true;
+  }
+  if (EndsWithAny(open, kDaysByName)) return true;
+  // A festival or a day by its name: 国庆节, 表白日, 截止日 (第二节 and 小节 are parts of a
+  // lesson or a text, 3日 a date already).
+  const char32_t last = Before(open);
+  const char32_t word = Before(open - 1);
+  if (last == U'节') return IsHan(word) && U"一二三四五六七八九十第章小本该此上下每"sv.find(word) == std::u32string_view::npos;
+  return last == U'日' && IsHan(word) && U"一二三四五六七八九十每"sv.find(word) == std::u32string_view::npos;
 }
 
 bool Normalizer::FishingLineAround(std::size_t begin, std::size_t end) const {

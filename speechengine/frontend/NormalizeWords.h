@@ -131,6 +131,9 @@ inline constexpr std::array kLabTests = {
     U"亚硝酸盐"sv, U"胆红素"sv, U"尿胆原"sv, U"葡萄糖"sv, U"结晶"sv, U"管型"sv,   U"抗原"sv,
     U"抗体"sv};
 
+// Words of a lab report before a result's arrow (参考范围4.3-5.8 ↓).
+inline constexpr std::array kReportWords = {U"参考范围"sv, U"参考值"sv, U"正常值"sv, U"正常范围"sv};
+
 // The provinces as a licence plate names them first: 京A·88888.
 inline constexpr std::u32string_view kPlateProvinces =
     U"京津沪渝冀豫云辽黑湘皖鲁新苏浙赣鄂桂甘晋蒙陕吉闽贵粤青藏川宁琼"sv;
@@ -234,10 +237,21 @@ inline constexpr std::array kLabels = {U"图"sv,   U"表"sv,   U"例"sv,   U"公
 inline constexpr std::array kFestivalWords = {U"假期"sv, U"小长假"sv, U"长假"sv, U"假日"sv, U"黄金周"sv,
                                               U"晚会"sv, U"大促"sv, U"促销"sv, U"购物节"sv, U"国庆"sv,
                                               U"劳动节"sv, U"放假"sv, U"妇女节"sv, U"儿童节"sv,
-                                              U"建军节"sv, U"建党节"sv, U"青年节"sv};
+                                              U"建军节"sv, U"建党节"sv, U"青年节"sv, U"表白日"sv};
 // Holidays on a date that is said as a date: 9.10教师节 九月十日.
 inline constexpr std::array kHolidaysOnADate = {U"教师节"sv, U"清明节"sv, U"情人节"sv, U"圣诞节"sv,
                                                 U"植树节"sv, U"愚人节"sv, U"护士节"sv, U"平安夜"sv};
+// Words before a fertiliser's parts of nitrogen, phosphorus and potassium (15-15-15).
+inline constexpr std::array kNutrientRatioWords = {U"肥"sv, U"肥料"sv, U"比例"sv, U"配比"sv,
+                                                   U"氮磷钾"sv, U"NPK"sv};
+// Words after a hundred split in two, said by its tens: 80/20法则 八二法则, 50/50开 五五开.
+inline constexpr std::array kAfterSplits = {U"法则"sv, U"定律"sv, U"原则"sv, U"开"sv, U"分成"sv,
+                                            U"分账"sv};
+// Days named without 节 or 日, before their date in brackets: 明天（4.5）, 除夕（2.9）.
+inline constexpr std::array kDaysByName = {U"今天"sv, U"明天"sv, U"后天"sv, U"昨天"sv, U"前天"sv,
+                                           U"当天"sv, U"那天"sv, U"这天"sv, U"除夕"sv, U"七夕"sv,
+                                           U"元旦"sv, U"中秋"sv, U"端午"sv, U"国庆"sv, U"清明"sv,
+                                           U"重阳"sv, U"元宵"sv, U"腊八"sv};
 // The lines of a fishing rig whose size is written 1.5号 (主线1.5号 一点五号).
 inline constexpr std::array kFishingLines = {U"主线"sv, U"子线"sv, U"鱼线"sv, U"钓线"sv, U"前导线"sv};
 inline constexpr std::array kAfterResumeDates = {U"至今"sv, U"入学"sv, U"毕业"sv, U"入职"sv,

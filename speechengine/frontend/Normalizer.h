@@ -122,6 +122,11 @@ class Normalizer {
   // The unit of a number that ends at `i` with it (the V of 198V-242V), or null.
   const normalize_words::Unit* UnitBefore(std::size_t i) const;
   bool IsCounted(const Number& number) const;
+  // A fertiliser's nitrogen, phosphorus and potassium, three parts joined by dashes after a
+  // fertiliser or a ratio: 平衡肥20-20-20 二十比二十比二十, 氮磷钾比例是15-15-15.
+  std::optional<std::size_t> TryNutrientRatio(std::size_t i);
+  // A hundred split in two before a rule's or a share's word: 80/20法则, 70/30开.
+  bool IsSplitOfAHundred(const Number& first, const Number& second) const;
   // 第1、2名: a number in a list after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
@@ -201,6 +206,9 @@ class Normalizer {
   // A month and a day without a year: 1.5号 一月五号, 5·12 五一二 (a day's name), 07/10
   // 七月十日.
   std::optional<std::size_t> TryMonthDay(std::size_t i);
+  // Whether a month and a day with a point, `begin`..`end`, stand alone in brackets after the
+  // name of their day: 下周一（3.18） 三月十八日, 十一国庆节（10.1）, 明天（4.5）.
+  bool DayNamedBefore(std::size_t begin, std::size_t end) const;
   // Whether a fishing line is named just before a size of it at `begin`, or a few words
   // after it at `end` (主线1.5号, 1.2号的子线): a size, not a day.
   bool FishingLineAround(std::size_t begin, std::size_t end) const;
@@ -278,6 +286,14 @@ class Normalizer {
   // Whether a lab test ends at `i`, past spaces: its name (尿蛋白) or its letters in brackets
   // after a name (尿糖（GLU）).
   bool LabTestBefore(std::size_t i) const;
+  // The arrow after a result in a lab report: 尿酸（UA）486μmol/L ↑ 偏高, 参考范围4.3-5.8 ↓
+  // 偏低 (性能↑30% is a change, CO₂↑ a gas given off).
+  std::optional<std::size_t> TryReportArrow(std::size_t i);
+  // Whether a number ends before `i`, with its unit and a space after it: 486μmol/L , 78.5%.
+  bool ResultBefore(std::size_t i) const;
+  // Whether the sentence before `i` is a lab report's: a test's letters in brackets, a
+  // reference range, a count per litre.
+  bool InLabReport(std::size_t i) const;
   // A sunscreen's grades: SPF50+ SPF五十加, PA+++ PA三个加.
   std::optional<std::size_t> TrySunProtection(std::size_t i);
   // x², 10^8, 10⁻³, √2: powers and roots beside a number or a lone letter.

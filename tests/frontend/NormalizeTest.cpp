@@ -236,6 +236,11 @@ INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
 INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     // Three measurements of the body, each a number.
     Case{"她的三围是84-62-88", "她的三围是八十四、六十二、八十八"},
+    // A fertiliser's nitrogen, phosphorus and potassium; dates and telephone numbers after
+    // the same words keep their readings.
+    Case{"平衡肥20-20-20，高磷钾肥10-30-20", "平衡肥二十比二十比二十，高磷钾肥十比三十比二十"},
+    Case{"氮磷钾比例是15-15-15", "氮磷钾比例是十五比十五比十五"}, Case{"NPK 15-5-30", "NPK 十五比五比三十"},
+    Case{"施肥2024-12-12", "施肥二零二四年十二月十二日"}, Case{"化肥厂电话010-1234-5678", "化肥厂电话零一零-一二三四-五六七八"},
     Case{"3-5天", "三到五天"},
     Case{"2-3个", "两到三个"},
     Case{"3~5人", "三到五人"},
@@ -552,9 +557,18 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"10.1国庆", "十一国庆"}, Case{"11.11购物节", "双十一购物节"}, Case{"增长了3.15", "增长了三点一五"},
     Case{"3.8妇女节快乐", "三八妇女节快乐"}, Case{"9.10教师节", "九月十日教师节"},
     Case{"4.5清明节放假", "四月五日清明节放假"},
+    Case{"5.20是表白日", "五二零是表白日"}, Case{"5.20表白日", "五二零表白日"},
+    // A date in brackets after the name of its day; a decimal or a section there stays.
+    Case{"下周一（3.18）开学", "下周一（三月十八日）开学"}, Case{"十一国庆节（10.1）", "十一国庆节（十月一日）"},
+    Case{"明天（4.5）清明节", "明天（四月五日）清明节"}, Case{"星期天（12.25）", "星期天（十二月二十五日）"},
+    Case{"增长了（3.18）", "增长了（三点一八）"}, Case{"第二节（3.2）", "第二节（三点二）"},
+    Case{"周一（3.5小时）", "周一（三点五小时）"},
+    // A hundred split in two, by its tens; a fraction stays one.
+    Case{"也叫80/20法则", "也叫八二法则"}, Case{"收益50/50开", "收益五五开"}, Case{"80/20的比例", "二十分之八十的比例"},
     Case{"<b>粗体</b>", "<b>粗体</b>"},
     // A change of a game's stat or of a value (a negative value stays 负, a sum 加).
     Case{"攻击力+15%，暴击+10%", "攻击力加百分之十五，暴击加百分之十"}, Case{"强化到+15", "强化到加十五"},
+    Case{"强化到 +15，电压 +5V", "强化到 加十五，电压 正五伏"},
     Case{"CD-2s，攻速+0.2", "CD减两秒，攻速加零点二"}, Case{"移动速度-20%", "移动速度减百分之二十"},
     // A measured value's sign is 正 or 负, not a change.
     Case{"电压+5V和-5V", "电压正五伏和负五伏"}, Case{"海拔+500米", "海拔正五百米"},
@@ -586,7 +600,12 @@ INSTANTIATE_TEST_SUITE_P(LabResults, NormalizeTest, testing::Values(
     Case{"尿蛋白（-）", "尿蛋白（阴性）"}, Case{"隐血（±）", "隐血（弱阳性）"}, Case{"尿蛋白 ++++", "尿蛋白 四加"},
     Case{"尿蛋白2+", "尿蛋白二加"}, Case{"尿潜血1+，尿蛋白阴性", "尿潜血一加，尿蛋白阴性"},
     Case{"弱阳性（±）", "弱阳性（±）"}, Case{"电池正极（+）和负极（-）", "电池正极（+）和负极（-）"},
-    Case{"尿蛋白2+3=5", "尿蛋白二加三等于五"}, Case{"攻击力（ATK）+15", "攻击力（ATK）加十五"}));
+    Case{"尿蛋白2+3=5", "尿蛋白二加三等于五"}, Case{"攻击力（ATK）+15", "攻击力（ATK）加十五"},
+    // The arrow after a result is high or low; elsewhere it is a change or stays a sign.
+    Case{"尿酸（UA）486μmol/L ↑，参考范围208-428", "尿酸（UA）四百八十六微摩尔每升 偏高，参考范围二百零八到四百二十八"},
+    Case{"参考范围4.3-5.8 ↓", "参考范围四点三到五点八 偏低"}, Case{"百分比（NEUT%）78.5%↑", "百分比（NEUT%）百分之七十八点五偏高"},
+    Case{"D-二聚体0.8mg/L FEU ↑", "D-二聚体零点八毫克每升 FEU 偏高"}, Case{"白细胞计数11.2×10⁹/L ↓", "白细胞计数十一点二乘十的九次方每升 偏低"},
+    Case{"房价 ↑ 销量 ↓", "房价 ↑ 销量 ↓"}, Case{"股价涨到100元 ↑", "股价涨到一百元 ↑"}, Case{"如上↑", "如上↑"}));
 
 // School formulas in Chinese text: the signs between short variables are said, the variables
 // stay letters. Code, addresses, model names and words with dashes keep their signs.
@@ -600,6 +619,10 @@ INSTANTIATE_TEST_SUITE_P(SchoolFormulas, NormalizeTest, testing::Values(
     Case{"求根公式是x=(-b±√(b²-4ac))/2a。", "求根公式是x等于(负b加减根号(b的平方减四ac))除以二a。"},
     Case{"g=10N/kg，", "g等于十牛每千克，"},
     Case{"CaCO₃+2HCl=CaCl₂+H₂O+CO₂↑。", "CaCO三加二HCl等于CaCl二加H二O加CO二↑。"},
+    // One space from the Chinese, as many write it.
+    Case{"重力公式是 G=mg，其中g取9.8", "重力公式是 G等于mg，其中g取九点八"},
+    Case{"由欧姆定律 R=U/I 可知", "由欧姆定律 R等于U除以I 可知"}, Case{"已知 G=mg，求", "已知 G等于mg，求"},
+    Case{"∵ a=b，∴ a+c=b+c。", "因为 a等于b，所以 a加c等于b加c。"},
     // Not formulas: a query string, options and operators of code, words and models with
     // dashes, a formula without Chinese beside it.
     Case{"请求/api?a=b&c=d的形式", "请求/api?a=b&c=d的形式"}, Case{"把a=b&c=d传进去", "把a=b&c=d传进去"},
@@ -610,7 +633,9 @@ INSTANTIATE_TEST_SUITE_P(SchoolFormulas, NormalizeTest, testing::Values(
     Case{"X-ray=X光，", "X-ray=X光，"}, Case{"连上Wi-Fi=无线网", "连上Wi-Fi=无线网"},
     Case{"型号A-1的飞机", "型号A-一的飞机"}, Case{"发e-mail给我", "发e-mail给我"},
     Case{"新冠COVID-19", "新冠COVID-十九"}, Case{"显卡RTX-4090", "显卡RTX-四千零九十"},
-    Case{"套餐A+B", "套餐A+B"}, Case{"a=b", "a=b"}));
+    Case{"套餐A+B", "套餐A+B"}, Case{"a=b", "a=b"}, Case{"配置里写 key=value 即可", "配置里写 key=value 即可"},
+    Case{"打开 https://a.cn/?a=b&c=d 即可", "打开 https://a.cn/?a=b&c=d 即可"}, Case{"编译 gcc -std=c++17 即可", "编译 gcc -std=c++十七 即可"},
+    Case{"写成  a=b  即可", "写成  a=b  即可"}));
 
 // Signs of school geometry, sets, limits and functions.
 INSTANTIATE_TEST_SUITE_P(SchoolSigns, NormalizeTest, testing::Values(
