@@ -519,11 +519,13 @@ bool Normalizer::IsSplitOfAHundred(const Number& first, const Number& second) co
 bool Normalizer::IsCounted(const Number& number) const {
   // 第2个 is 第二个, and so is the 2 of 第1、2名.
   if (Before(number.begin) == U'第' || InOrdinalList(number.begin)) return false;
-  // 周2晚上, 星期2, 大年初2, GPT-2问世: a weekday, a day or a name's number (每周2次 counts)
+  // 周2晚上, 星期2, 大年初2, GPT-2问世: a weekday, a day or a name's number (每周2次 and CD-2秒
+  // count)
   const char32_t before = Before(number.begin);
   if ((before == U'周' && U"每几一两三四五六七八九十"sv.find(Before(number.begin - 1)) == std::u32string_view::npos) ||
       Precedes(number.begin, U"星期") || Precedes(number.begin, U"礼拜") || before == U'初' ||
-      (before == U'-' && IsLetter(Before(number.begin - 1)))) {
+      (before == U'-' && IsLetter(Before(number.begin - 1)) && IsLetter(Before(number.begin - 2)) &&
+       IsLetter(Before(number.begin - 3)))) {
     return false;
   }
   // 如图2所示, 方案2分步实施, A2户型: a label's number names (发表2篇 and 地图2张 count: the
@@ -696,7 +698,11 @@ bool Normalizer::IsCode(const Number& number) const {
   // A code word just before, perhaps with a colon, a space or 是 between: 电话：010... (but
   // 账户1200万户 and 账户12个月 count, and 手机12GB measures)
   std::size_t unit_end = 0;
-  return EndsWithAny(SkipFillersBack(number.begin), kCodeWords) && !IsCounted(number) &&
+  // 麒麟9000S, 天玑9000: a chip's round thousands are said as a number (天玑9300 is a code)
+  const bool round_chip = number.integer.size() == 4 && number.integer.substr(1) == "000" &&
+                          (Precedes(SkipFillersBack(number.begin), U"麒麟") ||
+                           Precedes(SkipFillersBack(number.begin), U"天玑"));
+  return EndsWithAny(SkipFillersBack(number.begin), kCodeWords) && !IsCounted(number) && !round_chip &&
          U"万亿多余月日年栋幢"sv.find(At(number.end)) == std::u32string_view::npos &&
          UnitAt(number.end, number, unit_end) == nullptr;
 }
@@ -741,6 +747,8 @@ bool Normalizer::IsModelAfterName(const Number& number) const {
     return false;
   }
   if (listed(kModelSeries) || standard) return true;
+  // Boeing 737, Xbox 360: a maker's model (Nike 1299 and AirPods Pro 1899, by their nines, are prices)
+  if (listed(kModelBrands) && digits.back() != '9') return true;
   // Office 2021, CES 2024: a product or an event of a year.
   const bool acronym = name.size() >= 3 && std::all_of(name.begin(), name.end(), [](char32_t c) {
                          return c >= U'A' && c <= U'Z';

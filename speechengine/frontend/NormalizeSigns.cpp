@@ -70,7 +70,8 @@ std::optional<std::size_t> Normalizer::TryPhoneGroups(std::size_t i) {
 
 std::optional<std::size_t> Normalizer::TrySpacedCode(std::size_t i) {
   if (IsDigit(Before(i)) || Before(i) == U'.') return std::nullopt;
-  // Groups of two digits or more after single spaces, seven digits in all at least.
+  // Groups of three digits or more after single spaces, seven digits in all at least (号码 07 14
+  // 21 28 33 draws a lottery's numbers).
   std::size_t end = DigitsEnd(i);
   std::size_t groups = 1;
   std::size_t digits = end - i;
@@ -82,7 +83,7 @@ std::optional<std::size_t> Normalizer::TrySpacedCode(std::size_t i) {
     end = group_end;
     ++groups;
   }
-  const bool short_group = std::any_of(sizes.begin(), sizes.end(), [](std::size_t n) { return n < 2; });
+  const bool short_group = std::any_of(sizes.begin(), sizes.end(), [](std::size_t n) { return n < 3; });
   if (groups < 2 || digits < 7 || short_group || At(end) == U'.' || At(end) == U',') return std::nullopt;
   // 热线 400 820 8820, 卡号 6222 0212 3456 7890: after a code's word; a 400 or 800 number
   // by its own groups of 3, 3 and 4.

@@ -237,9 +237,12 @@ std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
 }
 
 bool Normalizer::InScheduleOfDates(std::size_t begin, std::size_t end) const {
-  // A place after the date (10.12上海), not a measure (10.12元)
+  // A place after the date (10.12上海), not a measure (10.12元, 行程 12.5 公里, 3.5 小时)
   const std::size_t place = SolidAt(end);
-  if (!IsHan(At(place)) || StartsWithMeasure(place) || At(place) == U'号' || At(place) == U'日') {
+  Number number;
+  std::size_t unit_end = 0;
+  if (!IsHan(At(place)) || StartsWithMeasure(place) || StartsWithAny(place, kMeasureWords) ||
+      UnitAt(place, number, unit_end) != nullptr || At(place) == U'号' || At(place) == U'日') {
     return false;
   }
   // The schedule's word earlier in the sentence

@@ -109,6 +109,7 @@ inline constexpr std::array kCodeWords = {
     U"提货码"sv, U"取餐码"sv, U"取货码"sv, U"账户"sv, U"房间号"sv, U"门牌号"sv, U"户号"sv,
     U"HTTP"sv, U"错误码"sv, U"状态码"sv, U"chmod"sv, U"色号"sv, U"ID"sv, U"UID"sv,
     U"骁龙"sv, U"宝马"sv,  // a chip's and a car's model: 骁龙8155, 宝马320Li
+    U"麒麟"sv, U"天玑"sv, U"空客"sv,  // 麒麟990, 天玑9300, 空客380
     U"乐高"sv,             // a set's number: 乐高42143
 };
 
@@ -169,6 +170,15 @@ inline constexpr std::array kModelSeries = {
     U"CA"sv,   U"MU"sv,    U"CZ"sv,    U"HU"sv,   U"ZH"sv,    U"MF"sv,   U"FM"sv,   U"SC"sv,
     U"HO"sv,   U"KN"sv,    U"CX"sv,    U"NH"sv,   U"JL"sv,    U"SQ"sv,   U"UA"sv,   U"DL"sv,
     U"LH"sv,   U"EK"sv,    U"QR"sv,    U"KE"sv,   U"OZ"sv};
+
+// Makers and lines whose models are numbers, said digit by digit after a space: Boeing 737,
+// Xbox 360, Porsche 911, Snapdragon 888.
+inline constexpr std::array kModelBrands = {
+    U"Boeing"sv, U"Airbus"sv, U"Xbox"sv,    U"Porsche"sv,  U"Peugeot"sv, U"Nokia"sv,   U"Intel"sv,
+    U"BMW"sv,    U"Snapdragon"sv, U"Kirin"sv, U"Dimensity"sv, U"Samsung"sv, U"Lumia"sv, U"Balance"sv,
+    U"Yeezy"sv,  U"Cessna"sv,  U"Radeon"sv,  U"GeForce"sv,  U"Honda"sv,   U"Yamaha"sv,  U"Canon"sv,
+    U"Nikon"sv,  U"Leica"sv,   U"Exynos"sv,  U"Helio"sv,    U"Pentium"sv, U"Celeron"sv, U"Athlon"sv,
+    U"Quadro"sv, U"Suzuki"sv,  U"Kawasaki"sv, U"Ducati"sv,  U"Galaxy"sv,  U"ThinkPad"sv};
 
 // A camera's sensitivities: ISO 3200 is a setting, said as an amount (ISO 9001 is a standard).
 inline constexpr std::array kFilmSpeeds = {"125"sv,  "160"sv,  "250"sv,  "320"sv,  "640"sv,

@@ -54,8 +54,8 @@ class Normalizer {
   // --- The text as the rules see it (Normalize.cpp) ---
   char32_t At(std::size_t i) const { return i < view_.size() ? view_[i] : 0; }
   bool DigitAt(std::size_t i) const { return IsDigit(At(i)); }
-  // The character before `i`, 0 at the start.
-  char32_t Before(std::size_t i) const { return i > 0 ? view_[i - 1] : 0; }
+  // The character before `i`, 0 at the start (and for a position a rule counted back past it).
+  char32_t Before(std::size_t i) const { return i > 0 && i <= view_.size() ? view_[i - 1] : 0; }
   bool Follows(std::size_t i, std::u32string_view word) const {
     return i <= view_.size() && std::u32string_view(view_).substr(i).starts_with(word);
   }
@@ -64,6 +64,7 @@ class Normalizer {
   }
   // The `n` characters before `i`, fewer at the start.
   std::u32string_view Behind(std::size_t i, std::size_t n) const {
+    i = std::min(i, view_.size());
     return std::u32string_view(view_).substr(i >= n ? i - n : 0, i >= n ? n : i);
   }
   template <std::size_t N>

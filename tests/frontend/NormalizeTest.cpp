@@ -41,6 +41,11 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"2年级的孩子", "二年级的孩子"}, Case{"1-2年级", "一到二年级"}, Case{"2年了", "两年了"},
     Case{"3天2晚", "三天两晚"}, Case{"买了2罐", "买了两罐"}, Case{"预订了2桌", "预订了两桌"},
     Case{"开了2剂", "开了两剂"}, Case{"第2道题", "第二道题"}, Case{"周2晚上", "周二晚上"},
+    Case{"GPT-2问世", "GPT-二问世"}, Case{"CD-2秒", "CD减两秒"},
+    // A schedule's dates before their places, not a length or a time after the same words.
+    Case{"行程 12.5 公里", "行程十二点五公里"}, Case{"这趟行程约 3.5 小时", "这趟行程约三点五小时"},
+    // A lottery's numbers in groups of two are numbers, a hotline's groups are digits.
+    Case{"他买的号码 07 14 21 28 33", "他买的号码 零七 十四 二十一 二十八 三十三"},
     Case{"每周2次", "每周两次"}, Case{"大年初2", "大年初二"}, Case{"星期2晚上", "星期二晚上"},
     // Roman numerals name a grade or a class, never a count: 二级, not 两级.
     Case{"全市启动Ⅲ级应急响应", "全市启动三级应急响应"}, Case{"水质为Ⅱ类", "水质为二类"},
@@ -447,6 +452,9 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"巴赫的 BWV 1007", "巴赫的 BWV 一零零七"}, Case{"符合 GB/T 7714 标准", "符合 GB/T 七七一四标准"},
     Case{"通过了 ISO 9001 认证", "通过了 ISO 九零零一认证"}, Case{"航班 CA 1234 起飞", "航班 CA 一二三四起飞"},
     Case{"Office 365 订阅", "Office 三六五订阅"}, Case{"SQL Server 2019。", "SQL Server 二零一九。"},
+    // A maker's model number, and a chip's by its Chinese name (a round thousand is said as one).
+    Case{"Boeing 737 客机", "Boeing 七三七客机"}, Case{"Xbox 360 游戏机", "Xbox 三六零游戏机"},
+    Case{"麒麟 990 芯片", "麒麟九九零芯片"}, Case{"天玑9300", "天玑九三零零"}, Case{"麒麟9000S", "麒麟九千S"},
     // Money by its currency's letters, scores, indices and prices after a name are amounts.
     Case{"合同总价 USD 25000，", "合同总价 USD 两万五千，"}, Case{"请支付 EUR 1200 作为定金", "请支付 EUR 一千二百作为定金"},
     Case{"HKD 3680 的服务费", "HKD 三千六百八十的服务费"}, Case{"机票 JPY 15800，", "机票 JPY 一万五千八百，"},
