@@ -519,11 +519,13 @@ bool Normalizer::IsSplitOfAHundred(const Number& first, const Number& second) co
 bool Normalizer::IsCounted(const Number& number) const {
   // 第2个 is 第二个, and so is the 2 of 第1、2名.
   if (Before(number.begin) == U'第' || InOrdinalList(number.begin)) return false;
-  // 周2晚上, 星期2, 大年初2, GPT-2问世: a weekday, a day or a name's number (每周2次 and CD-2秒
-  // count)
+  // 周2晚上, 星期2, 大年初2, GPT-2问世: a weekday, a day or a name's number (每周2次, 年初2个月
+  // and CD-2秒 count)
   const char32_t before = Before(number.begin);
   if ((before == U'周' && U"每几一两三四五六七八九十"sv.find(Before(number.begin - 1)) == std::u32string_view::npos) ||
-      Precedes(number.begin, U"星期") || Precedes(number.begin, U"礼拜") || before == U'初' ||
+      Precedes(number.begin, U"星期") || Precedes(number.begin, U"礼拜") ||
+      (before == U'初' && (U"年月"sv.find(Before(number.begin - 1)) == std::u32string_view::npos ||
+                           U"大正腊"sv.find(Before(number.begin - 2)) != std::u32string_view::npos)) ||
       (before == U'-' && IsLetter(Before(number.begin - 1)) && IsLetter(Before(number.begin - 2)) &&
        IsLetter(Before(number.begin - 3)))) {
     return false;

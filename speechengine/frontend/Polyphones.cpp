@@ -190,7 +190,8 @@ std::string_view ContextRule(const Context& c) {
     case U'们':
       return "men5";
     case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
-      if (c.alone && prevIn(U"均皆") && !nextIn(U"此了何")) return "wei2";  // 均为现做: all are (均为此事 for)
+      // 均为现做: all are (均为了, 均为此事 are "for")
+      if (c.alone && prevIn(U"均皆") && !nextIn(U"了何") && !(next == U'此' && c.Next(2) == U'事')) return "wei2";
       if ((c.alone || c.wordStart) && AheadInClause(c, kForThat, 2, 12)) return "wei4";  // 为实现目标而奋斗
       // 认定为国家级, 划为国家公园, 改为: "as", right after what makes it so
       // (国家规定为员工缴纳社保 is done for them)
@@ -298,6 +299,8 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"器队团曲章坛师府谱理律手") || prevIn(U"音声器民奏礼配雅古") ? "yue4" : "le4";
     case U'少':
       // 少侠, 少主, 少帮主: the young master (少主动 is "less active")
+      // (少主见状 the young master saw; 年轻人少主见 lacks opinions)
+      if (next == U'主' && c.Next(2) == U'见') return IsOneOf(c.Next(3), U"状过了他她到") ? "shao4" : "shao3";
       if (next == U'主') return IsOneOf(c.Next(2), U"动要观意张持流") ? "shao3" : "shao4";
       if (IsOneOf(next, U"帮宗庄门堡") && c.Next(2) == U'主') return "shao4";
       return nextIn(U"年女将校尉爷林妇儿帅侠") ? "shao4" : "shao3";
@@ -385,10 +388,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && next == U'在' && IsOneOf(c.Next(3), U"上") && IsOneOf(c.Next(2), U"背肩身")) {
         return "bei1";
       }
-      // 在月背着陆: the far side, landed on (背着陆大哥 carries him)
-      if (next == U'着' && c.Next(2) == U'陆' && (c.Next(3) == U'\0' || IsOneOf(c.Next(3), U"了时后的在成"))) {
-        return "bei4";
-      }
+      // 在月背着陆, 背着陆地, 背着陆叔叔哭: the back, or behind someone's back
+      if (next == U'着' && c.Next(2) == U'陆') return "bei4";
       return nextIn(U"包负着起债") ? "bei1" : "bei4";
     case U'假':
       // 请了两天假, 休了一周假: days of leave
@@ -817,7 +818,11 @@ std::string_view ContextRule(const Context& c) {
       // (把女儿嫁到他家来当媳妇 is to become)
       if (c.alone && prev == U'去' && next == U'了' && c.Next(2) == U'\0') return "dang4";  // 拿去当了: pawned
       // 就当没发生过, 就当我没说: to take it as (就当时的情况 is "then")
-      if (c.alone && prev == U'就' && nextIn(U"没是我你他她作做") && c.Next(2) != U'面') return "dang4";  // (就当他面)
+      // (就当他面说 is "in front of him"; 就当他面试没通过 takes it as)
+      if (c.alone && prev == U'就' && nextIn(U"没是我你他她作做") &&
+          !(c.Next(2) == U'面' && !IsOneOf(c.Next(3), U"试子前"))) {
+        return "dang4";
+      }
       // 只能当零食, 别当饭吃: to serve as a meal (当早餐准备好时 is "when")
       if (c.alone && prevIn(U"能以可别不只就") && AheadInClause(c, kMeals, 1, 1)) return "dang4";
       return c.alone && BehindInClause(c, U"把将", 6) && !nextIn(U"时天年初中") && !prevIn(U"来去")
@@ -859,8 +864,8 @@ std::string_view ContextRule(const Context& c) {
                      c.Next(2) == U'子' && !IsOneOf(c.Next(3), U"的一")
                  ? "kan1"
                  : WrittenUsage(c.s[c.i]);
-    case U'囤':  // 多囤点, 囤了不少: to stock up (粮囤, 囤里的米, 这个囤 are a grain bin)
-      return c.alone && !prevIn(U"个这那一") && !nextIn(U"里中") ? "tun2" : WrittenUsage(c.s[c.i]);
+    case U'囤':  // 多囤点, 一囤就是三年: to stock up (粮囤, 囤里的米, 这个囤 are a grain bin)
+      return c.alone && prev != U'个' && !nextIn(U"里中") ? "tun2" : WrittenUsage(c.s[c.i]);
     case U'咖':  // 咖色, 浅咖: the colour of coffee (咖喱 is ga1)
       return c.alone && (next == U'色' || prevIn(U"浅深奶焦")) ? "ka1" : WrittenUsage(c.s[c.i]);
     case U'卷':
@@ -1094,8 +1099,8 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // (雷峰塔的倒掉, 古塔倒掉了一半).
   if (word == U"倒掉" && k == 0) {
     const std::u32string_view before = Behind(s, segment.start, 8);
-    // (要倒掉, 倒掉剩菜: poured away; 墙要倒掉了 falls)
-    const bool poured = before.find_first_of(U"把将") != std::u32string_view::npos ||
+    // (要倒掉, 倒掉剩菜, 剩菜都要倒掉了: poured away; 墙要倒掉了 falls)
+    const bool poured = before.find_first_of(U"把将剩汤") != std::u32string_view::npos ||
                         (segment.start > 0 && IsOneOf(s[segment.start - 1], U"水汤饭菜茶酒油圾奶")) ||
                         (segment.start > 0 && IsOneOf(s[segment.start - 1], U"要先再") && (end == s.size() || s[end] != U'了')) ||
                         AheadOf(s, end, kLiquids, 2) || AheadOf(s, end, kLeftovers, 2);

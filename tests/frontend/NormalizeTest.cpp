@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"2年级的孩子", "二年级的孩子"}, Case{"1-2年级", "一到二年级"}, Case{"2年了", "两年了"},
     Case{"3天2晚", "三天两晚"}, Case{"买了2罐", "买了两罐"}, Case{"预订了2桌", "预订了两桌"},
     Case{"开了2剂", "开了两剂"}, Case{"第2道题", "第二道题"}, Case{"周2晚上", "周二晚上"},
-    Case{"GPT-2问世", "GPT-二问世"}, Case{"CD-2秒", "CD减两秒"},
+    Case{"GPT-2问世", "GPT-二问世"}, Case{"CD-2秒", "CD减两秒"}, Case{"年初2个月", "年初两个月"},
+    Case{"正月初2", "正月初二"},
     // A schedule's dates before their places, not a length or a time after the same words.
     Case{"行程 12.5 公里", "行程十二点五公里"}, Case{"这趟行程约 3.5 小时", "这趟行程约三点五小时"},
     // A lottery's numbers in groups of two are numbers, a hotline's groups are digits.

@@ -561,7 +561,11 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndReports, PolyphoneTest, testing::Values(
     Case{"少主见状", "shao4 zhu3 jian4 zhuang4"}, Case{"那只会说话的鹦鹉", "na4 zhi1 hui4 shuo1 hua4 de5 ying1 wu3"},
     Case{"囤里的米", "dun4 li3 de5 mi3"}, Case{"衣服上长了霉", "yi1 fu2 shang4 zhang3 le5 mei2"},
     Case{"放长到两米", "fang4 chang2 dao4 liang3 mi3"}, Case{"均为此事", "jun1 wei4 ci3 shi4"},
-    Case{"背着陆大哥", "bei1 zhe5 lu4 da4 ge1"}, Case{"就当他面说", "jiu4 dang1 ta1 mian4 shuo1"},
+    Case{"背着陆地的方向游去", "bei4 zhe5 lu4 di4 de5 fang1 xiang4 you2 qu4"}, Case{"就当他面说", "jiu4 dang1 ta1 mian4 shuo1"},
+    Case{"你就当他面试没通过", "ni3 jiu4 dang4 ta1 mian4 shi4 mei2 tong1 guo4"},
+    Case{"均为此次比赛的获奖者", "jun1 wei2 ci3 ci4 bi3 sai4 de5 huo4 jiang3 zhe3"},
+    Case{"一囤就是三年", "yi1 tun2 jiu4 shi4 san1 nian2"}, Case{"年轻人少主见", "nian2 qing1 ren2 shao3 zhu3 jian4"},
+    Case{"剩菜都要倒掉了", "sheng4 cai4 dou1 yao4 dao4 diao4 le5"},
     Case{"回家看孩子一次", "hui2 jia1 kan4 hai2 zi5 yi1 ci4"}, Case{"不看好自己的前途", "bu4 kan4 hao3 zi4 ji3 de5 qian2 tu2"},
     Case{"房子要倒掉了", "fang2 zi5 yao4 dao3 diao4 le5"}, Case{"哀乐中年", "ai1 le4 zhong1 nian2"},
     Case{"调一下档案的原件", "diao4 yi1 xia4 dang4 an4 de5 yuan2 jian4"}));
