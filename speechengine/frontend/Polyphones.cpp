@@ -238,7 +238,7 @@ std::string_view ContextRule(const Context& c) {
           BehindInClause(c, U"裤袖裙衣", 3)) {
         return "chang2";
       }
-      if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见")) return "zhang3";
+      if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见霉")) return "zhang3";
       if (c.alone && next == U'个' && IsOneOf(c.Next(2), U"子儿头")) return "zhang3";  // 长个子
       if (c.alone && prev == U'外' && c.Previous(2) == U'国') return "zhang3";  // 两国外长: ministers
       if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
@@ -913,8 +913,14 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
       ((segment.start > 0 && IsOneOf(s[segment.start - 1], U"生了")) || (end < s.size() && IsOneOf(s[end], U"纠之冲争")))) {
     return "jue2";
   }
-  // 看好随身物品: to watch over (看好这个年轻人 expects much of him)
-  if (word == U"看好" && k == 0 && AheadOf(s, end, kWatchedOver, 1)) return "kan1";
+  // 看好随身物品, 看好你的钱包: to watch over (看好这个年轻人 expects much of him)
+  if (word == U"看好" && k == 0) {
+    std::size_t owned = end;
+    for (std::u32string_view owner : {U"你的", U"您的", U"自己的"}) {
+      if (s.substr(end).starts_with(owner)) owned = end + owner.size();
+    }
+    if (AheadOf(s, owned, kWatchedOver, 1)) return "kan1";
+  }
   // 命中缺水: in one's fate (命中目标 hits; 命中注定 is a word of its own)
   if (word == U"命中" && k == 1 && end < s.size() && s[end] == U'缺') return "zhong1";
   // 这首曲子, 专辑的首曲: a tune (黄河首曲 is the river's first bend)
@@ -1102,7 +1108,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     // (要倒掉, 倒掉剩菜, 剩菜都要倒掉了: poured away; 墙要倒掉了 falls)
     const bool poured = before.find_first_of(U"把将剩汤") != std::u32string_view::npos ||
                         (segment.start > 0 && IsOneOf(s[segment.start - 1], U"水汤饭菜茶酒油圾奶")) ||
-                        (segment.start > 0 && IsOneOf(s[segment.start - 1], U"要先再") && (end == s.size() || s[end] != U'了')) ||
+                        (segment.start > 0 && IsOneOf(s[segment.start - 1], U"要先再得") && (end == s.size() || s[end] != U'了')) ||
                         AheadOf(s, end, kLiquids, 2) || AheadOf(s, end, kLeftovers, 2);
     const bool fallen = end < s.size() && s[end] == U'的';  // 把倒掉的电线杆重新立起来
     return poured && !fallen ? "dao4" : "dao3";

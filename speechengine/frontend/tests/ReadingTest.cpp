@@ -565,7 +565,8 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndReports, PolyphoneTest, testing::Values(
     Case{"你就当他面试没通过", "ni3 jiu4 dang4 ta1 mian4 shi4 mei2 tong1 guo4"},
     Case{"均为此次比赛的获奖者", "jun1 wei2 ci3 ci4 bi3 sai4 de5 huo4 jiang3 zhe3"},
     Case{"一囤就是三年", "yi1 tun2 jiu4 shi4 san1 nian2"}, Case{"年轻人少主见", "nian2 qing1 ren2 shao3 zhu3 jian4"},
-    Case{"剩菜都要倒掉了", "sheng4 cai4 dou1 yao4 dao4 diao4 le5"},
+    Case{"剩菜都要倒掉了", "sheng4 cai4 dou1 yao4 dao4 diao4 le5"}, Case{"看好你的钱包", "kan1 hao3 ni3 de5 qian2 bao1"},
+    Case{"面包长霉了", "mian4 bao1 zhang3 mei2 le5"},
     Case{"回家看孩子一次", "hui2 jia1 kan4 hai2 zi5 yi1 ci4"}, Case{"不看好自己的前途", "bu4 kan4 hao3 zi4 ji3 de5 qian2 tu2"},
     Case{"房子要倒掉了", "fang2 zi5 yao4 dao3 diao4 le5"}, Case{"哀乐中年", "ai1 le4 zhong1 nian2"},
     Case{"调一下档案的原件", "diao4 yi1 xia4 dang4 an4 de5 yuan2 jian4"}));
