@@ -1105,10 +1105,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // (雷峰塔的倒掉, 古塔倒掉了一半).
   if (word == U"倒掉" && k == 0) {
     const std::u32string_view before = Behind(s, segment.start, 8);
+    const char32_t previous = before.empty() ? U'\0' : before.back();
+    const bool thenLe = end < s.size() && s[end] == U'了';
     // (要倒掉, 倒掉剩菜, 剩菜都要倒掉了: poured away; 墙要倒掉了 falls)
     const bool poured = before.find_first_of(U"把将剩汤") != std::u32string_view::npos ||
-                        (segment.start > 0 && IsOneOf(s[segment.start - 1], U"水汤饭菜茶酒油圾奶")) ||
-                        (segment.start > 0 && IsOneOf(s[segment.start - 1], U"要先再得") && (end == s.size() || s[end] != U'了')) ||
+                        IsOneOf(previous, U"水汤饭菜茶酒油圾奶") || (IsOneOf(previous, U"要先再得") && !thenLe) ||
                         AheadOf(s, end, kLiquids, 2) || AheadOf(s, end, kLeftovers, 2);
     const bool fallen = end < s.size() && s[end] == U'的';  // 把倒掉的电线杆重新立起来
     return poured && !fallen ? "dao4" : "dao3";
