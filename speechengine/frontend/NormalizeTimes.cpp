@@ -227,7 +227,7 @@ std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
   // 1.5号, 10.1日: a day of the month (1.5米 and 1.5倍 are numbers, 2.5号电池 a size).
   const bool size = U"电线字球鞋码"sv.find(At(day_end + 1)) != std::u32string_view::npos ||
                     FishingLineAround(i, day_end + 1);
-  if (InScheduleOfDates(i, day_end) || DayNamedBefore(i, day_end)) {
+  if (InScheduleOfDates(i, day_end) || DayNamedBefore(i, day_end) || WeekdayAfter(day_end)) {
     Emit(Cardinal(month) + "月" + Cardinal(day) + "日");
     return day_end;
   }
@@ -271,6 +271,19 @@ bool Normalizer::DayNamedBefore(std::size_t begin, std::size_t end) const {
   const char32_t word = Before(open - 1);
   if (last == U'节') return IsHan(word) && U"一二三四五六七八九十第章小本该此上下每"sv.find(word) == std::u32string_view::npos;
   return last == U'日' && IsHan(word) && U"一二三四五六七八九十每"sv.find(word) == std::u32string_view::npos;
+}
+
+bool Normalizer::WeekdayAfter(std::size_t end) const {
+  std::size_t k = SolidAt(end);
+  if (At(k) != U'(') return false;
+  ++k;
+  for (std::u32string_view word : {U"周"sv, U"星期"sv, U"礼拜"sv}) {
+    if (Follows(k, word) && U"一二三四五六日天"sv.find(At(k + word.size())) != std::u32string_view::npos &&
+        At(k + word.size() + 1) == U')') {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool Normalizer::FishingLineAround(std::size_t begin, std::size_t end) const {

@@ -210,6 +210,8 @@ class Normalizer {
   // Whether a month and a day with a point, `begin`..`end`, stand alone in brackets after the
   // name of their day: 下周一（3.18） 三月十八日, 十一国庆节（10.1）, 明天（4.5）.
   bool DayNamedBefore(std::size_t begin, std::size_t end) const;
+  // Whether a weekday follows in brackets at `end`: 3.18（周一） 三月十八日.
+  bool WeekdayAfter(std::size_t end) const;
   // Whether a fishing line is named just before a size of it at `begin`, or a few words
   // after it at `end` (主线1.5号, 1.2号的子线): a size, not a day.
   bool FishingLineAround(std::size_t begin, std::size_t end) const;

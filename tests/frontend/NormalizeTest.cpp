@@ -572,6 +572,9 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"明天（4.5）清明节", "明天（四月五日）清明节"}, Case{"星期天（12.25）", "星期天（十二月二十五日）"},
     Case{"增长了（3.18）", "增长了（三点一八）"}, Case{"第二节（3.2）", "第二节（三点二）"},
     Case{"周一（3.5小时）", "周一（三点五小时）"},
+    // Or before its weekday in brackets.
+    Case{"3.18（周一）上午开会", "三月十八日（周一）上午开会"}, Case{"3.18 (星期五) 截止", "三月十八日 (星期五) 截止"},
+    Case{"增长了3.18（周一数据）", "增长了三点一八（周一数据）"},
     // A hundred split in two, by its tens; a fraction stays one.
     Case{"也叫80/20法则", "也叫八二法则"}, Case{"收益50/50开", "收益五五开"}, Case{"80/20的比例", "二十分之八十的比例"},
     Case{"<b>粗体</b>", "<b>粗体</b>"},
