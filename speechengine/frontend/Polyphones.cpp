@@ -941,6 +941,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
        (segment.start > 0 && IsOneOf(s[segment.start - 1], U"被都也又易会没防免别就人心")))) {
     return "zhong4";
   }
+  // 小心中招: 小心 and 中招, split as 心中 (他心中招人喜欢 keeps zhong1)
+  if (word == U"心中" && k == 1 && segment.start > 0 && s[segment.start - 1] == U'小' && end < s.size() &&
+      s[end] == U'招') {
+    return "zhong4";
+  }
   // 函数重载, 重载页面: overloading, reloading (重载卡车 carries heavy loads)
   if (word == U"重载" && k == 0) {
     constexpr std::array<std::u32string_view, 6> kCode = {U"函数", U"方法", U"运算", U"操作", U"页面", U"配置"};

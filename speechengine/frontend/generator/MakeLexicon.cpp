@@ -553,7 +553,7 @@ void CorrectTerraWords(Sources& sources) {
       {"铺下来", "pu1 xia4 lai2"}, {"铺出", "pu1 chu1"},    {"铺出去", "pu1 chu1 qu4"},
       {"铺就", "pu1 jiu4"},     {"铺起", "pu1 qi3"},      {"铺通", "pu1 tong1"},    {"累官", "lei3 guan1"},      {"铺展开", "pu1 zhan3 kai1"},
       {"铺展开来", "pu1 zhan3 kai1 lai2"}, {"铺管工人", "pu1 guan3 gong1 ren2"},
-      {"铺采摛文", "pu1 cai3 chi1 wen2"}, {"铺锦叠翠", "pu1 jin3 die2 cui4"}, {"干皮", "gan1 pi2"},
+      {"铺采摛文", "pu1 cai3 chi1 wen2"}, {"铺锦叠翠", "pu1 jin3 die2 cui4"}, {"干皮", "gan1 pi2"}, {"喉咙干", "hou2 long2 gan1"},
       {"干性", "gan1 xing4"},   {"冻干", "dong4 gan1"},   {"干湿", "gan1 shi1"},
       {"晕染", "yun4 ran3"},    {"晕开", "yun4 kai1"},    {"晕妆", "yun4 zhuang1"},
       {"发色", "fa4 se4"},      {"发色团", "fa1 se4 tuan2"}, {"发尾", "fa4 wei3"},
