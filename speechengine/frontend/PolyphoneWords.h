@@ -133,6 +133,13 @@ inline constexpr std::u32string_view kIllnesses[] = {U"病", U"癌", U"炎", U"�
 inline constexpr std::u32string_view kFetched[] = {U"监控", U"录像", U"记录", U"资料", U"档案", U"人手",
                                                    U"人员", U"人过来", U"人来", U"骨干", U"兵", U"岗"};
 // 看好 (kan1 hao3, "to watch over") before what is watched: 看好随身物品.
+// 同行 (tong2 hang2, "peers in the trade") after what one is measured against, and before
+// what peers share (领先同行, 同行之间; 与他同行, 一路同行 travel together).
+inline constexpr std::u32string_view kOutdonePeers[] = {U"领先", U"超过", U"超越", U"远超", U"优于",
+                                                        U"高于", U"低于", U"胜过", U"落后于", U"业内",
+                                                        U"各位", U"许多", U"很多", U"不少"};
+inline constexpr std::u32string_view kAmongPeers[] = {U"们", U"之间", U"相轻", U"是冤家", U"竞争",
+                                                      U"相比", U"眼中", U"眼里"};
 inline constexpr std::u32string_view kWatchedOver[] = {U"随身", U"财物", U"物品", U"行李", U"钱包"};
 // 倒掉 (dao4, "to pour away") before what is left over: 倒掉剩菜.
 inline constexpr std::u32string_view kLeftovers[] = {U"剩", U"垃圾", U"积水", U"渣"};

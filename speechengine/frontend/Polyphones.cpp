@@ -941,6 +941,13 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
        (segment.start > 0 && IsOneOf(s[segment.start - 1], U"被都也又易会没防免别就人心")))) {
     return "zhong4";
   }
+  // 领先同行, 同行之间的竞争, 同行是冤家: peers in the trade (结伴同行 travel together)
+  if (word == U"同行" && k == 1 &&
+      (AheadOf(s, end, kAmongPeers, 1) ||
+       std::any_of(std::begin(kOutdonePeers), std::end(kOutdonePeers),
+                   [&](std::u32string_view w) { return s.substr(0, segment.start).ends_with(w); }))) {
+    return "hang2";
+  }
   // 小心中招: 小心 and 中招, split as 心中 (他心中招人喜欢 keeps zhong1)
   if (word == U"心中" && k == 1 && segment.start > 0 && s[segment.start - 1] == U'小' && end < s.size() &&
       s[end] == U'招') {
