@@ -140,6 +140,11 @@ inline constexpr std::u32string_view kOutdonePeers[] = {U"领先", U"超过", U"
                                                         U"各位", U"许多", U"很多", U"不少"};
 inline constexpr std::u32string_view kAmongPeers[] = {U"们", U"之间", U"相轻", U"是冤家", U"竞争",
                                                       U"相比", U"眼中", U"眼里"};
+// 卷 (juan3) after a count: a roll of something (一卷胶带, 这卷卫生纸), not a volume.
+inline constexpr std::u32string_view kRolls[] = {U"胶带", U"胶卷", U"胶片", U"卫生纸", U"纸", U"布", U"钢丝",
+                                                 U"铁丝", U"绳", U"毛线", U"保鲜膜", U"地毯", U"席子", U"能拍"};
+// 长 (chang2) before a number: a length (客厅长6米), in one of these units.
+inline constexpr std::u32string_view kLengthUnits[] = {U"米", U"公里", U"尺", U"寸", U"丈"};
 inline constexpr std::u32string_view kWatchedOver[] = {U"随身", U"财物", U"物品", U"行李", U"钱包"};
 // 倒掉 (dao4, "to pour away") before what is left over: 倒掉剩菜.
 inline constexpr std::u32string_view kLeftovers[] = {U"剩", U"垃圾", U"积水", U"渣"};

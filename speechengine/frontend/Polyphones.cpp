@@ -241,6 +241,8 @@ std::string_view ContextRule(const Context& c) {
       if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见霉")) return "zhang3";
       if (c.alone && next == U'个' && IsOneOf(c.Next(2), U"子儿头")) return "zhang3";  // 长个子
       if (c.alone && prev == U'外' && c.Previous(2) == U'国') return "zhang3";  // 两国外长: ministers
+      // 客厅长6米, 墓室长约3.2米: a length (科长一名 is the head)
+      if (c.alone && (IsNumeral(next) || nextIn(U"约达")) && AheadInClause(c, kLengthUnits, 1, 8)) return "chang2";
       if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
       return "chang2";
     case U'还':  // 还钱, 还你钱: to give back
@@ -293,6 +295,8 @@ std::string_view ContextRule(const Context& c) {
                       (prev == U'去' && (next == U'\0' || nextIn(U"后的了"))))) {
         return "chong2";
       }
+      // 人生不能重来 (太重来回搬 is heavy)
+      if (next == U'来' && !prevIn(U"很太好挺真较特点么样")) return "chong2";
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
                                                                                    : "zhong4";
     case U'乐':
@@ -519,6 +523,8 @@ std::string_view ContextRule(const Context& c) {
         return "zhong4";
       }
       if (c.alone && prevIn(U"考猜射")) return "zhong4";
+      // 考不中, 猜不中, 投不中: missed (说不中听 is "unpleasant")
+      if (c.alone && prev == U'不' && IsOneOf(c.Previous(2), U"考猜射投押打选抽击踢")) return "zhong4";
       // 中掌之人, 中剑倒地: hit (会议中掌声, 黑暗中剑光: in)
       if (c.alone && nextIn(U"掌剑箭") && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"之者后的而倒身受落了坠阵昏吐重伤亡死"))) {
         return "zhong4";
@@ -825,7 +831,8 @@ std::string_view ContextRule(const Context& c) {
       }
       // 只能当零食, 别当饭吃: to serve as a meal (当早餐准备好时 is "when")
       if (c.alone && prevIn(U"能以可别不只就") && AheadInClause(c, kMeals, 1, 1)) return "dang4";
-      return c.alone && BehindInClause(c, U"把将", 6) && !nextIn(U"时天年初中") && !prevIn(U"来去")
+      // (即将当妈妈, 将当评委: will become)
+      return c.alone && BehindInClause(c, U"把将", 6) && !nextIn(U"时天年初中") && !prevIn(U"来去将")
                  ? "dang4"
                  : WrittenUsage(c.s[c.i]);
     case U'剥':  // 剥皮, 剥鸡蛋: to peel, said alone (剥削, 剥夺, 剥落 are bo1)
@@ -843,7 +850,18 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && prevIn(U"很太真挺") && (next == U'\0' || nextIn(U"了的啊")) ? "heng4"
                                                                                 : WrittenUsage(c.s[c.i]);
     case U'勒':  // 勒得太紧, 勒红了: to tie tight (勒索, 勒令 are le4)
-      return c.alone && nextIn(U"得紧住死着红出") ? "lei1" : WrittenUsage(c.s[c.i]);
+      // 有点勒腰, 袜口不勒脚, 穿着不勒: too tight, said of clothes
+      if (c.alone && (nextIn(U"得紧住死着红出腰脚肉脖") ||
+                      (prevIn(U"点不太很好挺") && (next == U'\0' || nextIn(U"了的啊呀"))))) {
+        return "lei1";
+      }
+      return WrittenUsage(c.s[c.i]);
+    case U'脏':  // 太脏了, 脏得不行: dirty (心脏, 内脏 are organs, in words of their own)
+      return c.alone ? "zang1" : WrittenUsage(c.s[c.i]);
+    case U'曝':  // 被曝, 曝出: to expose (曝晒 and 一曝十寒 are words of their own)
+      return c.alone ? "bao4" : WrittenUsage(c.s[c.i]);
+    case U'嗑':  // 嗑瓜子, 嗑CP: to crack with the teeth (唠嗑 is a word of its own)
+      return c.alone ? "ke4" : WrittenUsage(c.s[c.i]);
     case U'发':  // 掉发, 伤发, 发质, 发量: hair (发现, 出发 are fa1)
       // (快递日发量, 日均发量 are what is sent)
       // (理了个发, 剪完发: a haircut)
@@ -869,6 +887,13 @@ std::string_view ContextRule(const Context& c) {
     case U'咖':  // 咖色, 浅咖: the colour of coffee (咖喱 is ga1)
       return c.alone && (next == U'色' || prevIn(U"浅深奶焦")) ? "ka1" : WrittenUsage(c.s[c.i]);
     case U'卷':
+      // 卷一下, 卷两道, 卷一卷: rolled up a little (卷一, 卷三 are volumes)
+      if (IsNumeral(next) && IsOneOf(c.Next(2), U"下道圈卷次")) return "juan3";
+      if (prevIn(U"一了") && c.Previous(2) == U'卷') return "juan3";
+      // 一卷胶带, 这卷卫生纸: a roll of it (第一卷, 三卷本 are volumes)
+      if ((IsNumeral(prev) || prevIn(U"这那")) && c.Previous(2) != U'第' && AheadInClause(c, kRolls, 1, 1)) {
+        return "juan3";
+      }
       return IsNumeral(prev) || IsNumeral(next) || prev == U'第' || prev == U'上' || prev == U'下' ? "juan4" : "juan3";
     default:
       return WrittenUsage(c.s[c.i]);
@@ -948,6 +973,8 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
                    [&](std::u32string_view w) { return s.substr(0, segment.start).ends_with(w); }))) {
     return "hang2";
   }
+  // 要长相守, 长相随: for ever together, not one's looks (长相厮守 is a word of its own)
+  if (word == U"长相" && end < s.size() && IsOneOf(s[end], U"守随伴依")) return k == 0 ? "chang2" : "xiang1";
   // 小心中招: 小心 and 中招, split as 心中 (他心中招人喜欢 keeps zhong1)
   if (word == U"心中" && k == 1 && segment.start > 0 && s[segment.start - 1] == U'小' && end < s.size() &&
       s[end] == U'招') {

@@ -75,7 +75,16 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (i + 1 >= s.size()) return true;
   const char32_t next = s[i + 1];
   const char32_t previous = i > 0 ? s[i - 1] : U'\0';
-  if (previous == U'第' || previous == U'初' || previous == U'周' || previous == U'星' || previous == U'礼') return true;
+  const char32_t afterNext = i + 2 < s.size() ? s[i + 2] : U'\0';
+  // 周一, 星一: a weekday (每周一次, 一周一次 count; 男星一向, 明星一般: 星 ends a word)
+  if (previous == U'周') return !IsOneOf(next, U"次遍回趟");
+  if (previous == U'星') return !(i >= 2 && segmentEnd[i - 2] == i);
+  if (previous == U'第' || previous == U'初' || previous == U'礼') return true;
+  // 车一进一, 炮一平二: a file of the board in a chess move (车一进隧道 is "as soon as")
+  if (IsOneOf(previous, U"车马炮兵卒相象仕士帅将") && IsOneOf(next, U"进退平") && IsNumeral(afterNext) &&
+      (i + 3 >= s.size() || IsOneOf(s[i + 3], U"车马炮兵卒相象仕士帅将红黑"))) {
+    return true;
+  }
   if (IsNumeral(previous) || (IsNumeral(next) && next != U'两')) return true;
   // A digit after the decimal point: 十四点一亿, 零点一秒 (but 三点一刻 is a time, and
   // 一点一滴 a word of its own).
@@ -91,7 +100,6 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (previous == U'比' && i >= 2 && IsNumeral(s[i - 2]) && !IsOneOf(next, U"百千万亿")) {
     return true;
   }
-  const char32_t afterNext = i + 2 < s.size() ? s[i + 2] : U'\0';
   // 大一号, 小一号: one size up or down, and 一号难求 (北大一号楼 is building one)
   if (next == U'号' && previous != U'号' && (IsOneOf(previous, U"大小肥瘦宽") || afterNext == U'难') &&
       !IsOneOf(afterNext, U"楼线店院门馆")) {

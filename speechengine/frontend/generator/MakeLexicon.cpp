@@ -176,6 +176,8 @@ void ReadVariants(const std::string& path, Sources& sources) {
     // reading shows the sense of its one other form (SimplifyWord).
     if (targets.empty()) continue;
     if (std::find(targets.begin(), targets.end(), cp) == targets.end()) {
+      // 幺 yao1 is a character of its own in either script, never a form of 么 me5.
+      if (cp == U'幺') continue;
       sources.simplified[cp] = targets.front();
       sources.traditional[targets.front()].push_back(cp);
     } else if (targets.size() == 2) {
@@ -619,6 +621,42 @@ void CorrectTerraWords(Sources& sources) {
       {"藿香正气散", "huo4 xiang1 zheng4 qi4 san3"}, {"六一散", "liu4 yi1 san3"},
       {"逍遥散", "xiao1 yao2 san3"}, {"白术散", "bai2 zhu2 san3"}, {"利咽", "li4 yan1"},
       {"清咽", "qing1 yan1"},   {"恶寒", "wu4 han2"},     {"可的松", "ke3 di4 song1"},
+      // 脏 is dirty (zang1) beside the organs (心脏, 内脏 zang4); 赃 is often written 脏
+      {"很脏", "hen3 zang1"},   {"变脏", "bian4 zang1"},  {"搞脏", "gao3 zang1"},   {"耐脏", "nai4 zang1"},
+      {"脏东西", "zang1 dong1 xi1"}, {"脏乎乎", "zang1 hu1 hu1"}, {"脏兮兮", "zang1 xi1 xi1"},
+      {"脏稀稀", "zang1 xi1 xi1"}, {"脏乱", "zang1 luan4"}, {"脏乱差", "zang1 luan4 cha4"},
+      {"脏脸", "zang1 lian3"},  {"脏活", "zang1 huo2"},   {"脏土", "zang1 tu3"},    {"脏字", "zang1 zi4"},
+      {"脏水", "zang1 shui3"},  {"脏钱", "zang1 qian2"},  {"脏污", "zang1 wu1"},    {"脏物", "zang1 wu4"},
+      {"脏得", "zang1 de5"},    {"脏心烂肺", "zang1 xin1 lan4 fei4"}, {"肮肮脏脏", "ang1 ang1 zang1 zang1"},
+      {"坐地分脏", "zuo4 di4 fen1 zang1"}, {"贪脏枉法", "tan1 zang1 wang3 fa3"},
+      {"捉贼捉脏", "zhuo1 zei2 zhuo1 zang1"}, {"真脏实犯", "zhen1 zang1 shi2 fan4"},
+      // Photography, electronics, cycling, gym
+      {"过曝", "guo4 bao4"},    {"欠曝", "qian4 bao4"},   {"碟刹", "die2 sha1"},    {"圈刹", "quan1 sha1"},
+      {"前刹", "qian2 sha1"},   {"后刹", "hou4 sha1"},    {"量程", "liang4 cheng2"}, {"转山", "zhuan4 shan1"},
+      {"用劲", "yong4 jin4"},   {"色相", "se4 xiang4"},   {"校色", "jiao4 se4"},    {"校色仪", "jiao4 se4 yi2"},
+      {"开模", "kai1 mu2"},     {"冰镐", "bing1 gao3"},   {"弹震", "tan2 zhen4"},   {"载流量", "zai4 liu2 liang4"},
+      {"着地", "zhao2 di4"},
+      // Family, games, places, old books
+      {"长女", "zhang3 nv3"},   {"长姐", "zhang3 jie3"},  {"长嫂", "zhang3 sao3"},  {"长嫂如母", "zhang3 sao3 ru2 mu3"},
+      {"长媳", "zhang3 xi2"},   {"甲长", "jia3 zhang3"},  {"进藏", "jin4 zang4"},   {"入藏", "ru4 zang4"},
+      {"出藏", "chu1 zang4"},   {"藏药", "zang4 yao4"},   {"藏经洞", "cang2 jing1 dong4"},
+      {"藏经阁", "cang2 jing1 ge2"}, {"供桌", "gong4 zhuo1"}, {"屡试不中", "lv3 shi4 bu4 zhong4"},
+      {"和牌", "hu2 pai2"},     {"诈和", "zha4 hu2"},     {"对对和", "dui4 dui4 hu2"}, {"做将", "zuo4 jiang4"},
+      {"飞相", "fei1 xiang4"},  {"飞相局", "fei1 xiang4 ju2"}, {"高着", "gao1 zhao1"}, {"着法", "zhao1 fa3"},
+      {"损着", "sun3 zhao1"},   {"变着", "bian4 zhao1"},  {"数子", "shu3 zi3"},     {"数子法", "shu3 zi3 fa3"},
+      {"倒扑", "dao4 pu1"},     {"还棋头", "huan2 qi2 tou2"}, {"日较差", "ri4 jiao4 cha1"},
+      {"年较差", "nian2 jiao4 cha1"}, {"卷首", "juan4 shou3"}, {"卷首语", "juan4 shou3 yu3"},
+      {"卷末", "juan4 mo4"},    {"洪洞", "hong2 tong2"},  {"会稽", "kuai4 ji1"},    {"会稽山", "kuai4 ji1 shan1"},
+      {"天台山", "tian1 tai1 shan1"}, {"天台宗", "tian1 tai1 zong1"}, {"天台县", "tian1 tai1 xian4"},
+      {"六合区", "lu4 he2 qu1"}, {"铅山", "yan2 shan1"}, {"乐亭", "lao4 ting2"}, {"犍为", "qian2 wei2"},
+      {"浚县", "xun4 xian4"},
+      // Gossip, clothes, songs
+      {"自曝", "zi4 bao4"},     {"曝出", "bao4 chu1"},    {"被曝", "bei4 bao4"},    {"曝料", "bao4 liao4"},
+      {"重来", "chong2 lai2"},  {"勒痕", "lei1 hen2"}, {"勒腰", "lei1 yao1"}, {"京片子", "jing1 pian4 zi5"},    {"大咖", "da4 ka1"},      {"综艺咖", "zong1 yi4 ka1"},
+      {"咖位", "ka1 wei4"},     {"嗑瓜子", "ke4 gua1 zi3"}, {"唠嗑", "lao4 ke1"},   {"乐评", "yue4 ping2"},
+      {"貉子", "hao2 zi5"},     {"貉绒", "hao2 rong2"},   {"挺括", "ting3 gua1"},   {"一干二净", "yi1 gan1 er4 jing4"},
+      {"倒带", "dao4 dai4"},    {"片子", "pian1 zi5"},    {"呼么喝六", "hu1 yao1 he4 liu4"},
+      {"挑么挑六", "tiao1 yao1 tiao1 liu4"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤

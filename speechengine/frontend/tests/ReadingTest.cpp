@@ -574,6 +574,24 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndReports, PolyphoneTest, testing::Values(
     Case{"房子要倒掉了", "fang2 zi5 yao4 dao3 diao4 le5"}, Case{"哀乐中年", "ai1 le4 zhong1 nian2"},
     Case{"调一下档案的原件", "diao4 yi1 xia4 dang4 an4 de5 yuan2 jian4"}));
 
+INSTANTIATE_TEST_SUITE_P(GearGamesAndGossip, PolyphoneTest, testing::Values(
+    Case{"衣服脏了", "yi1 fu2 zang1 le5"}, Case{"脏得不行", "zang1 de5 bu4 xing2"}, Case{"五脏六腑", "wu3 zang4 liu4 fu3"},
+    Case{"这张照片过曝了", "zhe4 zhang1 zhao4 pian4 guo4 bao4 le5"}, Case{"碟刹比圈刹可靠", "die2 sha1 bi3 quan1 sha1 ke3 kao4"},
+    Case{"超量程了", "chao1 liang4 cheng2 le5"}, Case{"客厅长6米", "ke4 ting1 chang2 liu4 mi3"},
+    Case{"科长一名", "ke1 zhang3 yi1 ming2"}, Case{"家里我是老幺", "jia1 li3 wo3 shi4 lao3 yao1"},
+    Case{"文成公主入藏", "wen2 cheng2 gong1 zhu3 ru4 zang4"}, Case{"敦煌藏经洞", "dun1 huang2 cang2 jing1 dong4"},
+    Case{"她是家中长女", "ta1 shi4 jia1 zhong1 zhang3 nv3"}, Case{"他考了三次都考不中", "ta1 kao3 le5 san1 ci4 dou1 kao3 bu4 zhong4"},
+    Case{"按数子法计算", "an4 shu3 zi3 fa3 ji4 suan4"}, Case{"绍兴古称会稽", "shao4 xing1 gu3 cheng1 kuai4 ji1"},
+    Case{"网友曝出聊天记录", "wang3 you3 bao4 chu1 liao2 tian1 ji4 lu4"}, Case{"人生不能重来", "ren2 sheng1 bu4 neng2 chong2 lai2"},
+    Case{"箱子太重来回搬很累", "xiang1 zi5 tai4 zhong4 lai2 hui2 ban1 hen3 lei4"},
+    Case{"腰头有点勒", "yao1 tou2 you3 dian3 lei1"}, Case{"袜口不勒脚", "wa4 kou3 bu4 lei1 jiao3"}, Case{"勒索", "le4 suo3"},
+    Case{"一边嗑瓜子一边看", "yi1 bian1 ke4 gua1 zi3 yi1 bian1 kan4"}, Case{"坐下来唠嗑", "zuo4 xia4 lai2 lao4 ke1"},
+    Case{"她即将当妈妈了", "ta1 ji2 jiang1 dang1 ma1 ma5 le5"}, Case{"把他当朋友", "ba3 ta1 dang4 peng2 you3"},
+    Case{"袖子要卷两道", "xiu4 zi5 yao4 juan3 liang3 dao4"}, Case{"裤腿卷一卷", "ku4 tui3 juan3 yi1 juan3"},
+    Case{"买了一卷胶带", "mai3 le5 yi1 juan3 jiao1 dai4"}, Case{"全书共三卷", "quan2 shu1 gong4 san1 juan4"},
+    Case{"第一卷", "di4 yi1 juan4"}, Case{"我们要长相守", "wo3 men5 yao4 chang2 xiang1 shou3"},
+    Case{"他长相很好", "ta1 zhang3 xiang4 hen3 hao3"}, Case{"面料挺括", "mian4 liao4 ting3 gua1"}));
+
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
 INSTANTIATE_TEST_SUITE_P(PotentialComplement, PolyphoneTest, testing::Values(
@@ -678,7 +696,14 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"只有一层", "zhi3 you3 yi4 ceng2"}, Case{"每栋一层都有大堂", "mei3 dong4 yi1 ceng2 dou1 you3 da4 tang2"},
     Case{"透进一线明亮的光", "tou4 jin4 yi2 xian4 ming2 liang4 de5 guang1"}, Case{"前往一线看望", "qian2 wang3 yi1 xian4 kan4 wang4"},
     Case{"把一把花瓣", "ba3 yi4 ba3 hua1 ban4"}, Case{"门口有一级台阶", "men2 kou3 you3 yi4 ji2 tai2 jie1"},
-    Case{"隔着一层", "ge2 zhe5 yi4 ceng2"}, Case{"一层楼高", "yi4 ceng2 lou2 gao1"}));
+    Case{"隔着一层", "ge2 zhe5 yi4 ceng2"}, Case{"一层楼高", "yi4 ceng2 lou2 gao1"},
+    // A weekday keeps it, once a week does not; nor does 明星一般, where 星 ends a word.
+    Case{"周一晚上", "zhou1 yi1 wan3 shang4"}, Case{"每周一次", "mei3 zhou1 yi2 ci4"},
+    Case{"一周一次就够了", "yi4 zhou1 yi2 ci4 jiu4 gou4 le5"}, Case{"这位男星一向很低调", "zhe4 wei4 nan2 xing1 yi2 xiang4 hen3 di1 diao4"},
+    Case{"明星一般都有经纪人", "ming2 xing1 yi4 ban1 dou1 you3 jing1 ji4 ren2"},
+    // A file of the chess board is a number; 车一进隧道 is "as soon as".
+    Case{"车一进一", "che1 yi1 jin4 yi1"}, Case{"车一平二，马八进七", "che1 yi1 ping2 er4 ma3 ba1 jin4 qi1"},
+    Case{"车一进隧道就没信号", "che1 yi2 jin4 sui4 dao4 jiu4 mei2 xin4 hao4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
