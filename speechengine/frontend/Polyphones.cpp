@@ -135,6 +135,21 @@ bool IsFetched(const Context& c) {
                      [&](std::u32string_view word) { return ahead.starts_with(word); });
 }
 
+// 调知郧阳府, 调吏部主事, 奏调: an official posted elsewhere, in a biography.
+bool IsPostedTo(const Context& c) {
+  const char32_t next = c.i + 1 < c.s.size() ? c.s[c.i + 1] : U'\0';
+  const char32_t afterNext = c.i + 2 < c.s.size() ? c.s[c.i + 2] : U'\0';
+  return next == U'知' || (IsOneOf(next, U"吏户礼兵刑工") && afterNext == U'部') || (c.i > 0 && c.s[c.i - 1] == U'奏');
+}
+
+// 调了三个人, 调了几名干部: a number of people after 了 (调了三天 counts days).
+bool CountsPeopleAhead(const Context& c) {
+  std::size_t k = c.i + 2;
+  if (k >= c.s.size() || !(IsNumeral(c.s[k]) || c.s[k] == U'几')) return false;
+  while (k < c.s.size() && (IsNumeral(c.s[k]) || c.s[k] == U'几')) ++k;
+  return k < c.s.size() && (IsOneOf(c.s[k], U"名位人批") || (c.s[k] == U'个' && k + 1 < c.s.size() && c.s[k + 1] == U'人'));
+}
+
 // Verbs before an object and 为 that make it "as": 选他为代表, 以客户为中心 (认为 is a word).
 bool NamesAs(const Context& c) {
   for (std::size_t k = c.i; k > 0 && c.i - k < 6; --k) {
@@ -173,6 +188,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && c.i >= 2 && prev == U'不' && !IsOneOf(c.Previous(2), U"站坐躺蹲跪靠等看听拿穿戴开关亮")) {
         return "zhao2";
       }
+      // 脚跟着地, 前脚掌着地时: touching the ground (跟着地图走 follows)
+      if (c.alone && next == U'地' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"时后的了，"))) return "zhao2";
       // 没钓着, 没找着 (空调没开着 is a state)
       if (c.alone && c.i >= 2 && c.Previous(2) == U'没' && (next == U'\0' || next == U'呢') &&
           prevIn(U"找钓买借追猜抓碰逮见睡赶捞摸打划够抢")) {
@@ -416,6 +433,15 @@ std::string_view ContextRule(const Context& c) {
       }
       if (next == U'结' && c.Next(2) == U'构') return "tiao2";  // 调结构
       if (next == U'直' && !IsOneOf(c.Next(2), U"升属播接达辖")) return "tiao2";  // 调直座椅靠背
+      // 先调曝光, 调了很久, 白平衡不好调, 调通了: to adjust or tune, said alone (调走, 调他过来,
+      // 调兵, 调档案 move or fetch; 歌的调太高, 换个调 are keys)
+      // (调了三天 tunes for days; 调了三个人 moves people; 走调, C调的, 木质调 are keys and notes)
+      if (c.alone && !nextIn(U"走往回入出离去来过个人兵岗职档令包任派你我他她到至头一直物军号") &&
+          !prevIn(U"的个走跑移质香") && !(c.i == 0 && (next == U'\0' || next == U'的')) &&
+          !(prevIn(U"前后中") && nextIn(U"是为")) && !IsPostedTo(c) &&
+          !AheadInClause(c, kFetched, 1, 1) && !(next == U'了' && CountsPeopleAhead(c))) {
+        return "tiao2";
+      }
       return nextIn(U"节整和解控剂味制配皮教理试停侃戏料匀养适校参") ? "tiao2" : "diao4";
     case U'地':  // 慢慢地走: the adverbial particle after an adverb or adjective
       if (c.alone && prev == U'就' && c.previousLength == 1) return "di4";  // 全军就地扎营: on the spot
@@ -452,7 +478,8 @@ std::string_view ContextRule(const Context& c) {
                       c.previousTag != format::WordTag::kIdiom)
                  ? "di4"
                  : "de5";
-    case U'得':  // 跑得快: the complement particle after a verb or adjective; 我得走: must
+    case U'得': {  // 跑得快: the complement particle after a verb or adjective; 我得走: must
+      constexpr std::u32string_view kStrains = U"气急吓累冻饿热冷笑哭疼痛怕乐酸麻胀困痒馋";
       if (next == U'\0') return prev == U'了' ? "de5" : "de2";  // 了得
       // 小明得了一百分: scored
       if (c.alone && next == U'了' && IsNumeral(c.Next(2)) &&
@@ -491,6 +518,7 @@ std::string_view ContextRule(const Context& c) {
       // 这种药得饭后吃, 周末得把房间收拾一下: must, after what it is said of
       // (速度快得让人窒息: how fast, the list's word ending in an adjective)
       if (c.alone && c.previousTag == format::WordTag::kNoun && !prevIn(U"心所获难值记懂快慢高低好坏美贵") &&
+          !prevIn(kStrains) &&
           (nextIn(U"把按赶抓先早马尽去打饭慢花") ||
            (c.previousLength > 1 && c.nextTag == format::WordTag::kVerb && next != U'到'))) {
         return "dei3";
@@ -510,14 +538,15 @@ std::string_view ContextRule(const Context& c) {
            (next == U'几' && c.Next(2) == U'乎') || (next == U'一' && c.Next(2) == U'手'))) {
         return "de5";
       }
-      // 气得说不出话, 累得直喘气: how a feeling or a strain showed
-      if (c.alone && prevIn(U"气急吓累冻饿热冷笑哭疼痛怕乐") && next != U'\0' && next != U'了') {
+      // 气得说不出话, 累得直喘气, 腿酸得不行: how a feeling or a strain showed
+      if (c.alone && prevIn(kStrains) && next != U'\0' && next != U'了') {
         return "de5";
       }
       if (c.alone && (c.previousTag == format::WordTag::kVerb || c.previousTag == format::WordTag::kAdjective)) {
         return "de5";
       }
       return "de2";
+    }
     case U'中':  // 中了彩票, 考中: to hit, to win (其中了解, 在黑暗中过了三天, 写进计划中了: in)
       if (c.alone && nextIn(U"了过") && c.Next(2) != U'解' && !BehindInClause(c, U"在进入到", 8)) {
         return "zhong4";
@@ -763,7 +792,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && IsOneOf(next, U"语数英物化生政史地音体美") && IsOneOf(c.Next(2), U"文学语理物治史乐育术")) {
         return "jiao1";
       }
-      return c.alone && nextIn(U"你我他她它人孩") ? "jiao1" : "jiao4";
+      // 教得很好: taught (a teacher's 教 never takes 得)
+      return c.alone && (nextIn(U"你我他她它人孩") || next == U'得') ? "jiao1" : "jiao4";
     case U'行':  // 该行不良贷款率: the bank (这下该行了吧 is "will do")
       if (c.alone && prev == U'该' && c.previousLength == 1) return IsBankAfterGai(c.s, c.i + 1) ? "hang2" : "xing2";
       // 二手车行, 汽车行: a dealer (车行驶 is driving)
@@ -849,6 +879,8 @@ std::string_view ContextRule(const Context& c) {
     case U'横':  // 说话太横了: overbearing (横线, 横向 are heng2)
       return c.alone && prevIn(U"很太真挺") && (next == U'\0' || nextIn(U"了的啊")) ? "heng4"
                                                                                 : WrittenUsage(c.s[c.i]);
+    case U'供':  // 庙里供着关公, 把牌位供在堂上: enshrined (供应, 提供 are words of their own)
+      return c.alone && nextIn(U"着在奉") ? "gong4" : WrittenUsage(c.s[c.i]);
     case U'勒':  // 勒得太紧, 勒红了: to tie tight (勒索, 勒令 are le4)
       // 有点勒腰, 袜口不勒脚, 穿着不勒: too tight, said of clothes
       if (c.alone && (nextIn(U"得紧住死着红出腰脚肉脖") ||

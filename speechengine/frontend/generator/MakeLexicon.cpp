@@ -652,7 +652,7 @@ void CorrectTerraWords(Sources& sources) {
       {"浚县", "xun4 xian4"},
       // Gossip, clothes, songs
       {"自曝", "zi4 bao4"},     {"曝出", "bao4 chu1"},    {"被曝", "bei4 bao4"},    {"曝料", "bao4 liao4"},
-      {"重来", "chong2 lai2"},  {"勒痕", "lei1 hen2"}, {"勒腰", "lei1 yao1"}, {"京片子", "jing1 pian4 zi5"},    {"大咖", "da4 ka1"},      {"综艺咖", "zong1 yi4 ka1"},
+      {"重来", "chong2 lai2"},  {"勒痕", "lei1 hen2"}, {"调好", "tiao2 hao3"}, {"走调", "zou3 diao4"}, {"移调", "yi2 diao4"}, {"勒腰", "lei1 yao1"}, {"京片子", "jing1 pian4 zi5"},    {"大咖", "da4 ka1"},      {"综艺咖", "zong1 yi4 ka1"},
       {"咖位", "ka1 wei4"},     {"嗑瓜子", "ke4 gua1 zi3"}, {"唠嗑", "lao4 ke1"},   {"乐评", "yue4 ping2"},
       {"貉子", "hao2 zi5"},     {"貉绒", "hao2 rong2"},   {"挺括", "ting3 gua1"},   {"一干二净", "yi1 gan1 er4 jing4"},
       {"倒带", "dao4 dai4"},    {"片子", "pian1 zi5"},    {"呼么喝六", "hu1 yao1 he4 liu4"},

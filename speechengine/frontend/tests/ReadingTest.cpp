@@ -590,7 +590,16 @@ INSTANTIATE_TEST_SUITE_P(GearGamesAndGossip, PolyphoneTest, testing::Values(
     Case{"袖子要卷两道", "xiu4 zi5 yao4 juan3 liang3 dao4"}, Case{"裤腿卷一卷", "ku4 tui3 juan3 yi1 juan3"},
     Case{"买了一卷胶带", "mai3 le5 yi1 juan3 jiao1 dai4"}, Case{"全书共三卷", "quan2 shu1 gong4 san1 juan4"},
     Case{"第一卷", "di4 yi1 juan4"}, Case{"我们要长相守", "wo3 men5 yao4 chang2 xiang1 shou3"},
-    Case{"他长相很好", "ta1 zhang3 xiang4 hen3 hao3"}, Case{"面料挺括", "mian4 liao4 ting3 gua1"}));
+    Case{"他长相很好", "ta1 zhang3 xiang4 hen3 hao3"}, Case{"面料挺括", "mian4 liao4 ting3 gua1"},
+    // 调 said alone is to adjust; to move people, fetch a file, or a key, it is diao4.
+    Case{"先调曝光，再调光圈", "xian1 tiao2 bao4 guang1 zai4 tiao2 guang1 quan1"},
+    Case{"白平衡不好调", "bai2 ping2 heng2 bu4 hao3 tiao2"}, Case{"板子调了三天", "ban3 zi5 tiao2 le5 san1 tian1"},
+    Case{"调了三个人过来", "diao4 le5 san1 ge4 ren2 guo4 lai2"}, Case{"他被调走了", "ta1 bei4 diao4 zou3 le5"},
+    Case{"调一下监控", "diao4 yi1 xia4 jian1 kong4"}, Case{"这首歌的调太高", "zhe4 shou3 ge1 de5 diao4 tai4 gao1"},
+    Case{"他唱歌总是走调", "ta1 chang4 ge1 zong3 shi4 zou3 diao4"}, Case{"调吏部主事", "diao4 li4 bu4 zhu3 shi4"},
+    Case{"这个老师教得很好", "zhe4 ge4 lao3 shi1 jiao1 de5 hen3 hao3"}, Case{"腿酸得不行", "tui3 suan1 de5 bu4 xing2"},
+    Case{"跑步时前脚掌着地", "pao3 bu4 shi2 qian2 jiao3 zhang3 zhao2 di4"}, Case{"他跟着地图走", "ta1 gen1 zhe5 di4 tu2 zou3"},
+    Case{"这座庙里供着关公", "zhe4 zuo4 miao4 li3 gong4 zhe5 guan1 gong1"}, Case{"提供在线服务", "ti2 gong1 zai4 xian4 fu2 wu4"}));
 
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
