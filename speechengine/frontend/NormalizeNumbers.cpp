@@ -60,6 +60,10 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit("年");
       return after;
     }
+    if (IsHeightCentimetres(first) || IsSecondHandGrade(first)) {
+      Emit(DigitByDigit(first.integer));
+      return after;
+    }
   }
 
   // KDA 12/3/8, 380/580/880/1280元: three numbers or more joined by slashes are a list, not a
@@ -144,7 +148,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit(Words(denominator, false));
       Emit("分之");
       Emit(Words(first, false));
-      return denominator.end;
+      return UnitAfterFraction(denominator);
     }
   }
 
@@ -299,6 +303,21 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   return end;
 }
 
+std::size_t Normalizer::UnitAfterFraction(const Number& denominator) {
+  // 快门1/250s 二百五十分之一秒, 1/4W 四分之一瓦: the unit of the whole fraction, said after it
+  // (1/1000s too, which is no decade).
+  std::size_t end = 0;
+  if (const Unit* unit = UnitAt(denominator.end, denominator, end)) {
+    Emit(unit->reading);
+    return end;
+  }
+  if (At(denominator.end) == U's' && !IsLetter(At(denominator.end + 1))) {
+    Emit("秒");
+    return denominator.end + 1;
+  }
+  return denominator.end;
+}
+
 std::optional<std::size_t> Normalizer::TryOrdinal(const Number& number) {
   const std::string& digits = number.integer;
   if (!number.fraction.empty() || number.grouped || IsLetter(Before(number.begin)) ||
@@ -351,9 +370,10 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
   if (const Unit* unit = UnitAt(end, number, unit_end)) {
     end = unit_end;
     const std::string_view unit_sign = negative && unit->temperature ? "零下" : sign;
-    return std::string(unit_sign)
-        .append(Words(number, unit->counted || counted_anyway))
-        .append(unit->reading);
+    const std::string words = Words(number, unit->counted || counted_anyway);
+    // 六安 is a city: six amperes are 六安培.
+    const bool city = unit->text == U"A" && words.ends_with("六");
+    return std::string(unit_sign).append(words).append(city ? "安培" : unit->reading);
   }
   // 1500万℃, 1.2万㎡: the unit after 万 or 亿 is the number's all the same.
   for (const std::u32string_view large : {U"万亿"sv, U"万"sv, U"亿"sv}) {
@@ -428,7 +448,8 @@ const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t&
     return dash - k >= 2 && !IsLetter(Before(k)) && At(i) == U'L';
   };
   const bool model = number.end > number.begin &&
-                     ((IsLetter(before) && !after_unit) || dashed_model || spaced_series()) &&
+                     ((IsLetter(before) && !after_unit && !IsMainsVoltage(number)) ||
+                      dashed_model || spaced_series()) &&
                      !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)));
   if (At(i) == U' ') ++i;  // 5 kg
   for (const Unit& unit : kUnits) {
@@ -454,10 +475,41 @@ bool Normalizer::PhysicsUnitFits(std::u32string_view unit, const Number& number,
   // (1N4007 and N95 name parts; 5A级景区, 3A游戏, A股 and 16A插座 name grades and sizes)
   if (DigitAt(after) || At(after) == U'-') return false;
   if (unit != U"A") return true;
-  // An ampere is a measured current: a decimal (0.3A), or a number after 电流.
-  const bool measured = !number.fraction.empty() ||
-                        Behind(number.begin, 12).find(U"电流") != std::u32string_view::npos;
+  // An ampere is a measured current: a decimal (0.3A), or a number where the text speaks of
+  // electricity (额定电流10A, 换一个2A的保险丝, 5V2A; 12A检票口 and 房间3A are not).
+  const bool measured = !number.fraction.empty() || ElectricalAround(number.begin, after);
   return measured && U"级股类档等区"sv.find(At(after)) == std::u32string_view::npos;
+}
+
+bool Normalizer::ElectricalAround(std::size_t begin, std::size_t end) const {
+  constexpr std::size_t kBehind = 12;
+  constexpr std::size_t kAhead = 10;
+  const std::u32string_view before = Behind(begin, kBehind);
+  const std::u32string_view after =
+      std::u32string_view(view_).substr(std::min(end, view_.size()), kAhead);
+  for (const std::u32string_view word : kElectricalWords) {
+    if (before.find(word) != std::u32string_view::npos || after.find(word) != std::u32string_view::npos) {
+      return true;
+    }
+  }
+  // A voltage beside it: 5V2A, 10A/250V.
+  const auto volts = [](std::u32string_view text) {
+    for (std::size_t k = 1; k < text.size(); ++k) {
+      if (text[k] == U'V' && IsDigit(text[k - 1]) && (k + 1 == text.size() || !IsLetter(text[k + 1]))) {
+        return true;
+      }
+    }
+    return false;
+  };
+  return volts(before) || volts(after);
+}
+
+bool Normalizer::IsMainsVoltage(const Number& number) const {
+  // AC220V, DC12V: the letters say alternating or direct current, the number is volts.
+  const std::size_t letters = number.begin - std::min<std::size_t>(number.begin, 2);
+  return (Precedes(number.begin, U"AC") || Precedes(number.begin, U"DC")) &&
+         !IsLetter(Before(letters)) && (Follows(number.end, U"V") || Follows(number.end, U"kV")) &&
+         !IsLetter(At(number.end + (Follows(number.end, U"V") ? 1 : 2)));
 }
 
 std::string Normalizer::Words(const Number& number, bool counted) const {
@@ -675,7 +727,7 @@ bool Normalizer::IsCode(const Number& number) const {
   }
   // Digits glued to Latin letters name a model (RTX4090), short ones count (iPhone15, MP3);
   // 1920x1080 is a product.
-  if (IsLetter(before) && digits.size() >= 3 &&
+  if (IsLetter(before) && digits.size() >= 3 && !IsMainsVoltage(number) &&
       !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
     return true;
   }
@@ -985,6 +1037,31 @@ bool Normalizer::IsOpenLifeYear(const Number& number) const {
   std::size_t close = number.end + 1;
   while (At(close) == U' ') ++close;
   return At(close) == U')';
+}
+
+bool Normalizer::IsHeightCentimetres(const Number& number) const {
+  // 1米65 一米六五: a height's centimetres after its metre, said digit by digit (1米6 and
+  // 1.65米 are read as they stand; 3米65 is no one's height).
+  const std::size_t metre = number.begin - std::min<std::size_t>(number.begin, 1);
+  if (number.integer.size() != 2 || !number.fraction.empty() || Before(number.begin) != U'米' ||
+      (Before(metre) != U'1' && Before(metre) != U'2') || IsDigit(Before(metre - 1)) ||
+      Before(metre - 1) == U'.') {
+    return false;
+  }
+  std::size_t unit_end = 0;
+  return !DigitAt(number.end) && At(number.end) != U'.' && !IsCounted(number) &&
+         UnitAt(number.end, number, unit_end) == nullptr && !Follows(number.end, U"厘米");
+}
+
+bool Normalizer::IsSecondHandGrade(const Number& number) const {
+  // 成色95新, 99新的相机: how near to new a second-hand thing is, in tenths and hundredths
+  // (九五新); 2024新款 and 99新品 are other words.
+  if (number.integer.size() != 2 || !number.fraction.empty() || number.integer[0] < '7' ||
+      !Follows(number.end, U"新") || IsDigit(Before(number.begin)) || Before(number.begin) == U'.') {
+    return false;
+  }
+  const char32_t next = At(number.end + 1);
+  return !IsHan(next) || U"的左以无带机成可"sv.find(next) != std::u32string_view::npos;
 }
 
 bool Normalizer::IsBrokersYear(const Number& number) const {

@@ -20,6 +20,14 @@ struct Unit {
 // Longest first where one is the start of another.
 inline constexpr std::array kUnits = {
     Unit{U"km/h", "公里每小时", true, false}, Unit{U"m/s", "米每秒", true, false},
+    // Electronic parts' values, before the metre and the gram their first letters are.
+    Unit{U"pF", "皮法", true, false},          Unit{U"nF", "纳法", true, false},
+    Unit{U"uF", "微法", true, false},          Unit{U"μF", "微法", true, false},
+    Unit{U"uH", "微亨", true, false},          Unit{U"μH", "微亨", true, false},
+    Unit{U"mH", "毫亨", true, false},          Unit{U"mV", "毫伏", true, false},
+    Unit{U"μV", "微伏", true, false},          Unit{U"uA", "微安", true, false},
+    Unit{U"μA", "微安", true, false},          Unit{U"MΩ", "兆欧", true, false},
+    Unit{U"KΩ", "千欧", true, false},          Unit{U"mΩ", "毫欧", true, false},
     // School physics: a density, a specific heat, an energy meter's constant.
     Unit{U"kg/m³", "千克每立方米", true, false}, Unit{U"g/cm³", "克每立方厘米", true, false},
     Unit{U"J/(kg·℃)", "焦每千克摄氏度", true, false}, Unit{U"J/(kg•℃)", "焦每千克摄氏度", true, false},
@@ -78,6 +86,11 @@ inline constexpr std::array kUnits = {
     Unit{U"N", "牛", true, false},            Unit{U"J", "焦", true, false},
     Unit{U"A", "安", true, false},
 };
+
+// Words that make an A after a number an ampere: 额定电流10A, 16A的插座, 换一个2A的保险丝.
+inline constexpr std::array kElectricalWords = {
+    U"电流"sv, U"充电"sv, U"插座"sv, U"额定"sv, U"保险丝"sv, U"空开"sv, U"空气开关"sv,
+    U"断路器"sv, U"电源"sv, U"适配器"sv, U"电压"sv};
 
 // Words after a number that count something: 2 before them is 两 (两个, 两万, 两公里),
 // while 2号, 2月, 2楼 keep 二.
@@ -206,7 +219,7 @@ inline constexpr std::array kGradeWords = {U"GPA"sv, U"绩点"sv, U"平均绩点
 
 // Words after a number of our time that make it a year: 2026届 毕业生, 2026春晚.
 inline constexpr std::array kAfterRecentYears = {U"届"sv, U"春晚"sv, U"级新生"sv, U"级学生"sv,
-                                                 U"版"sv, U"款"sv};
+                                                 U"版"sv, U"款"sv, U"新款"sv};
 
 // Words between the years of a list or a span, where 年 follows only the last: 1986、87年,
 // 2019和2020年, 2019至2020年.

@@ -151,6 +151,13 @@ class Normalizer {
   // Whether N, J or A after a number is a newton, a joule or an ampere; `after` is where the
   // letter ends.
   bool PhysicsUnitFits(std::u32string_view unit, const Number& number, std::size_t after) const;
+  // Whether the text about `begin`..`end` speaks of electricity: 电流, 插座, a voltage.
+  bool ElectricalAround(std::size_t begin, std::size_t end) const;
+  // Volts after AC or DC: AC220V, DC12V (no model's letters).
+  bool IsMainsVoltage(const Number& number) const;
+  // The unit after a fraction's denominator, said after the fraction: 1/250s 二百五十分之一秒;
+  // returns where the fraction ends.
+  std::size_t UnitAfterFraction(const Number& denominator);
   // A month, a day or an hour written with a leading zero: the 06 of 06月, 08时 (the 05 of 05分
   // keeps its 零).
   bool IsPaddedTimeUnit(const Number& number) const;
@@ -172,6 +179,10 @@ class Normalizer {
   bool IsUniversityProgramme(const Number& number) const;
   // A year of birth in brackets with an open dash: 张三（1990—） 一九九零年.
   bool IsOpenLifeYear(const Number& number) const;
+  // A height's centimetres after 1米 or 2米: 1米65 一米六五.
+  bool IsHeightCentimetres(const Number& number) const;
+  // A second-hand thing's grade before 新: 95新 九五新.
+  bool IsSecondHandGrade(const Number& number) const;
   // A year in a broker's note: 2025E (estimated), 2023A (actual).
   bool IsBrokersYear(const Number& number) const;
   // A number of years before 年 that is a length of time: 持续了1300年, 1400年历史, 1300年之久

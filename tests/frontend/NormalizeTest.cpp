@@ -59,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"Na⁺、Cl⁻和SO₄²⁻", "Na加、Cl负和SO四二负"}, Case{"Cu²⁺的溶液", "Cu二加的溶液"},
     Case{"Fe³⁺", "Fe三加"}, Case{"OH⁻和H⁺", "OH负和H加"}, Case{"10⁻³", "十的负三次方"},
     Case{"Ⅰ-Ⅲ类水质", "一到三类水质"}, Case{"Ⅱ～Ⅲ级", "二到三级"}, Case{"Ⅱ-2", "二-二"},
+    // A height's centimetres after its metre, and a second-hand grade, digit by digit.
+    Case{"身高1米65", "身高一米六五"}, Case{"身高1米80以上", "身高一米八零以上"},
+    Case{"身高2米26", "身高两米二六"}, Case{"身高1米6", "身高一米六"}, Case{"身高1.65米", "身高一点六五米"},
+    Case{"跳远3米65", "跳远三米六十五"}, Case{"1米50厘米", "一米五十厘米"},
+    Case{"成色95新", "成色九五新"}, Case{"99新的富士XT4", "九九新的富士XT四"}, Case{"9成新", "九成新"},
+    Case{"2024新款", "二零二四新款"},
     Case{"第2个", "第二个"},
     Case{"第21名", "第二十一名"},
     Case{"第1、2名", "第一、二名"},
@@ -165,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"有2020年的数据", "有二零二零年的数据"}, Case{"超过2019年的水平", "超过二零一九年的水平"},
     // A broker's years: halves, estimates, actual figures.
     Case{"2024H1营收", "二零二四年上半年营收"}, Case{"2025E每股收益", "二零二五E每股收益"},
-    Case{"2023A为120亿元", "二零二三A为一百二十亿元"}, Case{"2000A电流", "两千A电流"},
+    Case{"2023A为120亿元", "二零二三A为一百二十亿元"}, Case{"2000A电流", "两千安电流"},
     Case{"2024Q1净利润", "二零二四年第一季度净利润"}, Case{"2024Q1季度报告", "二零二四年第一季度报告"},
     Case{"今天00时起", "今天零时起"}, Case{"我是99年的。", "我是九九年的。"},
     Case{"产权是70年的", "产权是七十年的"}, Case{"8点05分", "八点零五分"},
@@ -279,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     // Both ends with a Latin unit; a dash between different units is no range.
     Case{"电压应在198V-242V之间", "电压应在一百九十八伏到两百四十二伏之间"},
     Case{"功率范围1000W-2000W", "功率范围一千瓦到两千瓦"}, Case{"1.5kg-2kg", "一点五千克到两千克"},
-    Case{"5V-2A", "五伏-二A"},
+    Case{"5V-2A", "五伏-两安"},
     // A language model's version and its size: a pause, no range (a span of sizes is one).
     Case{"Qwen2.5-72B 的中文能力", "Qwen二点五 七十二B 的中文能力"},
     Case{"Llama-3.1-8B 和 Qwen2.5-7B-Instruct", "Llama-三点一 八B 和 Qwen二点五 七B-Instruct"},
@@ -394,13 +400,27 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"续重每kg 5元", "续重每千克 五元"}, Case{"屏幕为6.82\"的2K屏", "屏幕为六点八二英寸的二K屏"},
     Case{"他说\"我考了95\"，", "他说\"我考了九十五\"，"}, Case{"支持IP68级防尘防水", "支持IP六八级防尘防水"},
     Case{"VIP68", "VIP六十八"}, Case{"性能↑30%，功耗↓20%", "性能上升百分之三十，功耗下降百分之二十"},
-    Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三kg"},
+    Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三千克"},
     Case{"生抽2勺", "生抽两勺"},
     Case{"北纬39°54′30″", "北纬三十九度五十四分三十秒"},
     // Newtons, joules and amperes of school physics; an A that names a grade or a size stays.
     Case{"重力是10N，拉力是5N", "重力是十牛，拉力是五牛"}, Case{"示数是3.6N", "示数是三点六牛"},
     Case{"1J=1N·m", "一焦等于一牛米"}, Case{"电流是0.3A", "电流是零点三安"}, Case{"额定电流10A", "额定电流十安"},
-    Case{"5A级景区", "五A级景区"}, Case{"16A插座", "十六A插座"}, Case{"2N3904三极管", "二N三九零四三极管"},
+    Case{"5A级景区", "五A级景区"}, Case{"16A插座", "十六安培插座"}, Case{"2N3904三极管", "二N三九零四三极管"},
+    // Amperes where the text speaks of electricity, and 安培 where 六安 would name the city.
+    Case{"保险丝熔断了，换一个2A的就行", "保险丝熔断了，换一个两安的就行"},
+    Case{"触点能承受10A/250V", "触点能承受十安/两百五十伏"}, Case{"空调要用16A的插座", "空调要用十六安培的插座"},
+    Case{"输出电流是1.6A", "输出电流是一点六安培"}, Case{"12A检票口", "十二A检票口"},
+    Case{"房间号码是3A", "房间号码是三A"},
+    // Electronic parts' values; the volts after AC or DC are no model's number.
+    Case{"100nF的电容", "一百纳法的电容"}, Case{"0.1uF和0.1μF", "零点一微法和零点一微法"},
+    Case{"22pF", "二十二皮法"}, Case{"电感4.7uH", "电感四点七微亨"}, Case{"纹波50mV", "纹波五十毫伏"},
+    Case{"待机电流5μA", "待机电流五微安"}, Case{"1MΩ和10KΩ", "一兆欧和十千欧"},
+    Case{"内阻5mΩ", "内阻五毫欧"}, Case{"输入AC220V，输出DC12V", "输入AC两百二十伏，输出DC十二伏"},
+    Case{"KFR-35GW", "KFR-三十五GW"},
+    // The unit after a fraction belongs to all of it.
+    Case{"快门1/250s", "快门二百五十分之一秒"}, Case{"1/1000s", "一千分之一秒"},
+    Case{"1/4W的电阻", "四分之一瓦的电阻"}, Case{"1/2杯", "二分之一杯"},
     Case{"电能的单位是kW·h", "电能的单位是千瓦时"}, Case{"350kW·h", "三百五十千瓦时"},
     Case{"3000r/kW·h", "三千转每千瓦时"}, Case{"4.2×10³J/(kg·℃)", "四点二乘十的三次方焦每千克摄氏度"},
     Case{"3×10⁸m/s", "三乘十的八次方米每秒"}, Case{"1.01×10⁵Pa", "一点零一乘十的五次方帕"},
