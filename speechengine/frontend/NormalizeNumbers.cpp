@@ -35,6 +35,7 @@ const Currency* CurrencyBySign(char32_t c) {
 
 std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyway) {
   if (!negative) {
+    if (const auto end = TryEraSpan(i)) return *end;
     if (const auto end = TryDate(i)) return *end;
     if (const auto end = TryDayMonthYear(i)) return *end;
     if (const auto end = TryMonthDay(i)) return *end;
@@ -1037,6 +1038,51 @@ bool Normalizer::IsOpenLifeYear(const Number& number) const {
   std::size_t close = number.end + 1;
   while (At(close) == U' ') ++close;
   return At(close) == U')';
+}
+
+std::optional<std::size_t> Normalizer::TryEraSpan(std::size_t i) {
+  // 前475—前221年, 公元前206年-公元8年, 唐朝（618—907年）: a span of years, a dynasty's or
+  // before the era, each side read as a year alone is (四位 digit by digit, 公元前二零六年,
+  // 前二百二十一年, not 两百), with 到 between.
+  const std::size_t first_end = DigitsEnd(i);
+  if (first_end - i > 4 || IsDigit(Before(i)) || Before(i) == U'.') return std::nullopt;
+  const bool first_year = At(first_end) == U'年';
+  const std::size_t dash = first_year ? first_end + 1 : first_end;
+  if (At(dash) != U'-') return std::nullopt;
+  std::u32string_view prefix;
+  for (const std::u32string_view era : {U"公元前"sv, U"公元"sv, U"前"sv}) {
+    if (Follows(dash + 1, era)) {
+      prefix = era;
+      break;
+    }
+  }
+  const std::size_t second = dash + 1 + prefix.size();
+  const std::size_t second_end = DigitsEnd(second);
+  if (second_end == second || second_end - second > 4 || At(second_end) != U'年') return std::nullopt;
+  const int from = std::stoi(Digits(i, first_end));
+  const int to = std::stoi(Digits(second, second_end));
+  const bool before_era = Precedes(i, U"前");
+  const bool second_before_era = prefix == U"前" || prefix == U"公元前";
+  // Before the era the years count down, after it up; a span may run from one into the other.
+  const bool ordered = before_era ? (!second_before_era || from > to) : (!second_before_era && from < to);
+  // (前3-5年 counts the first years; 距今约5300—4300年 is how long ago)
+  const bool era = before_era && (!prefix.empty() || first_end - i >= 3);
+  const bool dynasty = first_end - i >= 2 &&
+                       ((Before(i) == U'(' && At(second_end + 1) == U')') || Precedes(i, U"朝"));
+  if (!ordered || !(era || dynasty)) return std::nullopt;
+  const auto year = [&](std::size_t begin, std::size_t end) {
+    const std::string digits = Digits(begin, end);
+    const bool of_era = Precedes(begin, U"公元") || Precedes(begin, U"公元前");
+    return digits.size() == 4 || (digits.size() == 3 && of_era) ? DigitByDigit(digits)
+                                                                 : Cardinal(digits);
+  };
+  Emit(year(i, first_end));
+  if (first_year) Emit("年");
+  Emit("到");
+  for (const char32_t c : prefix) AppendUtf8(out_, c);
+  Emit(year(second, second_end));
+  Emit("年");
+  return second_end + 1;
 }
 
 bool Normalizer::IsHeightCentimetres(const Number& number) const {

@@ -108,7 +108,7 @@ inline constexpr std::array kMeasureWords = {
     U"室"sv, U"厅"sv, U"勺"sv, U"匙"sv, U"汤匙"sv, U"茶匙"sv, U"瓣"sv, U"滴"sv, U"盘"sv,
     U"分钱"sv, U"圈"sv, U"分"sv, U"球"sv, U"户"sv, U"人"sv, U"胜"sv, U"晚"sv, U"夜"sv, U"罐"sv,
     U"桶"sv, U"听"sv, U"道"sv, U"桌"sv, U"株"sv, U"剂"sv, U"副"sv, U"科"sv, U"问"sv, U"加仑"sv,
-    U"平米"sv, U"平方"sv,
+    U"平米"sv, U"平方"sv, U"大卡"sv, U"千卡"sv,
 };
 
 // Words before a number that make it a code read digit by digit: 电话 010..., 编号 2024.

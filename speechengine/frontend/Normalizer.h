@@ -179,6 +179,8 @@ class Normalizer {
   bool IsUniversityProgramme(const Number& number) const;
   // A year of birth in brackets with an open dash: 张三（1990—） 一九九零年.
   bool IsOpenLifeYear(const Number& number) const;
+  // A span of years of an era or a dynasty with a dash: 前475—前221年, 唐朝（618—907年）.
+  std::optional<std::size_t> TryEraSpan(std::size_t i);
   // A height's centimetres after 1米 or 2米: 1米65 一米六五.
   bool IsHeightCentimetres(const Number& number) const;
   // A second-hand thing's grade before 新: 95新 九五新.
