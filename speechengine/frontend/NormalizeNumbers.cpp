@@ -3,6 +3,7 @@
 #include "speechengine/frontend/Normalizer.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit("年");
       return after;
     }
-    if (IsHeightCentimetres(first) || IsSecondHandGrade(first)) {
+    if (IsHeightCentimetres(first) || IsSecondHandGrade(first) || IsCardsOrTiles(first)) {
       Emit(DigitByDigit(first.integer));
       return after;
     }
@@ -99,6 +100,13 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit("，满分");
       Emit(Words(denominator, false));
       return denominator.end;
+    }
+    // 160/100斤: one's height in centimetres and weight, two values (170/92A is a size).
+    if (whole && first.integer.size() == 3 && std::stoi(first.integer) >= 140 &&
+        std::stoi(first.integer) <= 200 && IsBodyWeight(denominator)) {
+      Emit(Cardinal(first.integer));
+      Emit("、");
+      return after + 1;
     }
     // 12/32层 is the floor and the floors of the building: 十二层，共三十二层 (1/2层楼那么高 is a
     // fraction of a storey).
@@ -728,7 +736,7 @@ bool Normalizer::IsCode(const Number& number) const {
   }
   // Digits glued to Latin letters name a model (RTX4090), short ones count (iPhone15, MP3);
   // 1920x1080 is a product.
-  if (IsLetter(before) && digits.size() >= 3 && !IsMainsVoltage(number) &&
+  if (IsLetter(before) && digits.size() >= 3 && !IsMainsVoltage(number) && !IsLongitude(number) &&
       !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
     return true;
   }
@@ -738,7 +746,7 @@ bool Normalizer::IsCode(const Number& number) const {
       !IsLetter(At(number.end + 1))) {
     return true;
   }
-  if (IsServiceNumber(number)) return true;
+  if (IsServiceNumber(number) || IsPartCode(number)) return true;
   // A room by its number: 502室, 301会议室, 1203房间 (3室2厅 counts rooms).
   if ((digits.size() == 3 || digits.size() == 4) && StartsWithAny(number.end, kRooms)) return true;
   // A telephone number after its area code in brackets: (010)12345678.
@@ -855,6 +863,40 @@ bool Normalizer::IsNamedNumber(const Number& number) const {
 bool Normalizer::ProductSuffixAt(std::size_t i) const {
   return At(i) == U'X' && DigitAt(i + 1) && At(i + 2) >= U'A' && At(i + 2) <= U'Z' &&
          !IsLetter(At(i + 3)) && !DigitAt(i + 3);
+}
+
+bool Normalizer::IsLongitude(const Number& number) const {
+  // E116°23′: a longitude after its letter, read as N39°54′ is (no model's number).
+  const char32_t letter = Before(number.begin);
+  return (letter == U'E' || letter == U'W') && !IsLetter(Before(number.begin - 1)) &&
+         At(number.end) == U'°';
+}
+
+bool Normalizer::IsPartCode(const Number& number) const {
+  const std::string& digits = number.integer;
+  if (!number.fraction.empty() || number.grouped || AmountFollows(number)) return false;
+  // A lithium cell's size: 18650锂电池, 这节18650电池, 4节18650.
+  if (std::find(kCellSizes.begin(), kCellSizes.end(), digits) != kCellSizes.end() &&
+      (Before(number.begin) == U'节' || StartsWithAny(number.end, kCellWords) ||
+       Behind(number.begin, 8).find(U"电池") != std::u32string_view::npos)) {
+    return true;
+  }
+  // A film's format: 135胶卷, 120胶卷.
+  if ((digits == "135" || digits == "120") && StartsWithAny(number.end, kFilmWords)) return true;
+  // A capacitor's code of three digits: 电容上印着104, 瓷片电容104和103.
+  if (digits.size() != 3 || IsDigit(Before(number.begin))) return false;
+  const std::u32string_view behind = Behind(SkipFillersBack(number.begin), 6);
+  if (behind.ends_with(U"电容") || behind.ends_with(U"瓷片") || behind.ends_with(U"印着") ||
+      behind.ends_with(U"标着")) {
+    return true;
+  }
+  // the next of a list of them
+  const char32_t joint = Before(number.begin);
+  if (U"和、或/"sv.find(joint) == std::u32string_view::npos || number.begin < 4 ||
+      DigitsEnd(number.begin - 4) != number.begin - 1 || IsDigit(Before(number.begin - 4))) {
+    return false;
+  }
+  return IsPartCode(ParseNumber(number.begin - 4));
 }
 
 bool Normalizer::IsServiceNumber(const Number& number) const {
@@ -1083,6 +1125,63 @@ std::optional<std::size_t> Normalizer::TryEraSpan(std::size_t i) {
   Emit(year(second, second_end));
   Emit("年");
   return second_end + 1;
+}
+
+namespace {
+
+// Digits in pairs or more of the same (44, 334455, 333444): pairs and triples of cards.
+bool InSets(std::string_view digits) {
+  for (std::size_t k = 0; k < digits.size();) {
+    std::size_t run = k;
+    while (run < digits.size() && digits[run] == digits[k]) ++run;
+    if (run - k < 2) return false;
+    k = run;
+  }
+  return !digits.empty();
+}
+
+// Digits from 1 to 9 rising (34567, 147, 258): a straight, or the tiles one waits for.
+bool Rising(std::string_view digits) {
+  if (digits.size() < 2 || digits.front() == '0') return false;
+  return std::adjacent_find(digits.begin(), digits.end(), std::greater_equal<>()) == digits.end();
+}
+
+}  // namespace
+
+bool Normalizer::IsCardsOrTiles(const Number& number) const {
+  const std::string& digits = number.integer;
+  if (!number.fraction.empty() || number.grouped || digits.size() > 12 ||
+      IsDigit(Before(number.begin)) || Before(number.begin) == U'.') {
+    return false;
+  }
+  // 顺子34567, 连对334455, 飞机333444, 出了个44: a hand of cards (飞机300架 counts planes).
+  const bool hand = InSets(digits) || (Rising(digits) && digits.size() >= 3);
+  if (hand && EndsWithAny(SkipFillersBack(number.begin), kCardWords) && !AmountFollows(number)) {
+    return true;
+  }
+  // 333带4 三三三带四, 带44: three of a kind with what it takes along.
+  if (InSets(digits) && ((Follows(number.end, U"带") &&
+                          (DigitAt(number.end + 1) ||
+                           U"一二两单对"sv.find(At(number.end + 1)) != std::u32string_view::npos)) ||
+                         (Before(number.begin) == U'带' && IsDigit(Before(number.begin - 1))))) {
+    return true;
+  }
+  // 听147万, 胡36筒, 258做将, 258的对子: mahjong tiles (赢了258万 is money).
+  if (!Rising(digits)) return false;
+  // (听12万人 is a crowd)
+  const bool suit = U"万条筒饼索"sv.find(At(number.end)) != std::u32string_view::npos &&
+                    U"元人多余块次个名户张"sv.find(At(number.end + 1)) == std::u32string_view::npos &&
+                    EndsWithAny(SkipFillersBack(number.begin), kTileWaits);
+  return suit || Follows(number.end, U"做将") || Follows(number.end, U"的对子") ||
+         Follows(number.end, U"对子");
+}
+
+bool Normalizer::IsBodyWeight(const Number& number) const {
+  std::size_t unit_end = 0;
+  const Unit* unit = UnitAt(number.end, number, unit_end);
+  return number.integer.size() >= 2 && number.integer.size() <= 3 &&
+         (Follows(number.end, U"斤") || Follows(number.end, U"公斤") ||
+          (unit != nullptr && unit->text == U"kg"));
 }
 
 bool Normalizer::IsHeightCentimetres(const Number& number) const {

@@ -92,6 +92,20 @@ inline constexpr std::array kElectricalWords = {
     U"电流"sv, U"充电"sv, U"插座"sv, U"额定"sv, U"保险丝"sv, U"空开"sv, U"空气开关"sv,
     U"断路器"sv, U"电源"sv, U"适配器"sv, U"电压"sv};
 
+// Words of card games before a hand written in digits: 顺子34567, 飞机333444, 出了个44.
+inline constexpr std::array kCardWords = {U"顺子"sv, U"连对"sv, U"飞机"sv, U"对子"sv,
+                                          U"出了个"sv, U"出了一个"sv, U"出个"sv, U"炸弹"sv};
+// Words of mahjong before the tiles one waits for or wins with: 听147万, 胡36筒.
+inline constexpr std::array kTileWaits = {U"听"sv, U"胡"sv, U"碰"sv, U"杠"sv, U"听牌"sv};
+
+// Lithium cells by their size, and the words that name them after it (18650锂电池).
+inline constexpr std::array kCellSizes = {"18650"sv, "21700"sv, "14500"sv, "26650"sv, "16340"sv,
+                                          "10440"sv, "32650"sv};
+inline constexpr std::array kCellWords = {U"电池"sv, U"锂电"sv, U"电芯"sv, U"充电"sv};
+// Words after a film's format: 135胶卷, 120胶片.
+inline constexpr std::array kFilmWords = {U"胶卷"sv, U"胶片"sv, U"底片"sv, U"画幅"sv, U"相机"sv,
+                                          U"胶片机"sv, U"格式"sv};
+
 // Words after a number that count something: 2 before them is 两 (两个, 两万, 两公里),
 // while 2号, 2月, 2楼 keep 二.
 inline constexpr std::array kMeasureWords = {
@@ -124,6 +138,7 @@ inline constexpr std::array kCodeWords = {
     U"骁龙"sv, U"宝马"sv,  // a chip's and a car's model: 骁龙8155, 宝马320Li
     U"麒麟"sv, U"天玑"sv, U"空客"sv,  // 麒麟990, 天玑9300, 空客380
     U"乐高"sv,             // a set's number: 乐高42143
+    U"客服"sv, U"详询"sv,  // a service's number: 客服950618, 详询95539
 };
 
 // Stock exchanges as a code's suffix names them: 600519.SH.

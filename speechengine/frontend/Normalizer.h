@@ -102,6 +102,11 @@ class Normalizer {
   // Before `i`, past up to three spaces, colons and 是 or 为 (电话：, 比分是).
   std::size_t SkipFillersBack(std::size_t i) const;
   Number ParseNumber(std::size_t i) const;
+  // The hours (and minutes) of a time zone's offset at `i`; returns where they end.
+  std::size_t TimeZoneOffset(std::size_t i);
+  // Whether the + at `i` joins two words (练背+二头) or raises a setting after a pause
+  // (曝光补偿：+1EV): 加.
+  bool PlusBetweenWords(std::size_t i) const;
   void Emit(std::string_view words) { out_ += words; }
   void EmitOriginal(std::size_t i);
   // Reads the character or the construct at `i`; returns where the next one starts.
@@ -162,6 +167,11 @@ class Normalizer {
   // keeps its 零).
   bool IsPaddedTimeUnit(const Number& number) const;
   bool IsServiceNumber(const Number& number) const;
+  // A longitude after E or W and before its degrees: E116°23′.
+  bool IsLongitude(const Number& number) const;
+  // A part's code: a lithium cell's size (18650), a film's format (135胶卷), a capacitor's
+  // code (电容上印着104).
+  bool IsPartCode(const Number& number) const;
   // The number of a car's licence plate after its province and its city's letter: 京A·88888.
   bool IsPlateNumber(const Number& number) const;
   // Whether a screen is named beside a size at `begin`..`end`: 6.82"大屏, 屏幕为6.82".
@@ -181,6 +191,10 @@ class Normalizer {
   bool IsOpenLifeYear(const Number& number) const;
   // A span of years of an era or a dynasty with a dash: 前475—前221年, 唐朝（618—907年）.
   std::optional<std::size_t> TryEraSpan(std::size_t i);
+  // Cards or mahjong tiles by their digits: 顺子34567, 333带4, 听147万, 258做将.
+  bool IsCardsOrTiles(const Number& number) const;
+  // Whether a number is a weight of a body in 斤 or kilograms (160/100斤).
+  bool IsBodyWeight(const Number& number) const;
   // A height's centimetres after 1米 or 2米: 1米65 一米六五.
   bool IsHeightCentimetres(const Number& number) const;
   // A second-hand thing's grade before 新: 95新 九五新.

@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"-2%", "负百分之二"},
     Case{"20‰", "千分之二十"},
     Case{"3/16", "十六分之三"},
+    // A height and a weight are two values; a size's code and a fraction stay.
+    Case{"160/100斤，S码有点紧", "一百六十、一百斤，S码有点紧"}, Case{"已完成150/300", "已完成三百分之一百五十"},
     Case{"1/2杯", "二分之一杯"},
     Case{"第3/4季度", "第三/四季度"},
     // Three numbers or more joined by slashes are a list: a player's kills, deaths and assists,
@@ -193,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"0.6号到1.5号之间的线", "零点六号到一点五号之间的线"}, Case{"3.5号发出", "三月五号发出"}));
 
 INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
+    // A month and a day with a dash before a time, as a bank's alert writes them.
+    Case{"于12-05 14:32:05消费", "于十二月五日 十四点三十二分零五秒消费"},
+    Case{"比分是12-05", "比分是十二比五"},
     Case{"3:45", "三点四十五分"},
     // Points, goals and minutes count with 两; a clock's minute and a fraction do not.
     Case{"还剩2分15秒", "还剩两分十五秒"}, Case{"每小题2分", "每小题两分"}, Case{"落后2球", "落后两球"},
@@ -255,6 +260,9 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"施肥2024-12-12", "施肥二零二四年十二月十二日"}, Case{"化肥厂电话010-1234-5678", "化肥厂电话零一零-一二三四-五六七八"},
     Case{"3-5天", "三到五天"},
     Case{"2-3个", "两到三个"},
+    // Parts on a board by their letters, pages by theirs (Ⅱ-2 and A-1 stay).
+    Case{"二极管D1-D4组成整流桥", "二极管D一到D四组成整流桥"}, Case{"电阻R1~R4", "电阻R一到R四"},
+    Case{"R1-C4", "R一-C四"},
     // A span of a dynasty's or of the years before the era: each side a year, 到 between.
     Case{"唐朝（618—907年）", "唐朝（六百一十八到九百零七年）"},
     Case{"北宋（960—1127年）", "北宋（九百六十到一一二七年）"},
@@ -533,6 +541,22 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"我的房间号是1208", "我的房间号是一二零八"},
     Case{"拨打了120。", "拨打了一二零。"}, Case{"他打了120分", "他打了一百二十分"},
     Case{"请拨打120或110", "请拨打一二零或一一零"},
+    // A service's number after 客服 or 详询; a part's code by its words.
+    Case{"如有问题请联系客服950618", "如有问题请联系客服九五零六一八"}, Case{"客服：95539", "客服：九五五三九"},
+    Case{"退票详询95539。", "退票详询九五五三九。"}, Case{"客服3名", "客服三名"},
+    Case{"这块18650锂电池", "这块一八六五零锂电池"}, Case{"买了4节18650", "买了四节一八六五零"},
+    Case{"收入18650元", "收入一万八千六百五十元"}, Case{"135胶卷比120胶卷便宜", "一三五胶卷比一二零胶卷便宜"},
+    Case{"共135人", "共一百三十五人"}, Case{"电容上印着104", "电容上印着一零四"},
+    Case{"瓷片电容104和103最常用", "瓷片电容一零四和一零三最常用"}, Case{"104和103", "一百零四和一百零三"},
+    // Cards and mahjong tiles by their digits (money stays money).
+    Case{"顺子34567", "顺子三四五六七"}, Case{"连对334455", "连对三三四四五五"},
+    Case{"飞机333444", "飞机三三三四四四"}, Case{"飞机300架", "飞机三百架"}, Case{"333带4", "三三三带四"},
+    Case{"我出了个44", "我出了个四四"}, Case{"我听147万", "我听一四七万"}, Case{"他听258条", "他听二五八条"},
+    Case{"258做将", "二五八做将"}, Case{"不是258的对子", "不是二五八的对子"},
+    Case{"赢了258万", "赢了两百五十八万"}, Case{"147万元", "一百四十七万元"}, Case{"36筒纸巾", "三十六筒纸巾"},
+    Case{"听12万人", "听十二万人"},
+    // A longitude after its letter.
+    Case{"E116°23′、N39°54′", "E一百一十六度二十三分、N三十九度五十四分"}, Case{"E116", "E一一六"},
     Case{"账户1200万户", "账户一千二百万户"}, Case{"账户12个月未使用", "账户十二个月未使用"},
     Case{"账户12月3日", "账户十二月三日"},
     Case{"今年618活动", "今年六一八活动"}, Case{"访问localhost:8080", "访问localhost:八零八零"},
@@ -558,6 +582,13 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"第985页", "第九百八十五页"}, Case{"共211人", "共两百一十一人"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
+    // A plus between two words, or after a pause before a small whole number; a time zone's
+    // sign.
+    Case{"今天练背+二头，明天练肩+腿", "今天练背加二头，明天练肩加腿"},
+    Case{"曝光补偿：+1EV。", "曝光补偿：加一EV。"}, Case{"你说的对，+1。", "你说的对，加一。"},
+    Case{"到账提醒：+5,000.00元", "到账提醒：+五千元"}, Case{"区号：+86", "区号：+八十六"},
+    Case{"北京时间是UTC+8，纽约是UTC-5", "北京时间是UTC加八，纽约是UTC减五"},
+    Case{"GMT+8", "GMT加八"}, Case{"UTC+5:30", "UTC加五小时三十分"},
     Case{"3+5=8", "三加五等于八"},
     Case{"3 + 5 = 8", "三 加 五 等于 八"},
     Case{"3×4", "三乘四"},
