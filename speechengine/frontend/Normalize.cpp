@@ -189,6 +189,21 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit(IsDigit(Before(i)) ? "到" : "负");
     return i + 1;
   }
+  // UTC+8 UTC加八, GMT-5 GMT减五: a time zone's hours ahead of or behind the world's time.
+  if ((c == U'+' || c == U'-') && DigitAt(i + 1) && (Precedes(i, U"UTC") || Precedes(i, U"GMT"))) {
+    Emit(c == U'+' ? "加" : "减");
+    return TimeZoneOffset(i + 1);
+  }
+  // D1-D4 D一到D四, R1~R4: a span of parts on a circuit board, each by its letter.
+  if ((c == U'-' || c == U'~') && IsDigit(Before(i)) && IsLetter(At(i + 1)) && DigitAt(i + 2)) {
+    std::size_t k = i;
+    while (k > 0 && IsDigit(view_[k - 1])) --k;
+    if (k > 0 && view_[k - 1] == At(i + 1) && i - k <= 2 && !IsLetter(Before(k - 1)) &&
+        DigitsEnd(i + 2) - (i + 2) <= 2 && !IsLetter(At(DigitsEnd(i + 2)))) {
+      Emit("到");
+      return i + 1;
+    }
+  }
   if (const auto end = TryLabResult(i)) return *end;
   if (const auto end = TryReportArrow(i)) return *end;
   if (const auto end = TryWordFormula(i)) return *end;
@@ -304,6 +319,10 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryRate(i)) return *end;
   if (const auto end = TryAboveZero(i)) return *end;
   if (const auto end = TryInternationalPhone(i)) return *end;
+  if (c == U'+' && PlusBetweenWords(i)) {
+    Emit("加");
+    return i + 1;
+  }
   if (const auto end = TryChange(i)) return *end;
   if (const auto end = TrySunProtection(i)) return *end;
   if (const auto end = TryMathSign(i)) return *end;
@@ -314,6 +333,27 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryLink(i)) return *end;
   EmitOriginal(i);
   return i + 1;
+}
+
+std::size_t Normalizer::TimeZoneOffset(std::size_t i) {
+  // UTC+5:30 加五小时三十分, UTC+8 加八.
+  const std::size_t hours_end = DigitsEnd(i);
+  Emit(Cardinal(Digits(i, hours_end)));
+  if (At(hours_end) != U':' || DigitsEnd(hours_end + 1) != hours_end + 3) return hours_end;
+  const std::string minutes = Digits(hours_end + 1, hours_end + 3);
+  if (minutes != "00") Emit("小时" + Cardinal(minutes) + "分");
+  return hours_end + 3;
+}
+
+bool Normalizer::PlusBetweenWords(std::size_t i) const {
+  // 练背+二头, 葱+姜+蒜: one thing and another.
+  if (IsHan(Before(i)) && IsHan(At(i + 1))) return true;
+  // 曝光补偿：+1EV, 你说的对，+1: a step up after a pause, a small whole number (+86 dials,
+  // +5,000.00元 is money come in).
+  if (U":,;、"sv.find(Before(i)) == std::u32string_view::npos || !DigitAt(i + 1)) return false;
+  const std::size_t end = DigitsEnd(i + 1);
+  return end - (i + 1) <= 2 && At(end) != U'.' && At(end) != U',' && At(end) != U'-' &&
+         !(At(end) == U' ' && DigitAt(end + 1)) && !Follows(i + 1, U"86");
 }
 
 Number Normalizer::ParseNumber(std::size_t i) const {

@@ -3,6 +3,7 @@
 #include "speechengine/frontend/Normalizer.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ const Currency* CurrencyBySign(char32_t c) {
 
 std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyway) {
   if (!negative) {
+    if (const auto end = TryEraSpan(i)) return *end;
     if (const auto end = TryDate(i)) return *end;
     if (const auto end = TryDayMonthYear(i)) return *end;
     if (const auto end = TryMonthDay(i)) return *end;
@@ -58,6 +60,10 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (IsOpenLifeYear(first)) {
       Emit(DigitByDigit(first.integer));
       Emit("年");
+      return after;
+    }
+    if (IsHeightCentimetres(first) || IsSecondHandGrade(first) || IsCardsOrTiles(first)) {
+      Emit(DigitByDigit(first.integer));
       return after;
     }
   }
@@ -94,6 +100,13 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit("，满分");
       Emit(Words(denominator, false));
       return denominator.end;
+    }
+    // 160/100斤: one's height in centimetres and weight, two values (170/92A is a size).
+    if (whole && first.integer.size() == 3 && std::stoi(first.integer) >= 140 &&
+        std::stoi(first.integer) <= 200 && IsBodyWeight(denominator)) {
+      Emit(Cardinal(first.integer));
+      Emit("、");
+      return after + 1;
     }
     // 12/32层 is the floor and the floors of the building: 十二层，共三十二层 (1/2层楼那么高 is a
     // fraction of a storey).
@@ -144,7 +157,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit(Words(denominator, false));
       Emit("分之");
       Emit(Words(first, false));
-      return denominator.end;
+      return UnitAfterFraction(denominator);
     }
   }
 
@@ -299,6 +312,21 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   return end;
 }
 
+std::size_t Normalizer::UnitAfterFraction(const Number& denominator) {
+  // 快门1/250s 二百五十分之一秒, 1/4W 四分之一瓦: the unit of the whole fraction, said after it
+  // (1/1000s too, which is no decade).
+  std::size_t end = 0;
+  if (const Unit* unit = UnitAt(denominator.end, denominator, end)) {
+    Emit(unit->reading);
+    return end;
+  }
+  if (At(denominator.end) == U's' && !IsLetter(At(denominator.end + 1))) {
+    Emit("秒");
+    return denominator.end + 1;
+  }
+  return denominator.end;
+}
+
 std::optional<std::size_t> Normalizer::TryOrdinal(const Number& number) {
   const std::string& digits = number.integer;
   if (!number.fraction.empty() || number.grouped || IsLetter(Before(number.begin)) ||
@@ -351,9 +379,10 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
   if (const Unit* unit = UnitAt(end, number, unit_end)) {
     end = unit_end;
     const std::string_view unit_sign = negative && unit->temperature ? "零下" : sign;
-    return std::string(unit_sign)
-        .append(Words(number, unit->counted || counted_anyway))
-        .append(unit->reading);
+    const std::string words = Words(number, unit->counted || counted_anyway);
+    // 六安 is a city: six amperes are 六安培.
+    const bool city = unit->text == U"A" && words.ends_with("六");
+    return std::string(unit_sign).append(words).append(city ? "安培" : unit->reading);
   }
   // 1500万℃, 1.2万㎡: the unit after 万 or 亿 is the number's all the same.
   for (const std::u32string_view large : {U"万亿"sv, U"万"sv, U"亿"sv}) {
@@ -428,7 +457,8 @@ const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t&
     return dash - k >= 2 && !IsLetter(Before(k)) && At(i) == U'L';
   };
   const bool model = number.end > number.begin &&
-                     ((IsLetter(before) && !after_unit) || dashed_model || spaced_series()) &&
+                     ((IsLetter(before) && !after_unit && !IsMainsVoltage(number)) ||
+                      dashed_model || spaced_series()) &&
                      !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)));
   if (At(i) == U' ') ++i;  // 5 kg
   for (const Unit& unit : kUnits) {
@@ -454,10 +484,41 @@ bool Normalizer::PhysicsUnitFits(std::u32string_view unit, const Number& number,
   // (1N4007 and N95 name parts; 5A级景区, 3A游戏, A股 and 16A插座 name grades and sizes)
   if (DigitAt(after) || At(after) == U'-') return false;
   if (unit != U"A") return true;
-  // An ampere is a measured current: a decimal (0.3A), or a number after 电流.
-  const bool measured = !number.fraction.empty() ||
-                        Behind(number.begin, 12).find(U"电流") != std::u32string_view::npos;
+  // An ampere is a measured current: a decimal (0.3A), or a number where the text speaks of
+  // electricity (额定电流10A, 换一个2A的保险丝, 5V2A; 12A检票口 and 房间3A are not).
+  const bool measured = !number.fraction.empty() || ElectricalAround(number.begin, after);
   return measured && U"级股类档等区"sv.find(At(after)) == std::u32string_view::npos;
+}
+
+bool Normalizer::ElectricalAround(std::size_t begin, std::size_t end) const {
+  constexpr std::size_t kBehind = 12;
+  constexpr std::size_t kAhead = 10;
+  const std::u32string_view before = Behind(begin, kBehind);
+  const std::u32string_view after =
+      std::u32string_view(view_).substr(std::min(end, view_.size()), kAhead);
+  for (const std::u32string_view word : kElectricalWords) {
+    if (before.find(word) != std::u32string_view::npos || after.find(word) != std::u32string_view::npos) {
+      return true;
+    }
+  }
+  // A voltage beside it: 5V2A, 10A/250V.
+  const auto volts = [](std::u32string_view text) {
+    for (std::size_t k = 1; k < text.size(); ++k) {
+      if (text[k] == U'V' && IsDigit(text[k - 1]) && (k + 1 == text.size() || !IsLetter(text[k + 1]))) {
+        return true;
+      }
+    }
+    return false;
+  };
+  return volts(before) || volts(after);
+}
+
+bool Normalizer::IsMainsVoltage(const Number& number) const {
+  // AC220V, DC12V: the letters say alternating or direct current, the number is volts.
+  const std::size_t letters = number.begin - std::min<std::size_t>(number.begin, 2);
+  return (Precedes(number.begin, U"AC") || Precedes(number.begin, U"DC")) &&
+         !IsLetter(Before(letters)) && (Follows(number.end, U"V") || Follows(number.end, U"kV")) &&
+         !IsLetter(At(number.end + (Follows(number.end, U"V") ? 1 : 2)));
 }
 
 std::string Normalizer::Words(const Number& number, bool counted) const {
@@ -675,7 +736,7 @@ bool Normalizer::IsCode(const Number& number) const {
   }
   // Digits glued to Latin letters name a model (RTX4090), short ones count (iPhone15, MP3);
   // 1920x1080 is a product.
-  if (IsLetter(before) && digits.size() >= 3 &&
+  if (IsLetter(before) && digits.size() >= 3 && !IsMainsVoltage(number) && !IsLongitude(number) &&
       !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
     return true;
   }
@@ -685,7 +746,7 @@ bool Normalizer::IsCode(const Number& number) const {
       !IsLetter(At(number.end + 1))) {
     return true;
   }
-  if (IsServiceNumber(number)) return true;
+  if (IsServiceNumber(number) || IsPartCode(number)) return true;
   // A room by its number: 502室, 301会议室, 1203房间 (3室2厅 counts rooms).
   if ((digits.size() == 3 || digits.size() == 4) && StartsWithAny(number.end, kRooms)) return true;
   // A telephone number after its area code in brackets: (010)12345678.
@@ -802,6 +863,40 @@ bool Normalizer::IsNamedNumber(const Number& number) const {
 bool Normalizer::ProductSuffixAt(std::size_t i) const {
   return At(i) == U'X' && DigitAt(i + 1) && At(i + 2) >= U'A' && At(i + 2) <= U'Z' &&
          !IsLetter(At(i + 3)) && !DigitAt(i + 3);
+}
+
+bool Normalizer::IsLongitude(const Number& number) const {
+  // E116°23′: a longitude after its letter, read as N39°54′ is (no model's number).
+  const char32_t letter = Before(number.begin);
+  return (letter == U'E' || letter == U'W') && !IsLetter(Before(number.begin - 1)) &&
+         At(number.end) == U'°';
+}
+
+bool Normalizer::IsPartCode(const Number& number) const {
+  const std::string& digits = number.integer;
+  if (!number.fraction.empty() || number.grouped || AmountFollows(number)) return false;
+  // A lithium cell's size: 18650锂电池, 这节18650电池, 4节18650.
+  if (std::find(kCellSizes.begin(), kCellSizes.end(), digits) != kCellSizes.end() &&
+      (Before(number.begin) == U'节' || StartsWithAny(number.end, kCellWords) ||
+       Behind(number.begin, 8).find(U"电池") != std::u32string_view::npos)) {
+    return true;
+  }
+  // A film's format: 135胶卷, 120胶卷.
+  if ((digits == "135" || digits == "120") && StartsWithAny(number.end, kFilmWords)) return true;
+  // A capacitor's code of three digits: 电容上印着104, 瓷片电容104和103.
+  if (digits.size() != 3 || IsDigit(Before(number.begin))) return false;
+  const std::u32string_view behind = Behind(SkipFillersBack(number.begin), 6);
+  if (behind.ends_with(U"电容") || behind.ends_with(U"瓷片") || behind.ends_with(U"印着") ||
+      behind.ends_with(U"标着")) {
+    return true;
+  }
+  // the next of a list of them
+  const char32_t joint = Before(number.begin);
+  if (U"和、或/"sv.find(joint) == std::u32string_view::npos || number.begin < 4 ||
+      DigitsEnd(number.begin - 4) != number.begin - 1 || IsDigit(Before(number.begin - 4))) {
+    return false;
+  }
+  return IsPartCode(ParseNumber(number.begin - 4));
 }
 
 bool Normalizer::IsServiceNumber(const Number& number) const {
@@ -985,6 +1080,133 @@ bool Normalizer::IsOpenLifeYear(const Number& number) const {
   std::size_t close = number.end + 1;
   while (At(close) == U' ') ++close;
   return At(close) == U')';
+}
+
+std::optional<std::size_t> Normalizer::TryEraSpan(std::size_t i) {
+  // 前475—前221年, 公元前206年-公元8年, 唐朝（618—907年）: a span of years, a dynasty's or
+  // before the era, each side read as a year alone is (四位 digit by digit, 公元前二零六年,
+  // 前二百二十一年, not 两百), with 到 between.
+  const std::size_t first_end = DigitsEnd(i);
+  if (first_end - i > 4 || IsDigit(Before(i)) || Before(i) == U'.') return std::nullopt;
+  const bool first_year = At(first_end) == U'年';
+  const std::size_t dash = first_year ? first_end + 1 : first_end;
+  if (At(dash) != U'-') return std::nullopt;
+  std::u32string_view prefix;
+  for (const std::u32string_view era : {U"公元前"sv, U"公元"sv, U"前"sv}) {
+    if (Follows(dash + 1, era)) {
+      prefix = era;
+      break;
+    }
+  }
+  const std::size_t second = dash + 1 + prefix.size();
+  const std::size_t second_end = DigitsEnd(second);
+  if (second_end == second || second_end - second > 4 || At(second_end) != U'年') return std::nullopt;
+  const int from = std::stoi(Digits(i, first_end));
+  const int to = std::stoi(Digits(second, second_end));
+  const bool before_era = Precedes(i, U"前");
+  const bool second_before_era = prefix == U"前" || prefix == U"公元前";
+  // Before the era the years count down, after it up; a span may run from one into the other.
+  const bool ordered = before_era ? (!second_before_era || from > to) : (!second_before_era && from < to);
+  // (前3-5年 counts the first years; 距今约5300—4300年 is how long ago)
+  const bool era = before_era && (!prefix.empty() || first_end - i >= 3);
+  const bool dynasty = first_end - i >= 2 &&
+                       ((Before(i) == U'(' && At(second_end + 1) == U')') || Precedes(i, U"朝"));
+  if (!ordered || !(era || dynasty)) return std::nullopt;
+  const auto year = [&](std::size_t begin, std::size_t end) {
+    const std::string digits = Digits(begin, end);
+    const bool of_era = Precedes(begin, U"公元") || Precedes(begin, U"公元前");
+    return digits.size() == 4 || (digits.size() == 3 && of_era) ? DigitByDigit(digits)
+                                                                 : Cardinal(digits);
+  };
+  Emit(year(i, first_end));
+  if (first_year) Emit("年");
+  Emit("到");
+  for (const char32_t c : prefix) AppendUtf8(out_, c);
+  Emit(year(second, second_end));
+  Emit("年");
+  return second_end + 1;
+}
+
+namespace {
+
+// Digits in pairs or more of the same (44, 334455, 333444): pairs and triples of cards.
+bool InSets(std::string_view digits) {
+  for (std::size_t k = 0; k < digits.size();) {
+    std::size_t run = k;
+    while (run < digits.size() && digits[run] == digits[k]) ++run;
+    if (run - k < 2) return false;
+    k = run;
+  }
+  return !digits.empty();
+}
+
+// Digits from 1 to 9 rising (34567, 147, 258): a straight, or the tiles one waits for.
+bool Rising(std::string_view digits) {
+  if (digits.size() < 2 || digits.front() == '0') return false;
+  return std::adjacent_find(digits.begin(), digits.end(), std::greater_equal<>()) == digits.end();
+}
+
+}  // namespace
+
+bool Normalizer::IsCardsOrTiles(const Number& number) const {
+  const std::string& digits = number.integer;
+  if (!number.fraction.empty() || number.grouped || digits.size() > 12 ||
+      IsDigit(Before(number.begin)) || Before(number.begin) == U'.') {
+    return false;
+  }
+  // 顺子34567, 连对334455, 飞机333444, 出了个44: a hand of cards (飞机300架 counts planes).
+  const bool hand = InSets(digits) || (Rising(digits) && digits.size() >= 3);
+  if (hand && EndsWithAny(SkipFillersBack(number.begin), kCardWords) && !AmountFollows(number)) {
+    return true;
+  }
+  // 333带4 三三三带四, 带44: three of a kind with what it takes along.
+  if (InSets(digits) && ((Follows(number.end, U"带") &&
+                          (DigitAt(number.end + 1) ||
+                           U"一二两单对"sv.find(At(number.end + 1)) != std::u32string_view::npos)) ||
+                         (Before(number.begin) == U'带' && IsDigit(Before(number.begin - 1))))) {
+    return true;
+  }
+  // 听147万, 胡36筒, 258做将, 258的对子: mahjong tiles (赢了258万 is money).
+  if (!Rising(digits)) return false;
+  // (听12万人 is a crowd)
+  const bool suit = U"万条筒饼索"sv.find(At(number.end)) != std::u32string_view::npos &&
+                    U"元人多余块次个名户张"sv.find(At(number.end + 1)) == std::u32string_view::npos &&
+                    EndsWithAny(SkipFillersBack(number.begin), kTileWaits);
+  return suit || Follows(number.end, U"做将") || Follows(number.end, U"的对子") ||
+         Follows(number.end, U"对子");
+}
+
+bool Normalizer::IsBodyWeight(const Number& number) const {
+  std::size_t unit_end = 0;
+  const Unit* unit = UnitAt(number.end, number, unit_end);
+  return number.integer.size() >= 2 && number.integer.size() <= 3 &&
+         (Follows(number.end, U"斤") || Follows(number.end, U"公斤") ||
+          (unit != nullptr && unit->text == U"kg"));
+}
+
+bool Normalizer::IsHeightCentimetres(const Number& number) const {
+  // 1米65 一米六五: a height's centimetres after its metre, said digit by digit (1米6 and
+  // 1.65米 are read as they stand; 3米65 is no one's height).
+  const std::size_t metre = number.begin - std::min<std::size_t>(number.begin, 1);
+  if (number.integer.size() != 2 || !number.fraction.empty() || Before(number.begin) != U'米' ||
+      (Before(metre) != U'1' && Before(metre) != U'2') || IsDigit(Before(metre - 1)) ||
+      Before(metre - 1) == U'.') {
+    return false;
+  }
+  std::size_t unit_end = 0;
+  return !DigitAt(number.end) && At(number.end) != U'.' && !IsCounted(number) &&
+         UnitAt(number.end, number, unit_end) == nullptr && !Follows(number.end, U"厘米");
+}
+
+bool Normalizer::IsSecondHandGrade(const Number& number) const {
+  // 成色95新, 99新的相机: how near to new a second-hand thing is, in tenths and hundredths
+  // (九五新); 2024新款 and 99新品 are other words.
+  if (number.integer.size() != 2 || !number.fraction.empty() || number.integer[0] < '7' ||
+      !Follows(number.end, U"新") || IsDigit(Before(number.begin)) || Before(number.begin) == U'.') {
+    return false;
+  }
+  const char32_t next = At(number.end + 1);
+  return !IsHan(next) || U"的左以无带机成可"sv.find(next) != std::u32string_view::npos;
 }
 
 bool Normalizer::IsBrokersYear(const Number& number) const {

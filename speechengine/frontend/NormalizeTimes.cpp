@@ -201,6 +201,19 @@ std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
       }
     }
   }
+  // 于12-05 14:32:05消费: a month and a day with a dash before a time on the clock, as an
+  // alert from a bank writes them.
+  if (separator == U'-' && month_end - i == 2 && DigitsEnd(month_end + 1) == month_end + 3 &&
+      !IsDigit(Before(i)) && Before(i) != U'-' && At(month_end + 3) == U' ' && DigitAt(month_end + 4)) {
+    const std::size_t hour_end = DigitsEnd(month_end + 4);
+    const int month = std::stoi(Digits(i, month_end));
+    const int day = std::stoi(Digits(month_end + 1, month_end + 3));
+    if (hour_end - (month_end + 4) <= 2 && At(hour_end) == U':' && month >= 1 && month <= 12 &&
+        day >= 1 && day <= 31) {
+      Emit(Cardinal(std::to_string(month)) + "月" + Cardinal(std::to_string(day)) + "日");
+      return month_end + 3;
+    }
+  }
   const bool dotted = separator == U'.';
   const bool middle_dot = separator == U'\u00B7' || separator == U'\u30FB';
   if (month_end - i > 2 || !(dotted || middle_dot) ||

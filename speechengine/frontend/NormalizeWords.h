@@ -20,6 +20,14 @@ struct Unit {
 // Longest first where one is the start of another.
 inline constexpr std::array kUnits = {
     Unit{U"km/h", "公里每小时", true, false}, Unit{U"m/s", "米每秒", true, false},
+    // Electronic parts' values, before the metre and the gram their first letters are.
+    Unit{U"pF", "皮法", true, false},          Unit{U"nF", "纳法", true, false},
+    Unit{U"uF", "微法", true, false},          Unit{U"μF", "微法", true, false},
+    Unit{U"uH", "微亨", true, false},          Unit{U"μH", "微亨", true, false},
+    Unit{U"mH", "毫亨", true, false},          Unit{U"mV", "毫伏", true, false},
+    Unit{U"μV", "微伏", true, false},          Unit{U"uA", "微安", true, false},
+    Unit{U"μA", "微安", true, false},          Unit{U"MΩ", "兆欧", true, false},
+    Unit{U"KΩ", "千欧", true, false},          Unit{U"mΩ", "毫欧", true, false},
     // School physics: a density, a specific heat, an energy meter's constant.
     Unit{U"kg/m³", "千克每立方米", true, false}, Unit{U"g/cm³", "克每立方厘米", true, false},
     Unit{U"J/(kg·℃)", "焦每千克摄氏度", true, false}, Unit{U"J/(kg•℃)", "焦每千克摄氏度", true, false},
@@ -79,6 +87,25 @@ inline constexpr std::array kUnits = {
     Unit{U"A", "安", true, false},
 };
 
+// Words that make an A after a number an ampere: 额定电流10A, 16A的插座, 换一个2A的保险丝.
+inline constexpr std::array kElectricalWords = {
+    U"电流"sv, U"充电"sv, U"插座"sv, U"额定"sv, U"保险丝"sv, U"空开"sv, U"空气开关"sv,
+    U"断路器"sv, U"电源"sv, U"适配器"sv, U"电压"sv};
+
+// Words of card games before a hand written in digits: 顺子34567, 飞机333444, 出了个44.
+inline constexpr std::array kCardWords = {U"顺子"sv, U"连对"sv, U"飞机"sv, U"对子"sv,
+                                          U"出了个"sv, U"出了一个"sv, U"出个"sv, U"炸弹"sv};
+// Words of mahjong before the tiles one waits for or wins with: 听147万, 胡36筒.
+inline constexpr std::array kTileWaits = {U"听"sv, U"胡"sv, U"碰"sv, U"杠"sv, U"听牌"sv};
+
+// Lithium cells by their size, and the words that name them after it (18650锂电池).
+inline constexpr std::array kCellSizes = {"18650"sv, "21700"sv, "14500"sv, "26650"sv, "16340"sv,
+                                          "10440"sv, "32650"sv};
+inline constexpr std::array kCellWords = {U"电池"sv, U"锂电"sv, U"电芯"sv, U"充电"sv};
+// Words after a film's format: 135胶卷, 120胶片.
+inline constexpr std::array kFilmWords = {U"胶卷"sv, U"胶片"sv, U"底片"sv, U"画幅"sv, U"相机"sv,
+                                          U"胶片机"sv, U"格式"sv};
+
 // Words after a number that count something: 2 before them is 两 (两个, 两万, 两公里),
 // while 2号, 2月, 2楼 keep 二.
 inline constexpr std::array kMeasureWords = {
@@ -95,7 +122,7 @@ inline constexpr std::array kMeasureWords = {
     U"室"sv, U"厅"sv, U"勺"sv, U"匙"sv, U"汤匙"sv, U"茶匙"sv, U"瓣"sv, U"滴"sv, U"盘"sv,
     U"分钱"sv, U"圈"sv, U"分"sv, U"球"sv, U"户"sv, U"人"sv, U"胜"sv, U"晚"sv, U"夜"sv, U"罐"sv,
     U"桶"sv, U"听"sv, U"道"sv, U"桌"sv, U"株"sv, U"剂"sv, U"副"sv, U"科"sv, U"问"sv, U"加仑"sv,
-    U"平米"sv, U"平方"sv,
+    U"平米"sv, U"平方"sv, U"大卡"sv, U"千卡"sv,
 };
 
 // Words before a number that make it a code read digit by digit: 电话 010..., 编号 2024.
@@ -111,6 +138,7 @@ inline constexpr std::array kCodeWords = {
     U"骁龙"sv, U"宝马"sv,  // a chip's and a car's model: 骁龙8155, 宝马320Li
     U"麒麟"sv, U"天玑"sv, U"空客"sv,  // 麒麟990, 天玑9300, 空客380
     U"乐高"sv,             // a set's number: 乐高42143
+    U"客服"sv, U"详询"sv,  // a service's number: 客服950618, 详询95539
 };
 
 // Stock exchanges as a code's suffix names them: 600519.SH.
@@ -206,7 +234,7 @@ inline constexpr std::array kGradeWords = {U"GPA"sv, U"绩点"sv, U"平均绩点
 
 // Words after a number of our time that make it a year: 2026届 毕业生, 2026春晚.
 inline constexpr std::array kAfterRecentYears = {U"届"sv, U"春晚"sv, U"级新生"sv, U"级学生"sv,
-                                                 U"版"sv, U"款"sv};
+                                                 U"版"sv, U"款"sv, U"新款"sv};
 
 // Words between the years of a list or a span, where 年 follows only the last: 1986、87年,
 // 2019和2020年, 2019至2020年.

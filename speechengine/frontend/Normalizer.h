@@ -102,6 +102,11 @@ class Normalizer {
   // Before `i`, past up to three spaces, colons and 是 or 为 (电话：, 比分是).
   std::size_t SkipFillersBack(std::size_t i) const;
   Number ParseNumber(std::size_t i) const;
+  // The hours (and minutes) of a time zone's offset at `i`; returns where they end.
+  std::size_t TimeZoneOffset(std::size_t i);
+  // Whether the + at `i` joins two words (练背+二头) or raises a setting after a pause
+  // (曝光补偿：+1EV): 加.
+  bool PlusBetweenWords(std::size_t i) const;
   void Emit(std::string_view words) { out_ += words; }
   void EmitOriginal(std::size_t i);
   // Reads the character or the construct at `i`; returns where the next one starts.
@@ -151,10 +156,22 @@ class Normalizer {
   // Whether N, J or A after a number is a newton, a joule or an ampere; `after` is where the
   // letter ends.
   bool PhysicsUnitFits(std::u32string_view unit, const Number& number, std::size_t after) const;
+  // Whether the text about `begin`..`end` speaks of electricity: 电流, 插座, a voltage.
+  bool ElectricalAround(std::size_t begin, std::size_t end) const;
+  // Volts after AC or DC: AC220V, DC12V (no model's letters).
+  bool IsMainsVoltage(const Number& number) const;
+  // The unit after a fraction's denominator, said after the fraction: 1/250s 二百五十分之一秒;
+  // returns where the fraction ends.
+  std::size_t UnitAfterFraction(const Number& denominator);
   // A month, a day or an hour written with a leading zero: the 06 of 06月, 08时 (the 05 of 05分
   // keeps its 零).
   bool IsPaddedTimeUnit(const Number& number) const;
   bool IsServiceNumber(const Number& number) const;
+  // A longitude after E or W and before its degrees: E116°23′.
+  bool IsLongitude(const Number& number) const;
+  // A part's code: a lithium cell's size (18650), a film's format (135胶卷), a capacitor's
+  // code (电容上印着104).
+  bool IsPartCode(const Number& number) const;
   // The number of a car's licence plate after its province and its city's letter: 京A·88888.
   bool IsPlateNumber(const Number& number) const;
   // Whether a screen is named beside a size at `begin`..`end`: 6.82"大屏, 屏幕为6.82".
@@ -172,6 +189,16 @@ class Normalizer {
   bool IsUniversityProgramme(const Number& number) const;
   // A year of birth in brackets with an open dash: 张三（1990—） 一九九零年.
   bool IsOpenLifeYear(const Number& number) const;
+  // A span of years of an era or a dynasty with a dash: 前475—前221年, 唐朝（618—907年）.
+  std::optional<std::size_t> TryEraSpan(std::size_t i);
+  // Cards or mahjong tiles by their digits: 顺子34567, 333带4, 听147万, 258做将.
+  bool IsCardsOrTiles(const Number& number) const;
+  // Whether a number is a weight of a body in 斤 or kilograms (160/100斤).
+  bool IsBodyWeight(const Number& number) const;
+  // A height's centimetres after 1米 or 2米: 1米65 一米六五.
+  bool IsHeightCentimetres(const Number& number) const;
+  // A second-hand thing's grade before 新: 95新 九五新.
+  bool IsSecondHandGrade(const Number& number) const;
   // A year in a broker's note: 2025E (estimated), 2023A (actual).
   bool IsBrokersYear(const Number& number) const;
   // A number of years before 年 that is a length of time: 持续了1300年, 1400年历史, 1300年之久

@@ -59,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"Na⁺、Cl⁻和SO₄²⁻", "Na加、Cl负和SO四二负"}, Case{"Cu²⁺的溶液", "Cu二加的溶液"},
     Case{"Fe³⁺", "Fe三加"}, Case{"OH⁻和H⁺", "OH负和H加"}, Case{"10⁻³", "十的负三次方"},
     Case{"Ⅰ-Ⅲ类水质", "一到三类水质"}, Case{"Ⅱ～Ⅲ级", "二到三级"}, Case{"Ⅱ-2", "二-二"},
+    // A height's centimetres after its metre, and a second-hand grade, digit by digit.
+    Case{"身高1米65", "身高一米六五"}, Case{"身高1米80以上", "身高一米八零以上"},
+    Case{"身高2米26", "身高两米二六"}, Case{"身高1米6", "身高一米六"}, Case{"身高1.65米", "身高一点六五米"},
+    Case{"跳远3米65", "跳远三米六十五"}, Case{"1米50厘米", "一米五十厘米"},
+    Case{"成色95新", "成色九五新"}, Case{"99新的富士XT4", "九九新的富士XT四"}, Case{"9成新", "九成新"},
+    Case{"2024新款", "二零二四新款"},
     Case{"第2个", "第二个"},
     Case{"第21名", "第二十一名"},
     Case{"第1、2名", "第一、二名"},
@@ -77,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"-2%", "负百分之二"},
     Case{"20‰", "千分之二十"},
     Case{"3/16", "十六分之三"},
+    // A height and a weight are two values; a size's code and a fraction stay.
+    Case{"160/100斤，S码有点紧", "一百六十、一百斤，S码有点紧"}, Case{"已完成150/300", "已完成三百分之一百五十"},
     Case{"1/2杯", "二分之一杯"},
     Case{"第3/4季度", "第三/四季度"},
     // Three numbers or more joined by slashes are a list: a player's kills, deaths and assists,
@@ -165,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"有2020年的数据", "有二零二零年的数据"}, Case{"超过2019年的水平", "超过二零一九年的水平"},
     // A broker's years: halves, estimates, actual figures.
     Case{"2024H1营收", "二零二四年上半年营收"}, Case{"2025E每股收益", "二零二五E每股收益"},
-    Case{"2023A为120亿元", "二零二三A为一百二十亿元"}, Case{"2000A电流", "两千A电流"},
+    Case{"2023A为120亿元", "二零二三A为一百二十亿元"}, Case{"2000A电流", "两千安电流"},
     Case{"2024Q1净利润", "二零二四年第一季度净利润"}, Case{"2024Q1季度报告", "二零二四年第一季度报告"},
     Case{"今天00时起", "今天零时起"}, Case{"我是99年的。", "我是九九年的。"},
     Case{"产权是70年的", "产权是七十年的"}, Case{"8点05分", "八点零五分"},
@@ -187,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"0.6号到1.5号之间的线", "零点六号到一点五号之间的线"}, Case{"3.5号发出", "三月五号发出"}));
 
 INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
+    // A month and a day with a dash before a time, as a bank's alert writes them.
+    Case{"于12-05 14:32:05消费", "于十二月五日 十四点三十二分零五秒消费"},
+    Case{"比分是12-05", "比分是十二比五"},
     Case{"3:45", "三点四十五分"},
     // Points, goals and minutes count with 两; a clock's minute and a fraction do not.
     Case{"还剩2分15秒", "还剩两分十五秒"}, Case{"每小题2分", "每小题两分"}, Case{"落后2球", "落后两球"},
@@ -249,6 +260,19 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"施肥2024-12-12", "施肥二零二四年十二月十二日"}, Case{"化肥厂电话010-1234-5678", "化肥厂电话零一零-一二三四-五六七八"},
     Case{"3-5天", "三到五天"},
     Case{"2-3个", "两到三个"},
+    // Parts on a board by their letters, pages by theirs (Ⅱ-2 and A-1 stay).
+    Case{"二极管D1-D4组成整流桥", "二极管D一到D四组成整流桥"}, Case{"电阻R1~R4", "电阻R一到R四"},
+    Case{"R1-C4", "R一-C四"},
+    // A span of a dynasty's or of the years before the era: each side a year, 到 between.
+    Case{"唐朝（618—907年）", "唐朝（六百一十八到九百零七年）"},
+    Case{"北宋（960—1127年）", "北宋（九百六十到一一二七年）"},
+    Case{"公元前1046—前771年", "公元前一零四六到前七百七十一年"},
+    Case{"秦朝（前221—前207年）", "秦朝（前二百二十一到前二百零七年）"},
+    Case{"西周（前1046年—前771年）", "西周（前一零四六年到前七百七十一年）"},
+    Case{"公元前206年-公元8年", "公元前二零六年到公元八年"}, Case{"西汉（前202—8年）", "西汉（前二百零二到八年）"},
+    Case{"明朝（1368—1644年）", "明朝（一三六八到一六四四年）"},
+    Case{"前3-5年", "前三到五年"}, Case{"前2-3年", "前两到三年"},
+    Case{"300-500大卡", "三百到五百大卡"}, Case{"2大卡", "两大卡"},
     Case{"3~5人", "三到五人"},
     Case{"3～5人", "三到五人"},
     Case{"1.5-2.5米", "一点五到二点五米"},
@@ -279,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     // Both ends with a Latin unit; a dash between different units is no range.
     Case{"电压应在198V-242V之间", "电压应在一百九十八伏到两百四十二伏之间"},
     Case{"功率范围1000W-2000W", "功率范围一千瓦到两千瓦"}, Case{"1.5kg-2kg", "一点五千克到两千克"},
-    Case{"5V-2A", "五伏-二A"},
+    Case{"5V-2A", "五伏-两安"},
     // A language model's version and its size: a pause, no range (a span of sizes is one).
     Case{"Qwen2.5-72B 的中文能力", "Qwen二点五 七十二B 的中文能力"},
     Case{"Llama-3.1-8B 和 Qwen2.5-7B-Instruct", "Llama-三点一 八B 和 Qwen二点五 七B-Instruct"},
@@ -394,13 +418,27 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"续重每kg 5元", "续重每千克 五元"}, Case{"屏幕为6.82\"的2K屏", "屏幕为六点八二英寸的二K屏"},
     Case{"他说\"我考了95\"，", "他说\"我考了九十五\"，"}, Case{"支持IP68级防尘防水", "支持IP六八级防尘防水"},
     Case{"VIP68", "VIP六十八"}, Case{"性能↑30%，功耗↓20%", "性能上升百分之三十，功耗下降百分之二十"},
-    Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三kg"},
+    Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三千克"},
     Case{"生抽2勺", "生抽两勺"},
     Case{"北纬39°54′30″", "北纬三十九度五十四分三十秒"},
     // Newtons, joules and amperes of school physics; an A that names a grade or a size stays.
     Case{"重力是10N，拉力是5N", "重力是十牛，拉力是五牛"}, Case{"示数是3.6N", "示数是三点六牛"},
     Case{"1J=1N·m", "一焦等于一牛米"}, Case{"电流是0.3A", "电流是零点三安"}, Case{"额定电流10A", "额定电流十安"},
-    Case{"5A级景区", "五A级景区"}, Case{"16A插座", "十六A插座"}, Case{"2N3904三极管", "二N三九零四三极管"},
+    Case{"5A级景区", "五A级景区"}, Case{"16A插座", "十六安培插座"}, Case{"2N3904三极管", "二N三九零四三极管"},
+    // Amperes where the text speaks of electricity, and 安培 where 六安 would name the city.
+    Case{"保险丝熔断了，换一个2A的就行", "保险丝熔断了，换一个两安的就行"},
+    Case{"触点能承受10A/250V", "触点能承受十安/两百五十伏"}, Case{"空调要用16A的插座", "空调要用十六安培的插座"},
+    Case{"输出电流是1.6A", "输出电流是一点六安培"}, Case{"12A检票口", "十二A检票口"},
+    Case{"房间号码是3A", "房间号码是三A"},
+    // Electronic parts' values; the volts after AC or DC are no model's number.
+    Case{"100nF的电容", "一百纳法的电容"}, Case{"0.1uF和0.1μF", "零点一微法和零点一微法"},
+    Case{"22pF", "二十二皮法"}, Case{"电感4.7uH", "电感四点七微亨"}, Case{"纹波50mV", "纹波五十毫伏"},
+    Case{"待机电流5μA", "待机电流五微安"}, Case{"1MΩ和10KΩ", "一兆欧和十千欧"},
+    Case{"内阻5mΩ", "内阻五毫欧"}, Case{"输入AC220V，输出DC12V", "输入AC两百二十伏，输出DC十二伏"},
+    Case{"KFR-35GW", "KFR-三十五GW"},
+    // The unit after a fraction belongs to all of it.
+    Case{"快门1/250s", "快门二百五十分之一秒"}, Case{"1/1000s", "一千分之一秒"},
+    Case{"1/4W的电阻", "四分之一瓦的电阻"}, Case{"1/2杯", "二分之一杯"},
     Case{"电能的单位是kW·h", "电能的单位是千瓦时"}, Case{"350kW·h", "三百五十千瓦时"},
     Case{"3000r/kW·h", "三千转每千瓦时"}, Case{"4.2×10³J/(kg·℃)", "四点二乘十的三次方焦每千克摄氏度"},
     Case{"3×10⁸m/s", "三乘十的八次方米每秒"}, Case{"1.01×10⁵Pa", "一点零一乘十的五次方帕"},
@@ -503,6 +541,22 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"我的房间号是1208", "我的房间号是一二零八"},
     Case{"拨打了120。", "拨打了一二零。"}, Case{"他打了120分", "他打了一百二十分"},
     Case{"请拨打120或110", "请拨打一二零或一一零"},
+    // A service's number after 客服 or 详询; a part's code by its words.
+    Case{"如有问题请联系客服950618", "如有问题请联系客服九五零六一八"}, Case{"客服：95539", "客服：九五五三九"},
+    Case{"退票详询95539。", "退票详询九五五三九。"}, Case{"客服3名", "客服三名"},
+    Case{"这块18650锂电池", "这块一八六五零锂电池"}, Case{"买了4节18650", "买了四节一八六五零"},
+    Case{"收入18650元", "收入一万八千六百五十元"}, Case{"135胶卷比120胶卷便宜", "一三五胶卷比一二零胶卷便宜"},
+    Case{"共135人", "共一百三十五人"}, Case{"电容上印着104", "电容上印着一零四"},
+    Case{"瓷片电容104和103最常用", "瓷片电容一零四和一零三最常用"}, Case{"104和103", "一百零四和一百零三"},
+    // Cards and mahjong tiles by their digits (money stays money).
+    Case{"顺子34567", "顺子三四五六七"}, Case{"连对334455", "连对三三四四五五"},
+    Case{"飞机333444", "飞机三三三四四四"}, Case{"飞机300架", "飞机三百架"}, Case{"333带4", "三三三带四"},
+    Case{"我出了个44", "我出了个四四"}, Case{"我听147万", "我听一四七万"}, Case{"他听258条", "他听二五八条"},
+    Case{"258做将", "二五八做将"}, Case{"不是258的对子", "不是二五八的对子"},
+    Case{"赢了258万", "赢了两百五十八万"}, Case{"147万元", "一百四十七万元"}, Case{"36筒纸巾", "三十六筒纸巾"},
+    Case{"听12万人", "听十二万人"},
+    // A longitude after its letter.
+    Case{"E116°23′、N39°54′", "E一百一十六度二十三分、N三十九度五十四分"}, Case{"E116", "E一一六"},
     Case{"账户1200万户", "账户一千二百万户"}, Case{"账户12个月未使用", "账户十二个月未使用"},
     Case{"账户12月3日", "账户十二月三日"},
     Case{"今年618活动", "今年六一八活动"}, Case{"访问localhost:8080", "访问localhost:八零八零"},
@@ -528,6 +582,13 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"第985页", "第九百八十五页"}, Case{"共211人", "共两百一十一人"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
+    // A plus between two words, or after a pause before a small whole number; a time zone's
+    // sign.
+    Case{"今天练背+二头，明天练肩+腿", "今天练背加二头，明天练肩加腿"},
+    Case{"曝光补偿：+1EV。", "曝光补偿：加一EV。"}, Case{"你说的对，+1。", "你说的对，加一。"},
+    Case{"到账提醒：+5,000.00元", "到账提醒：+五千元"}, Case{"区号：+86", "区号：+八十六"},
+    Case{"北京时间是UTC+8，纽约是UTC-5", "北京时间是UTC加八，纽约是UTC减五"},
+    Case{"GMT+8", "GMT加八"}, Case{"UTC+5:30", "UTC加五小时三十分"},
     Case{"3+5=8", "三加五等于八"},
     Case{"3 + 5 = 8", "三 加 五 等于 八"},
     Case{"3×4", "三乘四"},
