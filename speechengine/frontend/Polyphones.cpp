@@ -135,6 +135,11 @@ bool IsFetched(const Context& c) {
                      [&](std::u32string_view word) { return ahead.starts_with(word); });
 }
 
+// 相三进五, 将5平4: a piece's move in Chinese chess, its file, the way and where it goes.
+bool IsChessMove(const Context& c) {
+  return IsNumeral(c.Next(1)) && IsOneOf(c.Next(2), U"进退平") && IsNumeral(c.Next(3));
+}
+
 // 调知郧阳府, 调吏部主事, 奏调: an official posted elsewhere, in a biography.
 bool IsPostedTo(const Context& c) {
   const char32_t next = c.i + 1 < c.s.size() ? c.s[c.i + 1] : U'\0';
@@ -392,6 +397,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && (next == U'着' || (IsNumeral(prev) && prev != U'一'))) return "zhuan4";
       return nextIn(U"动圈速盘悠椅台子") || prevIn(U"旋打自公倒空") ? "zhuan4" : "zhuan3";
     case U'将':  // 其部将: his officers; 财政部将发行: the ministry will
+      if (c.alone && IsChessMove(c)) return "jiang4";  // 黑将4平5: the general on the board
+      if (c.alone && prev == U'做') return "jiang4";     // 258做将: the pair of a mahjong hand
       if (prev == U'部') return c.previousAloneReading.empty() ? "jiang1" : "jiang4";
       // 敌将, 守将, 参将: an officer, where the character before stands alone (遵守将 will)
       if (prevIn(U"敌守副参裨骁") && !c.previousAloneReading.empty()) return "jiang4";
@@ -879,6 +886,8 @@ std::string_view ContextRule(const Context& c) {
     case U'横':  // 说话太横了: overbearing (横线, 横向 are heng2)
       return c.alone && prevIn(U"很太真挺") && (next == U'\0' || nextIn(U"了的啊")) ? "heng4"
                                                                                 : WrittenUsage(c.s[c.i]);
+    case U'相':  // 相三进五, 飞相局: the chess piece (相信, 照相 are words of their own)
+      return c.alone && (IsChessMove(c) || prev == U'飞') ? "xiang4" : WrittenUsage(c.s[c.i]);
     case U'供':  // 庙里供着关公, 把牌位供在堂上: enshrined (供应, 提供 are words of their own)
       return c.alone && nextIn(U"着在奉") ? "gong4" : WrittenUsage(c.s[c.i]);
     case U'勒':  // 勒得太紧, 勒红了: to tie tight (勒索, 勒令 are le4)

@@ -599,7 +599,9 @@ INSTANTIATE_TEST_SUITE_P(GearGamesAndGossip, PolyphoneTest, testing::Values(
     Case{"他唱歌总是走调", "ta1 chang4 ge1 zong3 shi4 zou3 diao4"}, Case{"调吏部主事", "diao4 li4 bu4 zhu3 shi4"},
     Case{"这个老师教得很好", "zhe4 ge4 lao3 shi1 jiao1 de5 hen3 hao3"}, Case{"腿酸得不行", "tui3 suan1 de5 bu4 xing2"},
     Case{"跑步时前脚掌着地", "pao3 bu4 shi2 qian2 jiao3 zhang3 zhao2 di4"}, Case{"他跟着地图走", "ta1 gen1 zhe5 di4 tu2 zou3"},
-    Case{"这座庙里供着关公", "zhe4 zuo4 miao4 li3 gong4 zhe5 guan1 gong1"}, Case{"提供在线服务", "ti2 gong1 zai4 xian4 fu2 wu4"}));
+    Case{"这座庙里供着关公", "zhe4 zuo4 miao4 li3 gong4 zhe5 guan1 gong1"},
+    Case{"红方相三进五", "hong2 fang1 xiang4 san1 jin4 wu3"}, Case{"黑将4平5", "hei1 jiang4 si4 ping2 wu3"},
+    Case{"开局先飞相", "kai1 ju2 xian1 fei1 xiang4"}, Case{"将军", "jiang1 jun1"}, Case{"二五八做将", "er4 wu3 ba1 zuo4 jiang4"}, Case{"提供在线服务", "ti2 gong1 zai4 xian4 fu2 wu4"}));
 
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
