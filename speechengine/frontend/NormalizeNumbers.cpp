@@ -487,7 +487,18 @@ bool Normalizer::PhysicsUnitFits(std::u32string_view unit, const Number& number,
   // An ampere is a measured current: a decimal (0.3A), or a number where the text speaks of
   // electricity (额定电流10A, 换一个2A的保险丝, 5V2A; 12A检票口 and 房间3A are not).
   const bool measured = !number.fraction.empty() || ElectricalAround(number.begin, after);
-  return measured && U"级股类档等区"sv.find(At(after)) == std::u32string_view::npos;
+  return measured && !SeatOrGradeAround(number.begin, after);
+}
+
+bool Normalizer::SeatOrGradeAround(std::size_t begin, std::size_t after) const {
+  // 3A景区, 3A游戏, 12A栋, 5A桌, 12A到12F: a grade, a seat, a room or a block, whatever the
+  // sentence says of electricity.
+  if (U"级股类档等区景游座桌栋号楼室站车门排位列厅层"sv.find(At(after)) != std::u32string_view::npos) return true;
+  if (At(after) == U'到' && DigitAt(after + 1)) return true;
+  // 坐在12A的乘客, 房间号是3A
+  const std::u32string_view behind = Behind(SkipFillersBack(begin), 4);
+  return behind.ends_with(U"坐在") || behind.ends_with(U"房间") || behind.ends_with(U"房间号") ||
+         behind.ends_with(U"座位") || behind.ends_with(U"车位") || behind.ends_with(U"房号");
 }
 
 bool Normalizer::ElectricalAround(std::size_t begin, std::size_t end) const {
@@ -496,10 +507,16 @@ bool Normalizer::ElectricalAround(std::size_t begin, std::size_t end) const {
   const std::u32string_view before = Behind(begin, kBehind);
   const std::u32string_view after =
       std::u32string_view(view_).substr(std::min(end, view_.size()), kAhead);
-  for (const std::u32string_view word : kElectricalWords) {
-    if (before.find(word) != std::u32string_view::npos || after.find(word) != std::u32string_view::npos) {
-      return true;
+  // (充电宝, 充电桩 and 电源店 are things and places, not a circuit)
+  const auto names = [](std::u32string_view text, std::u32string_view word) {
+    for (std::size_t k = text.find(word); k != std::u32string_view::npos; k = text.find(word, k + 1)) {
+      const std::size_t next = k + word.size();
+      if (next >= text.size() || U"宝桩站店"sv.find(text[next]) == std::u32string_view::npos) return true;
     }
+    return false;
+  };
+  for (const std::u32string_view word : kElectricalWords) {
+    if (names(before, word) || names(after, word)) return true;
   }
   // A voltage beside it: 5V2A, 10A/250V.
   const auto volts = [](std::u32string_view text) {

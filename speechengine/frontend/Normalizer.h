@@ -156,6 +156,9 @@ class Normalizer {
   // Whether N, J or A after a number is a newton, a joule or an ampere; `after` is where the
   // letter ends.
   bool PhysicsUnitFits(std::u32string_view unit, const Number& number, std::size_t after) const;
+  // Whether the A of a number at `begin`, ending at `after`, names a grade, a seat, a room or
+  // a block: 3A景区, 12A栋, 坐在12A.
+  bool SeatOrGradeAround(std::size_t begin, std::size_t after) const;
   // Whether the text about `begin`..`end` speaks of electricity: 电流, 插座, a voltage.
   bool ElectricalAround(std::size_t begin, std::size_t end) const;
   // Volts after AC or DC: AC220V, DC12V (no model's letters).

@@ -429,6 +429,9 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"保险丝熔断了，换一个2A的就行", "保险丝熔断了，换一个两安的就行"},
     Case{"触点能承受10A/250V", "触点能承受十安/两百五十伏"}, Case{"空调要用16A的插座", "空调要用十六安培的插座"},
     Case{"输出电流是1.6A", "输出电流是一点六安培"}, Case{"12A检票口", "十二A检票口"},
+    // A seat, a block or a grade stays a letter whatever else the sentence charges.
+    Case{"插座旁边贴着3A景区的海报", "插座旁边贴着三A景区的海报"}, Case{"充电宝借给了坐在12A的乘客", "充电宝借给了坐在十二A的乘客"},
+    Case{"电压不稳，小区12A栋停电了", "电压不稳，小区十二A栋停电了"}, Case{"充电桩旁的车位12A到12F", "充电桩旁的车位十二A到十二F"},
     Case{"房间号码是3A", "房间号码是三A"},
     // Electronic parts' values; the volts after AC or DC are no model's number.
     Case{"100nF的电容", "一百纳法的电容"}, Case{"0.1uF和0.1μF", "零点一微法和零点一微法"},
