@@ -145,6 +145,15 @@ inline constexpr std::u32string_view kRolls[] = {U"胶带", U"胶卷", U"胶片"
                                                  U"铁丝", U"绳", U"毛线", U"保鲜膜", U"地毯", U"席子", U"能拍"};
 // 长 (chang2) before a number: a length (客厅长6米), in one of these units.
 inline constexpr std::u32string_view kLengthUnits[] = {U"米", U"公里", U"尺", U"寸", U"丈"};
+// 调 (diao4) before where someone is posted: 调中央办公厅, 调县委宣传部, 后调北京军区.
+inline constexpr std::u32string_view kPostings[] = {U"中央", U"县委", U"省委", U"市委", U"国家", U"国务院",
+                                                    U"军区", U"机关", U"总部", U"部队", U"地方", U"基层",
+                                                    U"省里", U"县里", U"市里", U"东北", U"西北", U"华北",
+                                                    U"华东", U"华南", U"西南", U"中南"};
+// 调 (diao4) a few words before the body someone is posted to: 调江苏省委, 调中国科学院, 上调天津队.
+inline constexpr std::u32string_view kPostingBodies[] = {U"省委", U"市委", U"县委", U"区委", U"党委", U"军区",
+                                                         U"科学院", U"研究所", U"研究院", U"办公厅", U"政府",
+                                                         U"宣传部", U"组织部", U"统战部", U"队"};
 inline constexpr std::u32string_view kWatchedOver[] = {U"随身", U"财物", U"物品", U"行李", U"钱包"};
 // 倒掉 (dao4, "to pour away") before what is left over: 倒掉剩菜.
 inline constexpr std::u32string_view kLeftovers[] = {U"剩", U"垃圾", U"积水", U"渣"};

@@ -49,6 +49,7 @@ struct Context {
   std::string_view previousAloneReading;
   format::WordTag nextTag = format::WordTag::kOther;  // of the segment after, kOther at the end
   std::size_t previousLength = 0;  // characters of the segment before, 0 at the start
+  std::u32string_view latinBefore;  // the Latin word the run follows, if any
 
   char32_t Previous(std::size_t back = 1) const { return i >= back ? s[i - back] : U'\0'; }
   char32_t Next(std::size_t ahead = 1) const { return i + ahead < s.size() ? s[i + ahead] : U'\0'; }
@@ -140,11 +141,25 @@ bool IsChessMove(const Context& c) {
   return IsNumeral(c.Next(1)) && IsOneOf(c.Next(2), U"进退平") && IsNumeral(c.Next(3));
 }
 
-// 调知郧阳府, 调吏部主事, 奏调: an official posted elsewhere, in a biography.
+// 调知郧阳府, 调吏部主事, 奏调, 调中央办公厅, 被调为知府, 把我调了, 调干部: someone posted
+// elsewhere.
 bool IsPostedTo(const Context& c) {
-  const char32_t next = c.i + 1 < c.s.size() ? c.s[c.i + 1] : U'\0';
-  const char32_t afterNext = c.i + 2 < c.s.size() ? c.s[c.i + 2] : U'\0';
-  return next == U'知' || (IsOneOf(next, U"吏户礼兵刑工") && afterNext == U'部') || (c.i > 0 && c.s[c.i - 1] == U'奏');
+  const char32_t next = c.Next();
+  if (next == U'知' || (IsOneOf(next, U"吏户礼兵刑工") && c.Next(2) == U'部') || c.Previous() == U'奏') return true;
+  if (AheadInClause(c, kPostings, 1, 1) || AheadInClause(c, kPostingBodies, 1, 6)) return true;
+  if (c.Previous() == U'被' && next == U'为') return true;
+  if (IsOneOf(c.Previous(), U"我你他她") && c.Previous(2) == U'把') return true;
+  return (next == U'了' && IsOneOf(c.Next(2), U"岗职")) || (next == U'干' && c.Next(2) == U'部');
+}
+
+// 原调, 降了调, 升调, G调: a key of music.
+bool IsKeyOfMusic(const Context& c) {
+  if (c.Previous() == U'原' || (c.Previous() == U'了' && IsOneOf(c.Previous(2), U"降升变转"))) return true;
+  if (IsOneOf(c.Previous(), U"降升变转定起") && c.Next() == U'\0') return true;
+  // A letter of the scale, sharp or flat, before the run
+  const std::u32string_view key = c.latinBefore;
+  return c.i == 0 && !key.empty() && key.size() <= 2 && key[0] >= U'A' && key[0] <= U'G' &&
+         (key.size() == 1 || IsOneOf(key[1], U"#b♯♭m"));
 }
 
 // 调了三个人, 调了几名干部: a number of people after 了 (调了三天 counts days).
@@ -445,7 +460,7 @@ std::string_view ContextRule(const Context& c) {
       // (调了三天 tunes for days; 调了三个人 moves people; 走调, C调的, 木质调 are keys and notes)
       if (c.alone && !nextIn(U"走往回入出离去来过个人兵岗职档令包任派你我他她到至头一直物军号") &&
           !prevIn(U"的个走跑移质香") && !(c.i == 0 && (next == U'\0' || next == U'的')) &&
-          !(prevIn(U"前后中") && nextIn(U"是为")) && !IsPostedTo(c) &&
+          !(prevIn(U"前后中") && nextIn(U"是为")) && !IsPostedTo(c) && !IsKeyOfMusic(c) &&
           !AheadInClause(c, kFetched, 1, 1) && !(next == U'了' && CountsPeopleAhead(c))) {
         return "tiao2";
       }
@@ -1016,6 +1031,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   // 要长相守, 长相随: for ever together, not one's looks (长相厮守 is a word of its own)
   if (word == U"长相" && end < s.size() && IsOneOf(s[end], U"守随伴依")) return k == 0 ? "chang2" : "xiang1";
+  // 上调天津队, 下调基层: posted up or down (上调利率 raises it)
+  if ((word == U"上调" || word == U"下调") && k == 1 &&
+      (AheadOf(s, end, kPostingBodies, 4) || AheadOf(s, end, kPostings, 1))) {
+    return "diao4";
+  }
   // 小心中招: 小心 and 中招, split as 心中 (他心中招人喜欢 keeps zhong1)
   if (word == U"心中" && k == 1 && segment.start > 0 && s[segment.start - 1] == U'小' && end < s.size() &&
       s[end] == U'招') {
@@ -1247,7 +1267,7 @@ std::string WithTone(std::string_view syllable, char tone) {
 }  // namespace
 
 std::vector<std::string> DictionaryReadings(const Lexicon& lexicon, std::u32string_view s,
-                                            const std::vector<Segment>& segments) {
+                                            const std::vector<Segment>& segments, std::u32string_view latinBefore) {
   std::vector<std::string> readings(s.size());
   format::WordTag previousTag = format::WordTag::kOther;
   std::size_t previousLength = 0;
@@ -1271,7 +1291,7 @@ std::vector<std::string> DictionaryReadings(const Lexicon& lexicon, std::u32stri
         const std::string_view previousReading =
             previousAlone ? std::string_view(readings[i - 1]) : std::string_view();
         reading = ContextRule({s, i, segment.length == 1, k == 0, previousTag, previousReading,
-                               nextTag, k == 0 ? previousLength : 0});
+                               nextTag, k == 0 ? previousLength : 0, latinBefore});
       }
       if (reading.empty()) reading = lexicon.UsualReading(s[i]);
       readings[i] = reading;

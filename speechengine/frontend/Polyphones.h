@@ -13,7 +13,9 @@
 namespace velarn::frontend {
 
 // One reading per character of the run (simplified characters), "" where nothing is known.
+// `latinBefore`: the Latin word the run follows, if any (G调, C#调: a musical key).
 std::vector<std::string> DictionaryReadings(const Lexicon& lexicon, std::u32string_view simplified,
-                                            const std::vector<Segment>& segments);
+                                            const std::vector<Segment>& segments,
+                                            std::u32string_view latinBefore = {});
 
 }  // namespace velarn::frontend

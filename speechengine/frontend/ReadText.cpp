@@ -64,7 +64,7 @@ class TextReader {
     std::u32string simplified;
     while (end < text_.size() && IsReadableHan(text_[end])) simplified.push_back(lexicon_.Simplified(text_[end++]));
     const auto segments = SegmentHan(lexicon_, simplified);
-    const auto readings = DictionaryReadings(lexicon_, simplified, segments);
+    const auto readings = DictionaryReadings(lexicon_, simplified, segments, LatinBefore(begin));
     const bool afterLetter =
         begin > 0 && IsLatinWordCharacter(text_[begin - 1]) && !IsDigit(FoldFullWidth(text_[begin - 1]));
     const auto spoken = SpokenReadings(simplified, segments, readings, afterLetter);
@@ -74,6 +74,16 @@ class TextReader {
       out_.push_back({Reading::Kind::Han, std::move(character), readings[k], spoken[k]});
     }
     return end;
+  }
+
+  // The Latin word right before `begin`, with a sharp or a flat after it (C#, Bb).
+  std::u32string_view LatinBefore(std::size_t begin) const {
+    std::size_t start = begin;
+    while (start > 0 && (IsLatinWordCharacter(text_[start - 1]) || text_[start - 1] == U'#' || text_[start - 1] == U'♯' ||
+                         text_[start - 1] == U'♭')) {
+      --start;
+    }
+    return std::u32string_view(text_).substr(start, begin - start);
   }
 
   std::size_t ReadLatinRun(std::size_t begin) {

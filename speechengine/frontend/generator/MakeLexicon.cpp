@@ -643,7 +643,7 @@ void CorrectTerraWords(Sources& sources) {
       {"藏经阁", "cang2 jing1 ge2"}, {"供桌", "gong4 zhuo1"}, {"屡试不中", "lv3 shi4 bu4 zhong4"},
       {"和牌", "hu2 pai2"},     {"诈和", "zha4 hu2"},     {"对对和", "dui4 dui4 hu2"}, {"做将", "zuo4 jiang4"},
       {"飞相", "fei1 xiang4"},  {"飞相局", "fei1 xiang4 ju2"}, {"高着", "gao1 zhao1"}, {"着法", "zhao1 fa3"},
-      {"损着", "sun3 zhao1"},   {"变着", "bian4 zhao1"},  {"数子", "shu3 zi3"},     {"数子法", "shu3 zi3 fa3"},
+      {"损着", "sun3 zhao1"},   {"变着", "bian4 zhao1"},  {"数子法", "shu3 zi3 fa3"},
       {"倒扑", "dao4 pu1"},     {"还棋头", "huan2 qi2 tou2"}, {"日较差", "ri4 jiao4 cha1"},
       {"年较差", "nian2 jiao4 cha1"}, {"卷首", "juan4 shou3"}, {"卷首语", "juan4 shou3 yu3"},
       {"卷末", "juan4 mo4"},    {"洪洞", "hong2 tong2"},  {"会稽", "kuai4 ji1"},    {"会稽山", "kuai4 ji1 shan1"},
@@ -677,6 +677,16 @@ void ReadJieba(const std::string& path, Sources& sources) {
     if (frequency <= 0) continue;
     auto& entry = sources.jiebaWords[EncodeUtf8(Simplify(text, sources))];
     if (frequency > entry.frequency) entry = {frequency, TagOf(fields.size() > 2 ? fields[2] : "")};
+  }
+}
+
+// Words Jieba lacks whose reading is given with the table's corrections: counted as words met
+// now and then, so that they are found between commoner characters (转山 and not 转 | 山).
+void AddGivenWords(Sources& sources) {
+  constexpr double kFrequency = 30;
+  for (const char* word : {"转山", "倒带", "甲长", "年较差", "诈和", "对对和", "损着", "高着", "出藏"}) {
+    auto& entry = sources.jiebaWords[word];
+    if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }
 }
 
@@ -1141,6 +1151,7 @@ int main(int argc, char** argv) {
     CorrectTerraWords(sources);
     ReadJieba(paths["--jieba"], sources);
     DropMisleadingWords(sources);
+    AddGivenWords(sources);
     const std::vector<char> data = Serialize(sources);
     const std::string output = paths["-o"];
     const std::string temporary = output + ".part";
