@@ -154,6 +154,10 @@ inline constexpr std::u32string_view kPostings[] = {U"中央", U"县委", U"省�
 inline constexpr std::u32string_view kPostingBodies[] = {U"省委", U"市委", U"县委", U"区委", U"党委", U"军区",
                                                          U"科学院", U"研究所", U"研究院", U"办公厅", U"政府",
                                                          U"宣传部", U"组织部", U"统战部", U"队"};
+// 倒 (dao4) into a mould or a tin of baking: 倒到模具里.
+inline constexpr std::u32string_view kMoulds[] = {U"模具", U"烤盘", U"模子", U"容器", U"杯子", U"八分满", U"七分满"};
+// 教会 (jiao1) before whom it taught: 教会孩子, 教会学生.
+inline constexpr std::u32string_view kTaughtTo[] = {U"孩子", U"学生", U"大家", U"自己", U"徒弟"};
 inline constexpr std::u32string_view kWatchedOver[] = {U"随身", U"财物", U"物品", U"行李", U"钱包"};
 // 倒掉 (dao4, "to pour away") before what is left over: 倒掉剩菜.
 inline constexpr std::u32string_view kLeftovers[] = {U"剩", U"垃圾", U"积水", U"渣"};

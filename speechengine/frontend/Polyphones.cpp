@@ -560,6 +560,8 @@ std::string_view ContextRule(const Context& c) {
            (next == U'几' && c.Next(2) == U'乎') || (next == U'一' && c.Next(2) == U'手'))) {
         return "de5";
       }
+      // 刹得住, 扛得住: can hold (他得住院, 得住在这里 must)
+      if (c.alone && c.i > 0 && next == U'住' && !IsOneOf(c.Next(2), U"院在宿下进校")) return "de5";
       // 气得说不出话, 累得直喘气, 腿酸得不行: how a feeling or a strain showed
       if (c.alone && prevIn(kStrains) && next != U'\0' && next != U'了') {
         return "de5";
@@ -573,7 +575,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && nextIn(U"了过") && c.Next(2) != U'解' && !BehindInClause(c, U"在进入到", 8)) {
         return "zhong4";
       }
-      if (c.alone && prevIn(U"考猜射")) return "zhong4";
+      if (c.alone && prevIn(U"考猜射押")) return "zhong4";  // (押中考点: guessed right)
       // 考不中, 猜不中, 投不中: missed (说不中听 is "unpleasant")
       if (c.alone && prev == U'不' && IsOneOf(c.Previous(2), U"考猜射投押打选抽击踢")) return "zhong4";
       // 中掌之人, 中剑倒地: hit (会议中掌声, 黑暗中剑光: in)
@@ -616,6 +618,7 @@ std::string_view ContextRule(const Context& c) {
         return "gan1";
       }
       if (c.alone && prevIn(U"肉鱼虾笋菜") && (next == U'\0' || nextIn(U"和、的"))) return "gan1";  // 牦牛肉干
+      if (c.alone && nextIn(U"红白") && c.Next(2) == U'葡') return "gan1";  // 干红葡萄酒: dry wine
       if (c.alone && next == U'烧' && !IsOneOf(c.Next(2), U"烤饭锅炉菜")) return "gan1";  // 防干烧, 干烧鱼
       // 衣服还没干 (活还没干 is not done)
       if (c.alone && prevIn(U"没未") && (next == U'\0' || nextIn(U"了呢透")) && BehindInClause(c, U"衣裤袜鞋发漆墨胶被", 6)) {
@@ -736,6 +739,12 @@ std::string_view ContextRule(const Context& c) {
         return "dao4";
       }
       if (c.alone && next == U'在' && AheadInClause(c, kVessels, 2, 4)) return "dao4";
+      // 把蛋液倒到模具里, 倒到八分满: poured into (他倒到床上就睡 falls)
+      if (c.alone && next == U'到' &&
+          (AheadInClause(c, kVessels, 2, 5) || AheadInClause(c, kMoulds, 2, 5) ||
+           (BehindInClause(c, U"把", 6) && !prevIn(U"碰推撞打摔踢绊吹刮砍压扳")))) {
+        return "dao4";
+      }
       // 倒了出来, 书拿倒了, 把垃圾倒了: poured out, upside down, thrown away
       if (c.alone && next == U'了' && c.Next(2) == U'出') return "dao4";
       if (c.alone && prevIn(U"拿放挂贴戴") && next == U'了') return "dao4";
@@ -749,7 +758,7 @@ std::string_view ContextRule(const Context& c) {
                       (next == U'过' && IsOneOf(c.Next(2), U"来去")))) {
         return "dao4";
       }
-      if (c.alone && next != U'\0' && !nextIn(U"了下在地过掉塌向") &&
+      if (c.alone && next != U'\0' && !nextIn(U"了下在地过掉塌向到") &&
           (nextIn(U"也挺很蛮真没还是") || c.previousTag == format::WordTag::kPronoun ||
            prev == U'得')) {  // 说得倒轻巧
         return "dao4";
@@ -815,6 +824,8 @@ std::string_view ContextRule(const Context& c) {
         return "jiao1";
       }
       // 教得很好: taught (a teacher's 教 never takes 得)
+      // 我来教大家, 手把手地教: taught (教 ending the clause after 地 is the verb)
+      if (c.alone && ((next == U'大' && c.Next(2) == U'家') || (prev == U'地' && next == U'\0'))) return "jiao1";
       return c.alone && (nextIn(U"你我他她它人孩") || next == U'得') ? "jiao1" : "jiao4";
     case U'行':  // 该行不良贷款率: the bank (这下该行了吧 is "will do")
       if (c.alone && prev == U'该' && c.previousLength == 1) return IsBankAfterGai(c.s, c.i + 1) ? "hang2" : "xing2";
@@ -903,6 +914,11 @@ std::string_view ContextRule(const Context& c) {
                                                                                 : WrittenUsage(c.s[c.i]);
     case U'相':  // 相三进五, 飞相局: the chess piece (相信, 照相 are words of their own)
       return c.alone && (IsChessMove(c) || prev == U'飞') ? "xiang4" : WrittenUsage(c.s[c.i]);
+    case U'刹':  // 刹停, 急刹, 点刹, 刹得住: to brake (古刹, 刹那 are words of their own)
+      return c.alone && (nextIn(U"停得住车死") || prevIn(U"急点踩猛") || !c.latinBefore.empty()) ? "sha1"
+                                                                                              : WrittenUsage(c.s[c.i]);
+    case U'散':  // 写得很散, 太散了: loose (散步, 散会 are san4)
+      return c.alone && prevIn(U"很太挺较") && (next == U'\0' || nextIn(U"了的啊")) ? "san3" : WrittenUsage(c.s[c.i]);
     case U'供':  // 庙里供着关公, 把牌位供在堂上: enshrined (供应, 提供 are words of their own)
       return c.alone && nextIn(U"着在奉") ? "gong4" : WrittenUsage(c.s[c.i]);
     case U'勒':  // 勒得太紧, 勒红了: to tie tight (勒索, 勒令 are le4)
@@ -1035,6 +1051,36 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if ((word == U"上调" || word == U"下调") && k == 1 &&
       (AheadOf(s, end, kPostingBodies, 4) || AheadOf(s, end, kPostings, 1))) {
     return "diao4";
+  }
+  // 不太行, 太行了: hardly good, really good (太行山 is the mountains)
+  if (word == U"太行" && (end == s.size() || IsOneOf(s[end], U"了啊吧呀的")) &&
+      !(end < s.size() && s[end] == U'山')) {
+    if (segment.start > 0 && s[segment.start - 1] == U'不') return k == 0 ? "tai4" : "xing2";
+    if (end < s.size() && IsOneOf(s[end], U"了啊吧呀")) return k == 0 ? "tai4" : "xing2";
+  }
+  // 颜色更深, 夜更深了: deeper (更深人静 is the late watches of the night)
+  if (word == U"更深" && k == 0 && !(end < s.size() && IsOneOf(s[end], U"人夜"))) return "geng4";
+  // 教会孩子, 教会了我: taught (the church is 教会 before its name or a school)
+  if (word == U"教会" && k == 0 && end < s.size() && (IsOneOf(s[end], U"了你我他她们") ||
+                                                      AheadOf(s, end, kTaughtTo, 1))) {
+    return "jiao1";
+  }
+  // 免费重读, 重读一年, 多重读几遍: studied or read again (这个字要重读 stresses it)
+  if (word == U"重读" && k == 0 && ((end < s.size() && IsOneOf(s[end], U"一了两几")) ||
+                                   (segment.start >= 2 && (s.substr(segment.start - 2, 2) == U"免费" ||
+                                                           s.substr(segment.start - 2, 2) == U"可以" ||
+                                                           s.substr(segment.start - 2, 2) == U"选择")))) {
+    return "chong2";
+  }
+  // 切成长条, 搓成长段: cut into long strips (成长 is to grow)
+  if (word == U"成长" && segment.start > 0 && IsOneOf(s[segment.start - 1], U"切搓剪撕拉擀揉卷") &&
+      end < s.size() && IsOneOf(s[end], U"条段丝片块方形")) {
+    return k == 0 ? "cheng2" : "chang2";
+  }
+  // 押中考点, 猜中考题: guessed the exam's points (中考 is the school-leaving exam)
+  if (word == U"中考" && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"押猜命") && end < s.size() &&
+      IsOneOf(s[end], U"点题")) {
+    return "zhong4";
   }
   // 小心中招: 小心 and 中招, split as 心中 (他心中招人喜欢 keeps zhong1)
   if (word == U"心中" && k == 1 && segment.start > 0 && s[segment.start - 1] == U'小' && end < s.size() &&

@@ -80,6 +80,7 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (previous == U'周') return !IsOneOf(next, U"次遍回趟");
   if (previous == U'星') return !(i >= 2 && segmentEnd[i - 2] == i);
   if (previous == U'第' || previous == U'初' || previous == U'礼') return true;
+  if (previous == U'归' && next == U'化') return true;  // 归一化: 归一, made a word
   // 车一进一, 炮一平二: a file of the board in a chess move (车一进隧道 is "as soon as")
   if (IsOneOf(previous, U"车马炮兵卒相象仕士帅将") && IsOneOf(next, U"进退平") && IsNumeral(afterNext) &&
       (i + 3 >= s.size() || IsOneOf(s[i + 3], U"车马炮兵卒相象仕士帅将红黑"))) {
@@ -90,7 +91,7 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   // 一点一滴 a word of its own).
   // (凌晨一点一定要睡, 三点一般就醒: a clock time, then a word in 一; 十七点一起 may be a price)
   if (previous == U'点' && i >= 2 && IsNumeral(s[i - 2]) && segmentEnd[i - 1] <= i && next != U'刻' &&
-      !IsOneOf(next, U"定般过直共样些")) {
+      !IsOneOf(next, U"定般过直共样些线")) {
     return true;
   }
   if (IsHourOne(s, segmentEnd, i)) return true;

@@ -652,7 +652,20 @@ void CorrectTerraWords(Sources& sources) {
       {"浚县", "xun4 xian4"},
       // Gossip, clothes, songs
       {"自曝", "zi4 bao4"},     {"曝出", "bao4 chu1"},    {"被曝", "bei4 bao4"},    {"曝料", "bao4 liao4"},
-      {"重来", "chong2 lai2"},  {"勒痕", "lei1 hen2"}, {"调好", "tiao2 hao3"}, {"走调", "zou3 diao4"}, {"移调", "yi2 diao4"}, {"勒腰", "lei1 yao1"}, {"京片子", "jing1 pian4 zi5"},    {"大咖", "da4 ka1"},      {"综艺咖", "zong1 yi4 ka1"},
+      {"重来", "chong2 lai2"},  {"勒痕", "lei1 hen2"}, {"调好", "tiao2 hao3"}, {"走调", "zou3 diao4"}, {"移调", "yi2 diao4"},
+      // Wine, tea, classes, and the words of essays and commentary
+      {"干红", "gan1 hong2"},   {"干白", "gan1 bai2"},    {"干型", "gan1 xing2"},   {"半干型", "ban4 gan1 xing2"},
+      {"散茶", "san3 cha2"},    {"散称", "san3 cheng1"},  {"零散", "ling2 san3"},   {"零零散散", "ling2 ling2 san3 san3"},
+      {"留空", "liu2 kong4"},   {"注会", "zhu4 kuai4"},   {"包教包会", "bao1 jiao1 bao1 hui4"},
+      {"急难愁盼", "ji2 nan2 chou2 pan4"}, {"黄昏时分", "huang2 hun1 shi2 fen1"}, {"好读书", "hao4 du2 shu1"},
+      {"好为人师", "hao4 wei2 ren2 shi1"}, {"露头", "lou4 tou2"}, {"初露头角", "chu1 lu4 tou2 jiao3"},
+      {"崭露头角", "zhan3 lu4 tou2 jiao3"}, {"展露头角", "zhan3 lu4 tou2 jiao3"}, {"显露头角", "xian3 lu4 tou2 jiao3"},
+      {"露头角", "lu4 tou2 jiao3"}, {"露头脚", "lu4 tou2 jiao3"},
+      {"风调雨顺", "feng1 tiao2 yu3 shun4"}, {"前仆后继", "qian2 pu1 hou4 ji4"}, {"倒三角", "dao4 san1 jiao3"},
+      {"倒三角形", "dao4 san1 jiao3 xing2"}, {"少不更事", "shao4 bu4 geng1 shi4"},
+      {"金蝉脱壳", "jin1 chan2 tuo1 qiao4"}, {"装模作样", "zhuang1 mu2 zuo4 yang4"}, {"熨帖", "yu4 tie1"},
+      {"揣度", "chuai3 duo2"},  {"形散神不散", "xing2 san3 shen2 bu4 san3"}, {"刹停", "sha1 ting2"},
+      {"急刹", "ji2 sha1"},     {"点刹", "dian3 sha1"}, {"勒腰", "lei1 yao1"}, {"京片子", "jing1 pian4 zi5"},    {"大咖", "da4 ka1"},      {"综艺咖", "zong1 yi4 ka1"},
       {"咖位", "ka1 wei4"},     {"嗑瓜子", "ke4 gua1 zi3"}, {"唠嗑", "lao4 ke1"},   {"乐评", "yue4 ping2"},
       {"貉子", "hao2 zi5"},     {"貉绒", "hao2 rong2"},   {"挺括", "ting3 gua1"},   {"一干二净", "yi1 gan1 er4 jing4"},
       {"倒带", "dao4 dai4"},    {"片子", "pian1 zi5"},    {"呼么喝六", "hu1 yao1 he4 liu4"},
@@ -684,7 +697,7 @@ void ReadJieba(const std::string& path, Sources& sources) {
 // now and then, so that they are found between commoner characters (转山 and not 转 | 山).
 void AddGivenWords(Sources& sources) {
   constexpr double kFrequency = 30;
-  for (const char* word : {"转山", "倒带", "甲长", "年较差", "诈和", "对对和", "损着", "高着", "出藏"}) {
+  for (const char* word : {"转山", "倒带", "甲长", "年较差", "好读书", "诈和", "对对和", "损着", "高着", "出藏"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }

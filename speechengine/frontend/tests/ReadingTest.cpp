@@ -574,6 +574,19 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndReports, PolyphoneTest, testing::Values(
     Case{"房子要倒掉了", "fang2 zi5 yao4 dao3 diao4 le5"}, Case{"哀乐中年", "ai1 le4 zhong1 nian2"},
     Case{"调一下档案的原件", "diao4 yi1 xia4 dang4 an4 de5 yuan2 jian4"}));
 
+INSTANTIATE_TEST_SUITE_P(CarsClassesAndEssays, PolyphoneTest, testing::Values(
+    Case{"车辆自动刹停了", "che1 liang4 zi4 dong4 sha1 ting2 le5"}, Case{"一脚就刹得住", "yi1 jiao3 jiu4 sha1 de5 zhu4"},
+    Case{"古刹", "gu3 cha4"}, Case{"充电速度不太行", "chong1 dian4 su4 du4 bu4 tai4 xing2"},
+    Case{"太行山", "tai4 hang2 shan1"}, Case{"考不过可以免费重读", "kao3 bu4 guo4 ke3 yi3 mian3 fei4 chong2 du2"},
+    Case{"这个字要重读", "zhe4 ge4 zi4 yao4 zhong4 du2"}, Case{"教会孩子独立思考", "jiao1 hui4 hai2 zi5 du2 li4 si1 kao3"},
+    Case{"教会学校", "jiao4 hui4 xue2 xiao4"}, Case{"老师押中考点", "lao3 shi1 ya1 zhong4 kao3 dian3"},
+    Case{"把面团切成长条", "ba3 mian4 tuan2 qie1 cheng2 chang2 tiao2"}, Case{"孩子成长", "hai2 zi5 cheng2 zhang3"},
+    Case{"颜色更深", "yan2 se4 geng4 shen1"}, Case{"更深人静", "geng1 shen1 ren2 jing4"},
+    Case{"形散神不散", "xing2 san3 shen2 bu4 san3"}, Case{"这篇文章写得很散", "zhe4 pian1 wen2 zhang1 xie3 de5 hen3 san3"},
+    Case{"把蛋液倒到模具里", "ba3 dan4 ye4 dao4 dao4 mu2 ju4 li3"}, Case{"他倒到床上就睡", "ta1 dao3 dao4 chuang2 shang4 jiu4 shui4"},
+    Case{"干红葡萄酒", "gan1 hong2 pu2 tao2 jiu3"}, Case{"要做到露头就打", "yao4 zuo4 dao4 lou4 tou2 jiu4 da3"},
+    Case{"在文坛崭露头角", "zai4 wen2 tan2 zhan3 lu4 tou2 jiao3"}, Case{"他从小好读书", "ta1 cong2 xiao3 hao4 du2 shu1"}));
+
 INSTANTIATE_TEST_SUITE_P(GearGamesAndGossip, PolyphoneTest, testing::Values(
     Case{"衣服脏了", "yi1 fu2 zang1 le5"}, Case{"脏得不行", "zang1 de5 bu4 xing2"}, Case{"五脏六腑", "wu3 zang4 liu4 fu3"},
     Case{"这张照片过曝了", "zhe4 zhang1 zhao4 pian4 guo4 bao4 le5"}, Case{"碟刹比圈刹可靠", "die2 sha1 bi3 quan1 sha1 ke3 kao4"},
@@ -719,7 +732,8 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"明星一般都有经纪人", "ming2 xing1 yi4 ban1 dou1 you3 jing1 ji4 ren2"},
     // A file of the chess board is a number; 车一进隧道 is "as soon as".
     Case{"车一进一", "che1 yi1 jin4 yi1"}, Case{"车一平二，马八进七", "che1 yi1 ping2 er4 ma3 ba1 jin4 qi1"},
-    Case{"车一进隧道就没信号", "che1 yi2 jin4 sui4 dao4 jiu4 mei2 xin4 hao4"}));
+    Case{"车一进隧道就没信号", "che1 yi2 jin4 sui4 dao4 jiu4 mei2 xin4 hao4"},
+    Case{"对数据做归一化", "dui4 shu4 ju4 zuo4 gui1 yi1 hua4"}, Case{"每天两点一线", "mei3 tian1 liang3 dian3 yi2 xian4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
