@@ -158,6 +158,12 @@ inline constexpr std::u32string_view kPostingBodies[] = {U"省委", U"市委", U
 inline constexpr std::u32string_view kMoulds[] = {U"模具", U"烤盘", U"模子", U"容器", U"杯子", U"八分满", U"七分满"};
 // 教会 (jiao1) before whom it taught: 教会孩子, 教会学生.
 inline constexpr std::u32string_view kTaughtTo[] = {U"孩子", U"学生", U"大家", U"自己", U"徒弟"};
+// 地 (de5) after these words: how something is done (历史地看待, 科学地分析, 一味地追求).
+inline constexpr std::u32string_view kMannerWords[] = {U"历史", U"科学", U"辩证", U"系统", U"战略", U"整体",
+                                                       U"艺术", U"本能", U"机械", U"策略", U"理性", U"感性",
+                                                       U"客观", U"主观", U"全面", U"片面", U"全局", U"综合",
+                                                       U"一味", U"实事求是", U"凝神", U"创造性", U"有效",
+                                                       U"有序", U"稳步", U"深入", U"切实", U"充分", U"广泛"};
 inline constexpr std::u32string_view kWatchedOver[] = {U"随身", U"财物", U"物品", U"行李", U"钱包"};
 // 倒掉 (dao4, "to pour away") before what is left over: 倒掉剩菜.
 inline constexpr std::u32string_view kLeftovers[] = {U"剩", U"垃圾", U"积水", U"渣"};

@@ -468,6 +468,17 @@ std::string_view ContextRule(const Context& c) {
     case U'地':  // 慢慢地走: the adverbial particle after an adverb or adjective
       if (c.alone && prev == U'就' && c.previousLength == 1) return "di4";  // 全军就地扎营: on the spot
       if (c.alone && prev == U'多' && IsOneOf(c.Previous(2), U"更较越很太")) return "de5";  // 更多地了解
+      // 全面地了解, 一味地追求, 实事求是地说, 历史地看待: how it is done, before the verb
+      if (c.alone && c.previousLength > 1 && c.nextTag == format::WordTag::kVerb &&
+          (c.previousTag == format::WordTag::kAdjective || c.previousTag == format::WordTag::kAdverb ||
+           c.previousTag == format::WordTag::kIdiom)) {
+        return "de5";
+      }
+      if (c.alone && next != U'\0' && std::any_of(std::begin(kMannerWords), std::end(kMannerWords), [&](std::u32string_view w) {
+            return c.s.substr(0, c.i).ends_with(w);
+          })) {
+        return "de5";
+      }
       // 开心地笑, 激动地说: a word of feeling (tagged as a verb) before a verb (安置地建起了 is a
       // place)
       if (c.alone && c.previousTag == format::WordTag::kVerb && c.previousLength > 1 &&

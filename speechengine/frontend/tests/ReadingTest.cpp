@@ -585,7 +585,9 @@ INSTANTIATE_TEST_SUITE_P(CarsClassesAndEssays, PolyphoneTest, testing::Values(
     Case{"形散神不散", "xing2 san3 shen2 bu4 san3"}, Case{"这篇文章写得很散", "zhe4 pian1 wen2 zhang1 xie3 de5 hen3 san3"},
     Case{"把蛋液倒到模具里", "ba3 dan4 ye4 dao4 dao4 mu2 ju4 li3"}, Case{"他倒到床上就睡", "ta1 dao3 dao4 chuang2 shang4 jiu4 shui4"},
     Case{"干红葡萄酒", "gan1 hong2 pu2 tao2 jiu3"}, Case{"要做到露头就打", "yao4 zuo4 dao4 lou4 tou2 jiu4 da3"},
-    Case{"在文坛崭露头角", "zai4 wen2 tan2 zhan3 lu4 tou2 jiao3"}, Case{"他从小好读书", "ta1 cong2 xiao3 hao4 du2 shu1"}));
+    Case{"在文坛崭露头角", "zai4 wen2 tan2 zhan3 lu4 tou2 jiao3"}, Case{"他从小好读书", "ta1 cong2 xiao3 hao4 du2 shu1"},
+    Case{"要历史地看待", "yao4 li4 shi3 de5 kan4 dai4"}, Case{"不能一味地追求速度", "bu4 neng2 yi1 wei4 de5 zhui1 qiu2 su4 du4"},
+    Case{"他深入地下", "ta1 shen1 ru4 di4 xia4"}));
 
 INSTANTIATE_TEST_SUITE_P(GearGamesAndGossip, PolyphoneTest, testing::Values(
     Case{"衣服脏了", "yi1 fu2 zang1 le5"}, Case{"脏得不行", "zang1 de5 bu4 xing2"}, Case{"五脏六腑", "wu3 zang4 liu4 fu3"},
