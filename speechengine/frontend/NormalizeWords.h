@@ -347,6 +347,12 @@ inline constexpr std::array kDesignations = {U"歼"sv,   U"轰"sv,   U"运"sv,  
 inline constexpr std::array kDurationWords = {U"时长"sv, U"用时"sv, U"耗时"sv, U"历时"sv,
                                        U"倒计时"sv, U"计时"sv, U"片长"sv, U"成绩"sv};
 
+// Words of brewing coffee or tea in the clause of minutes and seconds with a colon: a
+// stopwatch's reading, not the clock's (闷蒸0:30 三十秒, 注水到1:10 一分十秒).
+inline constexpr std::array kBrewingWords = {U"闷蒸"sv, U"注水"sv, U"萃取"sv, U"计时"sv,
+                                      U"总时间"sv, U"用时"sv, U"冲煮"sv, U"浸泡"sv,
+                                      U"焖"sv,   U"秒表"sv};
+
 // Words around a colon that make it a score or ratio, not a time: 比分3:1, 以2:1, 3:1获胜.
 inline constexpr std::array kScoreWordsBefore = {U"比"sv, U"比分"sv, U"比例"sv, U"以"sv, U"战绩"sv,
                                           U"比数"sv, U"局分"sv, U"总比分"sv, U"扳成"sv,

@@ -249,6 +249,10 @@ class Normalizer {
   // schedule of dates, a place after it: 巡演日期：10.12上海｜10.19杭州.
   bool InScheduleOfDates(std::size_t begin, std::size_t end) const;
   std::optional<std::size_t> TryColon(std::size_t i);
+  // Whether minutes and seconds at `begin`..`end` are a stopwatch's in a brewing recipe: a
+  // brewing word in the clause, no part of the day before (下午2:30 is the clock's).
+  bool IsStopwatchReading(std::size_t begin, std::size_t end,
+                          const std::vector<std::string>& groups) const;
   bool IsScoreContext(std::size_t begin, std::size_t end) const;
   // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text
   // names it already before the time at `time_begin` (早上7:30am).

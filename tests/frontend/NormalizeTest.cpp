@@ -236,7 +236,14 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"比分25:21、23:25", "比分二十五比二十一、二十三比二十五"}, Case{"2-2平", "二比二平"},
     Case{"3-5平方米", "三到五平方米"}, Case{"80-90平", "八十到九十平"},
     Case{"比例是1:1.2", "比例是一比一点二"}, Case{"1:2.5:3", "一比二点五比三"},
-    Case{"2:05.3", "两分五点三秒"}));
+    Case{"2:05.3", "两分五点三秒"},
+    // A brewing recipe's stopwatch: minutes and seconds, not the clock; the clock's own
+    // times keep their hours, whatever is brewed.
+    Case{"闷蒸0:30，第一段注水到1:10，总时间2:30", "闷蒸三十秒，第一段注水到一分十秒，总时间两分三十秒"},
+    Case{"萃取时间0:25-0:30", "萃取时间二十五到三十秒"}, Case{"计时器设定0:45", "计时器设定四十五秒"},
+    Case{"0:00-0:30闷蒸，0:30-1:00第二段注水", "零到三十秒闷蒸，三十秒到一分第二段注水"},
+    Case{"下午2:30冲煮咖啡", "下午两点三十分冲煮咖啡"}, Case{"凌晨0:30", "凌晨零点三十分"},
+    Case{"12:00开始浸泡", "十二点开始浸泡"}, Case{"2:30开会", "两点三十分开会"}));
 
 // AM and PM are said as a part of the day before the time, once.
 INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
