@@ -656,8 +656,12 @@ bool Normalizer::InOrdinalList(std::size_t begin) const {
   // A few numbers back at most: a long list of numbers must not make each one look back over
   // all the others.
   constexpr int kReach = 8;
+  // (a span's end too: 第1-2行, 第2~4泡)
+  const auto separated = [&](std::size_t j) {
+    return U"、,-~"sv.find(Before(j)) != std::u32string_view::npos;
+  };
   std::size_t j = begin;
-  for (int items = 0; items < kReach && j > 0 && (Before(j) == U'、' || Before(j) == U','); ++items) {
+  for (int items = 0; items < kReach && j > 0 && separated(j); ++items) {
     const std::size_t separator = j - 1;
     j = separator;
     while (j > 0 && IsDigit(Before(j))) --j;

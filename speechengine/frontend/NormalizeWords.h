@@ -123,7 +123,10 @@ inline constexpr std::array kMeasureWords = {
     U"分钱"sv, U"圈"sv, U"分"sv, U"球"sv, U"户"sv, U"人"sv, U"胜"sv, U"晚"sv, U"夜"sv, U"罐"sv,
     U"桶"sv, U"听"sv, U"道"sv, U"桌"sv, U"株"sv, U"剂"sv, U"副"sv, U"科"sv, U"问"sv, U"加仑"sv,
     U"平米"sv, U"平方"sv, U"大卡"sv, U"千卡"sv,
+    // a knitter's stitches, balls, rows and plies; a tea's steepings, cakes and pots
+    U"针"sv, U"团"sv, U"行"sv, U"股"sv, U"泡"sv, U"饼"sv, U"壶"sv, U"枚"sv,
 };
+
 
 // Words before a number that make it a code read digit by digit: 电话 010..., 编号 2024.
 inline constexpr std::array kCodeWords = {

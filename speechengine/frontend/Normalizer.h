@@ -133,7 +133,7 @@ class Normalizer {
   std::optional<std::size_t> TryNutrientRatio(std::size_t i);
   // A hundred split in two before a rule's or a share's word: 80/20法则, 70/30开.
   bool IsSplitOfAHundred(const Number& first, const Number& second) const;
-  // 第1、2名: a number in a list after 第 is an ordinal too.
+  // 第1、2名, 第1-2行: a number in a list or a span after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
   // Whether something after a number makes it an amount: 100%, 5000万, 2000元, 300个, 125W.

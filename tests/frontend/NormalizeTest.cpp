@@ -66,6 +66,13 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"成色95新", "成色九五新"}, Case{"99新的富士XT4", "九九新的富士XT四"}, Case{"9成新", "九成新"},
     Case{"2024新款", "二零二四新款"},
     Case{"第2个", "第二个"},
+    // A knitter's and a tea drinker's measure words count with 两; rows and steepings named
+    // after 第, alone or at the end of a span, keep 二.
+    Case{"每行加2针，收2针", "每行加两针，收两针"}, Case{"1针放2针", "一针放两针"},
+    Case{"用了2团线，拆了2行", "用了两团线，拆了两行"}, Case{"2股线合并", "两股线合并"},
+    Case{"泡了2泡茶", "泡了两泡茶"}, Case{"茶叶2饼，2壶茶，八角2枚", "茶叶两饼，两壶茶，八角两枚"},
+    Case{"第2行", "第二行"}, Case{"第1-2行", "第一到二行"}, Case{"第2~4泡", "第二到四泡"},
+    Case{"第1-2个", "第一到二个"}, Case{"打了2针疫苗", "打了两针疫苗"},
     Case{"第21名", "第二十一名"},
     Case{"第1、2名", "第一、二名"},
     Case{"第1、2、3名", "第一、二、三名"},
