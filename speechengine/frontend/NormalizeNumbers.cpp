@@ -1318,7 +1318,12 @@ std::optional<std::size_t> Normalizer::TryCurrency(std::size_t i) {
   const bool negative = At(start) == U'-' && DigitAt(start + 1);
   if (negative) ++start;
   if (!DigitAt(start)) return std::nullopt;
-  std::size_t end = NumberAt(start, negative, true);
+  std::size_t end = 0;
+  if (const auto scaled_end = TryScaledAmount(start, negative)) {
+    end = *scaled_end;
+  } else {
+    end = NumberAt(start, negative, true);
+  }
   for (std::u32string_view large : {U"万亿"sv, U"千万"sv, U"百万"sv, U"万"sv, U"亿"sv}) {
     if (Follows(end, large)) {
       for (const char32_t c : large) AppendUtf8(out_, c);
@@ -1331,6 +1336,41 @@ std::optional<std::size_t> Normalizer::TryCurrency(std::size_t i) {
     Emit(currency->word);
   }
   return end;
+}
+
+std::optional<std::size_t> Normalizer::TryScaledAmount(std::size_t i, bool negative) {
+  const Number number = ParseNumber(i);
+  std::size_t scale = 0;  // the power of ten of the letter
+  switch (At(number.end)) {
+    case U'K': case U'k': scale = 3; break;
+    case U'M': scale = 6; break;
+    case U'B': scale = 9; break;
+    case U'T': scale = 12; break;
+    default: return std::nullopt;
+  }
+  // (2.5GB and 500MB are sizes; $100MB is no amount of money either)
+  if (IsLetter(At(number.end + 1)) || number.integer.size() + scale > kMaxCardinalDigits) {
+    return std::nullopt;
+  }
+  // The digits moved past the point by the scale, exactly (no floating point: 1.25B is
+  // 12.5亿, never 12.4999亿), then said in the largest of 万亿, 亿 and 万 they reach.
+  std::string digits = number.integer + number.fraction;
+  std::size_t point = number.integer.size() + scale;
+  if (digits.size() < point) digits.append(point - digits.size(), '0');
+  const std::size_t first = std::min(digits.find_first_not_of('0'), point);
+  const std::size_t whole_digits = point - first;
+  const auto [unit_power, unit] = whole_digits > 12 ? std::pair{12, "万亿"sv}
+                                : whole_digits > 8  ? std::pair{8, "亿"sv}
+                                : whole_digits > 4  ? std::pair{4, "万"sv}
+                                                    : std::pair{0, ""sv};
+  point -= unit_power;
+  std::string whole = digits.substr(0, point);
+  std::string fraction = digits.substr(point);
+  fraction.erase(fraction.find_last_not_of('0') + 1);
+  if (negative) Emit("负");
+  Emit(fraction.empty() ? Cardinal(whole, true) : Decimal(whole, fraction));
+  Emit(unit);
+  return number.end + 1;
 }
 
 std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {

@@ -215,6 +215,10 @@ class Normalizer {
   // The length of a separator of kYearListSeparators at `i`, 0 where there is none.
   std::size_t YearListSeparatorAt(std::size_t i) const;
   std::optional<std::size_t> TryCurrency(std::size_t i);
+  // An amount with the letter of its scale after a currency sign, K, M, B or T (thousand,
+  // million, billion, trillion): $2.5B 二十五亿, $5M 五百万, $3T 三万亿. Returns where the
+  // letter ends.
+  std::optional<std::size_t> TryScaledAmount(std::size_t i, bool negative);
   std::optional<std::size_t> TryRate(std::size_t i);
   // The slashes after the first of a rate (元/㎡/月), from the word after the last one read at
   // `i`; returns where the rate ends.

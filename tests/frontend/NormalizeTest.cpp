@@ -357,7 +357,14 @@ INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
     Case{"1.50米", "一点五零米"},
     Case{"HK$388", "三百八十八港元"}, Case{"NT$500", "五百新台币"}, Case{"A$20", "二十澳元"},
     Case{"余额：-¥35.60", "余额：负三十五点六元"}, Case{"¥-20", "负二十元"},
-    Case{"¥200-¥300", "两百元到三百元"}, Case{"$10~$20", "十美元到二十美元"}));
+    Case{"¥200-¥300", "两百元到三百元"}, Case{"$10~$20", "十美元到二十美元"},
+    // A thousand, a million, a billion or a trillion by its letter, said in 万, 亿 or 万亿;
+    // a size in bytes keeps its unit.
+    Case{"营收$2.5B", "营收二十五亿美元"}, Case{"营收达$12.3B", "营收达一百二十三亿美元"},
+    Case{"融资$500M", "融资五亿美元"}, Case{"$5M", "五百万美元"}, Case{"市值$3T", "市值三万亿美元"},
+    Case{"$60.9B", "六百零九亿美元"}, Case{"$50K", "五万美元"}, Case{"$1.25B", "十二点五亿美元"},
+    Case{"$1.2345K", "一千二百三十四点五美元"}, Case{"€2.5B", "二十五亿欧元"}, Case{"$200M", "两亿美元"},
+    Case{"$39,990", "三万九千九百九十美元"}, Case{"2.5GB", "二点五吉字节"}, Case{"500MB", "五百兆字节"}));
 
 INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"5kg", "五千克"},
