@@ -269,7 +269,8 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     }
     const bool code = !negative && !years && At(after) == U'-' && first.fraction.empty() &&
                       second.fraction.empty() && !first.grouped && !second.grouped &&
-                      ((first.integer.size() > 1 && first.integer.front() == '0') ||
+                      ((first.integer.size() > 1 && first.integer.front() == '0' &&
+                        !IsPaddedOrdinal(first)) ||
                        (IsLetter(Before(i)) && second.integer.size() >= 3) ||  // i7-13700K
                        (first.integer.size() >= 3 && second.integer.size() >= 3 && !amounts &&
                         !bounds) ||
@@ -559,6 +560,17 @@ bool Normalizer::IsPaddedTimeUnit(const Number& number) const {
          U"月日号时点"sv.find(At(number.end)) != std::u32string_view::npos;
 }
 
+bool Normalizer::IsPaddedOrdinal(const Number& number) const {
+  if (number.integer.size() > 3 || number.integer.front() != '0' || !number.fraction.empty() ||
+      number.integer.find_first_not_of('0') == std::string::npos) {
+    return false;
+  }
+  const std::size_t after = SolidAt(number.end);
+  return Before(number.begin) == U'第' ||
+         (At(after) == U'版' && At(after + 1) != U'本' &&
+          !EndsWithAny(SkipFillersBack(number.begin), kCodeWords));
+}
+
 std::string Normalizer::Percent(const Number& number, bool negative, char32_t symbol) const {
   return std::string(negative ? "负" : "")
       .append(symbol == U'%' ? "百分之" : "千分之")
@@ -681,8 +693,10 @@ bool Normalizer::PackSizeBefore(std::size_t star) const {
 bool Normalizer::IsCode(const Number& number) const {
   if (number.grouped || !number.fraction.empty()) return false;
   const std::string& digits = number.integer;
-  // 010, 007, but the month and the hour of 06月15日 and 08时30分
-  if (digits.size() > 1 && digits.front() == '0') return !IsPaddedTimeUnit(number);
+  // 010, 007, but the month and the hour of 06月15日 and 08时30分, the page of 第05版
+  if (digits.size() > 1 && digits.front() == '0') {
+    return !IsPaddedTimeUnit(number) && !IsPaddedOrdinal(number);
+  }
   // Digits beside a mask (138****5678, 尾号*1234)
   const char32_t before = Before(number.begin);
   if ((before == U'*' && !PackSizeBefore(number.begin - 1)) || At(number.end) == U'*' ||

@@ -169,6 +169,8 @@ class Normalizer {
   // A month, a day or an hour written with a leading zero: the 06 of 06月, 08时 (the 05 of 05分
   // keeps its 零).
   bool IsPaddedTimeUnit(const Number& number) const;
+  // An ordinal or a newspaper's page written with a leading zero: 第05版 第五版, 04 版 四版.
+  bool IsPaddedOrdinal(const Number& number) const;
   bool IsServiceNumber(const Number& number) const;
   // A longitude after E or W and before its degrees: E116°23′.
   bool IsLongitude(const Number& number) const;

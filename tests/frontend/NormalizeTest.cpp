@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"成色95新", "成色九五新"}, Case{"99新的富士XT4", "九九新的富士XT四"}, Case{"9成新", "九成新"},
     Case{"2024新款", "二零二四新款"},
     Case{"第2个", "第二个"},
+    // A newspaper's page or an ordinal with a leading zero; a code keeps its zero.
+    Case{"《人民日报》2024年01月02日 第05版", "《人民日报》二零二四年一月二日 第五版"},
+    Case{"人民日报2023年12月1日 04 版", "人民日报二零二三年十二月一日四版"}, Case{"第01-03版", "第一到三版"},
+    Case{"第05期", "第五期"}, Case{"05版本", "零五版本"}, Case{"编号05版", "编号零五版"},
     // A knitter's and a tea drinker's measure words count with 两; rows and steepings named
     // after 第, alone or at the end of a span, keep 二.
     Case{"每行加2针，收2针", "每行加两针，收两针"}, Case{"1针放2针", "一针放两针"},
