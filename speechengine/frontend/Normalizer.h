@@ -102,6 +102,11 @@ class Normalizer {
   // Before `i`, past up to three spaces, colons and 是 or 为 (电话：, 比分是).
   std::size_t SkipFillersBack(std::size_t i) const;
   Number ParseNumber(std::size_t i) const;
+  // Whether a clause ends at `i`: a mark of a pause, a space or the end of the text.
+  bool ClauseEndsAt(std::size_t i) const;
+  // Whether the # at `i` after a number stands alone: no letters before the number, no # of
+  // a topic before it (#NBA2K24#).
+  bool NumberSignAlone(std::size_t i) const;
   // The hours (and minutes) of a time zone's offset at `i`; returns where they end.
   std::size_t TimeZoneOffset(std::size_t i);
   // Whether the + at `i` joins two words (练背+二头) or raises a setting after a pause

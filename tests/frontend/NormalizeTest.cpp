@@ -203,7 +203,12 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     // A fishing line's size, not a day of the month.
     Case{"主线1.5号，子线0.8号", "主线一点五号，子线零点八号"}, Case{"换了1.2号的子线", "换了一点二号的子线"},
     Case{"地铁10号线3.15号起", "地铁十号线三月十五号起"},
-    Case{"0.6号到1.5号之间的线", "零点六号到一点五号之间的线"}, Case{"3.5号发出", "三月五号发出"}));
+    Case{"0.6号到1.5号之间的线", "零点六号到一点五号之间的线"}, Case{"3.5号发出", "三月五号发出"},
+    // A size or a building with the number sign, at the end of a clause too; a topic's and a
+    // password's signs stay.
+    Case{"前导线3#，主线4#", "前导线三号，主线四号"}, Case{"子线用0.8#。", "子线用零点八号。"},
+    Case{"3#楼", "三号楼"}, Case{"1#、2#、3#", "一号、二号、三号"}, Case{"#NBA2K24#", "#NBA二K二十四#"},
+    Case{"密码abc123#", "密码abc一二三#"}, Case{"#话题#", "#话题#"}));
 
 INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     // A month and a day with a dash before a time, as a bank's alert writes them.
