@@ -53,7 +53,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryPartOfYear(first)) return *end;
     if (const auto end = TryFestival(first)) return *end;
     if (const auto end = TryOrdinal(first)) return *end;
-    if (IsUniversityProgramme(first)) {
+    if (IsUniversityProgramme(first) || IsExamSubjectCode(first)) {
       Emit(DigitByDigit(first.integer));
       return after;
     }
@@ -1082,6 +1082,15 @@ bool Normalizer::IsYear(const Number& number) const {
   const std::size_t separator = number.begin - 1;
   return YearListSeparatorAt(separator) == 1 && DigitsEnd(separator - 4) == separator &&
          !IsDigit(Before(separator - 4));
+}
+
+bool Normalizer::IsExamSubjectCode(const Number& number) const {
+  if (number.integer.size() != 3 || !number.fraction.empty() || IsDigit(Before(number.begin)) ||
+      IsLetter(Before(number.begin)) || AmountFollows(number)) {
+    return false;
+  }
+  return EndsWithAny(SkipFillersBack(number.begin), kExamSubjectWords) ||
+         Follows(number.end, U"统考");
 }
 
 bool Normalizer::IsUniversityProgramme(const Number& number) const {

@@ -183,6 +183,9 @@ inline constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U
 inline constexpr std::array kUniversityWords = {U"院校"sv, U"大学"sv, U"高校"sv, U"学校"sv,
                                                 U"工程"sv, U"名校"sv, U"本科"sv, U"学历"sv};
 
+// Words before the code of a subject of the graduate entrance exam: 考研408 四零八.
+inline constexpr std::array kExamSubjectWords = {U"考研"sv, U"专业课"sv, U"统考"sv};
+
 // Brands and names that hold a number, said digit by digit: the number of the text as it is
 // written in the name.
 inline constexpr std::array kNamesWithNumbers = {

@@ -197,6 +197,9 @@ class Normalizer {
   // 985 and 211, the programmes of the leading universities, read digit by digit: before
   // 院校, 大学, 工程, or named together (985/211).
   bool IsUniversityProgramme(const Number& number) const;
+  // The code of a subject of the graduate entrance exam, digit by digit: 考研408 四零八,
+  // 专业课是408, 408统考 (考研300天 and 考研408分 count).
+  bool IsExamSubjectCode(const Number& number) const;
   // A year of birth in brackets with an open dash: 张三（1990—） 一九九零年.
   bool IsOpenLifeYear(const Number& number) const;
   // A span of years of an era or a dynasty with a dash: 前475—前221年, 唐朝（618—907年）.

@@ -612,7 +612,12 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     // The university programmes by their digits.
     Case{"毕业于985院校", "毕业于九八五院校"}, Case{"一所211大学", "一所二一一大学"},
     Case{"985/211院校", "九八五/二一一院校"}, Case{"985、211高校", "九八五、二一一高校"},
-    Case{"第985页", "第九百八十五页"}, Case{"共211人", "共两百一十一人"}));
+    Case{"第985页", "第九百八十五页"}, Case{"共211人", "共两百一十一人"},
+    // The code of a subject of the graduate entrance exam; a count or a score after the
+    // same words, and 408 elsewhere, are numbers.
+    Case{"考研408的复习资料已上传", "考研四零八的复习资料已上传"}, Case{"专业课是408", "专业课是四零八"},
+    Case{"408统考", "四零八统考"}, Case{"考研300天", "考研三百天"}, Case{"考研408分", "考研四百零八分"},
+    Case{"共408人报名", "共四百零八人报名"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     // A plus between two words, or after a pause before a small whole number; a time zone's
