@@ -339,6 +339,15 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     end = group_end;
   }
   if (groups.size() < 2) return std::nullopt;
+  // R1：6X（6）, R2：6V（12）: a crochet round's label and its stitches by their letters (V
+  // an increase, no volt).
+  if (groups.size() == 2 && Before(i) == U'R' && !IsLetter(Before(i - 1)) && IsLetter(At(end))) {
+    Emit(Cardinal(groups[0]));
+    EmitOriginal(DigitsEnd(i));
+    Emit(Cardinal(groups[1]));
+    for (; IsLetter(At(end)); ++end) EmitOriginal(end);
+    return end;
+  }
   const auto two_digits_below_60 = [](const std::string& group) {
     return group.size() == 2 && std::stoi(group) < 60;
   };
