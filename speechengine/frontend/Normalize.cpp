@@ -274,8 +274,10 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit(c == U'↑' ? "上升" : "下降");
     return i + 1;
   }
-  // 7#楼 七号楼: the number sign after a number.
-  if (c == U'#' && IsDigit(Before(i)) && IsHan(At(i + 1))) {
+  // 7#楼 七号楼: the number sign after a number; and at the end of a clause, a size (子线3#
+  // 三号), unless it closes a topic (#NBA2K24#) or ends a password's letters and digits.
+  if (c == U'#' && IsDigit(Before(i)) &&
+      (IsHan(At(i + 1)) || (ClauseEndsAt(i + 1) && NumberSignAlone(i)))) {
     Emit("号");
     return i + 1;
   }
@@ -360,6 +362,22 @@ bool Normalizer::PlusBetweenWords(std::size_t i) const {
   const std::size_t end = DigitsEnd(i + 1);
   return end - (i + 1) <= 2 && At(end) != U'.' && At(end) != U',' && At(end) != U'-' &&
          !(At(end) == U' ' && DigitAt(end + 1)) && !Follows(i + 1, U"86");
+}
+
+bool Normalizer::ClauseEndsAt(std::size_t i) const {
+  return i >= view_.size() || U" ,.;:!?。、)）\n"sv.find(At(i)) != std::u32string_view::npos;
+}
+
+bool Normalizer::NumberSignAlone(std::size_t i) const {
+  std::size_t k = i;
+  while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'.')) --k;
+  if (IsLetter(Before(k))) return false;
+  // (the signs of the numbers before, 1#、2#、3#, open no topic)
+  constexpr std::size_t kReach = 30;
+  for (std::size_t j = k; j > 0 && k - j < kReach; --j) {
+    if (view_[j - 1] == U'#' && !IsDigit(Before(j - 1))) return false;
+  }
+  return true;
 }
 
 Number Normalizer::ParseNumber(std::size_t i) const {

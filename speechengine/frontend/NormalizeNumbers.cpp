@@ -53,7 +53,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryPartOfYear(first)) return *end;
     if (const auto end = TryFestival(first)) return *end;
     if (const auto end = TryOrdinal(first)) return *end;
-    if (IsUniversityProgramme(first)) {
+    if (IsUniversityProgramme(first) || IsExamSubjectCode(first)) {
       Emit(DigitByDigit(first.integer));
       return after;
     }
@@ -269,7 +269,8 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     }
     const bool code = !negative && !years && At(after) == U'-' && first.fraction.empty() &&
                       second.fraction.empty() && !first.grouped && !second.grouped &&
-                      ((first.integer.size() > 1 && first.integer.front() == '0') ||
+                      ((first.integer.size() > 1 && first.integer.front() == '0' &&
+                        !IsPaddedOrdinal(first)) ||
                        (IsLetter(Before(i)) && second.integer.size() >= 3) ||  // i7-13700K
                        (first.integer.size() >= 3 && second.integer.size() >= 3 && !amounts &&
                         !bounds) ||
@@ -559,6 +560,17 @@ bool Normalizer::IsPaddedTimeUnit(const Number& number) const {
          U"月日号时点"sv.find(At(number.end)) != std::u32string_view::npos;
 }
 
+bool Normalizer::IsPaddedOrdinal(const Number& number) const {
+  if (number.integer.size() > 3 || number.integer.front() != '0' || !number.fraction.empty() ||
+      number.integer.find_first_not_of('0') == std::string::npos) {
+    return false;
+  }
+  const std::size_t after = SolidAt(number.end);
+  return Before(number.begin) == U'第' ||
+         (At(after) == U'版' && At(after + 1) != U'本' &&
+          !EndsWithAny(SkipFillersBack(number.begin), kCodeWords));
+}
+
 std::string Normalizer::Percent(const Number& number, bool negative, char32_t symbol) const {
   return std::string(negative ? "负" : "")
       .append(symbol == U'%' ? "百分之" : "千分之")
@@ -656,8 +668,12 @@ bool Normalizer::InOrdinalList(std::size_t begin) const {
   // A few numbers back at most: a long list of numbers must not make each one look back over
   // all the others.
   constexpr int kReach = 8;
+  // (a span's end too: 第1-2行, 第2~4泡)
+  const auto separated = [&](std::size_t j) {
+    return U"、,-~"sv.find(Before(j)) != std::u32string_view::npos;
+  };
   std::size_t j = begin;
-  for (int items = 0; items < kReach && j > 0 && (Before(j) == U'、' || Before(j) == U','); ++items) {
+  for (int items = 0; items < kReach && j > 0 && separated(j); ++items) {
     const std::size_t separator = j - 1;
     j = separator;
     while (j > 0 && IsDigit(Before(j))) --j;
@@ -677,8 +693,10 @@ bool Normalizer::PackSizeBefore(std::size_t star) const {
 bool Normalizer::IsCode(const Number& number) const {
   if (number.grouped || !number.fraction.empty()) return false;
   const std::string& digits = number.integer;
-  // 010, 007, but the month and the hour of 06月15日 and 08时30分
-  if (digits.size() > 1 && digits.front() == '0') return !IsPaddedTimeUnit(number);
+  // 010, 007, but the month and the hour of 06月15日 and 08时30分, the page of 第05版
+  if (digits.size() > 1 && digits.front() == '0') {
+    return !IsPaddedTimeUnit(number) && !IsPaddedOrdinal(number);
+  }
   // Digits beside a mask (138****5678, 尾号*1234)
   const char32_t before = Before(number.begin);
   if ((before == U'*' && !PackSizeBefore(number.begin - 1)) || At(number.end) == U'*' ||
@@ -1066,6 +1084,15 @@ bool Normalizer::IsYear(const Number& number) const {
          !IsDigit(Before(separator - 4));
 }
 
+bool Normalizer::IsExamSubjectCode(const Number& number) const {
+  if (number.integer.size() != 3 || !number.fraction.empty() || IsDigit(Before(number.begin)) ||
+      IsLetter(Before(number.begin)) || AmountFollows(number)) {
+    return false;
+  }
+  return EndsWithAny(SkipFillersBack(number.begin), kExamSubjectWords) ||
+         Follows(number.end, U"统考");
+}
+
 bool Normalizer::IsUniversityProgramme(const Number& number) const {
   const std::string& digits = number.integer;
   if ((digits != "985" && digits != "211") || !number.fraction.empty() ||
@@ -1314,7 +1341,12 @@ std::optional<std::size_t> Normalizer::TryCurrency(std::size_t i) {
   const bool negative = At(start) == U'-' && DigitAt(start + 1);
   if (negative) ++start;
   if (!DigitAt(start)) return std::nullopt;
-  std::size_t end = NumberAt(start, negative, true);
+  std::size_t end = 0;
+  if (const auto scaled_end = TryScaledAmount(start, negative)) {
+    end = *scaled_end;
+  } else {
+    end = NumberAt(start, negative, true);
+  }
   for (std::u32string_view large : {U"万亿"sv, U"千万"sv, U"百万"sv, U"万"sv, U"亿"sv}) {
     if (Follows(end, large)) {
       for (const char32_t c : large) AppendUtf8(out_, c);
@@ -1327,6 +1359,41 @@ std::optional<std::size_t> Normalizer::TryCurrency(std::size_t i) {
     Emit(currency->word);
   }
   return end;
+}
+
+std::optional<std::size_t> Normalizer::TryScaledAmount(std::size_t i, bool negative) {
+  const Number number = ParseNumber(i);
+  std::size_t scale = 0;  // the power of ten of the letter
+  switch (At(number.end)) {
+    case U'K': case U'k': scale = 3; break;
+    case U'M': scale = 6; break;
+    case U'B': scale = 9; break;
+    case U'T': scale = 12; break;
+    default: return std::nullopt;
+  }
+  // (2.5GB and 500MB are sizes; $100MB is no amount of money either)
+  if (IsLetter(At(number.end + 1)) || number.integer.size() + scale > kMaxCardinalDigits) {
+    return std::nullopt;
+  }
+  // The digits moved past the point by the scale, exactly (no floating point: 1.25B is
+  // 12.5亿, never 12.4999亿), then said in the largest of 万亿, 亿 and 万 they reach.
+  std::string digits = number.integer + number.fraction;
+  std::size_t point = number.integer.size() + scale;
+  if (digits.size() < point) digits.append(point - digits.size(), '0');
+  const std::size_t first = std::min(digits.find_first_not_of('0'), point);
+  const std::size_t whole_digits = point - first;
+  const auto [unit_power, unit] = whole_digits > 12 ? std::pair{12, "万亿"sv}
+                                : whole_digits > 8  ? std::pair{8, "亿"sv}
+                                : whole_digits > 4  ? std::pair{4, "万"sv}
+                                                    : std::pair{0, ""sv};
+  point -= unit_power;
+  std::string whole = digits.substr(0, point);
+  std::string fraction = digits.substr(point);
+  fraction.erase(fraction.find_last_not_of('0') + 1);
+  if (negative) Emit("负");
+  Emit(fraction.empty() ? Cardinal(whole, true) : Decimal(whole, fraction));
+  Emit(unit);
+  return number.end + 1;
 }
 
 std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {

@@ -310,6 +310,24 @@ bool Normalizer::FishingLineAround(std::size_t begin, std::size_t end) const {
   return false;
 }
 
+bool Normalizer::IsStopwatchReading(std::size_t begin, std::size_t end,
+                                    const std::vector<std::string>& groups) const {
+  // (a recipe's steps take minutes, not hours: 12:00 is noon whatever is brewing)
+  if (groups.size() != 2 || groups[0].size() > 2 || std::stoi(groups[0]) >= 10) return false;
+  if (EndsWithAny(SkipFillersBack(begin), kPartsOfDay)) return false;
+  constexpr std::size_t kReach = 16;
+  constexpr std::u32string_view kClauseMarks = U",;!?。\n";
+  const auto inside = [&](std::size_t k) { return kClauseMarks.find(At(k)) == std::u32string_view::npos; };
+  std::size_t from = begin;
+  while (from > 0 && begin - from < kReach && inside(from - 1)) --from;
+  std::size_t to = end;
+  while (to < view_.size() && to - end < kReach && inside(to)) ++to;
+  const std::u32string_view clause = std::u32string_view(view_).substr(from, to - from);
+  return std::any_of(kBrewingWords.begin(), kBrewingWords.end(), [&](std::u32string_view word) {
+    return clause.find(word) != std::u32string_view::npos;
+  });
+}
+
 std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   // Groups of digits joined by colons: a time (3:45 三点四十五分, 5:35:36 with 秒), else a
   // score or ratio (78:96 七十八比九十六, 16:9).
@@ -321,6 +339,15 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     end = group_end;
   }
   if (groups.size() < 2) return std::nullopt;
+  // R1：6X（6）, R2：6V（12）: a crochet round's label and its stitches by their letters (V
+  // an increase, no volt).
+  if (groups.size() == 2 && Before(i) == U'R' && !IsLetter(Before(i - 1)) && IsLetter(At(end))) {
+    Emit(Cardinal(groups[0]));
+    EmitOriginal(DigitsEnd(i));
+    Emit(Cardinal(groups[1]));
+    for (; IsLetter(At(end)); ++end) EmitOriginal(end);
+    return end;
+  }
   const auto two_digits_below_60 = [](const std::string& group) {
     return group.size() == 2 && std::stoi(group) < 60;
   };
@@ -336,6 +363,19 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
        (groups.size() == 2 && tenths))) {
     EmitDuration(groups, tenths ? Digits(end + 1, tenths_end) : std::string());
     return tenths_end;
+  }
+  if (clock && IsStopwatchReading(i, end, groups)) {
+    // 萃取时间0:25-0:30 二十五到三十秒: seconds to seconds name their unit once.
+    const auto under_a_minute = [&](std::size_t k) {
+      return DigitAt(k) && std::stoi(Digits(k, DigitsEnd(k))) == 0 && At(DigitsEnd(k)) == U':';
+    };
+    if (std::stoi(groups[0]) == 0 && (At(end) == U'-' || At(end) == U'~') &&
+        under_a_minute(end + 1)) {
+      Emit(Cardinal(std::to_string(std::stoi(groups[1])), true));
+      return end;
+    }
+    EmitDuration(groups, std::string());
+    return end;
   }
   const bool time = clock && groups[0].size() <= 2 && std::stoi(groups[0]) <= 24 &&
                     !IsScoreContext(i, end) && !tenths;

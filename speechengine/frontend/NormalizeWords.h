@@ -123,7 +123,10 @@ inline constexpr std::array kMeasureWords = {
     U"分钱"sv, U"圈"sv, U"分"sv, U"球"sv, U"户"sv, U"人"sv, U"胜"sv, U"晚"sv, U"夜"sv, U"罐"sv,
     U"桶"sv, U"听"sv, U"道"sv, U"桌"sv, U"株"sv, U"剂"sv, U"副"sv, U"科"sv, U"问"sv, U"加仑"sv,
     U"平米"sv, U"平方"sv, U"大卡"sv, U"千卡"sv,
+    // a knitter's stitches, balls, rows and plies; a tea's steepings, cakes and pots
+    U"针"sv, U"团"sv, U"行"sv, U"股"sv, U"泡"sv, U"饼"sv, U"壶"sv, U"枚"sv,
 };
+
 
 // Words before a number that make it a code read digit by digit: 电话 010..., 编号 2024.
 inline constexpr std::array kCodeWords = {
@@ -179,6 +182,9 @@ inline constexpr std::array kAfterYears = {U"年"sv, U"赛季"sv, U"学年"sv, U
 // Words after 985 or 211 that make them the names of the university programmes.
 inline constexpr std::array kUniversityWords = {U"院校"sv, U"大学"sv, U"高校"sv, U"学校"sv,
                                                 U"工程"sv, U"名校"sv, U"本科"sv, U"学历"sv};
+
+// Words before the code of a subject of the graduate entrance exam: 考研408 四零八.
+inline constexpr std::array kExamSubjectWords = {U"考研"sv, U"专业课"sv, U"统考"sv};
 
 // Brands and names that hold a number, said digit by digit: the number of the text as it is
 // written in the name.
@@ -346,6 +352,12 @@ inline constexpr std::array kDesignations = {U"歼"sv,   U"轰"sv,   U"运"sv,  
 // Words before a time on the clock that make it a length of time: 时长03:45 三分四十五秒.
 inline constexpr std::array kDurationWords = {U"时长"sv, U"用时"sv, U"耗时"sv, U"历时"sv,
                                        U"倒计时"sv, U"计时"sv, U"片长"sv, U"成绩"sv};
+
+// Words of brewing coffee or tea in the clause of minutes and seconds with a colon: a
+// stopwatch's reading, not the clock's (闷蒸0:30 三十秒, 注水到1:10 一分十秒).
+inline constexpr std::array kBrewingWords = {U"闷蒸"sv, U"注水"sv, U"萃取"sv, U"计时"sv,
+                                      U"总时间"sv, U"用时"sv, U"冲煮"sv, U"浸泡"sv,
+                                      U"焖"sv,   U"秒表"sv};
 
 // Words around a colon that make it a score or ratio, not a time: 比分3:1, 以2:1, 3:1获胜.
 inline constexpr std::array kScoreWordsBefore = {U"比"sv, U"比分"sv, U"比例"sv, U"以"sv, U"战绩"sv,

@@ -102,6 +102,11 @@ class Normalizer {
   // Before `i`, past up to three spaces, colons and 是 or 为 (电话：, 比分是).
   std::size_t SkipFillersBack(std::size_t i) const;
   Number ParseNumber(std::size_t i) const;
+  // Whether a clause ends at `i`: a mark of a pause, a space or the end of the text.
+  bool ClauseEndsAt(std::size_t i) const;
+  // Whether the # at `i` after a number stands alone: no letters before the number, no # of
+  // a topic before it (#NBA2K24#).
+  bool NumberSignAlone(std::size_t i) const;
   // The hours (and minutes) of a time zone's offset at `i`; returns where they end.
   std::size_t TimeZoneOffset(std::size_t i);
   // Whether the + at `i` joins two words (练背+二头) or raises a setting after a pause
@@ -133,7 +138,7 @@ class Normalizer {
   std::optional<std::size_t> TryNutrientRatio(std::size_t i);
   // A hundred split in two before a rule's or a share's word: 80/20法则, 70/30开.
   bool IsSplitOfAHundred(const Number& first, const Number& second) const;
-  // 第1、2名: a number in a list after 第 is an ordinal too.
+  // 第1、2名, 第1-2行: a number in a list or a span after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
   // Whether something after a number makes it an amount: 100%, 5000万, 2000元, 300个, 125W.
@@ -169,6 +174,8 @@ class Normalizer {
   // A month, a day or an hour written with a leading zero: the 06 of 06月, 08时 (the 05 of 05分
   // keeps its 零).
   bool IsPaddedTimeUnit(const Number& number) const;
+  // An ordinal or a newspaper's page written with a leading zero: 第05版 第五版, 04 版 四版.
+  bool IsPaddedOrdinal(const Number& number) const;
   bool IsServiceNumber(const Number& number) const;
   // A longitude after E or W and before its degrees: E116°23′.
   bool IsLongitude(const Number& number) const;
@@ -190,6 +197,9 @@ class Normalizer {
   // 985 and 211, the programmes of the leading universities, read digit by digit: before
   // 院校, 大学, 工程, or named together (985/211).
   bool IsUniversityProgramme(const Number& number) const;
+  // The code of a subject of the graduate entrance exam, digit by digit: 考研408 四零八,
+  // 专业课是408, 408统考 (考研300天 and 考研408分 count).
+  bool IsExamSubjectCode(const Number& number) const;
   // A year of birth in brackets with an open dash: 张三（1990—） 一九九零年.
   bool IsOpenLifeYear(const Number& number) const;
   // A span of years of an era or a dynasty with a dash: 前475—前221年, 唐朝（618—907年）.
@@ -215,6 +225,10 @@ class Normalizer {
   // The length of a separator of kYearListSeparators at `i`, 0 where there is none.
   std::size_t YearListSeparatorAt(std::size_t i) const;
   std::optional<std::size_t> TryCurrency(std::size_t i);
+  // An amount with the letter of its scale after a currency sign, K, M, B or T (thousand,
+  // million, billion, trillion): $2.5B 二十五亿, $5M 五百万, $3T 三万亿. Returns where the
+  // letter ends.
+  std::optional<std::size_t> TryScaledAmount(std::size_t i, bool negative);
   std::optional<std::size_t> TryRate(std::size_t i);
   // The slashes after the first of a rate (元/㎡/月), from the word after the last one read at
   // `i`; returns where the rate ends.
@@ -249,6 +263,10 @@ class Normalizer {
   // schedule of dates, a place after it: 巡演日期：10.12上海｜10.19杭州.
   bool InScheduleOfDates(std::size_t begin, std::size_t end) const;
   std::optional<std::size_t> TryColon(std::size_t i);
+  // Whether minutes and seconds at `begin`..`end` are a stopwatch's in a brewing recipe: a
+  // brewing word in the clause, no part of the day before (下午2:30 is the clock's).
+  bool IsStopwatchReading(std::size_t begin, std::size_t end,
+                          const std::vector<std::string>& groups) const;
   bool IsScoreContext(std::size_t begin, std::size_t end) const;
   // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text
   // names it already before the time at `time_begin` (早上7:30am).

@@ -66,6 +66,17 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"成色95新", "成色九五新"}, Case{"99新的富士XT4", "九九新的富士XT四"}, Case{"9成新", "九成新"},
     Case{"2024新款", "二零二四新款"},
     Case{"第2个", "第二个"},
+    // A newspaper's page or an ordinal with a leading zero; a code keeps its zero.
+    Case{"《人民日报》2024年01月02日 第05版", "《人民日报》二零二四年一月二日 第五版"},
+    Case{"人民日报2023年12月1日 04 版", "人民日报二零二三年十二月一日四版"}, Case{"第01-03版", "第一到三版"},
+    Case{"第05期", "第五期"}, Case{"05版本", "零五版本"}, Case{"编号05版", "编号零五版"},
+    // A knitter's and a tea drinker's measure words count with 两; rows and steepings named
+    // after 第, alone or at the end of a span, keep 二.
+    Case{"每行加2针，收2针", "每行加两针，收两针"}, Case{"1针放2针", "一针放两针"},
+    Case{"用了2团线，拆了2行", "用了两团线，拆了两行"}, Case{"2股线合并", "两股线合并"},
+    Case{"泡了2泡茶", "泡了两泡茶"}, Case{"茶叶2饼，2壶茶，八角2枚", "茶叶两饼，两壶茶，八角两枚"},
+    Case{"第2行", "第二行"}, Case{"第1-2行", "第一到二行"}, Case{"第2~4泡", "第二到四泡"},
+    Case{"第1-2个", "第一到二个"}, Case{"打了2针疫苗", "打了两针疫苗"},
     Case{"第21名", "第二十一名"},
     Case{"第1、2名", "第一、二名"},
     Case{"第1、2、3名", "第一、二、三名"},
@@ -192,7 +203,12 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     // A fishing line's size, not a day of the month.
     Case{"主线1.5号，子线0.8号", "主线一点五号，子线零点八号"}, Case{"换了1.2号的子线", "换了一点二号的子线"},
     Case{"地铁10号线3.15号起", "地铁十号线三月十五号起"},
-    Case{"0.6号到1.5号之间的线", "零点六号到一点五号之间的线"}, Case{"3.5号发出", "三月五号发出"}));
+    Case{"0.6号到1.5号之间的线", "零点六号到一点五号之间的线"}, Case{"3.5号发出", "三月五号发出"},
+    // A size or a building with the number sign, at the end of a clause too; a topic's and a
+    // password's signs stay.
+    Case{"前导线3#，主线4#", "前导线三号，主线四号"}, Case{"子线用0.8#。", "子线用零点八号。"},
+    Case{"3#楼", "三号楼"}, Case{"1#、2#、3#", "一号、二号、三号"}, Case{"#NBA2K24#", "#NBA二K二十四#"},
+    Case{"密码abc123#", "密码abc一二三#"}, Case{"#话题#", "#话题#"}));
 
 INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     // A month and a day with a dash before a time, as a bank's alert writes them.
@@ -236,7 +252,17 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"比分25:21、23:25", "比分二十五比二十一、二十三比二十五"}, Case{"2-2平", "二比二平"},
     Case{"3-5平方米", "三到五平方米"}, Case{"80-90平", "八十到九十平"},
     Case{"比例是1:1.2", "比例是一比一点二"}, Case{"1:2.5:3", "一比二点五比三"},
-    Case{"2:05.3", "两分五点三秒"}));
+    Case{"2:05.3", "两分五点三秒"},
+    // A brewing recipe's stopwatch: minutes and seconds, not the clock; the clock's own
+    // times keep their hours, whatever is brewed.
+    Case{"闷蒸0:30，第一段注水到1:10，总时间2:30", "闷蒸三十秒，第一段注水到一分十秒，总时间两分三十秒"},
+    Case{"萃取时间0:25-0:30", "萃取时间二十五到三十秒"}, Case{"计时器设定0:45", "计时器设定四十五秒"},
+    Case{"0:00-0:30闷蒸，0:30-1:00第二段注水", "零到三十秒闷蒸，三十秒到一分第二段注水"},
+    Case{"下午2:30冲煮咖啡", "下午两点三十分冲煮咖啡"}, Case{"凌晨0:30", "凌晨零点三十分"},
+    Case{"12:00开始浸泡", "十二点开始浸泡"}, Case{"2:30开会", "两点三十分开会"},
+    // A crochet round's label before its stitches, no ratio; a ratio of resistors stays one.
+    Case{"R1：6X（6），R2：6V（12）", "R一：六X（六），R二：六V（十二）"}, Case{"R3:12X", "R三:十二X"},
+    Case{"R1:R2=1:2", "R一:R二等于一比二"}, Case{"第1圈：6短针", "第一圈：六短针"}));
 
 // AM and PM are said as a part of the day before the time, once.
 INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
@@ -343,7 +369,14 @@ INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
     Case{"1.50米", "一点五零米"},
     Case{"HK$388", "三百八十八港元"}, Case{"NT$500", "五百新台币"}, Case{"A$20", "二十澳元"},
     Case{"余额：-¥35.60", "余额：负三十五点六元"}, Case{"¥-20", "负二十元"},
-    Case{"¥200-¥300", "两百元到三百元"}, Case{"$10~$20", "十美元到二十美元"}));
+    Case{"¥200-¥300", "两百元到三百元"}, Case{"$10~$20", "十美元到二十美元"},
+    // A thousand, a million, a billion or a trillion by its letter, said in 万, 亿 or 万亿;
+    // a size in bytes keeps its unit.
+    Case{"营收$2.5B", "营收二十五亿美元"}, Case{"营收达$12.3B", "营收达一百二十三亿美元"},
+    Case{"融资$500M", "融资五亿美元"}, Case{"$5M", "五百万美元"}, Case{"市值$3T", "市值三万亿美元"},
+    Case{"$60.9B", "六百零九亿美元"}, Case{"$50K", "五万美元"}, Case{"$1.25B", "十二点五亿美元"},
+    Case{"$1.2345K", "一千二百三十四点五美元"}, Case{"€2.5B", "二十五亿欧元"}, Case{"$200M", "两亿美元"},
+    Case{"$39,990", "三万九千九百九十美元"}, Case{"2.5GB", "二点五吉字节"}, Case{"500MB", "五百兆字节"}));
 
 INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"5kg", "五千克"},
@@ -582,7 +615,12 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     // The university programmes by their digits.
     Case{"毕业于985院校", "毕业于九八五院校"}, Case{"一所211大学", "一所二一一大学"},
     Case{"985/211院校", "九八五/二一一院校"}, Case{"985、211高校", "九八五、二一一高校"},
-    Case{"第985页", "第九百八十五页"}, Case{"共211人", "共两百一十一人"}));
+    Case{"第985页", "第九百八十五页"}, Case{"共211人", "共两百一十一人"},
+    // The code of a subject of the graduate entrance exam; a count or a score after the
+    // same words, and 408 elsewhere, are numbers.
+    Case{"考研408的复习资料已上传", "考研四零八的复习资料已上传"}, Case{"专业课是408", "专业课是四零八"},
+    Case{"408统考", "四零八统考"}, Case{"考研300天", "考研三百天"}, Case{"考研408分", "考研四百零八分"},
+    Case{"共408人报名", "共四百零八人报名"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     // A plus between two words, or after a pause before a small whole number; a time zone's
