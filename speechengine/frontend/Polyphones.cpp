@@ -475,7 +475,7 @@ std::string_view ContextRule(const Context& c) {
            c.previousTag == format::WordTag::kIdiom)) {
         return "de5";
       }
-      if (c.alone && next != U'\0' && std::any_of(std::begin(kMannerWords), std::end(kMannerWords), [&](std::u32string_view w) {
+      if (c.alone && std::any_of(std::begin(kMannerWords), std::end(kMannerWords), [&](std::u32string_view w) {
             return c.s.substr(0, c.i).ends_with(w);
           })) {
         return "de5";
@@ -587,7 +587,9 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && nextIn(U"了过") && c.Next(2) != U'解' && !BehindInClause(c, U"在进入到", 8)) {
         return "zhong4";
       }
-      if (c.alone && prevIn(U"考猜射押")) return "zhong4";  // (押中考点: guessed right)
+      if (c.alone && prevIn(U"考猜射")) return "zhong4";
+      // 押中考点: bet right (羁押中, 抵押中 are "in custody", "under mortgage")
+      if (c.alone && prev == U'押' && c.previousLength == 1) return "zhong4";
       // 考不中, 猜不中, 投不中: missed (说不中听 is "unpleasant")
       if (c.alone && prev == U'不' && IsOneOf(c.Previous(2), U"考猜射投押打选抽击踢")) return "zhong4";
       // 中掌之人, 中剑倒地: hit (会议中掌声, 黑暗中剑光: in)
@@ -926,6 +928,9 @@ std::string_view ContextRule(const Context& c) {
                                                                                 : WrittenUsage(c.s[c.i]);
     case U'相':  // 相三进五, 飞相局: the chess piece (相信, 照相 are words of their own)
       return c.alone && (IsChessMove(c) || prev == U'飞') ? "xiang4" : WrittenUsage(c.s[c.i]);
+    case U'好':  // 他从小好读书: fond of (最好读书去, 还好读书时 are "better", "luckily")
+      return c.alone && next == U'读' && c.Next(2) == U'书' && !prevIn(U"最还只正很挺真太不也好") ? "hao4"
+                                                                                               : WrittenUsage(c.s[c.i]);
     case U'刹':  // 刹停, 急刹, 点刹, 刹得住: to brake (古刹, 刹那 are words of their own)
       return c.alone && (nextIn(U"停得住车死") || prevIn(U"急点踩猛") || !c.latinBefore.empty()) ? "sha1"
                                                                                               : WrittenUsage(c.s[c.i]);
@@ -1064,21 +1069,24 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
       (AheadOf(s, end, kPostingBodies, 4) || AheadOf(s, end, kPostings, 1))) {
     return "diao4";
   }
-  // 不太行, 太行了: hardly good, really good (太行山 is the mountains)
-  if (word == U"太行" && (end == s.size() || IsOneOf(s[end], U"了啊吧呀的")) &&
-      !(end < s.size() && s[end] == U'山')) {
-    if (segment.start > 0 && s[segment.start - 1] == U'不') return k == 0 ? "tai4" : "xing2";
-    if (end < s.size() && IsOneOf(s[end], U"了啊吧呀")) return k == 0 ? "tai4" : "xing2";
+  // 不太行, 也太行了: hardly good, really good (翻过太行了, 巍巍太行 are the mountains)
+  if (word == U"太行" && segment.start > 0 && (end == s.size() || IsOneOf(s[end], U"了啊吧呀的"))) {
+    const char32_t before = s[segment.start - 1];
+    if (before == U'不' || (IsOneOf(before, U"也真都直") && end < s.size() && IsOneOf(s[end], U"了啊吧呀"))) {
+      return k == 0 ? "tai4" : "xing2";
+    }
   }
   // 颜色更深, 夜更深了: deeper (更深人静 is the late watches of the night)
-  if (word == U"更深" && k == 0 && !(end < s.size() && IsOneOf(s[end], U"人夜"))) return "geng4";
+  if (word == U"更深" && k == 0 && !(end < s.size() && IsOneOf(s[end], U"人夜露漏半"))) return "geng4";
   // 教会孩子, 教会了我: taught (the church is 教会 before its name or a school)
   if (word == U"教会" && k == 0 && end < s.size() && (IsOneOf(s[end], U"了你我他她们") ||
                                                       AheadOf(s, end, kTaughtTo, 1))) {
     return "jiao1";
   }
   // 免费重读, 重读一年, 多重读几遍: studied or read again (这个字要重读 stresses it)
-  if (word == U"重读" && k == 0 && ((end < s.size() && IsOneOf(s[end], U"一了两几")) ||
+  // (只能重读一两个词 stresses them)
+  if (word == U"重读" && k == 0 && ((end < s.size() && IsOneOf(s[end], U"了两几")) ||
+                                   (end + 1 < s.size() && s[end] == U'一' && IsOneOf(s[end + 1], U"年遍次期学")) ||
                                    (segment.start >= 2 && (s.substr(segment.start - 2, 2) == U"免费" ||
                                                            s.substr(segment.start - 2, 2) == U"可以" ||
                                                            s.substr(segment.start - 2, 2) == U"选择")))) {

@@ -654,7 +654,7 @@ void CorrectTerraWords(Sources& sources) {
       {"自曝", "zi4 bao4"},     {"曝出", "bao4 chu1"},    {"被曝", "bei4 bao4"},    {"曝料", "bao4 liao4"},
       {"重来", "chong2 lai2"},  {"勒痕", "lei1 hen2"}, {"调好", "tiao2 hao3"}, {"走调", "zou3 diao4"}, {"移调", "yi2 diao4"},
       // Wine, tea, classes, and the words of essays and commentary
-      {"干红", "gan1 hong2"},   {"干白", "gan1 bai2"},    {"干型", "gan1 xing2"},   {"半干型", "ban4 gan1 xing2"},
+      {"干红", "gan1 hong2"},   {"干白", "gan1 bai2"},    
       {"散茶", "san3 cha2"},    {"散称", "san3 cheng1"},  {"零散", "ling2 san3"},   {"零零散散", "ling2 ling2 san3 san3"},
       {"留空", "liu2 kong4"},   {"注会", "zhu4 kuai4"},   {"包教包会", "bao1 jiao1 bao1 hui4"},
       {"急难愁盼", "ji2 nan2 chou2 pan4"}, {"黄昏时分", "huang2 hun1 shi2 fen1"}, {"好读书", "hao4 du2 shu1"},
@@ -697,7 +697,7 @@ void ReadJieba(const std::string& path, Sources& sources) {
 // now and then, so that they are found between commoner characters (转山 and not 转 | 山).
 void AddGivenWords(Sources& sources) {
   constexpr double kFrequency = 30;
-  for (const char* word : {"转山", "倒带", "甲长", "年较差", "好读书", "诈和", "对对和", "损着", "高着", "出藏"}) {
+  for (const char* word : {"转山", "倒带", "甲长", "年较差", "诈和", "对对和", "损着", "高着", "出藏"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }
