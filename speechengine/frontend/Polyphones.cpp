@@ -120,6 +120,9 @@ bool IsSetting(const Context& c) {
   // 分辨率调到一九二零乘一零八零: a size
   if (k > start && k < c.s.size() && c.s[k] == U'乘') return true;
   if (AheadInClause(c, kSettings, 2, 3)) return true;
+  // 调到省电模式, 调到夜间模式: a mode a few words on
+  constexpr std::u32string_view kMode[] = {U"模式"};
+  if (AheadInClause(c, kMode, 2, 6)) return true;
   // 画质调到中等, 调到自动: a level that ends the phrase (被调到标准化办公室 transfers)
   for (std::u32string_view level : kSettingLevels) {
     if (!c.s.substr(std::min(start, c.s.size())).starts_with(level)) continue;
@@ -762,7 +765,8 @@ std::string_view ContextRule(const Context& c) {
       // 倒了出来, 书拿倒了, 把垃圾倒了: poured out, upside down, thrown away
       if (c.alone && next == U'了' && c.Next(2) == U'出') return "dao4";
       if (c.alone && prevIn(U"拿放挂贴戴") && next == U'了') return "dao4";
-      if (c.alone && next == U'了' && BehindInClause(c, U"把", 6) &&
+      // (把倒了的树扶起来: the tree that fell)
+      if (c.alone && next == U'了' && c.Next(2) != U'的' && BehindInClause(c, U"把", 6) &&
           !prevIn(U"碰推撞打摔踢绊吹刮砍撞压扳")) {
         return "dao4";
       }

@@ -81,6 +81,11 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (previous == U'星') return !(i >= 2 && segmentEnd[i - 2] == i);
   if (previous == U'第' || previous == U'初' || previous == U'礼') return true;
   if (previous == U'归' && next == U'化') return true;  // 归一化: 归一, made a word
+  // 统一行动, 唯一性, 缺一不可: the 一 that ends a word, inside a longer one (同一个 counts)
+  if ((IsOneOf(previous, U"统唯单划专") && segmentEnd[i - 1] == segmentEnd[i] && segmentEnd[i] > i + 1) ||
+      (previous == U'缺' && next == U'不')) {
+    return true;
+  }
   // 车一进一, 炮一平二: a file of the board in a chess move (车一进隧道 is "as soon as")
   if (IsOneOf(previous, U"车马炮兵卒相象仕士帅将") && IsOneOf(next, U"进退平") && IsNumeral(afterNext) &&
       (i + 3 >= s.size() || IsOneOf(s[i + 3], U"车马炮兵卒相象仕士帅将红黑"))) {

@@ -738,7 +738,9 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     // A file of the chess board is a number; 车一进隧道 is "as soon as".
     Case{"车一进一", "che1 yi1 jin4 yi1"}, Case{"车一平二，马八进七", "che1 yi1 ping2 er4 ma3 ba1 jin4 qi1"},
     Case{"车一进隧道就没信号", "che1 yi2 jin4 sui4 dao4 jiu4 mei2 xin4 hao4"},
-    Case{"对数据做归一化", "dui4 shu4 ju4 zuo4 gui1 yi1 hua4"}, Case{"每天两点一线", "mei3 tian1 liang3 dian3 yi2 xian4"}));
+    Case{"对数据做归一化", "dui4 shu4 ju4 zuo4 gui1 yi1 hua4"}, Case{"统一思想，统一行动", "tong3 yi1 si1 xiang3 tong3 yi1 xing2 dong4"},
+    Case{"缺一不可", "que1 yi1 bu4 ke3"}, Case{"本合同一式两份", "ben3 he2 tong2 yi2 shi4 liang3 fen4"},
+    Case{"系统一下子就崩了", "xi4 tong3 yi2 xia4 zi5 jiu4 beng1 le5"}, Case{"每天两点一线", "mei3 tian1 liang3 dian3 yi2 xian4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
