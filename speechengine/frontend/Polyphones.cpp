@@ -577,6 +577,7 @@ std::string_view ContextRule(const Context& c) {
       }
       // 刹得住, 扛得住: can hold (他得住院, 得住在这里 must)
       if (c.alone && c.i > 0 && next == U'住' && !IsOneOf(c.Next(2), U"院在宿下进校")) return "de5";
+      if (c.alone && next == U'住' && c.Next(2) == U'院') return "dei3";  // 这病得住院: must
       // 气得说不出话, 累得直喘气, 腿酸得不行: how a feeling or a strain showed
       if (c.alone && prevIn(kStrains) && next != U'\0' && next != U'了') {
         return "de5";

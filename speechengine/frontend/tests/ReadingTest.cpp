@@ -589,7 +589,7 @@ INSTANTIATE_TEST_SUITE_P(CarsClassesAndEssays, PolyphoneTest, testing::Values(
     Case{"要历史地看待", "yao4 li4 shi3 de5 kan4 dai4"}, Case{"不能一味地追求速度", "bu4 neng2 yi1 wei4 de5 zhui1 qiu2 su4 du4"},
     Case{"他深入地下", "ta1 shen1 ru4 di4 xia4"}, Case{"终于翻过太行了", "zhong1 yu2 fan1 guo4 tai4 hang2 le5"},
     Case{"更深露重", "geng1 shen1 lu4 zhong4"}, Case{"只能重读一两个词", "zhi3 neng2 zhong4 du2 yi1 liang3 ge4 ci2"},
-    Case{"嫌疑人仍在羁押中", "xian2 yi2 ren2 reng2 zai4 ji1 ya1 zhong1"}, Case{"你最好读书去", "ni3 zui4 hao3 du2 shu1 qu4"}));
+    Case{"嫌疑人仍在羁押中", "xian2 yi2 ren2 reng2 zai4 ji1 ya1 zhong1"}, Case{"这病得住院", "zhe4 bing4 dei3 zhu4 yuan4"}, Case{"你最好读书去", "ni3 zui4 hao3 du2 shu1 qu4"}));
 
 INSTANTIATE_TEST_SUITE_P(GearGamesAndGossip, PolyphoneTest, testing::Values(
     Case{"衣服脏了", "yi1 fu2 zang1 le5"}, Case{"脏得不行", "zang1 de5 bu4 xing2"}, Case{"五脏六腑", "wu3 zang4 liu4 fu3"},
