@@ -164,6 +164,10 @@ inline constexpr std::u32string_view kMannerWords[] = {U"历史", U"科学", U"�
                                                        U"客观", U"主观", U"全面", U"片面", U"全局", U"综合",
                                                        U"一味", U"实事求是", U"凝神", U"创造性", U"有效",
                                                        U"有序", U"稳步", U"深入", U"切实", U"充分", U"广泛"};
+// 种 (zhong4) a few words before the tooth it implants: 种一颗牙.
+inline constexpr std::u32string_view kTeeth[] = {U"牙"};
+// 倒 (dao4) before the bay a learner reverses into: 倒了三把库, 多倒几把库.
+inline constexpr std::u32string_view kParkingBay[] = {U"把库", U"次库"};
 inline constexpr std::u32string_view kWatchedOver[] = {U"随身", U"财物", U"物品", U"行李", U"钱包"};
 // 倒掉 (dao4, "to pour away") before what is left over: 倒掉剩菜.
 inline constexpr std::u32string_view kLeftovers[] = {U"剩", U"垃圾", U"积水", U"渣"};

@@ -352,6 +352,8 @@ std::string_view ContextRule(const Context& c) {
     case U'种':  // 种了很多树: planted (三种了, 这种了 count kinds)
       if (nextIn(U"了过") && !IsNumeral(prev) && prev != U'各') return "zhong4";
       if (IsNumeral(prev) || prevIn(U"哪该此各几")) return "zhong3";  // 三种豆子, 哪种瓜
+      // 种一颗牙, 种颗牙: an implant
+      if (c.alone && (next == U'牙' || (nextIn(U"一两几颗个") && AheadInClause(c, kTeeth, 2, 3)))) return "zhong4";
       // 今年种的西瓜, 种出来的土豆, 种下一棵树: planted (多种的, 同种的 count kinds)
       // (近缘种的, 入侵种的, 原生种的 are species)
       if (c.alone && nextIn(U"的出下") && !prevIn(U"多同异良纯变杂某么啥缘侵") &&
@@ -772,6 +774,7 @@ std::string_view ContextRule(const Context& c) {
         return "dao4";
       }
       if (c.alone && nextIn(U"背飞")) return "dao4";  // 倒背着手, 倒背如流, 倒飞出去
+      if (c.alone && AheadInClause(c, kParkingBay, 1, 6)) return "dao4";  // 倒了三把库: reversed into the bay
       // 倒进碗里, 倒出来, 倒茶, 倒过来: poured, or turned the other way (一头倒进沙发里 falls)
       if (c.alone && prev != U'头' && (nextIn(U"进出入满茶水酒油汤醋") ||
                       (next == U'过' && IsOneOf(c.Next(2), U"来去")))) {
@@ -803,7 +806,8 @@ std::string_view ContextRule(const Context& c) {
     case U'啦':
       return next == U'\0' ? "la5" : "la1";
     case U'薄':  // 纸很薄, 薄薄的: thin, said of a thing (薄弱, 单薄 and the surname are bo2)
-      return c.alone && (prevIn(U"很太更越较真好最挺么多得点偏又") || nextIn(U"的了薄得些")) ? "bao2" : "bo2";
+      // (薄很多, 薄一点: thinner)
+      return c.alone && (prevIn(U"很太更越较真好最挺么多得点偏又") || nextIn(U"的了薄得些很一多")) ? "bao2" : "bo2";
     case U'削':  // 削苹果, 削铅笔: to pare (削弱, 削减, 削去官职 are xue1)
       // (削个苹果, 削了皮)
       return c.alone && (nextIn(U"皮苹梨铅土") || (nextIn(U"个了一完好") && AheadInClause(c, kPared, 2, 3)))
@@ -817,7 +821,7 @@ std::string_view ContextRule(const Context& c) {
     case U'系':  // 系鞋带, 系好安全带: to tie
       // (我们系一下午都在开会 is a department)
       // (系上安全带, 系上了; 系上下午有课 is the department)
-      return c.alone && (nextIn(U"鞋领好着住带扣紧铃") ||
+      return c.alone && (nextIn(U"鞋领好着住带扣紧铃") || (next == U'安' && c.Next(2) == U'全' && c.Next(3) == U'带') ||
                          (next == U'上' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"了一") || AheadInClause(c, kTied, 2, 4))) ||
                          (next == U'一' && AheadInClause(c, kTied, 2, 4)) ||
                          (next == U'一' && c.Next(2) == U'下' && !IsOneOf(c.Next(3), U"午子")))
@@ -937,7 +941,7 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && next == U'读' && c.Next(2) == U'书' && !prevIn(U"最还只正很挺真太不也好") ? "hao4"
                                                                                                : WrittenUsage(c.s[c.i]);
     case U'刹':  // 刹停, 急刹, 点刹, 刹得住: to brake (古刹, 刹那 are words of their own)
-      return c.alone && (nextIn(U"停得住车死") || prevIn(U"急点踩猛") || !c.latinBefore.empty()) ? "sha1"
+      return c.alone && (nextIn(U"停得住车死") || prevIn(U"急点踩猛手") || !c.latinBefore.empty()) ? "sha1"
                                                                                               : WrittenUsage(c.s[c.i]);
     case U'散':  // 写得很散, 太散了: loose (散步, 散会 are san4)
       return c.alone && prevIn(U"很太挺较") && (next == U'\0' || nextIn(U"了的啊")) ? "san3" : WrittenUsage(c.s[c.i]);
@@ -1164,6 +1168,23 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
       IsOneOf(s[segment.start - 2], U"甲乙丙丁买卖租托让包") && AheadOf(s, end, kContractDuties, 12)) {
     return k == 0 ? "ying1" : "dui4";
   }
+  // 施工单位应对进场材料进行检验, 他们应对此负责: shall, of whoever has the duty (施工方应对
+  // 措施不力 responds)
+  if (word == U"应对" && segment.start > 0 && IsOneOf(s[segment.start - 1], U"位员师商人者们我你他她") &&
+      AheadOf(s, end, kContractDuties, 12)) {
+    return k == 0 ? "ying1" : "dui4";
+  }
+  // 十二小时内应覆盖, 实习期内应粘贴: within a time, shall (敌人安插的内应 is an insider)
+  if (word == U"内应" && k == 1 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"时天日月年期周钟")) return "ying1";
+  // 两天内应付清: shall pay (应付账款 are payables)
+  if (word == U"应付" && k == 0 && segment.start > 1 && s[segment.start - 1] == U'内' &&
+      IsOneOf(s[segment.start - 2], U"时天日月年期周钟")) {
+    return "ying1";
+  }
+  // 他给水管公司打了电话: gave to (给水管道, 给水泵房 supply water)
+  if (word.starts_with(U"给水") && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"我你他她们")) return "gei3";
+  // 眯着眼, 闭着眼: with the eyes narrowed, closed (着眼于 looks to)
+  if (word == U"着眼" && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"眯闭睁红瞪斜微眨")) return "zhe5";
   // 倒数第二, 倒数十秒: counting from the end (the reciprocal, 三的倒数, keeps shu4)
   // (负数的倒数一定是负数: the reciprocal)
   if (word == U"倒数" && k == 1 && end < s.size() &&

@@ -81,6 +81,7 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (previous == U'星') return !(i >= 2 && segmentEnd[i - 2] == i);
   if (previous == U'第' || previous == U'初' || previous == U'礼') return true;
   if (previous == U'归' && next == U'化') return true;  // 归一化: 归一, made a word
+  if (previous == U'目' && i >= 2 && s[i - 2] == U'科') return true;  // 科目一考试: test one
   // 统一行动, 唯一性, 缺一不可: the 一 that ends a word, inside a longer one (同一个 counts)
   if ((IsOneOf(previous, U"统唯单划专") && segmentEnd[i - 1] == segmentEnd[i] && segmentEnd[i] > i + 1) ||
       (previous == U'缺' && next == U'不')) {
@@ -148,7 +149,7 @@ bool BetweenADoubledVerb(std::u32string_view s, const std::vector<std::size_t>& 
   if (i == 0 || i + 1 >= s.size()) return false;
   const std::size_t first = s[i - 1] == U'了' && i >= 2 ? i - 2 : i - 1;
   const char32_t verb = s[first];
-  if (verb != s[i + 1] || IsNumeral(verb) || IsOneOf(verb, U"例个次件位把张条块片根双")) return false;
+  if (verb != s[i + 1] || IsNumeral(verb) || IsOneOf(verb, U"例个次件位把张条块片根双滴")) return false;
   if (first == i - 2) return true;
   return !(verb == U'度' && i >= 2 && segmentEnd[i - 2] == i) && (i < 2 || s[i - 2] != U'一') &&
          (i + 2 >= s.size() || s[i + 2] != U'二');

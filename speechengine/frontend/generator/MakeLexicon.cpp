@@ -653,6 +653,12 @@ void CorrectTerraWords(Sources& sources) {
       // Gossip, clothes, songs
       {"自曝", "zi4 bao4"},     {"曝出", "bao4 chu1"},    {"被曝", "bei4 bao4"},    {"曝料", "bao4 liao4"},
       {"重来", "chong2 lai2"},  {"勒痕", "lei1 hen2"}, {"调好", "tiao2 hao3"}, {"走调", "zou3 diao4"}, {"移调", "yi2 diao4"},
+      // Building sites, clinics and driving schools
+      {"绑扎", "bang3 za1"},    {"捆扎", "kun3 za1"},     {"弹线", "tan2 xian4"},   {"给水管", "ji3 shui3 guan3"},
+      {"给水管道", "ji3 shui3 guan3 dao4"}, {"给水管网", "ji3 shui3 guan3 wang3"}, {"给水泵", "ji3 shui3 beng4"},
+      {"给水泵房", "ji3 shui3 beng4 fang2"}, {"堆载", "dui1 zai4"}, {"教车", "jiao1 che1"},
+      {"倒库", "dao4 ku4"},     {"种牙", "zhong4 ya2"},   {"眯着眼", "mi1 zhe5 yan3"}, {"闭着眼", "bi4 zhe5 yan3"},
+      {"睁着眼", "zheng1 zhe5 yan3"},
       // Wine, tea, classes, and the words of essays and commentary
       {"干红", "gan1 hong2"},   {"干白", "gan1 bai2"},    
       {"散茶", "san3 cha2"},    {"散称", "san3 cheng1"},  {"零散", "ling2 san3"},   {"零零散散", "ling2 ling2 san3 san3"},
@@ -697,7 +703,7 @@ void ReadJieba(const std::string& path, Sources& sources) {
 // now and then, so that they are found between commoner characters (转山 and not 转 | 山).
 void AddGivenWords(Sources& sources) {
   constexpr double kFrequency = 30;
-  for (const char* word : {"转山", "倒带", "甲长", "年较差", "诈和", "对对和", "损着", "高着", "出藏"}) {
+  for (const char* word : {"转山", "倒带", "甲长", "年较差", "诈和", "倒库", "种牙", "对对和", "损着", "高着", "出藏"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }

@@ -574,6 +574,18 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndReports, PolyphoneTest, testing::Values(
     Case{"房子要倒掉了", "fang2 zi5 yao4 dao3 diao4 le5"}, Case{"哀乐中年", "ai1 le4 zhong1 nian2"},
     Case{"调一下档案的原件", "diao4 yi1 xia4 dang4 an4 de5 yuan2 jian4"}));
 
+INSTANTIATE_TEST_SUITE_P(SitesClinicsAndDrivingSchools, PolyphoneTest, testing::Values(
+    Case{"混凝土浇筑后12h内应覆盖", "hun4 ning2 tu3 jiao1 zhu4 hou4 shi2 er4 xiao3 shi2 nei4 ying1 fu4 gai4"},
+    Case{"两天内应付清", "liang3 tian1 nei4 ying1 fu4 qing1"}, Case{"敌人安插的内应", "di2 ren2 an1 cha1 de5 nei4 ying4"},
+    Case{"施工单位应对进场材料进行检验", "shi1 gong1 dan1 wei4 ying1 dui4 jin4 chang3 cai2 liao4 jin4 xing2 jian3 yan4"},
+    Case{"施工方应对措施不力", "shi1 gong1 fang1 ying4 dui4 cuo4 shi1 bu4 li4"},
+    Case{"教练让我倒了三把库", "jiao4 lian4 rang4 wo3 dao4 le5 san1 ba3 ku4"}, Case{"再放手刹", "zai4 fang4 shou3 sha1"},
+    Case{"孩子眯着眼看书", "hai2 zi5 mi1 zhe5 yan3 kan4 shu1"}, Case{"着眼于未来", "zhuo2 yan3 yu2 wei4 lai2"},
+    Case{"种一颗牙", "zhong4 yi1 ke1 ya2"}, Case{"三种牙膏", "san1 zhong3 ya2 gao1"}, Case{"钢筋绑扎", "gang1 jin1 bang3 za1"},
+    Case{"室内给水管采用PPR管", "shi4 nei4 ji3 shui3 guan3 cai3 yong4 guan3"},
+    Case{"他给水管公司打了电话", "ta1 gei3 shui3 guan3 gong1 si1 da3 le5 dian4 hua4"},
+    Case{"开车前必须系安全带", "kai1 che1 qian2 bi4 xu1 ji4 an1 quan2 dai4"}, Case{"镜片比原来的薄很多", "jing4 pian4 bi3 yuan2 lai2 de5 bao2 hen3 duo1"}));
+
 INSTANTIATE_TEST_SUITE_P(CarsClassesAndEssays, PolyphoneTest, testing::Values(
     Case{"车辆自动刹停了", "che1 liang4 zi4 dong4 sha1 ting2 le5"}, Case{"一脚就刹得住", "yi1 jiao3 jiu4 sha1 de5 zhu4"},
     Case{"古刹", "gu3 cha4"}, Case{"充电速度不太行", "chong1 dian4 su4 du4 bu4 tai4 xing2"},
@@ -739,7 +751,7 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"车一进一", "che1 yi1 jin4 yi1"}, Case{"车一平二，马八进七", "che1 yi1 ping2 er4 ma3 ba1 jin4 qi1"},
     Case{"车一进隧道就没信号", "che1 yi2 jin4 sui4 dao4 jiu4 mei2 xin4 hao4"},
     Case{"对数据做归一化", "dui4 shu4 ju4 zuo4 gui1 yi1 hua4"}, Case{"统一思想，统一行动", "tong3 yi1 si1 xiang3 tong3 yi1 xing2 dong4"},
-    Case{"缺一不可", "que1 yi1 bu4 ke3"}, Case{"本合同一式两份", "ben3 he2 tong2 yi2 shi4 liang3 fen4"},
+    Case{"缺一不可", "que1 yi1 bu4 ke3"}, Case{"科目一考试", "ke1 mu4 yi1 kao3 shi4"}, Case{"每只眼各滴1滴", "mei3 zhi1 yan3 ge4 di1 yi4 di1"}, Case{"本合同一式两份", "ben3 he2 tong2 yi2 shi4 liang3 fen4"},
     Case{"系统一下子就崩了", "xi4 tong3 yi2 xia4 zi5 jiu4 beng1 le5"}, Case{"每天两点一线", "mei3 tian1 liang3 dian3 yi2 xian4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
