@@ -336,6 +336,8 @@ std::string_view ContextRule(const Context& c) {
                       (prev == U'去' && (next == U'\0' || nextIn(U"后的了"))))) {
         return "chong2";
       }
+      // 重发一遍, 重分类, 重分配: again (重发电机 is heavy)
+      if ((next == U'发' && c.Next(2) != U'电') || (next == U'分' && IsOneOf(c.Next(2), U"类配组"))) return "chong2";
       // 人生不能重来 (太重来回搬 is heavy)
       if (next == U'来' && !prevIn(U"很太好挺真较特点么样")) return "chong2";
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
@@ -402,11 +404,14 @@ std::string_view ContextRule(const Context& c) {
         return "chu3";
       }
       if (c.alone && IsNumeral(next) && AheadInClause(c, kPenalties, 1, 16)) return "chu3";
+      if (c.alone && prev == U'所' && c.previousLength == 1) return "chu3";  // 公司所处行业: where it stands
       if (c.alone && AheadInClause(c, kImposed, 1, 1)) return "chu3";  // 处警告, 处拘留
       return nextIn(U"理于在置分罚境事决死世方女理") ? "chu3" : "chu4";
     case U'朝':
       return nextIn(U"阳气夕晖霞露暮思") || prevIn(U"今明") ? "zhao1" : "chao2";
     case U'转':  // 不停地转, 绕着太阳转, 转着, 一千四百转: to spin (钱已转, 求转 transfer)
+      // 每10股转4股: shares converted (a bonus issue)
+      if (c.alone && IsNumeral(prev) && IsNumeral(next) && BehindInClause(c, U"股", 6)) return "zhuan3";
       if (c.alone && next == U'\0' &&
           (prevIn(U"地团乱直在") || BehindInClause(c, U"绕围", 8))) {
         return "zhuan4";
@@ -443,6 +448,11 @@ std::string_view ContextRule(const Context& c) {
     case U'假':
       // 请了两天假, 休了一周假: days of leave
       if (c.alone && prevIn(U"天周月") && BehindInClause(c, U"请休放", 6)) return "jia4";
+      // 补周五的假, 我的假还没批: one's leave
+      if (c.alone && prev == U'的' && (next == U'\0' || nextIn(U"了吧呢还已批都")) &&
+          (BehindInClause(c, U"请补休销调", 8) || next == U'批' || c.Next(2) == U'批' || c.Next(3) == U'批')) {
+        return "jia4";
+      }
       return nextIn(U"期日条") || prevIn(U"放休请度病年暑寒婚产事") ? "jia4" : "jia3";
     case U'传':  // 列传, 自传: a biography
       return nextIn(U"记略") || prevIn(U"自列外正经评别本立作前后") ? "zhuan4" : "chuan2";
@@ -577,6 +587,7 @@ std::string_view ContextRule(const Context& c) {
            (next == U'几' && c.Next(2) == U'乎') || (next == U'一' && c.Next(2) == U'手'))) {
         return "de5";
       }
+      if (c.alone && prevIn(U"催逼") && next != U'\0') return "de5";  // 催得紧: how hard they pressed
       // 刹得住, 扛得住: can hold (他得住院, 得住在这里 must)
       if (c.alone && c.i > 0 && next == U'住' && !IsOneOf(c.Next(2), U"院在宿下进校")) return "de5";
       if (c.alone && next == U'住' && c.Next(2) == U'院') return "dei3";  // 这病得住院: must
@@ -665,6 +676,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && next == U'过' && IsOneOf(c.Next(2), U"油水汤饭菜")) return "cheng2";  // 盛过油的容器
       return c.alone && nextIn(U"出饭汤碗满入进到在点") ? "cheng2" : "sheng4";
     case U'空':  // 空一行, 空两格: to leave blank (空二十年 stands empty)
+      // 把时间空出来, 空出一个位置: to free (空出口 is an empty exit)
+      if (c.alone && next == U'出' && (c.Next(2) == U'来' || IsNumeral(c.Next(2)))) return "kong4";
       return c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"行格字位个") ? "kong4" : "kong1";
     case U'撒':  // 撒上一点盐, 撒点盐: to sprinkle (撒谎, 撒点娇, 把网撒进海里 are sa1)
       if (c.alone && next == U'点') return IsOneOf(c.Next(2), U"盐糖粉葱胡面芝香孜") ? "sa3" : "sa1";
@@ -1181,6 +1194,8 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
       IsOneOf(s[segment.start - 2], U"时天日月年期周钟")) {
     return "ying1";
   }
+  // 请勿外传, 严禁外传: spread outside (《飞燕外传》 is an unofficial life)
+  if (word == U"外传" && k == 1 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"勿禁要得准许能再可")) return "chuan2";
   // 他给水管公司打了电话: gave to (给水管道, 给水泵房 supply water)
   if (word.starts_with(U"给水") && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"我你他她们")) return "gei3";
   // 眯着眼, 闭着眼: with the eyes narrowed, closed (着眼于 looks to)

@@ -653,6 +653,9 @@ void CorrectTerraWords(Sources& sources) {
       // Gossip, clothes, songs
       {"自曝", "zi4 bao4"},     {"曝出", "bao4 chu1"},    {"被曝", "bei4 bao4"},    {"曝料", "bao4 liao4"},
       {"重来", "chong2 lai2"},  {"勒痕", "lei1 hen2"}, {"调好", "tiao2 hao3"}, {"走调", "zou3 diao4"}, {"移调", "yi2 diao4"},
+      // Offices, shops and annual reports
+      {"所处", "suo3 chu3"},    {"尽调", "jin4 diao4"},   {"散客", "san3 ke4"},     {"散货", "san3 huo4"},
+      {"行货", "hang2 huo4"},   {"铺货", "pu1 huo4"},     {"泡涨", "pao4 zhang4"},  {"逐行", "zhu2 hang2"},
       // Building sites, clinics and driving schools
       {"绑扎", "bang3 za1"},    {"捆扎", "kun3 za1"},     {"弹线", "tan2 xian4"},   {"给水管", "ji3 shui3 guan3"},
       {"给水管道", "ji3 shui3 guan3 dao4"}, {"给水管网", "ji3 shui3 guan3 wang3"}, {"给水泵", "ji3 shui3 beng4"},
@@ -703,7 +706,7 @@ void ReadJieba(const std::string& path, Sources& sources) {
 // now and then, so that they are found between commoner characters (转山 and not 转 | 山).
 void AddGivenWords(Sources& sources) {
   constexpr double kFrequency = 30;
-  for (const char* word : {"转山", "倒带", "甲长", "年较差", "诈和", "倒库", "种牙", "对对和", "损着", "高着", "出藏"}) {
+  for (const char* word : {"转山", "倒带", "甲长", "年较差", "诈和", "倒库", "种牙", "尽调", "对对和", "损着", "高着", "出藏"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }

@@ -574,6 +574,13 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndReports, PolyphoneTest, testing::Values(
     Case{"房子要倒掉了", "fang2 zi5 yao4 dao3 diao4 le5"}, Case{"哀乐中年", "ai1 le4 zhong1 nian2"},
     Case{"调一下档案的原件", "diao4 yi1 xia4 dang4 an4 de5 yuan2 jian4"}));
 
+INSTANTIATE_TEST_SUITE_P(OfficesShopsAndReports, PolyphoneTest, testing::Values(
+    Case{"公司所处行业情况", "gong1 si1 suo3 chu3 hang2 ye4 qing2 kuang4"}, Case{"请勿外传", "qing3 wu4 wai4 chuan2"},
+    Case{"把时间空出来", "ba3 shi2 jian1 kong4 chu1 lai2"}, Case{"补周五的假", "bu3 zhou1 wu3 de5 jia4"},
+    Case{"这是假的", "zhe4 shi4 jia3 de5"}, Case{"每10股转4股", "mei3 shi2 gu3 zhuan3 si4 gu3"},
+    Case{"散客和散货", "san3 ke4 he2 san3 huo4"}, Case{"重发一遍", "chong2 fa1 yi1 bian4"},
+    Case{"重发电机", "zhong4 fa1 dian4 ji1"}, Case{"老板催得紧", "lao3 ban3 cui1 de5 jin3"}));
+
 INSTANTIATE_TEST_SUITE_P(SitesClinicsAndDrivingSchools, PolyphoneTest, testing::Values(
     Case{"混凝土浇筑后12h内应覆盖", "hun4 ning2 tu3 jiao1 zhu4 hou4 shi2 er4 xiao3 shi2 nei4 ying1 fu4 gai4"},
     Case{"两天内应付清", "liang3 tian1 nei4 ying1 fu4 qing1"}, Case{"敌人安插的内应", "di2 ren2 an1 cha1 de5 nei4 ying4"},
