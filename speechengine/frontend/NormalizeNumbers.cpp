@@ -53,6 +53,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryPartOfYear(first)) return *end;
     if (const auto end = TryFestival(first)) return *end;
     if (const auto end = TryOrdinal(first)) return *end;
+    if (const auto end = TryOilGrade(first)) return *end;
     if (IsUniversityProgramme(first) || IsExamSubjectCode(first)) {
       Emit(DigitByDigit(first.integer));
       return after;
@@ -1503,6 +1504,29 @@ std::optional<std::size_t> Normalizer::TryAboveZero(std::size_t i) {
   }
   Emit(unit->reading);
   return end;
+}
+
+std::optional<std::size_t> Normalizer::TryOilGrade(const Number& number) {
+  // The winter grades are 0W to 25W in fives, the summer grades those of the bottles.
+  static constexpr std::array kWinter = {"0"sv, "5"sv, "10"sv, "15"sv, "20"sv, "25"sv};
+  static constexpr std::array kSummer = {"8"sv, "16"sv, "20"sv, "30"sv, "40"sv, "50"sv, "60"sv};
+  if (!number.fraction.empty() || At(number.end) != U'W' || IsLetter(Before(number.begin)) ||
+      std::find(kWinter.begin(), kWinter.end(), number.integer) == kWinter.end()) {
+    return std::nullopt;
+  }
+  const std::size_t summer_begin = At(number.end + 1) == U'-' ? number.end + 2 : number.end + 1;
+  if (!DigitAt(summer_begin)) return std::nullopt;
+  const Number summer = ParseNumber(summer_begin);
+  std::size_t unit_end = 0;
+  if (!summer.fraction.empty() || IsLetter(At(summer.end)) ||
+      std::find(kSummer.begin(), kSummer.end(), summer.integer) == kSummer.end() ||
+      UnitAt(summer.end, summer, unit_end) != nullptr || IsCounted(summer)) {
+    return std::nullopt;
+  }
+  Emit(Cardinal(number.integer));
+  Emit("W");
+  Emit(Cardinal(summer.integer));
+  return summer.end;
 }
 
 }  // namespace velarn::frontend::normalize

@@ -212,6 +212,9 @@ class Normalizer {
   bool IsHeightCentimetres(const Number& number) const;
   // A second-hand thing's grade before 新: 95新 九五新.
   bool IsSecondHandGrade(const Number& number) const;
+  // An engine oil's viscosity grade, its winter grade by the letter W: 5W-30 五W三十, 0W20,
+  // SAE 10W-40 (100W and 5W-10W are watts).
+  std::optional<std::size_t> TryOilGrade(const Number& number);
   // A year in a broker's note: 2025E (estimated), 2023A (actual).
   bool IsBrokersYear(const Number& number) const;
   // A number of years before 年 that is a length of time: 持续了1300年, 1400年历史, 1300年之久

@@ -407,6 +407,10 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"30s", "三十秒"},
     Case{"5min", "五分钟"},
     Case{"2h", "两小时"},
+    // An engine oil's grade: W is the winter's letter; watts elsewhere.
+    Case{"机油5W-30，冬天可用0W-20", "机油五W三十，冬天可用零W二十"}, Case{"SAE 10W-40", "SAE 十W四十"},
+    Case{"5W30的机油", "五W三十的机油"}, Case{"100W灯泡", "一百瓦灯泡"}, Case{"5W功率", "五瓦功率"},
+    Case{"5W-10W", "五瓦到十瓦"},
     // Power and energy, and the units of the grid.
     Case{"新增光伏装机102.48GW", "新增光伏装机一百零二点四八吉瓦"}, Case{"单机容量6.25MW", "单机容量六点二五兆瓦"},
     Case{"储能规模为200MWh", "储能规模为两百兆瓦时"}, Case{"发电量1.2GWh", "发电量一点二吉瓦时"},
