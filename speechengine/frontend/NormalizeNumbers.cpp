@@ -92,6 +92,16 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit(DigitByDigit(first.integer.substr(0, 1) + denominator.integer.substr(0, 1)));
       return denominator.end;
     }
+    // 发病率为5/10万: so many in a round count of ten thousands, 十万分之五 (5/10万元 is money).
+    const bool round_count = denominator.integer.front() == '1' &&
+                             denominator.integer.find_first_not_of('0', 1) == std::string::npos;
+    if (whole && round_count && Follows(denominator.end, U"万") && !IsMoney(denominator) &&
+        !Follows(denominator.end + 1, U"元")) {
+      Emit(Words(denominator, false));
+      Emit("万分之");
+      Emit(Words(first, false));
+      return denominator.end + 1;
+    }
     // GPA 3.8/4.0, 绩点3.6/4: a grade and the top of its scale (a rating 4.8/5 is a fraction).
     // (GPA3.5/4.0及以上 keeps the bound on the grade)
     if (!zero && !negative && EndsWithAny(SkipFillersBack(i), kGradeWords) &&
@@ -1402,6 +1412,10 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
   // after money, whose unit was said with it: $19.99/月. TCP/IP and and/or have no amount
   // before them.
   if (view_[i] != U'/') return std::nullopt;
+  if (WarrantyLimitAt(i)) {
+    Emit("或");
+    return i + 1;
+  }
   // 1.20%/年: a rate per period
   if ((Before(i) == U'%' || Before(i) == U'‰') && i >= 2 && IsDigit(view_[i - 2]) && IsHan(At(i + 1))) {
     Emit("每");
@@ -1504,6 +1518,15 @@ std::optional<std::size_t> Normalizer::TryAboveZero(std::size_t i) {
   }
   Emit(unit->reading);
   return end;
+}
+
+bool Normalizer::WarrantyLimitAt(std::size_t slash) const {
+  // 3年/10万公里, 2年/4万公里: the limits of a warranty, one or the other, never a rate.
+  if (Before(slash) != U'年' || !IsDigit(Before(slash - 1)) || !DigitAt(slash + 1)) return false;
+  std::size_t k = ParseNumber(slash + 1).end;
+  if (Follows(k, U"万")) ++k;
+  return Follows(k, U"公里") || Follows(k, U"千米") ||
+         (Follows(k, U"km") && !IsLetter(At(k + 2)));
 }
 
 std::optional<std::size_t> Normalizer::TryOilGrade(const Number& number) {

@@ -237,6 +237,9 @@ class Normalizer {
   // `i`; returns where the rate ends.
   std::size_t FurtherPer(std::size_t i);
   std::optional<std::size_t> TryAboveZero(std::size_t i);
+  // A car's warranty, so many years or so many kilometres, whichever comes first:
+  // 5年/10万公里 五年或十万公里.
+  bool WarrantyLimitAt(std::size_t slash) const;
 
   // --- Dates, times and scores (NormalizeTimes.cpp) ---
   std::optional<std::size_t> TryDate(std::size_t i);

@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     // The levels of an exam, and a grade with the top of its scale (a rating is a fraction).
     Case{"已通过CET-4/6", "已通过CET-四、六"}, Case{"GPA 3.8/4.0，专业前5%", "GPA 三点八，满分四点零，专业前百分之五"},
     Case{"GPA3.5/4.0及以上者", "GPA三点五/四点零及以上者"},
-    Case{"绩点3.6/4", "绩点三点六，满分四"}, Case{"A-1/2", "A-二分之一"}));
+    Case{"绩点3.6/4", "绩点三点六，满分四"}, Case{"A-1/2", "A-二分之一"},
+    // A rate per a round count of ten thousands.
+    Case{"发病率为5/10万", "发病率为十万分之五"}, Case{"1/100万", "一百万分之一"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2024年", "二零二四年"},
@@ -407,6 +409,9 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"30s", "三十秒"},
     Case{"5min", "五分钟"},
     Case{"2h", "两小时"},
+    // A warranty's years or kilometres, whichever comes first.
+    Case{"整车质保5年/10万公里", "整车质保五年或十万公里"}, Case{"2年/4万公里", "两年或四万公里"},
+    Case{"会费100元/年", "会费一百元每年"}, Case{"心率72次/分", "心率七十二次每分"},
     // An engine oil's grade: W is the winter's letter; watts elsewhere.
     Case{"机油5W-30，冬天可用0W-20", "机油五W三十，冬天可用零W二十"}, Case{"SAE 10W-40", "SAE 十W四十"},
     Case{"5W30的机油", "五W三十的机油"}, Case{"100W灯泡", "一百瓦灯泡"}, Case{"5W功率", "五瓦功率"},
