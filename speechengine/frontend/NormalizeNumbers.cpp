@@ -409,6 +409,10 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
     break;
   }
   if (!negative && IsYear(number)) return DigitByDigit(number.integer);
+  if (!negative && IsCuringDays(number)) {
+    end = number.end + 1;
+    return Words(number, true) + "天";
+  }
   // A generation by its years of birth: 80后 八零后, 00后 零零后, 95后 九五后.
   if (number.integer.size() == 2 && number.fraction.empty() && !negative && At(end) == U'后' &&
       !Precedes(number.begin, U"第")) {
@@ -1550,6 +1554,22 @@ std::optional<std::size_t> Normalizer::TryOilGrade(const Number& number) {
   Emit("W");
   Emit(Cardinal(summer.integer));
   return summer.end;
+}
+
+bool Normalizer::IsCuringDays(const Number& number) const {
+  if (At(number.end) != U'd' || IsLetter(At(number.end + 1)) || !number.fraction.empty() ||
+      IsLetter(Before(number.begin))) {
+    return false;
+  }
+  static constexpr std::array kBuildingWords = {
+      U"养护"sv, U"强度"sv, U"龄期"sv, U"混凝土"sv, U"砼"sv, U"浇筑"sv, U"拆模"sv,
+      U"浇水"sv, U"砌块"sv, U"砂浆"sv, U"水泥"sv, U"试块"sv};
+  constexpr std::size_t kReach = 16;
+  const std::size_t from = number.begin >= kReach ? number.begin - kReach : 0;
+  const std::u32string_view around = std::u32string_view(view_).substr(from, 2 * kReach);
+  return std::any_of(kBuildingWords.begin(), kBuildingWords.end(), [&](std::u32string_view word) {
+    return around.find(word) != std::u32string_view::npos;
+  });
 }
 
 }  // namespace velarn::frontend::normalize

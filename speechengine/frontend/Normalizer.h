@@ -215,6 +215,9 @@ class Normalizer {
   // An engine oil's viscosity grade, its winter grade by the letter W: 5W-30 五W三十, 0W20,
   // SAE 10W-40 (100W and 5W-10W are watts).
   std::optional<std::size_t> TryOilGrade(const Number& number);
+  // A concrete's or a mortar's days written d, where the text speaks of curing or building:
+  // 养护7d 七天, 28d强度 (7d无理由退货 keeps its letter).
+  bool IsCuringDays(const Number& number) const;
   // A year in a broker's note: 2025E (estimated), 2023A (actual).
   bool IsBrokersYear(const Number& number) const;
   // A number of years before 年 that is a length of time: 持续了1300年, 1400年历史, 1300年之久

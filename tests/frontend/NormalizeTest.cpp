@@ -416,6 +416,10 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"机油5W-30，冬天可用0W-20", "机油五W三十，冬天可用零W二十"}, Case{"SAE 10W-40", "SAE 十W四十"},
     Case{"5W30的机油", "五W三十的机油"}, Case{"100W灯泡", "一百瓦灯泡"}, Case{"5W功率", "五瓦功率"},
     Case{"5W-10W", "五瓦到十瓦"},
+    // Days of curing written d in building; the d of a shop's days and 3D stay.
+    Case{"养护时间不少于7d", "养护时间不少于七天"}, Case{"混凝土28d抗压强度", "混凝土二十八天抗压强度"},
+    Case{"砌块应提前1~2d浇水湿润", "砌块应提前一到两天浇水湿润"},
+    Case{"支持7d无理由退货", "支持七d无理由退货"}, Case{"3D打印", "三D打印"},
     // Power and energy, and the units of the grid.
     Case{"新增光伏装机102.48GW", "新增光伏装机一百零二点四八吉瓦"}, Case{"单机容量6.25MW", "单机容量六点二五兆瓦"},
     Case{"储能规模为200MWh", "储能规模为两百兆瓦时"}, Case{"发电量1.2GWh", "发电量一点二吉瓦时"},
