@@ -476,14 +476,16 @@ const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t&
                      ((IsLetter(before) && !after_unit && !IsMainsVoltage(number)) ||
                       dashed_model || spaced_series()) &&
                      !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)));
-  if (At(i) == U' ') ++i;  // 5 kg
+  // (R: -2.50 L: -3.00: a letter after a space and before a colon is a label, no litre)
+  const bool spaced = At(i) == U' ';
+  if (spaced) ++i;  // 5 kg
   for (const Unit& unit : kUnits) {
     if (!Follows(i, unit.text) || (model && IsLetter(unit.text.front()))) continue;
     const std::size_t after = i + unit.text.size();
     // 6.82" is a screen's inches; any other quotation mark closes a quotation
     if (unit.text == U"\"" && !ScreenAround(number.begin, after)) continue;
     // A whole word only: 5g but not 5G or 5gb; 1990s are years, not seconds.
-    if (IsLetter(At(after))) continue;
+    if (IsLetter(At(after)) || (spaced && IsLetter(unit.text.front()) && At(after) == U':')) continue;
     if (unit.text == U"s" && number.integer.size() == 4 && number.fraction.empty()) continue;
     if ((unit.text == U"N" || unit.text == U"J" || unit.text == U"A") &&
         !PhysicsUnitFits(unit.text, number, after)) {
@@ -787,6 +789,7 @@ bool Normalizer::IsCode(const Number& number) const {
   // Digits glued to Latin letters name a model (RTX4090), short ones count (iPhone15, MP3);
   // 1920x1080 is a product.
   if (IsLetter(before) && digits.size() >= 3 && !IsMainsVoltage(number) && !IsLongitude(number) &&
+      !IsLensAxis(number) &&
       !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
     return true;
   }
@@ -1570,6 +1573,22 @@ bool Normalizer::IsCuringDays(const Number& number) const {
   return std::any_of(kBuildingWords.begin(), kBuildingWords.end(), [&](std::u32string_view word) {
     return around.find(word) != std::u32string_view::npos;
   });
+}
+
+bool Normalizer::InEyePrescription(std::size_t i) const {
+  static constexpr std::array kEyeWords = {U"眼"sv, U"验光"sv, U"散光"sv, U"轴向"sv,
+                                           U"轴位"sv, U"球镜"sv, U"柱镜"sv, U"度数"sv};
+  const std::u32string_view behind = Behind(i, 30);
+  return std::any_of(kEyeWords.begin(), kEyeWords.end(), [&](std::u32string_view word) {
+    return behind.find(word) != std::u32string_view::npos;
+  });
+}
+
+bool Normalizer::IsLensAxis(const Number& number) const {
+  // (an A180 alone may be a model's name)
+  return Before(number.begin) == U'A' && !IsLetter(Before(number.begin - 1)) &&
+         number.integer.size() <= 3 && std::stoi(number.integer) <= 180 &&
+         InEyePrescription(number.begin);
 }
 
 }  // namespace velarn::frontend::normalize

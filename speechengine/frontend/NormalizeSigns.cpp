@@ -944,4 +944,19 @@ std::optional<std::size_t> Normalizer::TryLanguageName(std::size_t i) {
   return std::nullopt;
 }
 
+std::optional<std::size_t> Normalizer::TryLensPower(std::size_t i) {
+  // Lenses come in quarter dioptres, two decimals: a minus there is short sight, never a dash.
+  const char32_t sign = view_[i];
+  if ((sign != U'-' && sign != U'+') || (Before(i) != U'S' && Before(i) != U'C') ||
+      IsLetter(Before(i - 1)) || !DigitAt(i + 1)) {
+    return std::nullopt;
+  }
+  const Number power = ParseNumber(i + 1);
+  const bool quarter = power.fraction.size() == 2 && (power.fraction == "00" || power.fraction == "25" ||
+                                                      power.fraction == "50" || power.fraction == "75");
+  if (!quarter || power.integer.size() > 2 || IsLetter(At(power.end))) return std::nullopt;
+  Emit(sign == U'-' ? "负" : "正");
+  return NumberAt(i + 1, false);
+}
+
 }  // namespace velarn::frontend::normalize

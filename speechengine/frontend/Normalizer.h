@@ -218,6 +218,10 @@ class Normalizer {
   // A concrete's or a mortar's days written d, where the text speaks of curing or building:
   // 养护7d 七天, 28d强度 (7d无理由退货 keeps its letter).
   bool IsCuringDays(const Number& number) const;
+  // The axis of an eye's astigmatism after its A, in degrees: 轴向A180 A一百八十.
+  bool IsLensAxis(const Number& number) const;
+  // Whether a prescription for glasses is written about `i`: 右眼, 散光, 轴向.
+  bool InEyePrescription(std::size_t i) const;
   // A year in a broker's note: 2025E (estimated), 2023A (actual).
   bool IsBrokersYear(const Number& number) const;
   // A number of years before 年 that is a length of time: 持续了1300年, 1400年历史, 1300年之久
@@ -375,6 +379,9 @@ class Normalizer {
   std::optional<std::size_t> TryLink(std::size_t i);
   // A short link without its scheme, a host and a path: bit.ly/3xYzAbc, example.com/page?id=1.
   std::optional<std::size_t> ShortLinkEnd(std::size_t i) const;
+  // The sphere's or the cylinder's sign of a prescription for glasses after S or C:
+  // S-2.25 S负二点二五, C-0.50, S+1.50 S正一点五零.
+  std::optional<std::size_t> TryLensPower(std::size_t i);
   // The signs of a language's name that the reader of Latin text would drop, spelled out for
   // it: C++ C plus plus, C# C sharp, .NET dot NET.
   std::optional<std::size_t> TryLanguageName(std::size_t i);

@@ -115,7 +115,13 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"GPA3.5/4.0及以上者", "GPA三点五/四点零及以上者"},
     Case{"绩点3.6/4", "绩点三点六，满分四"}, Case{"A-1/2", "A-二分之一"},
     // A rate per a round count of ten thousands.
-    Case{"发病率为5/10万", "发病率为十万分之五"}, Case{"1/100万", "一百万分之一"}));
+    Case{"发病率为5/10万", "发病率为十万分之五"}, Case{"1/100万", "一百万分之一"},
+    // A prescription for glasses: the minus of short sight, the axis in degrees, and the
+    // letters of the eyes, none a litre (an A180 alone is a name).
+    Case{"右眼S-2.25 C-0.50 A175，左眼S+1.50", "右眼S负二点二五 C负零点五零 A一百七十五，左眼S正一点五零"},
+    Case{"散光C-0.50，轴向A180", "散光C负零点五零，轴向A一百八十"},
+    Case{"R: -2.50 L: -3.00", "R: 负二点五零 L: 负三点零零"}, Case{"奔驰A180", "奔驰A一八零"},
+    Case{"容量5L：适合三口之家", "容量五升：适合三口之家"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2024年", "二零二四年"},
