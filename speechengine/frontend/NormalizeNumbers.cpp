@@ -789,7 +789,7 @@ bool Normalizer::IsCode(const Number& number) const {
   // Digits glued to Latin letters name a model (RTX4090), short ones count (iPhone15, MP3);
   // 1920x1080 is a product.
   if (IsLetter(before) && digits.size() >= 3 && !IsMainsVoltage(number) && !IsLongitude(number) &&
-      !IsLensAxis(number) &&
+      !IsPipeSize(number) && !IsLensAxis(number) &&
       !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
     return true;
   }
@@ -1589,6 +1589,11 @@ bool Normalizer::IsLensAxis(const Number& number) const {
   return Before(number.begin) == U'A' && !IsLetter(Before(number.begin - 1)) &&
          number.integer.size() <= 3 && std::stoi(number.integer) <= 180 &&
          InEyePrescription(number.begin);
+}
+
+bool Normalizer::IsPipeSize(const Number& number) const {
+  return (Precedes(number.begin, U"DN") || Precedes(number.begin, U"De")) &&
+         !IsLetter(Before(number.begin - 2));
 }
 
 }  // namespace velarn::frontend::normalize

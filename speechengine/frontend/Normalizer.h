@@ -222,6 +222,8 @@ class Normalizer {
   bool IsLensAxis(const Number& number) const;
   // Whether a prescription for glasses is written about `i`: 右眼, 散光, 轴向.
   bool InEyePrescription(std::size_t i) const;
+  // A pipe's nominal size after DN or De: DN100 DN一百, De110.
+  bool IsPipeSize(const Number& number) const;
   // A year in a broker's note: 2025E (estimated), 2023A (actual).
   bool IsBrokersYear(const Number& number) const;
   // A number of years before 年 that is a length of time: 持续了1300年, 1400年历史, 1300年之久
