@@ -205,6 +205,7 @@ std::size_t Normalizer::Step(std::size_t i) {
     }
   }
   if (const auto end = TryLensPower(i)) return *end;
+  if (const auto end = TryRebar(i)) return *end;
   if (const auto end = TryLabResult(i)) return *end;
   if (const auto end = TryReportArrow(i)) return *end;
   if (const auto end = TryWordFormula(i)) return *end;

@@ -959,4 +959,27 @@ std::optional<std::size_t> Normalizer::TryLensPower(std::size_t i) {
   return NumberAt(i + 1, false);
 }
 
+std::optional<std::size_t> Normalizer::TryRebar(std::size_t i) {
+  if (view_[i] == U'\u2300' && DigitAt(i + 1)) {  // ⌀, the sign of a diameter
+    Emit("直径");
+    return i + 1;
+  }
+  if (view_[i] != U'@' || !IsDigit(Before(i)) || !DigitAt(i + 1)) return std::nullopt;
+  std::size_t k = i;
+  while (k > 0 && IsDigit(view_[k - 1])) --k;
+  const char32_t diameter = Before(k);
+  if (diameter != U'Φ' && diameter != U'φ' && diameter != U'\u2300') return std::nullopt;
+  // The spacings of the dense and the other zones, apart (100/200 is no fraction).
+  Emit("间距");
+  std::size_t end = i + 1;
+  for (;;) {
+    const Number spacing = ParseNumber(end);
+    Emit(Words(spacing, false));
+    end = spacing.end;
+    if (At(end) != U'/' || !DigitAt(end + 1)) break;
+    EmitOriginal(end++);
+  }
+  return end;
+}
+
 }  // namespace velarn::frontend::normalize

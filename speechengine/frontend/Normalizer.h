@@ -384,6 +384,9 @@ class Normalizer {
   // The sphere's or the cylinder's sign of a prescription for glasses after S or C:
   // S-2.25 S负二点二五, C-0.50, S+1.50 S正一点五零.
   std::optional<std::size_t> TryLensPower(std::size_t i);
+  // A rebar's spacing after its diameter, Φ8@100/200 Φ八间距一百/二百 (no fraction), and
+  // ⌀16 直径十六.
+  std::optional<std::size_t> TryRebar(std::size_t i);
   // The signs of a language's name that the reader of Latin text would drop, spelled out for
   // it: C++ C plus plus, C# C sharp, .NET dot NET.
   std::optional<std::size_t> TryLanguageName(std::size_t i);

@@ -426,8 +426,9 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"养护时间不少于7d", "养护时间不少于七天"}, Case{"混凝土28d抗压强度", "混凝土二十八天抗压强度"},
     Case{"砌块应提前1~2d浇水湿润", "砌块应提前一到两天浇水湿润"},
     Case{"支持7d无理由退货", "支持七d无理由退货"}, Case{"3D打印", "三D打印"},
-    // A pipe's nominal size.
-    Case{"DN100的排水管", "DN一百的排水管"},
+    // A rebar's diameter and its spacings, a pipe's nominal size.
+    Case{"箍筋Φ8@100/200，加密区", "箍筋Φ八间距一百/二百，加密区"}, Case{"Φ12@150", "Φ十二间距一百五十"},
+    Case{"⌀16钢筋", "直径十六钢筋"}, Case{"DN100的排水管", "DN一百的排水管"},
     // Power and energy, and the units of the grid.
     Case{"新增光伏装机102.48GW", "新增光伏装机一百零二点四八吉瓦"}, Case{"单机容量6.25MW", "单机容量六点二五兆瓦"},
     Case{"储能规模为200MWh", "储能规模为两百兆瓦时"}, Case{"发电量1.2GWh", "发电量一点二吉瓦时"},
