@@ -714,6 +714,7 @@ bool Normalizer::IsCode(const Number& number) const {
   if (digits.size() > 1 && digits.front() == '0') {
     return !IsPaddedTimeUnit(number) && !IsPaddedOrdinal(number);
   }
+  if (InStarredSize(number)) return false;
   // Digits beside a mask (138****5678, 尾号*1234)
   const char32_t before = Before(number.begin);
   if ((before == U'*' && !PackSizeBefore(number.begin - 1)) || At(number.end) == U'*' ||
@@ -1594,6 +1595,18 @@ bool Normalizer::IsLensAxis(const Number& number) const {
 bool Normalizer::IsPipeSize(const Number& number) const {
   return (Precedes(number.begin, U"DN") || Precedes(number.begin, U"De")) &&
          !IsLetter(Before(number.begin - 2));
+}
+
+bool Normalizer::InStarredSize(const Number& number) const {
+  if (number.grouped) return false;
+  std::size_t end = number.end;
+  while (At(end) == U'*' && DigitAt(end + 1)) end = ParseNumber(end + 1).end;
+  if (end == number.end && Before(number.begin) != U'*') return false;
+  // (the last length names the unit of them all)
+  std::size_t unit_end = 0;
+  const Unit* unit = UnitAt(end, Number{}, unit_end);
+  return (unit != nullptr && std::string_view(unit->reading).ends_with("米")) ||
+         Follows(end, U"厘米") || Follows(end, U"毫米") || Follows(end, U"米");
 }
 
 }  // namespace velarn::frontend::normalize

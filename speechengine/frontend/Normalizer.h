@@ -222,6 +222,9 @@ class Normalizer {
   bool IsLensAxis(const Number& number) const;
   // Whether a prescription for glasses is written about `i`: 右眼, 散光, 轴向.
   bool InEyePrescription(std::size_t i) const;
+  // A carton's or a thing's size, lengths joined by stars before their unit: 60*40*30cm
+  // 六十乘四十乘三十厘米 (1920*1080 keeps its digits).
+  bool InStarredSize(const Number& number) const;
   // A pipe's nominal size after DN or De: DN100 DN一百, De110.
   bool IsPipeSize(const Number& number) const;
   // A year in a broker's note: 2025E (estimated), 2023A (actual).

@@ -426,6 +426,9 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"养护时间不少于7d", "养护时间不少于七天"}, Case{"混凝土28d抗压强度", "混凝土二十八天抗压强度"},
     Case{"砌块应提前1~2d浇水湿润", "砌块应提前一到两天浇水湿润"},
     Case{"支持7d无理由退货", "支持七d无理由退货"}, Case{"3D打印", "三D打印"},
+    // A size in lengths joined by stars; a screen's resolution keeps its digits.
+    Case{"外箱尺寸：60*40*30cm", "外箱尺寸：六十乘四十乘三十厘米"}, Case{"100*50厘米", "一百乘五十厘米"},
+    Case{"分辨率1920*1080", "分辨率一九二零乘一零八零"}, Case{"138****5678", "一三八****五六七八"},
     // A rebar's diameter and its spacings, a pipe's nominal size.
     Case{"箍筋Φ8@100/200，加密区", "箍筋Φ八间距一百/二百，加密区"}, Case{"Φ12@150", "Φ十二间距一百五十"},
     Case{"⌀16钢筋", "直径十六钢筋"}, Case{"DN100的排水管", "DN一百的排水管"},
