@@ -265,6 +265,10 @@ std::size_t Normalizer::Step(std::size_t i) {
       return NumberAt(i + 1, true);
     }
   }
+  if ((c == U'~' || c == U'-') && BetweenWeekdays(i)) {
+    Emit("到");
+    return i + 1;
+  }
   // 3~5, 10%~20%, -3℃~5℃, 3个月~5个月: a range.
   if (c == U'~' && EndsQuantity(i) &&
       (DigitAt(i + 1) || ((At(i + 1) == U'-' || At(i + 1) == U'+') && DigitAt(i + 2)))) {
@@ -364,6 +368,14 @@ bool Normalizer::PlusBetweenWords(std::size_t i) const {
   const std::size_t end = DigitsEnd(i + 1);
   return end - (i + 1) <= 2 && At(end) != U'.' && At(end) != U',' && At(end) != U'-' &&
          !(At(end) == U' ' && DigitAt(end + 1)) && !Follows(i + 1, U"86");
+}
+
+bool Normalizer::BetweenWeekdays(std::size_t i) const {
+  // 周一~周五, 星期一-星期六: a span of days, 到 (周一周五 would be two days).
+  static constexpr std::array kWeek = {U"周"sv, U"星期"sv, U"礼拜"sv};
+  const char32_t day = Before(i);
+  return U"一二三四五六日天"sv.find(day) != std::u32string_view::npos && day != 0 &&
+         EndsWithAny(i - 1, kWeek) && StartsWithAny(i + 1, kWeek);
 }
 
 bool Normalizer::ClauseEndsAt(std::size_t i) const {

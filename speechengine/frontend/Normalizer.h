@@ -322,6 +322,8 @@ class Normalizer {
   // A change of a value: 攻击力+15% 攻击力加百分之十五, 同比+12% 同比增长百分之十二, 12s→10s
   // 十二秒到十秒.
   std::optional<std::size_t> TryChange(std::size_t i);
+  // Whether a weekday's name ends at `i` and another begins after the sign there: 周一~周五.
+  bool BetweenWeekdays(std::size_t i) const;
   // Whether an operand of arithmetic ends before `i` or starts at `i`, past spaces: a number,
   // a power, a bracket, or a lone letter (x, but not the l of Ctrl+C).
   bool OperandBefore(std::size_t i) const;
