@@ -327,6 +327,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryRate(i)) return *end;
   if (const auto end = TryAboveZero(i)) return *end;
   if (const auto end = TryInternationalPhone(i)) return *end;
+  if (const auto end = TryGrowthAfterAmount(i)) return *end;
   // 3年+工作经验, 5年+: at least so many years (三年以上), as job ads write it.
   if (c == U'+' && (Before(i) == U'年' || Follows(i > 1 ? i - 2 : i, U"个月")) &&
       IsDigit(Before(Before(i) == U'年' ? i - 1 : i - 2))) {

@@ -191,6 +191,24 @@ std::optional<std::size_t> Normalizer::TryChange(std::size_t i) {
   return std::nullopt;
 }
 
+std::optional<std::size_t> Normalizer::TryGrowthAfterAmount(std::size_t i) {
+  // (+12% after a comma would be 加 by the rule of a step up)
+  if (view_[i] != U'+' || !DigitAt(i + 1) || (Before(i) != U'(' && Before(i) != U',') ||
+      !EndsQuantity(i - 1) || At(ParseNumber(i + 1).end) != U'%') {
+    return std::nullopt;
+  }
+  // (持仓盈亏：+1,235.60元（+5.15%）: a signed amount's percentage is signed alike)
+  std::size_t amount = i - 1;
+  while (amount > 0 && !IsDigit(view_[amount - 1])) --amount;
+  while (amount > 0 && (IsDigit(view_[amount - 1]) || view_[amount - 1] == U'.' ||
+                        view_[amount - 1] == U',')) {
+    --amount;
+  }
+  if (Before(amount) == U'+' || Before(amount) == U'-') return std::nullopt;
+  Emit("增长");
+  return i + 1;
+}
+
 bool Normalizer::InWordFormula(std::size_t i) const {
   // The clause around `i`, as far as a comma, a stop or a colon, within reach either way.
   constexpr std::size_t kReach = 64;

@@ -322,6 +322,9 @@ class Normalizer {
   // A change of a value: 攻击力+15% 攻击力加百分之十五, 同比+12% 同比增长百分之十二, 12s→10s
   // 十二秒到十秒.
   std::optional<std::size_t> TryChange(std::size_t i);
+  // A growth rate after an amount, in brackets or after a comma: 营收12.3亿元（+15.6%）
+  // 增长百分之十五点六.
+  std::optional<std::size_t> TryGrowthAfterAmount(std::size_t i);
   // Whether a weekday's name ends at `i` and another begins after the sign there: 周一~周五.
   bool BetweenWeekdays(std::size_t i) const;
   // Whether an operand of arithmetic ends before `i` or starts at `i`, past spaces: a number,

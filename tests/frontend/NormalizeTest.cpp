@@ -116,6 +116,9 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"绩点3.6/4", "绩点三点六，满分四"}, Case{"A-1/2", "A-二分之一"},
     // A rate per a round count of ten thousands.
     Case{"发病率为5/10万", "发病率为十万分之五"}, Case{"1/100万", "一百万分之一"},
+    // A growth rate in brackets after an amount.
+    Case{"营收12.3亿元（+15.6%），净利1.85亿元（-3.2%）", "营收十二点三亿元（增长百分之十五点六），净利一点八五亿元（负百分之三点二）"},
+    Case{"营收12.3亿元，+15.6%", "营收十二点三亿元，增长百分之十五点六"},
     // A prescription for glasses: the minus of short sight, the axis in degrees, and the
     // letters of the eyes, none a litre (an A180 alone is a name).
     Case{"右眼S-2.25 C-0.50 A175，左眼S+1.50", "右眼S负二点二五 C负零点五零 A一百七十五，左眼S正一点五零"},
