@@ -413,6 +413,10 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
     end = number.end + 1;
     return Words(number, true) + "天";
   }
+  if (!negative && IsHoursWrittenH(number)) {
+    end = number.end + 1;
+    return Words(number, true) + "小时";
+  }
   // A generation by its years of birth: 80后 八零后, 00后 零零后, 95后 九五后.
   if (number.integer.size() == 2 && number.fraction.empty() && !negative && At(end) == U'后' &&
       !Precedes(number.begin, U"第")) {
@@ -1607,6 +1611,13 @@ bool Normalizer::InStarredSize(const Number& number) const {
   const Unit* unit = UnitAt(end, Number{}, unit_end);
   return (unit != nullptr && std::string_view(unit->reading).ends_with("米")) ||
          Follows(end, U"厘米") || Follows(end, U"毫米") || Follows(end, U"米");
+}
+
+bool Normalizer::IsHoursWrittenH(const Number& number) const {
+  static constexpr std::array kRoundHours = {"12"sv, "24"sv, "36"sv, "48"sv, "72"sv, "96"sv};
+  return At(number.end) == U'H' && !IsLetter(At(number.end + 1)) && !DigitAt(number.end + 1) &&
+         number.fraction.empty() && !IsLetter(Before(number.begin)) &&
+         std::find(kRoundHours.begin(), kRoundHours.end(), number.integer) != kRoundHours.end();
 }
 
 }  // namespace velarn::frontend::normalize

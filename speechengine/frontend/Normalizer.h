@@ -225,6 +225,9 @@ class Normalizer {
   // A carton's or a thing's size, lengths joined by stars before their unit: 60*40*30cm
   // 六十乘四十乘三十厘米 (1920*1080 keeps its digits).
   bool InStarredSize(const Number& number) const;
+  // Hours written H on a shop's page: 24H发货 二十四小时 (a screen protector's 9H is a
+  // hardness).
+  bool IsHoursWrittenH(const Number& number) const;
   // A pipe's nominal size after DN or De: DN100 DN一百, De110.
   bool IsPipeSize(const Number& number) const;
   // A year in a broker's note: 2025E (estimated), 2023A (actual).

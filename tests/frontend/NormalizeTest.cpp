@@ -432,6 +432,8 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     // A size in lengths joined by stars; a screen's resolution keeps its digits.
     Case{"外箱尺寸：60*40*30cm", "外箱尺寸：六十乘四十乘三十厘米"}, Case{"100*50厘米", "一百乘五十厘米"},
     Case{"分辨率1920*1080", "分辨率一九二零乘一零八零"}, Case{"138****5678", "一三八****五六七八"},
+    // A shop's hours written H; a screen protector's hardness.
+    Case{"24H发货，48H售后响应", "二十四小时发货，四十八小时售后响应"}, Case{"钢化膜9H硬度", "钢化膜九H硬度"},
     // A rebar's diameter and its spacings, a pipe's nominal size.
     Case{"箍筋Φ8@100/200，加密区", "箍筋Φ八间距一百/二百，加密区"}, Case{"Φ12@150", "Φ十二间距一百五十"},
     Case{"⌀16钢筋", "直径十六钢筋"}, Case{"DN100的排水管", "DN一百的排水管"},
