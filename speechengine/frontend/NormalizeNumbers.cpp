@@ -36,6 +36,7 @@ const Currency* CurrencyBySign(char32_t c) {
 
 std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyway) {
   if (!negative) {
+    if (const auto end = TryListItemBeforeYear(i)) return *end;
     if (const auto end = TryEraSpan(i)) return *end;
     if (const auto end = TryDate(i)) return *end;
     if (const auto end = TryDayMonthYear(i)) return *end;
@@ -1618,6 +1619,22 @@ bool Normalizer::IsHoursWrittenH(const Number& number) const {
   return At(number.end) == U'H' && !IsLetter(At(number.end + 1)) && !DigitAt(number.end + 1) &&
          number.fraction.empty() && !IsLetter(Before(number.begin)) &&
          std::find(kRoundHours.begin(), kRoundHours.end(), number.integer) != kRoundHours.end();
+}
+
+std::optional<std::size_t> Normalizer::TryListItemBeforeYear(std::size_t i) {
+  // An item begins a line or follows a pause: 附件：1.会议议程；2.参会人员名单；3.2023年度….
+  if (i > 0 && U"：:；;，,、 \n"sv.find(Before(i)) == std::u32string_view::npos) return std::nullopt;
+  const std::size_t item_end = DigitsEnd(i);
+  if (item_end - i > 2 || At(item_end) != U'.' || DigitsEnd(item_end + 1) != item_end + 5 ||
+      At(item_end + 5) != U'年') {
+    return std::nullopt;
+  }
+  const std::string year = Digits(item_end + 1, item_end + 5);
+  if (!IsRecentYear(year)) return std::nullopt;
+  Emit(Cardinal(Digits(i, item_end)));
+  Emit("、");
+  Emit(DigitByDigit(year));
+  return item_end + 5;
 }
 
 }  // namespace velarn::frontend::normalize

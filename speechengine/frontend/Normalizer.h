@@ -228,6 +228,8 @@ class Normalizer {
   // Hours written H on a shop's page: 24H发货 二十四小时 (a screen protector's 9H is a
   // hardness).
   bool IsHoursWrittenH(const Number& number) const;
+  // An item's number of a list before a year, 3.2023年度 三、二零二三年度: no decimal.
+  std::optional<std::size_t> TryListItemBeforeYear(std::size_t i);
   // A pipe's nominal size after DN or De: DN100 DN一百, De110.
   bool IsPipeSize(const Number& number) const;
   // A year in a broker's note: 2025E (estimated), 2023A (actual).

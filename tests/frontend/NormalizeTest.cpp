@@ -708,8 +708,9 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     // Or before its weekday in brackets.
     Case{"3.18（周一）上午开会", "三月十八日（周一）上午开会"}, Case{"3.18 (星期五) 截止", "三月十八日 (星期五) 截止"},
     Case{"增长了3.18（周一数据）", "增长了三点一八（周一数据）"},
-    // A span of weekdays.
+    // A span of weekdays; an item of a list before its year.
     Case{"客服工作时间：周一~周五", "客服工作时间：周一到周五"}, Case{"星期一-星期六", "星期一到星期六"},
+    Case{"附件：1.会议议程；2.2024年预算表", "附件：一.会议议程；二、二零二四年预算表"},
     // A hundred split in two, by its tens; a fraction stays one.
     Case{"也叫80/20法则", "也叫八二法则"}, Case{"收益50/50开", "收益五五开"}, Case{"80/20的比例", "二十分之八十的比例"},
     Case{"<b>粗体</b>", "<b>粗体</b>"},
