@@ -204,6 +204,8 @@ std::size_t Normalizer::Step(std::size_t i) {
       return i + 1;
     }
   }
+  if (const auto end = TryLensPower(i)) return *end;
+  if (const auto end = TryRebar(i)) return *end;
   if (const auto end = TryLabResult(i)) return *end;
   if (const auto end = TryReportArrow(i)) return *end;
   if (const auto end = TryWordFormula(i)) return *end;
@@ -263,6 +265,10 @@ std::size_t Normalizer::Step(std::size_t i) {
       return NumberAt(i + 1, true);
     }
   }
+  if ((c == U'~' || c == U'-') && BetweenWeekdays(i)) {
+    Emit("到");
+    return i + 1;
+  }
   // 3~5, 10%~20%, -3℃~5℃, 3个月~5个月: a range.
   if (c == U'~' && EndsQuantity(i) &&
       (DigitAt(i + 1) || ((At(i + 1) == U'-' || At(i + 1) == U'+') && DigitAt(i + 2)))) {
@@ -321,6 +327,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryRate(i)) return *end;
   if (const auto end = TryAboveZero(i)) return *end;
   if (const auto end = TryInternationalPhone(i)) return *end;
+  if (const auto end = TryGrowthAfterAmount(i)) return *end;
   // 3年+工作经验, 5年+: at least so many years (三年以上), as job ads write it.
   if (c == U'+' && (Before(i) == U'年' || Follows(i > 1 ? i - 2 : i, U"个月")) &&
       IsDigit(Before(Before(i) == U'年' ? i - 1 : i - 2))) {
@@ -362,6 +369,14 @@ bool Normalizer::PlusBetweenWords(std::size_t i) const {
   const std::size_t end = DigitsEnd(i + 1);
   return end - (i + 1) <= 2 && At(end) != U'.' && At(end) != U',' && At(end) != U'-' &&
          !(At(end) == U' ' && DigitAt(end + 1)) && !Follows(i + 1, U"86");
+}
+
+bool Normalizer::BetweenWeekdays(std::size_t i) const {
+  // 周一~周五, 星期一-星期六: a span of days, 到 (周一周五 would be two days).
+  static constexpr std::array kWeek = {U"周"sv, U"星期"sv, U"礼拜"sv};
+  const char32_t day = Before(i);
+  return U"一二三四五六日天"sv.find(day) != std::u32string_view::npos && day != 0 &&
+         EndsWithAny(i - 1, kWeek) && StartsWithAny(i + 1, kWeek);
 }
 
 bool Normalizer::ClauseEndsAt(std::size_t i) const {

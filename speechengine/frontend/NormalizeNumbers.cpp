@@ -36,6 +36,7 @@ const Currency* CurrencyBySign(char32_t c) {
 
 std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyway) {
   if (!negative) {
+    if (const auto end = TryListItemBeforeYear(i)) return *end;
     if (const auto end = TryEraSpan(i)) return *end;
     if (const auto end = TryDate(i)) return *end;
     if (const auto end = TryDayMonthYear(i)) return *end;
@@ -53,6 +54,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryPartOfYear(first)) return *end;
     if (const auto end = TryFestival(first)) return *end;
     if (const auto end = TryOrdinal(first)) return *end;
+    if (const auto end = TryOilGrade(first)) return *end;
     if (IsUniversityProgramme(first) || IsExamSubjectCode(first)) {
       Emit(DigitByDigit(first.integer));
       return after;
@@ -90,6 +92,16 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (whole && IsSplitOfAHundred(first, denominator)) {
       Emit(DigitByDigit(first.integer.substr(0, 1) + denominator.integer.substr(0, 1)));
       return denominator.end;
+    }
+    // 发病率为5/10万: so many in a round count of ten thousands, 十万分之五 (5/10万元 is money).
+    const bool round_count = denominator.integer.front() == '1' &&
+                             denominator.integer.find_first_not_of('0', 1) == std::string::npos;
+    if (whole && round_count && Follows(denominator.end, U"万") && !IsMoney(denominator) &&
+        !Follows(denominator.end + 1, U"元")) {
+      Emit(Words(denominator, false));
+      Emit("万分之");
+      Emit(Words(first, false));
+      return denominator.end + 1;
     }
     // GPA 3.8/4.0, 绩点3.6/4: a grade and the top of its scale (a rating 4.8/5 is a fraction).
     // (GPA3.5/4.0及以上 keeps the bound on the grade)
@@ -398,6 +410,14 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
     break;
   }
   if (!negative && IsYear(number)) return DigitByDigit(number.integer);
+  if (!negative && IsCuringDays(number)) {
+    end = number.end + 1;
+    return Words(number, true) + "天";
+  }
+  if (!negative && IsHoursWrittenH(number)) {
+    end = number.end + 1;
+    return Words(number, true) + "小时";
+  }
   // A generation by its years of birth: 80后 八零后, 00后 零零后, 95后 九五后.
   if (number.integer.size() == 2 && number.fraction.empty() && !negative && At(end) == U'后' &&
       !Precedes(number.begin, U"第")) {
@@ -461,14 +481,16 @@ const Unit* Normalizer::UnitAt(std::size_t i, const Number& number, std::size_t&
                      ((IsLetter(before) && !after_unit && !IsMainsVoltage(number)) ||
                       dashed_model || spaced_series()) &&
                      !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)));
-  if (At(i) == U' ') ++i;  // 5 kg
+  // (R: -2.50 L: -3.00: a letter after a space and before a colon is a label, no litre)
+  const bool spaced = At(i) == U' ';
+  if (spaced) ++i;  // 5 kg
   for (const Unit& unit : kUnits) {
     if (!Follows(i, unit.text) || (model && IsLetter(unit.text.front()))) continue;
     const std::size_t after = i + unit.text.size();
     // 6.82" is a screen's inches; any other quotation mark closes a quotation
     if (unit.text == U"\"" && !ScreenAround(number.begin, after)) continue;
     // A whole word only: 5g but not 5G or 5gb; 1990s are years, not seconds.
-    if (IsLetter(At(after))) continue;
+    if (IsLetter(At(after)) || (spaced && IsLetter(unit.text.front()) && At(after) == U':')) continue;
     if (unit.text == U"s" && number.integer.size() == 4 && number.fraction.empty()) continue;
     if ((unit.text == U"N" || unit.text == U"J" || unit.text == U"A") &&
         !PhysicsUnitFits(unit.text, number, after)) {
@@ -697,6 +719,7 @@ bool Normalizer::IsCode(const Number& number) const {
   if (digits.size() > 1 && digits.front() == '0') {
     return !IsPaddedTimeUnit(number) && !IsPaddedOrdinal(number);
   }
+  if (InStarredSize(number)) return false;
   // Digits beside a mask (138****5678, 尾号*1234)
   const char32_t before = Before(number.begin);
   if ((before == U'*' && !PackSizeBefore(number.begin - 1)) || At(number.end) == U'*' ||
@@ -772,6 +795,7 @@ bool Normalizer::IsCode(const Number& number) const {
   // Digits glued to Latin letters name a model (RTX4090), short ones count (iPhone15, MP3);
   // 1920x1080 is a product.
   if (IsLetter(before) && digits.size() >= 3 && !IsMainsVoltage(number) && !IsLongitude(number) &&
+      !IsPipeSize(number) && !IsLensAxis(number) &&
       !((before == U'x' || before == U'X') && IsDigit(Before(number.begin - 1)))) {
     return true;
   }
@@ -1401,6 +1425,10 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
   // after money, whose unit was said with it: $19.99/月. TCP/IP and and/or have no amount
   // before them.
   if (view_[i] != U'/') return std::nullopt;
+  if (WarrantyLimitAt(i)) {
+    Emit("或");
+    return i + 1;
+  }
   // 1.20%/年: a rate per period
   if ((Before(i) == U'%' || Before(i) == U'‰') && i >= 2 && IsDigit(view_[i - 2]) && IsHan(At(i + 1))) {
     Emit("每");
@@ -1503,6 +1531,110 @@ std::optional<std::size_t> Normalizer::TryAboveZero(std::size_t i) {
   }
   Emit(unit->reading);
   return end;
+}
+
+bool Normalizer::WarrantyLimitAt(std::size_t slash) const {
+  // 3年/10万公里, 2年/4万公里: the limits of a warranty, one or the other, never a rate.
+  if (Before(slash) != U'年' || !IsDigit(Before(slash - 1)) || !DigitAt(slash + 1)) return false;
+  std::size_t k = ParseNumber(slash + 1).end;
+  if (Follows(k, U"万")) ++k;
+  return Follows(k, U"公里") || Follows(k, U"千米") ||
+         (Follows(k, U"km") && !IsLetter(At(k + 2)));
+}
+
+std::optional<std::size_t> Normalizer::TryOilGrade(const Number& number) {
+  // The winter grades are 0W to 25W in fives, the summer grades those of the bottles.
+  static constexpr std::array kWinter = {"0"sv, "5"sv, "10"sv, "15"sv, "20"sv, "25"sv};
+  static constexpr std::array kSummer = {"8"sv, "16"sv, "20"sv, "30"sv, "40"sv, "50"sv, "60"sv};
+  if (!number.fraction.empty() || At(number.end) != U'W' || IsLetter(Before(number.begin)) ||
+      std::find(kWinter.begin(), kWinter.end(), number.integer) == kWinter.end()) {
+    return std::nullopt;
+  }
+  const std::size_t summer_begin = At(number.end + 1) == U'-' ? number.end + 2 : number.end + 1;
+  if (!DigitAt(summer_begin)) return std::nullopt;
+  const Number summer = ParseNumber(summer_begin);
+  std::size_t unit_end = 0;
+  if (!summer.fraction.empty() || IsLetter(At(summer.end)) ||
+      std::find(kSummer.begin(), kSummer.end(), summer.integer) == kSummer.end() ||
+      UnitAt(summer.end, summer, unit_end) != nullptr || IsCounted(summer)) {
+    return std::nullopt;
+  }
+  Emit(Cardinal(number.integer));
+  Emit("W");
+  Emit(Cardinal(summer.integer));
+  return summer.end;
+}
+
+bool Normalizer::IsCuringDays(const Number& number) const {
+  if (At(number.end) != U'd' || IsLetter(At(number.end + 1)) || !number.fraction.empty() ||
+      IsLetter(Before(number.begin))) {
+    return false;
+  }
+  static constexpr std::array kBuildingWords = {
+      U"养护"sv, U"强度"sv, U"龄期"sv, U"混凝土"sv, U"砼"sv, U"浇筑"sv, U"拆模"sv,
+      U"浇水"sv, U"砌块"sv, U"砂浆"sv, U"水泥"sv, U"试块"sv};
+  constexpr std::size_t kReach = 16;
+  const std::size_t from = number.begin >= kReach ? number.begin - kReach : 0;
+  const std::u32string_view around = std::u32string_view(view_).substr(from, 2 * kReach);
+  return std::any_of(kBuildingWords.begin(), kBuildingWords.end(), [&](std::u32string_view word) {
+    return around.find(word) != std::u32string_view::npos;
+  });
+}
+
+bool Normalizer::InEyePrescription(std::size_t i) const {
+  static constexpr std::array kEyeWords = {U"眼"sv, U"验光"sv, U"散光"sv, U"轴向"sv,
+                                           U"轴位"sv, U"球镜"sv, U"柱镜"sv, U"度数"sv};
+  const std::u32string_view behind = Behind(i, 30);
+  return std::any_of(kEyeWords.begin(), kEyeWords.end(), [&](std::u32string_view word) {
+    return behind.find(word) != std::u32string_view::npos;
+  });
+}
+
+bool Normalizer::IsLensAxis(const Number& number) const {
+  // (an A180 alone may be a model's name)
+  return Before(number.begin) == U'A' && !IsLetter(Before(number.begin - 1)) &&
+         number.integer.size() <= 3 && std::stoi(number.integer) <= 180 &&
+         InEyePrescription(number.begin);
+}
+
+bool Normalizer::IsPipeSize(const Number& number) const {
+  return (Precedes(number.begin, U"DN") || Precedes(number.begin, U"De")) &&
+         !IsLetter(Before(number.begin - 2));
+}
+
+bool Normalizer::InStarredSize(const Number& number) const {
+  if (number.grouped) return false;
+  std::size_t end = number.end;
+  while (At(end) == U'*' && DigitAt(end + 1)) end = ParseNumber(end + 1).end;
+  if (end == number.end && Before(number.begin) != U'*') return false;
+  // (the last length names the unit of them all)
+  std::size_t unit_end = 0;
+  const Unit* unit = UnitAt(end, Number{}, unit_end);
+  return (unit != nullptr && std::string_view(unit->reading).ends_with("米")) ||
+         Follows(end, U"厘米") || Follows(end, U"毫米") || Follows(end, U"米");
+}
+
+bool Normalizer::IsHoursWrittenH(const Number& number) const {
+  static constexpr std::array kRoundHours = {"12"sv, "24"sv, "36"sv, "48"sv, "72"sv, "96"sv};
+  return At(number.end) == U'H' && !IsLetter(At(number.end + 1)) && !DigitAt(number.end + 1) &&
+         number.fraction.empty() && !IsLetter(Before(number.begin)) &&
+         std::find(kRoundHours.begin(), kRoundHours.end(), number.integer) != kRoundHours.end();
+}
+
+std::optional<std::size_t> Normalizer::TryListItemBeforeYear(std::size_t i) {
+  // An item begins a line or follows a pause: 附件：1.会议议程；2.参会人员名单；3.2023年度….
+  if (i > 0 && U"：:；;，,、 \n"sv.find(Before(i)) == std::u32string_view::npos) return std::nullopt;
+  const std::size_t item_end = DigitsEnd(i);
+  if (item_end - i > 2 || At(item_end) != U'.' || DigitsEnd(item_end + 1) != item_end + 5 ||
+      At(item_end + 5) != U'年') {
+    return std::nullopt;
+  }
+  const std::string year = Digits(item_end + 1, item_end + 5);
+  if (!IsRecentYear(year)) return std::nullopt;
+  Emit(Cardinal(Digits(i, item_end)));
+  Emit("、");
+  Emit(DigitByDigit(year));
+  return item_end + 5;
 }
 
 }  // namespace velarn::frontend::normalize

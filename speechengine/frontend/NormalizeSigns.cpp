@@ -191,6 +191,24 @@ std::optional<std::size_t> Normalizer::TryChange(std::size_t i) {
   return std::nullopt;
 }
 
+std::optional<std::size_t> Normalizer::TryGrowthAfterAmount(std::size_t i) {
+  // (+12% after a comma would be 加 by the rule of a step up)
+  if (view_[i] != U'+' || !DigitAt(i + 1) || (Before(i) != U'(' && Before(i) != U',') ||
+      !EndsQuantity(i - 1) || At(ParseNumber(i + 1).end) != U'%') {
+    return std::nullopt;
+  }
+  // (持仓盈亏：+1,235.60元（+5.15%）: a signed amount's percentage is signed alike)
+  std::size_t amount = i - 1;
+  while (amount > 0 && !IsDigit(view_[amount - 1])) --amount;
+  while (amount > 0 && (IsDigit(view_[amount - 1]) || view_[amount - 1] == U'.' ||
+                        view_[amount - 1] == U',')) {
+    --amount;
+  }
+  if (Before(amount) == U'+' || Before(amount) == U'-') return std::nullopt;
+  Emit("增长");
+  return i + 1;
+}
+
 bool Normalizer::InWordFormula(std::size_t i) const {
   // The clause around `i`, as far as a comma, a stop or a colon, within reach either way.
   constexpr std::size_t kReach = 64;
@@ -942,6 +960,44 @@ std::optional<std::size_t> Normalizer::TryLanguageName(std::size_t i) {
     return i + 4;
   }
   return std::nullopt;
+}
+
+std::optional<std::size_t> Normalizer::TryLensPower(std::size_t i) {
+  // Lenses come in quarter dioptres, two decimals: a minus there is short sight, never a dash.
+  const char32_t sign = view_[i];
+  if ((sign != U'-' && sign != U'+') || (Before(i) != U'S' && Before(i) != U'C') ||
+      IsLetter(Before(i - 1)) || !DigitAt(i + 1)) {
+    return std::nullopt;
+  }
+  const Number power = ParseNumber(i + 1);
+  const bool quarter = power.fraction.size() == 2 && (power.fraction == "00" || power.fraction == "25" ||
+                                                      power.fraction == "50" || power.fraction == "75");
+  if (!quarter || power.integer.size() > 2 || IsLetter(At(power.end))) return std::nullopt;
+  Emit(sign == U'-' ? "负" : "正");
+  return NumberAt(i + 1, false);
+}
+
+std::optional<std::size_t> Normalizer::TryRebar(std::size_t i) {
+  if (view_[i] == U'\u2300' && DigitAt(i + 1)) {  // ⌀, the sign of a diameter
+    Emit("直径");
+    return i + 1;
+  }
+  if (view_[i] != U'@' || !IsDigit(Before(i)) || !DigitAt(i + 1)) return std::nullopt;
+  std::size_t k = i;
+  while (k > 0 && IsDigit(view_[k - 1])) --k;
+  const char32_t diameter = Before(k);
+  if (diameter != U'Φ' && diameter != U'φ' && diameter != U'\u2300') return std::nullopt;
+  // The spacings of the dense and the other zones, apart (100/200 is no fraction).
+  Emit("间距");
+  std::size_t end = i + 1;
+  for (;;) {
+    const Number spacing = ParseNumber(end);
+    Emit(Words(spacing, false));
+    end = spacing.end;
+    if (At(end) != U'/' || !DigitAt(end + 1)) break;
+    EmitOriginal(end++);
+  }
+  return end;
 }
 
 }  // namespace velarn::frontend::normalize

@@ -212,6 +212,26 @@ class Normalizer {
   bool IsHeightCentimetres(const Number& number) const;
   // A second-hand thing's grade before 新: 95新 九五新.
   bool IsSecondHandGrade(const Number& number) const;
+  // An engine oil's viscosity grade, its winter grade by the letter W: 5W-30 五W三十, 0W20,
+  // SAE 10W-40 (100W and 5W-10W are watts).
+  std::optional<std::size_t> TryOilGrade(const Number& number);
+  // A concrete's or a mortar's days written d, where the text speaks of curing or building:
+  // 养护7d 七天, 28d强度 (7d无理由退货 keeps its letter).
+  bool IsCuringDays(const Number& number) const;
+  // The axis of an eye's astigmatism after its A, in degrees: 轴向A180 A一百八十.
+  bool IsLensAxis(const Number& number) const;
+  // Whether a prescription for glasses is written about `i`: 右眼, 散光, 轴向.
+  bool InEyePrescription(std::size_t i) const;
+  // A carton's or a thing's size, lengths joined by stars before their unit: 60*40*30cm
+  // 六十乘四十乘三十厘米 (1920*1080 keeps its digits).
+  bool InStarredSize(const Number& number) const;
+  // Hours written H on a shop's page: 24H发货 二十四小时 (a screen protector's 9H is a
+  // hardness).
+  bool IsHoursWrittenH(const Number& number) const;
+  // An item's number of a list before a year, 3.2023年度 三、二零二三年度: no decimal.
+  std::optional<std::size_t> TryListItemBeforeYear(std::size_t i);
+  // A pipe's nominal size after DN or De: DN100 DN一百, De110.
+  bool IsPipeSize(const Number& number) const;
   // A year in a broker's note: 2025E (estimated), 2023A (actual).
   bool IsBrokersYear(const Number& number) const;
   // A number of years before 年 that is a length of time: 持续了1300年, 1400年历史, 1300年之久
@@ -234,6 +254,9 @@ class Normalizer {
   // `i`; returns where the rate ends.
   std::size_t FurtherPer(std::size_t i);
   std::optional<std::size_t> TryAboveZero(std::size_t i);
+  // A car's warranty, so many years or so many kilometres, whichever comes first:
+  // 5年/10万公里 五年或十万公里.
+  bool WarrantyLimitAt(std::size_t slash) const;
 
   // --- Dates, times and scores (NormalizeTimes.cpp) ---
   std::optional<std::size_t> TryDate(std::size_t i);
@@ -304,6 +327,11 @@ class Normalizer {
   // A change of a value: 攻击力+15% 攻击力加百分之十五, 同比+12% 同比增长百分之十二, 12s→10s
   // 十二秒到十秒.
   std::optional<std::size_t> TryChange(std::size_t i);
+  // A growth rate after an amount, in brackets or after a comma: 营收12.3亿元（+15.6%）
+  // 增长百分之十五点六.
+  std::optional<std::size_t> TryGrowthAfterAmount(std::size_t i);
+  // Whether a weekday's name ends at `i` and another begins after the sign there: 周一~周五.
+  bool BetweenWeekdays(std::size_t i) const;
   // Whether an operand of arithmetic ends before `i` or starts at `i`, past spaces: a number,
   // a power, a bracket, or a lone letter (x, but not the l of Ctrl+C).
   bool OperandBefore(std::size_t i) const;
@@ -366,6 +394,12 @@ class Normalizer {
   std::optional<std::size_t> TryLink(std::size_t i);
   // A short link without its scheme, a host and a path: bit.ly/3xYzAbc, example.com/page?id=1.
   std::optional<std::size_t> ShortLinkEnd(std::size_t i) const;
+  // The sphere's or the cylinder's sign of a prescription for glasses after S or C:
+  // S-2.25 S负二点二五, C-0.50, S+1.50 S正一点五零.
+  std::optional<std::size_t> TryLensPower(std::size_t i);
+  // A rebar's spacing after its diameter, Φ8@100/200 Φ八间距一百/二百 (no fraction), and
+  // ⌀16 直径十六.
+  std::optional<std::size_t> TryRebar(std::size_t i);
   // The signs of a language's name that the reader of Latin text would drop, spelled out for
   // it: C++ C plus plus, C# C sharp, .NET dot NET.
   std::optional<std::size_t> TryLanguageName(std::size_t i);

@@ -113,7 +113,18 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     // The levels of an exam, and a grade with the top of its scale (a rating is a fraction).
     Case{"已通过CET-4/6", "已通过CET-四、六"}, Case{"GPA 3.8/4.0，专业前5%", "GPA 三点八，满分四点零，专业前百分之五"},
     Case{"GPA3.5/4.0及以上者", "GPA三点五/四点零及以上者"},
-    Case{"绩点3.6/4", "绩点三点六，满分四"}, Case{"A-1/2", "A-二分之一"}));
+    Case{"绩点3.6/4", "绩点三点六，满分四"}, Case{"A-1/2", "A-二分之一"},
+    // A rate per a round count of ten thousands.
+    Case{"发病率为5/10万", "发病率为十万分之五"}, Case{"1/100万", "一百万分之一"},
+    // A growth rate in brackets after an amount.
+    Case{"营收12.3亿元（+15.6%），净利1.85亿元（-3.2%）", "营收十二点三亿元（增长百分之十五点六），净利一点八五亿元（负百分之三点二）"},
+    Case{"营收12.3亿元，+15.6%", "营收十二点三亿元，增长百分之十五点六"},
+    // A prescription for glasses: the minus of short sight, the axis in degrees, and the
+    // letters of the eyes, none a litre (an A180 alone is a name).
+    Case{"右眼S-2.25 C-0.50 A175，左眼S+1.50", "右眼S负二点二五 C负零点五零 A一百七十五，左眼S正一点五零"},
+    Case{"散光C-0.50，轴向A180", "散光C负零点五零，轴向A一百八十"},
+    Case{"R: -2.50 L: -3.00", "R: 负二点五零 L: 负三点零零"}, Case{"奔驰A180", "奔驰A一八零"},
+    Case{"容量5L：适合三口之家", "容量五升：适合三口之家"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     Case{"2024年", "二零二四年"},
@@ -407,6 +418,25 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"30s", "三十秒"},
     Case{"5min", "五分钟"},
     Case{"2h", "两小时"},
+    // A warranty's years or kilometres, whichever comes first.
+    Case{"整车质保5年/10万公里", "整车质保五年或十万公里"}, Case{"2年/4万公里", "两年或四万公里"},
+    Case{"会费100元/年", "会费一百元每年"}, Case{"心率72次/分", "心率七十二次每分"},
+    // An engine oil's grade: W is the winter's letter; watts elsewhere.
+    Case{"机油5W-30，冬天可用0W-20", "机油五W三十，冬天可用零W二十"}, Case{"SAE 10W-40", "SAE 十W四十"},
+    Case{"5W30的机油", "五W三十的机油"}, Case{"100W灯泡", "一百瓦灯泡"}, Case{"5W功率", "五瓦功率"},
+    Case{"5W-10W", "五瓦到十瓦"},
+    // Days of curing written d in building; the d of a shop's days and 3D stay.
+    Case{"养护时间不少于7d", "养护时间不少于七天"}, Case{"混凝土28d抗压强度", "混凝土二十八天抗压强度"},
+    Case{"砌块应提前1~2d浇水湿润", "砌块应提前一到两天浇水湿润"},
+    Case{"支持7d无理由退货", "支持七d无理由退货"}, Case{"3D打印", "三D打印"},
+    // A size in lengths joined by stars; a screen's resolution keeps its digits.
+    Case{"外箱尺寸：60*40*30cm", "外箱尺寸：六十乘四十乘三十厘米"}, Case{"100*50厘米", "一百乘五十厘米"},
+    Case{"分辨率1920*1080", "分辨率一九二零乘一零八零"}, Case{"138****5678", "一三八****五六七八"},
+    // A shop's hours written H; a screen protector's hardness.
+    Case{"24H发货，48H售后响应", "二十四小时发货，四十八小时售后响应"}, Case{"钢化膜9H硬度", "钢化膜九H硬度"},
+    // A rebar's diameter and its spacings, a pipe's nominal size.
+    Case{"箍筋Φ8@100/200，加密区", "箍筋Φ八间距一百/二百，加密区"}, Case{"Φ12@150", "Φ十二间距一百五十"},
+    Case{"⌀16钢筋", "直径十六钢筋"}, Case{"DN100的排水管", "DN一百的排水管"},
     // Power and energy, and the units of the grid.
     Case{"新增光伏装机102.48GW", "新增光伏装机一百零二点四八吉瓦"}, Case{"单机容量6.25MW", "单机容量六点二五兆瓦"},
     Case{"储能规模为200MWh", "储能规模为两百兆瓦时"}, Case{"发电量1.2GWh", "发电量一点二吉瓦时"},
@@ -678,6 +708,9 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     // Or before its weekday in brackets.
     Case{"3.18（周一）上午开会", "三月十八日（周一）上午开会"}, Case{"3.18 (星期五) 截止", "三月十八日 (星期五) 截止"},
     Case{"增长了3.18（周一数据）", "增长了三点一八（周一数据）"},
+    // A span of weekdays; an item of a list before its year.
+    Case{"客服工作时间：周一~周五", "客服工作时间：周一到周五"}, Case{"星期一-星期六", "星期一到星期六"},
+    Case{"附件：1.会议议程；2.2024年预算表", "附件：一.会议议程；二、二零二四年预算表"},
     // A hundred split in two, by its tens; a fraction stays one.
     Case{"也叫80/20法则", "也叫八二法则"}, Case{"收益50/50开", "收益五五开"}, Case{"80/20的比例", "二十分之八十的比例"},
     Case{"<b>粗体</b>", "<b>粗体</b>"},
