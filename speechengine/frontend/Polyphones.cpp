@@ -78,6 +78,11 @@ bool AheadOf(std::u32string_view s, std::size_t from, std::span<const std::u32st
   return false;
 }
 
+// Whether `head` ends with one of `words`.
+bool EndsWithOneOf(std::u32string_view head, std::span<const std::u32string_view> words) {
+  return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) { return head.ends_with(word); });
+}
+
 // Whether one of `words` starts between `from` and `reach` characters after `c.i`, in the
 // same run of Han characters (a punctuation mark or a Latin word ends the clause).
 bool AheadInClause(const Context& c, std::span<const std::u32string_view> words, std::size_t from,
@@ -471,9 +476,9 @@ std::string_view ContextRule(const Context& c) {
       }
       if (next == U'结' && c.Next(2) == U'构') return "tiao2";  // 调结构
       if (next == U'直' && !IsOneOf(c.Next(2), U"升属播接达辖")) return "tiao2";  // 调直座椅靠背
-      // 先调曝光, 调了很久, 白平衡不好调, 调通了: to adjust or tune, said alone (调走, 调他过来,
-      // 调兵, 调档案 move or fetch; 歌的调太高, 换个调 are keys)
-      // (调了三天 tunes for days; 调了三个人 moves people; 走调, C调的, 木质调 are keys and notes)
+      // 先调曝光, 调了很久, 白平衡不好调, 调通了, 调了三天: to adjust or tune, said alone (调走,
+      // 调他过来, 调兵, 调档案, 调了三个人 move or fetch; 歌的调太高, 走调, C调的, 木质调 are keys
+      // and notes)
       if (c.alone && !nextIn(U"走往回入出离去来过个人兵岗职档令包任派你我他她到至头一直物军号") &&
           !prevIn(U"的个走跑移质香") && !(c.i == 0 && (next == U'\0' || next == U'的')) &&
           !(prevIn(U"前后中") && nextIn(U"是为")) && !IsPostedTo(c) && !IsKeyOfMusic(c) &&
@@ -490,11 +495,7 @@ std::string_view ContextRule(const Context& c) {
            c.previousTag == format::WordTag::kIdiom)) {
         return "de5";
       }
-      if (c.alone && std::any_of(std::begin(kMannerWords), std::end(kMannerWords), [&](std::u32string_view w) {
-            return c.s.substr(0, c.i).ends_with(w);
-          })) {
-        return "de5";
-      }
+      if (c.alone && EndsWithOneOf(c.s.substr(0, c.i), kMannerWords)) return "de5";
       // 开心地笑, 激动地说: a word of feeling (tagged as a verb) before a verb (安置地建起了 is a
       // place)
       if (c.alone && c.previousTag == format::WordTag::kVerb && c.previousLength > 1 &&
@@ -859,9 +860,9 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && IsOneOf(next, U"语数英物化生政史地音体美") && IsOneOf(c.Next(2), U"文学语理物治史乐育术")) {
         return "jiao1";
       }
-      // 教得很好: taught (a teacher's 教 never takes 得)
       // 我来教大家, 手把手地教: taught (教 ending the clause after 地 is the verb)
       if (c.alone && ((next == U'大' && c.Next(2) == U'家') || (prev == U'地' && next == U'\0'))) return "jiao1";
+      // 教得很好: taught (a teacher's 教 never takes 得)
       return c.alone && (nextIn(U"你我他她它人孩") || next == U'得') ? "jiao1" : "jiao4";
     case U'行':  // 该行不良贷款率: the bank (这下该行了吧 is "will do")
       if (c.alone && prev == U'该' && c.previousLength == 1) return IsBankAfterGai(c.s, c.i + 1) ? "hang2" : "xing2";
@@ -1079,9 +1080,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   // 领先同行, 同行之间的竞争, 同行是冤家: peers in the trade (结伴同行 travel together)
   if (word == U"同行" && k == 1 &&
-      (AheadOf(s, end, kAmongPeers, 1) ||
-       std::any_of(std::begin(kOutdonePeers), std::end(kOutdonePeers),
-                   [&](std::u32string_view w) { return s.substr(0, segment.start).ends_with(w); }))) {
+      (AheadOf(s, end, kAmongPeers, 1) || EndsWithOneOf(s.substr(0, segment.start), kOutdonePeers))) {
     return "hang2";
   }
   // 要长相守, 长相随: for ever together, not one's looks (长相厮守 is a word of its own)
@@ -1107,11 +1106,10 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   // 免费重读, 重读一年, 多重读几遍: studied or read again (这个字要重读 stresses it)
   // (只能重读一两个词 stresses them)
+  constexpr std::u32string_view kMayRepeat[] = {U"免费", U"可以", U"选择"};
   if (word == U"重读" && k == 0 && ((end < s.size() && IsOneOf(s[end], U"了两几")) ||
                                    (end + 1 < s.size() && s[end] == U'一' && IsOneOf(s[end + 1], U"年遍次期学")) ||
-                                   (segment.start >= 2 && (s.substr(segment.start - 2, 2) == U"免费" ||
-                                                           s.substr(segment.start - 2, 2) == U"可以" ||
-                                                           s.substr(segment.start - 2, 2) == U"选择")))) {
+                                   EndsWithOneOf(s.substr(0, segment.start), kMayRepeat))) {
     return "chong2";
   }
   // 切成长条, 搓成长段: cut into long strips (成长 is to grow)
