@@ -978,8 +978,8 @@ std::optional<std::size_t> Normalizer::TryLensPower(std::size_t i) {
 }
 
 std::optional<std::size_t> Normalizer::TryRebar(std::size_t i) {
-  if (view_[i] == U'\u2300' && DigitAt(i + 1)) {  // ⌀, the sign of a diameter
-    Emit("直径");
+  if (view_[i] == U'\u2300' && DigitAt(i + 1)) {  // ⌀, the sign of a diameter (直径⌀16 says it once)
+    if (!Precedes(i, U"直径")) Emit("直径");
     return i + 1;
   }
   if (view_[i] != U'@' || !IsDigit(Before(i)) || !DigitAt(i + 1)) return std::nullopt;

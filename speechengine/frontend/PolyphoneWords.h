@@ -104,7 +104,7 @@ inline constexpr std::u32string_view kThroat[] = {U"喉", U"嗓", U"咽", U"脖"
 
 // 应对 (ying1 dui4, "shall … towards") in a contract: what a party shall do about something
 // (乙方应对其员工的行为负责).
-inline constexpr std::u32string_view kContractDuties[] = {U"负责", U"进行", U"承担", U"予以", U"赔偿",
+inline constexpr std::u32string_view kContractDuties[] = {U"负责", U"负主要", U"进行", U"承担", U"予以", U"赔偿",
                                                           U"保密", U"审核", U"检查", U"支付", U"提供",
                                                           U"作出", U"做出", U"履行", U"处理"};
 
@@ -166,6 +166,8 @@ inline constexpr std::u32string_view kMannerWords[] = {U"历史", U"科学", U"�
                                                        U"有序", U"稳步", U"深入", U"切实", U"充分", U"广泛"};
 // 种 (zhong4) a few words before the tooth it implants: 种一颗牙.
 inline constexpr std::u32string_view kTeeth[] = {U"牙"};
+// 倒库 (dao3) where a store is spoken of: moving its stock (仓库要倒库, 粮站倒库晾晒).
+inline constexpr std::u32string_view kStores[] = {U"仓", U"粮", U"货", U"供销", U"晾晒", U"库存"};
 // 倒 (dao4) before the bay a learner reverses into: 倒了三把库, 多倒几把库.
 inline constexpr std::u32string_view kParkingBay[] = {U"把库", U"次库"};
 inline constexpr std::u32string_view kWatchedOver[] = {U"随身", U"财物", U"物品", U"行李", U"钱包"};

@@ -171,6 +171,18 @@ bool IsKeyOfMusic(const Context& c) {
          (key.size() == 1 || IsOneOf(key[1], U"#b♯♭m"));
 }
 
+// 应对此负责, 应对进场材料进行检验: a duty done later in the clause, after what it is done to
+// (应对检查 deals with the check; 应对突发事件处理得及时 says how it was handled).
+bool DutyLaterInClause(std::u32string_view s, std::size_t end) {
+  constexpr std::size_t kReach = 12;
+  for (std::size_t k = end + 1; k < s.size() && k < end + kReach; ++k) {
+    for (std::u32string_view duty : kContractDuties) {
+      if (s.substr(k).starts_with(duty)) return k + duty.size() >= s.size() || s[k + duty.size()] != U'得';
+    }
+  }
+  return false;
+}
+
 // 调了三个人, 调了几名干部: a number of people after 了 (调了三天 counts days).
 bool CountsPeopleAhead(const Context& c) {
   std::size_t k = c.i + 2;
@@ -455,7 +467,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && prevIn(U"天周月") && BehindInClause(c, U"请休放", 6)) return "jia4";
       // 补周五的假, 我的假还没批: one's leave
       if (c.alone && prev == U'的' && (next == U'\0' || nextIn(U"了吧呢还已批都")) &&
-          (BehindInClause(c, U"请补休销调", 8) || next == U'批' || c.Next(2) == U'批' || c.Next(3) == U'批')) {
+          (BehindInClause(c, U"请补休销调批", 8) || next == U'批' || c.Next(2) == U'批' || c.Next(3) == U'批')) {
         return "jia4";
       }
       return nextIn(U"期日条") || prevIn(U"放休请度病年暑寒婚产事") ? "jia4" : "jia3";
@@ -968,6 +980,9 @@ std::string_view ContextRule(const Context& c) {
         return "lei1";
       }
       return WrittenUsage(c.s[c.i]);
+    case U'涨':  // 脸涨得通红, 肚子涨: swollen, flushed (涨价, 水涨船高 rise)
+      return c.alone && (prevIn(U"脸肚头脑") || (nextIn(U"得") && BehindInClause(c, U"脸", 3))) ? "zhang4"
+                                                                                           : WrittenUsage(c.s[c.i]);
     case U'脏':  // 太脏了, 脏得不行: dirty (心脏, 内脏 are organs, in words of their own)
       return c.alone ? "zang1" : WrittenUsage(c.s[c.i]);
     case U'曝':  // 被曝, 曝出: to expose (曝晒 and 一曝十寒 are words of their own)
@@ -1180,24 +1195,30 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     return k == 0 ? "ying1" : "dui4";
   }
   // 施工单位应对进场材料进行检验, 他们应对此负责: shall, of whoever has the duty (施工方应对
-  // 措施不力 responds)
+  // 措施不力, 他应对检查很有一套 and 应对突发事件处理得及时 respond)
   if (word == U"应对" && segment.start > 0 && IsOneOf(s[segment.start - 1], U"位员师商人者们我你他她") &&
-      AheadOf(s, end, kContractDuties, 12)) {
+      DutyLaterInClause(s, end)) {
     return k == 0 ? "ying1" : "dui4";
   }
-  // 十二小时内应覆盖, 实习期内应粘贴: within a time, shall (敌人安插的内应 is an insider)
-  if (word == U"内应" && k == 1 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"时天日月年期周钟")) return "ying1";
-  // 两天内应付清: shall pay (应付账款 are payables)
-  if (word == U"应付" && k == 0 && segment.start > 1 && s[segment.start - 1] == U'内' &&
-      IsOneOf(s[segment.start - 2], U"时天日月年期周钟")) {
+  // 十二小时内应覆盖, 实习期内应粘贴: within a time, shall (敌人安插的内应 is an insider, and
+  // 三年内应用于临床, 五分钟内应变 are 应用, 应变)
+  if (word == U"内应" && k == 1 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"时天日月年期周钟") &&
+      !(end < s.size() && IsOneOf(s[end], U"用变急酬答战考试聘对付"))) {
     return "ying1";
   }
+  // 两天内应付清: shall pay (三天内应付了五拨记者 coped with them)
+  if (word == U"应付" && k == 0 && segment.start > 1 && s[segment.start - 1] == U'内' &&
+      IsOneOf(s[segment.start - 2], U"时天日月年期周钟") && end < s.size() && IsOneOf(s[end], U"清完齐讫")) {
+    return "ying1";
+  }
+  // 倒库 is a learner driver reversing into the bay, or moving stock out of a store (仓库要倒库)
+  if (word == U"倒库" && k == 0 && AheadOf(s, 0, kStores, s.size())) return "dao3";
   // 请勿外传, 严禁外传: spread outside (《飞燕外传》 is an unofficial life)
-  if (word == U"外传" && k == 1 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"勿禁要得准许能再可")) return "chuan2";
+  if (word == U"外传" && k == 1 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"勿禁要得准许能再可间")) return "chuan2";
   // 他给水管公司打了电话: gave to (给水管道, 给水泵房 supply water)
   if (word.starts_with(U"给水") && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"我你他她们")) return "gei3";
   // 眯着眼, 闭着眼: with the eyes narrowed, closed (着眼于 looks to)
-  if (word == U"着眼" && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"眯闭睁红瞪斜微眨")) return "zhe5";
+  if (word == U"着眼" && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"眯闭睁红瞪斜眨")) return "zhe5";
   // 倒数第二, 倒数十秒: counting from the end (the reciprocal, 三的倒数, keeps shu4)
   // (负数的倒数一定是负数: the reciprocal)
   if (word == U"倒数" && k == 1 && end < s.size() &&

@@ -81,7 +81,8 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (previous == U'星') return !(i >= 2 && segmentEnd[i - 2] == i);
   if (previous == U'第' || previous == U'初' || previous == U'礼') return true;
   if (previous == U'归' && next == U'化') return true;  // 归一化: 归一, made a word
-  if (previous == U'目' && i >= 2 && s[i - 2] == U'科') return true;  // 科目一考试: test one
+  // 科目一考试: test one (科目一定要过 goes on into 一定)
+  if (previous == U'目' && i >= 2 && s[i - 2] == U'科' && segmentEnd[i] == i + 1) return true;
   // 统一行动, 唯一性, 缺一不可: the 一 that ends a word, inside a longer one (同一个 counts)
   if ((IsOneOf(previous, U"统唯单划专") && segmentEnd[i - 1] == segmentEnd[i] && segmentEnd[i] > i + 1) ||
       (previous == U'缺' && next == U'不')) {

@@ -436,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"24H发货，48H售后响应", "二十四小时发货，四十八小时售后响应"}, Case{"钢化膜9H硬度", "钢化膜九H硬度"},
     // A rebar's diameter and its spacings, a pipe's nominal size.
     Case{"箍筋Φ8@100/200，加密区", "箍筋Φ八间距一百/二百，加密区"}, Case{"Φ12@150", "Φ十二间距一百五十"},
-    Case{"⌀16钢筋", "直径十六钢筋"}, Case{"DN100的排水管", "DN一百的排水管"},
+    Case{"⌀16钢筋", "直径十六钢筋"}, Case{"钢筋直径⌀16", "钢筋直径十六"}, Case{"DN100的排水管", "DN一百的排水管"},
     // Power and energy, and the units of the grid.
     Case{"新增光伏装机102.48GW", "新增光伏装机一百零二点四八吉瓦"}, Case{"单机容量6.25MW", "单机容量六点二五兆瓦"},
     Case{"储能规模为200MWh", "储能规模为两百兆瓦时"}, Case{"发电量1.2GWh", "发电量一点二吉瓦时"},

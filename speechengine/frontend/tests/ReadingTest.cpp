@@ -586,6 +586,10 @@ INSTANTIATE_TEST_SUITE_P(SitesClinicsAndDrivingSchools, PolyphoneTest, testing::
     Case{"两天内应付清", "liang3 tian1 nei4 ying1 fu4 qing1"}, Case{"敌人安插的内应", "di2 ren2 an1 cha1 de5 nei4 ying4"},
     Case{"施工单位应对进场材料进行检验", "shi1 gong1 dan1 wei4 ying1 dui4 jin4 chang3 cai2 liao4 jin4 xing2 jian3 yan4"},
     Case{"施工方应对措施不力", "shi1 gong1 fang1 ying4 dui4 cuo4 shi1 bu4 li4"},
+    Case{"他应对检查很有一套", "ta1 ying4 dui4 jian3 cha2 hen3 you3 yi1 tao4"},
+    Case{"新技术将在三年内应用于临床", "xin1 ji4 shu4 jiang1 zai4 san1 nian2 nei4 ying4 yong4 yu2 lin2 chuang2"},
+    Case{"他三天内应付了五拨记者", "ta1 san1 tian1 nei4 ying4 fu4 le5 wu3 bo1 ji4 zhe3"},
+    Case{"年底仓库要倒库", "nian2 di3 cang1 ku4 yao4 dao3 ku4"}, Case{"她脸涨得通红", "ta1 lian3 zhang4 de5 tong1 hong2"},
     Case{"教练让我倒了三把库", "jiao4 lian4 rang4 wo3 dao4 le5 san1 ba3 ku4"}, Case{"再放手刹", "zai4 fang4 shou3 sha1"},
     Case{"孩子眯着眼看书", "hai2 zi5 mi1 zhe5 yan3 kan4 shu1"}, Case{"着眼于未来", "zhuo2 yan3 yu2 wei4 lai2"},
     Case{"种一颗牙", "zhong4 yi1 ke1 ya2"}, Case{"三种牙膏", "san1 zhong3 ya2 gao1"}, Case{"钢筋绑扎", "gang1 jin1 bang3 za1"},
@@ -758,7 +762,8 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"车一进一", "che1 yi1 jin4 yi1"}, Case{"车一平二，马八进七", "che1 yi1 ping2 er4 ma3 ba1 jin4 qi1"},
     Case{"车一进隧道就没信号", "che1 yi2 jin4 sui4 dao4 jiu4 mei2 xin4 hao4"},
     Case{"对数据做归一化", "dui4 shu4 ju4 zuo4 gui1 yi1 hua4"}, Case{"统一思想，统一行动", "tong3 yi1 si1 xiang3 tong3 yi1 xing2 dong4"},
-    Case{"缺一不可", "que1 yi1 bu4 ke3"}, Case{"科目一考试", "ke1 mu4 yi1 kao3 shi4"}, Case{"每只眼各滴1滴", "mei3 zhi1 yan3 ge4 di1 yi4 di1"}, Case{"本合同一式两份", "ben3 he2 tong2 yi2 shi4 liang3 fen4"},
+    Case{"缺一不可", "que1 yi1 bu4 ke3"}, Case{"科目一考试", "ke1 mu4 yi1 kao3 shi4"},
+    Case{"科目一定要过", "ke1 mu4 yi2 ding4 yao4 guo4"}, Case{"每只眼各滴1滴", "mei3 zhi1 yan3 ge4 di1 yi4 di1"}, Case{"本合同一式两份", "ben3 he2 tong2 yi2 shi4 liang3 fen4"},
     Case{"系统一下子就崩了", "xi4 tong3 yi2 xia4 zi5 jiu4 beng1 le5"}, Case{"每天两点一线", "mei3 tian1 liang3 dian3 yi2 xian4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
