@@ -93,7 +93,9 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
       (i + 3 >= s.size() || IsOneOf(s[i + 3], U"车马炮兵卒相象仕士帅将红黑"))) {
     return true;
   }
-  if (IsNumeral(previous) || (IsNumeral(next) && next != U'两')) return true;
+  // (唯一一次, 同一一天: the 一 that ends 唯一 counts nothing before the next)
+  const bool afterAWordInOne = previous == U'一' && i >= 2 && IsOneOf(s[i - 2], U"唯统单同") && segmentEnd[i - 1] == i;
+  if ((IsNumeral(previous) && !afterAWordInOne) || (IsNumeral(next) && next != U'两')) return true;
   // A digit after the decimal point: 十四点一亿, 零点一秒 (but 三点一刻 is a time, and
   // 一点一滴 a word of its own).
   // (凌晨一点一定要睡, 三点一般就醒: a clock time, then a word in 一; 十七点一起 may be a price)

@@ -763,7 +763,7 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"车一进隧道就没信号", "che1 yi2 jin4 sui4 dao4 jiu4 mei2 xin4 hao4"},
     Case{"对数据做归一化", "dui4 shu4 ju4 zuo4 gui1 yi1 hua4"}, Case{"统一思想，统一行动", "tong3 yi1 si1 xiang3 tong3 yi1 xing2 dong4"},
     Case{"缺一不可", "que1 yi1 bu4 ke3"}, Case{"科目一考试", "ke1 mu4 yi1 kao3 shi4"},
-    Case{"科目一定要过", "ke1 mu4 yi2 ding4 yao4 guo4"}, Case{"每只眼各滴1滴", "mei3 zhi1 yan3 ge4 di1 yi4 di1"}, Case{"本合同一式两份", "ben3 he2 tong2 yi2 shi4 liang3 fen4"},
+    Case{"科目一定要过", "ke1 mu4 yi2 ding4 yao4 guo4"}, Case{"唯一一次", "wei2 yi1 yi2 ci4"}, Case{"每只眼各滴1滴", "mei3 zhi1 yan3 ge4 di1 yi4 di1"}, Case{"本合同一式两份", "ben3 he2 tong2 yi2 shi4 liang3 fen4"},
     Case{"系统一下子就崩了", "xi4 tong3 yi2 xia4 zi5 jiu4 beng1 le5"}, Case{"每天两点一线", "mei3 tian1 liang3 dian3 yi2 xian4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
