@@ -355,6 +355,8 @@ std::string_view ContextRule(const Context& c) {
       }
       // 重发一遍, 重分类, 重分配: again (重发电机 is heavy)
       if ((next == U'发' && c.Next(2) != U'电') || (next == U'分' && IsOneOf(c.Next(2), U"类配组"))) return "chong2";
+      // 重填一份, 重录指纹, 重交, 重领, 重定价日: again, on a form (重定 alone is heavy)
+      if (nextIn(U"填录交报领") || (next == U'定' && c.Next(2) == U'价')) return "chong2";
       // 人生不能重来 (太重来回搬 is heavy)
       if (next == U'来' && !prevIn(U"很太好挺真较特点么样")) return "chong2";
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
@@ -562,7 +564,7 @@ std::string_view ContextRule(const Context& c) {
           (AheadInClause(c, kIllnesses, 1, 1) || ((next == U'了' || next == U'过') && AheadInClause(c, kIllnesses, 2, 6)))) {
         return "de2";
       }
-      if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总都"))) {
+      if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总都您"))) {
         return "dei3";
       }
       // 这件事得好好商量: must (日子过得好好的 is how it went)
@@ -571,7 +573,7 @@ std::string_view ContextRule(const Context& c) {
         return "dei3";
       }
       // ，得找个搬家公司: must, opening a clause before what has to be done
-      if (c.alone && prev == U'\0' && nextIn(U"找去买换请等赶想花先再把让做交")) {
+      if (c.alone && prev == U'\0' && nextIn(U"找去买换请等赶想花先再把让做交重补带")) {
         return "dei3";
       }
       if (!c.alone && !c.wordStart) return "de5";

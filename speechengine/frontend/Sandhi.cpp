@@ -106,6 +106,8 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (IsHourOne(s, segmentEnd, i)) return true;
   // 数一数二, 说一不二: counting one, two.
   if (i + 2 < s.size() && previous == next && s[i + 2] == U'二') return true;
+  // 车位比1:1.2, 男女比1:1: a ratio after its name (比一比 compares)
+  if (previous == U'比' && next == U'比' && i + 2 < s.size() && IsNumeral(s[i + 2])) return true;
   // 二比一战胜: the score's one (but 比一百 counts on).
   if (previous == U'比' && i >= 2 && IsNumeral(s[i - 2]) && !IsOneOf(next, U"百千万亿")) {
     return true;
