@@ -573,7 +573,7 @@ std::string_view ContextRule(const Context& c) {
         return "dei3";
       }
       // ，得找个搬家公司: must, opening a clause before what has to be done
-      if (c.alone && prev == U'\0' && nextIn(U"找去买换请等赶想花先再把让做交重补带")) {
+      if (c.alone && prev == U'\0' && nextIn(U"找去买换请等赶想花先再把让做交重补带看加问")) {
         return "dei3";
       }
       if (!c.alone && !c.wordStart) return "de5";

@@ -654,7 +654,7 @@ void CorrectTerraWords(Sources& sources) {
       {"自曝", "zi4 bao4"},     {"曝出", "bao4 chu1"},    {"被曝", "bei4 bao4"},    {"曝料", "bao4 liao4"},
       {"重来", "chong2 lai2"},  {"勒痕", "lei1 hen2"}, {"调好", "tiao2 hao3"}, {"走调", "zou3 diao4"}, {"移调", "yi2 diao4"},
       // Offices, shops and annual reports
-      {"空置", "kong4 zhi4"},   {"空置率", "kong4 zhi4 lv4"}, {"空置房", "kong4 zhi4 fang2"},
+      {"见得多了", "jian4 de5 duo1 le5"}, {"噱头", "xue2 tou2"},   {"塞板", "sai1 ban3"},    {"空置", "kong4 zhi4"},   {"空置率", "kong4 zhi4 lv4"}, {"空置房", "kong4 zhi4 fang2"},
       {"血亲", "xue4 qin1"},    {"直系血亲", "zhi2 xi4 xue4 qin1"},
       {"所处", "suo3 chu3"},    {"尽调", "jin4 diao4"},   {"散客", "san3 ke4"},     {"散货", "san3 huo4"},
       {"行货", "hang2 huo4"},   {"铺货", "pu1 huo4"},     {"泡涨", "pao4 zhang4"},  {"逐行", "zhu2 hang2"},

@@ -579,7 +579,10 @@ INSTANTIATE_TEST_SUITE_P(OfficesShopsAndReports, PolyphoneTest, testing::Values(
     Case{"把时间空出来", "ba3 shi2 jian1 kong4 chu1 lai2"}, Case{"补周五的假", "bu3 zhou1 wu3 de5 jia4"},
     Case{"这是假的", "zhe4 shi4 jia3 de5"}, Case{"每10股转4股", "mei3 shi2 gu3 zhuan3 si4 gu3"},
     Case{"散客和散货", "san3 ke4 he2 san3 huo4"}, Case{"重发一遍", "chong2 fa1 yi1 bian4"},
-    Case{"重发电机", "zhong4 fa1 dian4 ji1"}, Case{"老板催得紧", "lao3 ban3 cui1 de5 jin3"}));
+    Case{"重发电机", "zhong4 fa1 dian4 ji1"}, Case{"老板催得紧", "lao3 ban3 cui1 de5 jin3"},
+    Case{"请重填申请表", "qing3 chong2 tian2 shen1 qing3 biao3"}, Case{"房屋空置率较高", "fang2 wu1 kong4 zhi4 lv4 jiao4 gao1"},
+    Case{"您得回老家一趟", "nin2 dei3 hui2 lao3 jia1 yi1 tang4"}, Case{"得看具体情况", "dei3 kan4 ju4 ti3 qing2 kuang4"},
+    Case{"这种事我见得多了", "zhe4 zhong3 shi4 wo3 jian4 de5 duo1 le5"}, Case{"营销噱头", "ying2 xiao1 xue2 tou2"}));
 
 INSTANTIATE_TEST_SUITE_P(SitesClinicsAndDrivingSchools, PolyphoneTest, testing::Values(
     Case{"混凝土浇筑后12h内应覆盖", "hun4 ning2 tu3 jiao1 zhu4 hou4 shi2 er4 xiao3 shi2 nei4 ying1 fu4 gai4"},
@@ -763,7 +766,9 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"车一进隧道就没信号", "che1 yi2 jin4 sui4 dao4 jiu4 mei2 xin4 hao4"},
     Case{"对数据做归一化", "dui4 shu4 ju4 zuo4 gui1 yi1 hua4"}, Case{"统一思想，统一行动", "tong3 yi1 si1 xiang3 tong3 yi1 xing2 dong4"},
     Case{"缺一不可", "que1 yi1 bu4 ke3"}, Case{"科目一考试", "ke1 mu4 yi1 kao3 shi4"},
-    Case{"科目一定要过", "ke1 mu4 yi2 ding4 yao4 guo4"}, Case{"唯一一次", "wei2 yi1 yi2 ci4"}, Case{"每只眼各滴1滴", "mei3 zhi1 yan3 ge4 di1 yi4 di1"}, Case{"本合同一式两份", "ben3 he2 tong2 yi2 shi4 liang3 fen4"},
+    Case{"科目一定要过", "ke1 mu4 yi2 ding4 yao4 guo4"}, Case{"唯一一次", "wei2 yi1 yi2 ci4"},
+    Case{"如图1所示", "ru2 tu2 yi1 suo3 shi4"}, Case{"一张图一看就懂", "yi4 zhang1 tu2 yi2 kan4 jiu4 dong3"},
+    Case{"按N+1赔偿", "an4 jia1 yi1 pei2 chang2"}, Case{"车位比1:1.2", "che1 wei4 bi3 yi1 bi3 yi1 dian3 er4"}, Case{"每只眼各滴1滴", "mei3 zhi1 yan3 ge4 di1 yi4 di1"}, Case{"本合同一式两份", "ben3 he2 tong2 yi2 shi4 liang3 fen4"},
     Case{"系统一下子就崩了", "xi4 tong3 yi2 xia4 zi5 jiu4 beng1 le5"}, Case{"每天两点一线", "mei3 tian1 liang3 dian3 yi2 xian4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
