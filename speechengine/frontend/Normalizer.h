@@ -327,11 +327,19 @@ class Normalizer {
   // A change of a value: 攻击力+15% 攻击力加百分之十五, 同比+12% 同比增长百分之十二, 12s→10s
   // 十二秒到十秒.
   std::optional<std::size_t> TryChange(std::size_t i);
+  // The marks of a form: 请在□内打√ 请在方框内打勾, 不符合的打× 打叉.
+  std::optional<std::size_t> TryFormMark(std::size_t i);
+  // A rate named by its capital letters, raised or cut by a share or basis points: LPR+0.55%
+  // LPR加百分之零点五五, LPR-20BP LPR减二十BP.
+  bool RateChangeAt(std::size_t i) const;
   // A growth rate after an amount, in brackets or after a comma: 营收12.3亿元（+15.6%）
   // 增长百分之十五点六.
   std::optional<std::size_t> TryGrowthAfterAmount(std::size_t i);
   // Whether a weekday's name ends at `i` and another begins after the sign there: 周一~周五.
   bool BetweenWeekdays(std::size_t i) const;
+  // Whether the dash at `i` joins a Chinese name and a model's number, as 歼-20 does: 北溪-2,
+  // 爱国者-3, 米-17 (no minus).
+  bool ModelDashAfterName(std::size_t i) const;
   // Whether an operand of arithmetic ends before `i` or starts at `i`, past spaces: a number,
   // a power, a bracket, or a lone letter (x, but not the l of Ctrl+C).
   bool OperandBefore(std::size_t i) const;
