@@ -506,11 +506,24 @@ bool Normalizer::PhysicsUnitFits(std::u32string_view unit, const Number& number,
                                  std::size_t after) const {
   // (1N4007 and N95 name parts; 5A级景区, 3A游戏, A股 and 16A插座 name grades and sizes)
   if (DigitAt(after) || At(after) == U'-') return false;
+  if (unit == U"N") return !SeveranceAround(number.begin, after);
   if (unit != U"A") return true;
   // An ampere is a measured current: a decimal (0.3A), or a number where the text speaks of
   // electricity (额定电流10A, 换一个2A的保险丝, 5V2A; 12A检票口 and 房间3A are not).
   const bool measured = !number.fraction.empty() || ElectricalAround(number.begin, after);
   return measured && !SeatOrGradeAround(number.begin, after);
+}
+
+bool Normalizer::SeveranceAround(std::size_t begin, std::size_t end) const {
+  constexpr std::size_t kReach = 16;
+  const std::size_t from = begin >= kReach ? begin - kReach : 0;
+  const std::u32string_view around = std::u32string_view(view_).substr(from, end + kReach - from);
+  const auto names = [&](std::u32string_view word) {
+    return around.find(word) != std::u32string_view::npos;
+  };
+  // (拉力2N, 重力为2N: a force is named, whatever else the sentence says)
+  if (std::any_of(kForceWords.begin(), kForceWords.end(), names)) return false;
+  return std::any_of(kSeveranceWords.begin(), kSeveranceWords.end(), names);
 }
 
 bool Normalizer::SeatOrGradeAround(std::size_t begin, std::size_t after) const {

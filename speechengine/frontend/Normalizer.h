@@ -164,6 +164,9 @@ class Normalizer {
   // Whether the A of a number at `begin`, ending at `after`, names a grade, a seat, a room or
   // a block: 3A景区, 12A栋, 坐在12A.
   bool SeatOrGradeAround(std::size_t begin, std::size_t after) const;
+  // Whether the N of a number at `begin`, ending at `end`, is an employee's years of service
+  // in a severance (赔偿2N, 2N和N+1 二N), not newtons: no force named about it.
+  bool SeveranceAround(std::size_t begin, std::size_t end) const;
   // Whether the text about `begin`..`end` speaks of electricity: 电流, 插座, a voltage.
   bool ElectricalAround(std::size_t begin, std::size_t end) const;
   // Volts after AC or DC: AC220V, DC12V (no model's letters).

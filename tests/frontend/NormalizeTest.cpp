@@ -486,6 +486,9 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"北纬39°54′30″", "北纬三十九度五十四分三十秒"},
     // Newtons, joules and amperes of school physics; an A that names a grade or a size stays.
     Case{"重力是10N，拉力是5N", "重力是十牛，拉力是五牛"}, Case{"示数是3.6N", "示数是三点六牛"},
+    // 2N of a severance is twice the years of service, unless a force is named.
+    Case{"违法解除，赔偿2N", "违法解除，赔偿二N"}, Case{"2N和N+1有什么区别", "二N和N加一有什么区别"},
+    Case{"补偿时拉力为2N", "补偿时拉力为两牛"},
     Case{"1J=1N·m", "一焦等于一牛米"}, Case{"电流是0.3A", "电流是零点三安"}, Case{"额定电流10A", "额定电流十安"},
     Case{"5A级景区", "五A级景区"}, Case{"16A插座", "十六安培插座"}, Case{"2N3904三极管", "二N三九零四三极管"},
     // Amperes where the text speaks of electricity, and 安培 where 六安 would name the city.
