@@ -1066,7 +1066,7 @@ bool Normalizer::IsYear(const Number& number) const {
     const bool counting = U"有共近超约上多余"sv.find(Before(number.begin)) != std::u32string_view::npos;
     return before_year || YearListFollows(number.end) || StartsWithAny(number.end, kAfterYears) ||
            (recent && !counting && StartsWithAny(number.end, kAfterRecentYears)) ||
-           IsBrokersYear(number);
+           IsBrokersYear(number) || IsCitationYear(number);
   }
   if (digits == 3) {
     return before_year && (Precedes(number.begin, U"公元") || Precedes(number.begin, U"公元前"));
@@ -1326,6 +1326,21 @@ bool Normalizer::IsLengthOfYears(const Number& number, std::size_t year_at) cons
   if (Follows(after, U"前")) return !Follows(after, U"前后") && !EndsWithAny(number.begin, kBeforeAYear);
   // 持续了1300年 (延续了1600年以来, 达1700年时 name a year)
   return EndsWithAny(number.begin, kBeforeLengthsOfYears) && !StartsWithAny(after, kAfterAYear);
+}
+
+bool Normalizer::IsCitationYear(const Number& number) const {
+  if (PreviousSolid(number.begin) != U',' || At(number.end) != U',') return false;
+  if (!IsRecentYear(number.integer) && !number.integer.starts_with("18")) return false;
+  // The volume, its issue in brackets if any, and a colon before the pages.
+  const std::size_t volume = SolidAt(number.end + 1);
+  std::size_t end = DigitsEnd(volume);
+  if (end == volume) return false;
+  if (At(end) == U'(') {
+    const std::size_t issue_end = DigitsEnd(end + 1);
+    if (issue_end == end + 1 || At(issue_end) != U')') return false;
+    end = issue_end + 1;
+  }
+  return At(end) == U':' && IsDigit(NextSolid(end + 1));
 }
 
 bool Normalizer::IsYearRange(const Number& first, const Number& second) const {

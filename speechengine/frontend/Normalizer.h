@@ -243,6 +243,9 @@ class Normalizer {
   // Two numbers of four digits: years where 年 or a season follows (2023-2024赛季), or, as a
   // life's dates, between brackets (鲁迅（1881-1936）).
   bool IsYearRange(const Number& first, const Number& second) const;
+  // A year in a reference list, between commas before the volume, its issue and the pages:
+  // 社会学研究, 2020, 35(2): 12-18 二零二零.
+  bool IsCitationYear(const Number& number) const;
   // Whether a list or a span of years that ends in 年 goes on at `i`: 、2020年, 至2021年.
   bool YearListFollows(std::size_t i) const;
   // The length of a separator of kYearListSeparators at `i`, 0 where there is none.

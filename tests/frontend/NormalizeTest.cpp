@@ -127,6 +127,9 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"容量5L：适合三口之家", "容量五升：适合三口之家"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
+    // A year between commas in a reference list, before the volume, the issue and the pages.
+    Case{"社会学研究, 2020, 35(2): 12-18.", "社会学研究, 二零二零, 三十五(二): 十二到十八."},
+    Case{"共有2020, 35(2): 12", "共有两千零二十, 三十五(二): 十二"},
     Case{"2024年", "二零二四年"},
     Case{"巡演日期：10.12上海｜10.19杭州", "巡演日期：十月十二日上海｜十月十九日杭州"},
     Case{"巡演日期待定，门票10.12元", "巡演日期待定，门票十点一二元"},
