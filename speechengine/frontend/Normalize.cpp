@@ -258,7 +258,7 @@ std::size_t Normalizer::Step(std::size_t i) {
       Emit("减");
       return i + 1;
     }
-    if (EndsWithAny(i, kDesignations)) return NumberAt(i + 1, false);
+    if (EndsWithAny(i, kDesignations) || ModelDashAfterName(i)) return NumberAt(i + 1, false);
     // (Ⅱ-2 is a numbered part and O₃-8h the ozone's eight-hour value, no negative numbers)
     if (!IsLetter(before) && before != U'.' && before != U')' && before != U'-' &&
         RomanNumeral(before) == 0 && SubscriptDigit(before) == 0) {
@@ -340,6 +340,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   }
   if (const auto end = TryChange(i)) return *end;
   if (const auto end = TrySunProtection(i)) return *end;
+  if (const auto end = TryFormMark(i)) return *end;
   if (const auto end = TryMathSign(i)) return *end;
   if (const auto end = TryOperator(i)) return *end;
   if (const auto end = TryIonCharge(i)) return *end;
@@ -369,6 +370,34 @@ bool Normalizer::PlusBetweenWords(std::size_t i) const {
   const std::size_t end = DigitsEnd(i + 1);
   return end - (i + 1) <= 2 && At(end) != U'.' && At(end) != U',' && At(end) != U'-' &&
          !(At(end) == U' ' && DigitAt(end + 1)) && !Follows(i + 1, U"86");
+}
+
+bool Normalizer::ModelDashAfterName(std::size_t i) const {
+  if (!IsHan(Before(i)) || IsArithmetic(i)) return false;
+  // (答案是-3, 结果为-5, 跌了-3, 余额-200: a value after a verb or a value's name is negative)
+  if (U"是为于在到至从出成等和与或及比减加乘以得达约降升跌涨了零负温拔额润益数值差分度率"sv.find(
+          Before(i)) != std::u32string_view::npos) {
+    return false;
+  }
+  const Number number = ParseNumber(i + 1);
+  if (!number.fraction.empty() || number.integer.size() > 3 || number.integer.starts_with('0')) {
+    return false;
+  }
+  // (a unit, a share or a range after it makes it a value: 气温-3度, 同比-12%, -5~5℃)
+  std::size_t unit_end = 0;
+  if (UnitAt(number.end, number, unit_end) != nullptr || StartsWithMeasure(number.end) ||
+      U"%‰℃°~-+到至=<>×÷*/:"sv.find(At(number.end)) != std::u32string_view::npos) {
+    return false;
+  }
+  // A name in quotes (“北溪-1”), or a machine named after it in the clause (米-8直升机): 工资-200
+  // and 数轴上-5 stay negative.
+  if (At(number.end) == U'”' || At(number.end) == U'"') return true;
+  constexpr std::size_t kReach = 10;
+  for (std::size_t k = number.end; k < view_.size() && k - number.end < kReach; ++k) {
+    if (U"，。；！？,;!?、\n"sv.find(view_[k]) != std::u32string_view::npos) break;
+    if (StartsWithAny(k, kMachineWords)) return true;
+  }
+  return false;
 }
 
 bool Normalizer::BetweenWeekdays(std::size_t i) const {

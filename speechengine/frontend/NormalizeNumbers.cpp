@@ -506,11 +506,24 @@ bool Normalizer::PhysicsUnitFits(std::u32string_view unit, const Number& number,
                                  std::size_t after) const {
   // (1N4007 and N95 name parts; 5A级景区, 3A游戏, A股 and 16A插座 name grades and sizes)
   if (DigitAt(after) || At(after) == U'-') return false;
+  if (unit == U"N") return !SeveranceAround(number.begin, after);
   if (unit != U"A") return true;
   // An ampere is a measured current: a decimal (0.3A), or a number where the text speaks of
   // electricity (额定电流10A, 换一个2A的保险丝, 5V2A; 12A检票口 and 房间3A are not).
   const bool measured = !number.fraction.empty() || ElectricalAround(number.begin, after);
   return measured && !SeatOrGradeAround(number.begin, after);
+}
+
+bool Normalizer::SeveranceAround(std::size_t begin, std::size_t end) const {
+  constexpr std::size_t kReach = 16;
+  const std::size_t from = begin >= kReach ? begin - kReach : 0;
+  const std::u32string_view around = std::u32string_view(view_).substr(from, end + kReach - from);
+  const auto names = [&](std::u32string_view word) {
+    return around.find(word) != std::u32string_view::npos;
+  };
+  // (拉力2N, 重力为2N: a force is named, whatever else the sentence says)
+  if (std::any_of(kForceWords.begin(), kForceWords.end(), names)) return false;
+  return std::any_of(kSeveranceWords.begin(), kSeveranceWords.end(), names);
 }
 
 bool Normalizer::SeatOrGradeAround(std::size_t begin, std::size_t after) const {
@@ -1053,7 +1066,7 @@ bool Normalizer::IsYear(const Number& number) const {
     const bool counting = U"有共近超约上多余"sv.find(Before(number.begin)) != std::u32string_view::npos;
     return before_year || YearListFollows(number.end) || StartsWithAny(number.end, kAfterYears) ||
            (recent && !counting && StartsWithAny(number.end, kAfterRecentYears)) ||
-           IsBrokersYear(number);
+           IsBrokersYear(number) || IsCitationYear(number);
   }
   if (digits == 3) {
     return before_year && (Precedes(number.begin, U"公元") || Precedes(number.begin, U"公元前"));
@@ -1313,6 +1326,21 @@ bool Normalizer::IsLengthOfYears(const Number& number, std::size_t year_at) cons
   if (Follows(after, U"前")) return !Follows(after, U"前后") && !EndsWithAny(number.begin, kBeforeAYear);
   // 持续了1300年 (延续了1600年以来, 达1700年时 name a year)
   return EndsWithAny(number.begin, kBeforeLengthsOfYears) && !StartsWithAny(after, kAfterAYear);
+}
+
+bool Normalizer::IsCitationYear(const Number& number) const {
+  if (PreviousSolid(number.begin) != U',' || At(number.end) != U',') return false;
+  if (!IsRecentYear(number.integer) && !number.integer.starts_with("18")) return false;
+  // The volume, its issue in brackets if any, and a colon before the pages.
+  const std::size_t volume = SolidAt(number.end + 1);
+  std::size_t end = DigitsEnd(volume);
+  if (end == volume) return false;
+  if (At(end) == U'(') {
+    const std::size_t issue_end = DigitsEnd(end + 1);
+    if (issue_end == end + 1 || At(issue_end) != U')') return false;
+    end = issue_end + 1;
+  }
+  return At(end) == U':' && IsDigit(NextSolid(end + 1));
 }
 
 bool Normalizer::IsYearRange(const Number& first, const Number& second) const {

@@ -166,8 +166,42 @@ bool Normalizer::StatBefore(std::size_t i) const {
   });
 }
 
+bool Normalizer::RateChangeAt(std::size_t i) const {
+  if ((view_[i] != U'+' && view_[i] != U'-') || !DigitAt(i + 1)) return false;
+  std::size_t k = i;
+  while (k > 0 && view_[k - 1] >= U'A' && view_[k - 1] <= U'Z') --k;
+  if (i - k < 2 || IsLetter(Before(k)) || IsDigit(Before(k))) return false;
+  // (only a share or basis points make it a change: COVID-19 and AK-47 are names)
+  const std::size_t end = ParseNumber(i + 1).end;
+  static constexpr std::array kShares = {U"%"sv, U"BP"sv, U"bp"sv, U"个基点"sv, U"基点"sv,
+                                         U"个百分点"sv};
+  return StartsWithAny(end, kShares);
+}
+
+std::optional<std::size_t> Normalizer::TryFormMark(std::size_t i) {
+  const char32_t c = view_[i];
+  // 在□内, □中: a box to tick (□□ and □字 stand for characters lost or hidden).
+  if (c == U'□' && Before(i) != U'□' && At(i + 1) != U'□' &&
+      (Before(i) == U'在' || U"内中里"sv.find(At(i + 1)) != std::u32string_view::npos)) {
+    Emit("方框");
+    return i + 1;
+  }
+  // 打√, 画×: the mark put in it (√2 is a root, 3×4 a product).
+  const bool marked = U"打画划"sv.find(Before(i)) != std::u32string_view::npos && Before(i) != 0;
+  if ((c == U'√' || c == U'×') && marked && !IsDigit(NextSolid(i + 1)) && !IsLetter(At(i + 1)) &&
+      At(i + 1) != U'(') {
+    Emit(c == U'√' ? "勾" : "叉");
+    return i + 1;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::size_t> Normalizer::TryChange(std::size_t i) {
   const char32_t c = view_[i];
+  if (RateChangeAt(i)) {
+    Emit(c == U'+' ? "加" : "减");
+    return i + 1;
+  }
   // A plus sign after a word, before a number: 攻击力+15%, 强化到+10, 好评+1, and after one
   // space, 强化到 +15 (+5℃ above zero and 3+2 have their own rules).
   const std::size_t word_end = Before(i) == U' ' ? i - 1 : i;
@@ -707,8 +741,9 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
     case U'≤':
     case U'≥':
     case U'≠':
-    case U'≈':  // ≥60 大于等于六十, a≠b: signs that mean nothing else
-      read = OperandAfter(i + 1) || OperandBefore(i);
+    case U'≈':  // ≥60 大于等于六十, a≠b: signs that mean nothing else, 月收入≥月供 too
+      read = OperandAfter(i + 1) || OperandBefore(i) ||
+             (op->symbol != U'×' && IsHan(PreviousSolid(i)) && IsHan(NextSolid(i + 1)));
       break;
     case U'<':
     case U'>':  // 血糖<3.9, 年龄>60岁: a bound before a value with its unit (爱你<3 is a heart)
@@ -722,10 +757,13 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
         read = true;
         break;
       }
-      if (digit_after && (PreviousSolid(i) == 0 || IsHan(PreviousSolid(i)))) {
-        const std::size_t value_end = ParseNumber(i + 1).end;
-        const char32_t unit = At(value_end);
-        if (IsHan(unit) || IsLetter(unit) || U"%‰℃°"sv.find(unit) != std::u32string_view::npos) {
+      if (digit_after && (PreviousSolid(i) == 0 || IsHan(PreviousSolid(i)) ||
+                          U"，；,;"sv.find(PreviousSolid(i)) != std::u32string_view::npos)) {
+        const Number value = ParseNumber(SolidAt(i + 1));
+        const char32_t unit = At(value.end);
+        std::size_t unit_end = 0;  // (>90㎡: a unit of its own sign)
+        if (IsHan(unit) || IsLetter(unit) || U"%‰℃°"sv.find(unit) != std::u32string_view::npos ||
+            UnitAt(value.end, value, unit_end) != nullptr) {
           read = true;
           break;
         }

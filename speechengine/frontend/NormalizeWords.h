@@ -349,6 +349,19 @@ inline constexpr std::array kDesignations = {U"歼"sv,   U"轰"sv,   U"运"sv,  
                                       U"钴"sv,   U"碘"sv,   U"锶"sv,   U"钚"sv,   U"苏"sv,
                                       U"米格"sv, U"伊尔"sv};
 
+// Words of a severance about 2N, N+1 (the months of pay an employer owes), and of a force,
+// which make the N newtons whatever else is said.
+inline constexpr std::array kSeveranceWords = {U"赔偿"sv, U"补偿"sv, U"N+1"sv, U"裁员"sv,
+                                               U"辞退"sv, U"离职"sv, U"仲裁"sv, U"工龄"sv,
+                                               U"解除"sv, U"劳动"sv};
+inline constexpr std::array kForceWords = {U"力"sv, U"牛"sv, U"重"sv, U"压"sv, U"拉"sv,
+                                           U"推"sv, U"质量"sv, U"物体"sv, U"加速度"sv};
+
+// Machines after a model's name and number: 米-17直升机, 北溪-2管道 (a dash, not a minus).
+inline constexpr std::array kMachineWords = {
+    U"机"sv,   U"导弹"sv, U"管道"sv, U"火箭"sv, U"坦克"sv, U"舰"sv,   U"潜艇"sv,
+    U"卫星"sv, U"防空"sv, U"战车"sv, U"飞船"sv, U"代号"sv, U"型"sv};
+
 // Words before a time on the clock that make it a length of time: 时长03:45 三分四十五秒.
 inline constexpr std::array kDurationWords = {U"时长"sv, U"用时"sv, U"耗时"sv, U"历时"sv,
                                        U"倒计时"sv, U"计时"sv, U"片长"sv, U"成绩"sv};

@@ -164,6 +164,9 @@ class Normalizer {
   // Whether the A of a number at `begin`, ending at `after`, names a grade, a seat, a room or
   // a block: 3A景区, 12A栋, 坐在12A.
   bool SeatOrGradeAround(std::size_t begin, std::size_t after) const;
+  // Whether the N of a number at `begin`, ending at `end`, is an employee's years of service
+  // in a severance (赔偿2N, 2N和N+1 二N), not newtons: no force named about it.
+  bool SeveranceAround(std::size_t begin, std::size_t end) const;
   // Whether the text about `begin`..`end` speaks of electricity: 电流, 插座, a voltage.
   bool ElectricalAround(std::size_t begin, std::size_t end) const;
   // Volts after AC or DC: AC220V, DC12V (no model's letters).
@@ -240,6 +243,9 @@ class Normalizer {
   // Two numbers of four digits: years where 年 or a season follows (2023-2024赛季), or, as a
   // life's dates, between brackets (鲁迅（1881-1936）).
   bool IsYearRange(const Number& first, const Number& second) const;
+  // A year in a reference list, between commas before the volume, its issue and the pages:
+  // 社会学研究, 2020, 35(2): 12-18 二零二零.
+  bool IsCitationYear(const Number& number) const;
   // Whether a list or a span of years that ends in 年 goes on at `i`: 、2020年, 至2021年.
   bool YearListFollows(std::size_t i) const;
   // The length of a separator of kYearListSeparators at `i`, 0 where there is none.
@@ -327,11 +333,19 @@ class Normalizer {
   // A change of a value: 攻击力+15% 攻击力加百分之十五, 同比+12% 同比增长百分之十二, 12s→10s
   // 十二秒到十秒.
   std::optional<std::size_t> TryChange(std::size_t i);
+  // The marks of a form: 请在□内打√ 请在方框内打勾, 不符合的打× 打叉.
+  std::optional<std::size_t> TryFormMark(std::size_t i);
+  // A rate named by its capital letters, raised or cut by a share or basis points: LPR+0.55%
+  // LPR加百分之零点五五, LPR-20BP LPR减二十BP.
+  bool RateChangeAt(std::size_t i) const;
   // A growth rate after an amount, in brackets or after a comma: 营收12.3亿元（+15.6%）
   // 增长百分之十五点六.
   std::optional<std::size_t> TryGrowthAfterAmount(std::size_t i);
   // Whether a weekday's name ends at `i` and another begins after the sign there: 周一~周五.
   bool BetweenWeekdays(std::size_t i) const;
+  // Whether the dash at `i` joins a Chinese name and a model's number, as 歼-20 does: 北溪-2,
+  // 爱国者-3, 米-17 (no minus).
+  bool ModelDashAfterName(std::size_t i) const;
   // Whether an operand of arithmetic ends before `i` or starts at `i`, past spaces: a number,
   // a power, a bracket, or a lone letter (x, but not the l of Ctrl+C).
   bool OperandBefore(std::size_t i) const;

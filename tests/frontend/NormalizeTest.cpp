@@ -127,6 +127,9 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"容量5L：适合三口之家", "容量五升：适合三口之家"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
+    // A year between commas in a reference list, before the volume, the issue and the pages.
+    Case{"社会学研究, 2020, 35(2): 12-18.", "社会学研究, 二零二零, 三十五(二): 十二到十八."},
+    Case{"共有2020, 35(2): 12", "共有两千零二十, 三十五(二): 十二"},
     Case{"2024年", "二零二四年"},
     Case{"巡演日期：10.12上海｜10.19杭州", "巡演日期：十月十二日上海｜十月十九日杭州"},
     Case{"巡演日期待定，门票10.12元", "巡演日期待定，门票十点一二元"},
@@ -486,6 +489,9 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"北纬39°54′30″", "北纬三十九度五十四分三十秒"},
     // Newtons, joules and amperes of school physics; an A that names a grade or a size stays.
     Case{"重力是10N，拉力是5N", "重力是十牛，拉力是五牛"}, Case{"示数是3.6N", "示数是三点六牛"},
+    // 2N of a severance is twice the years of service, unless a force is named.
+    Case{"违法解除，赔偿2N", "违法解除，赔偿二N"}, Case{"2N和N+1有什么区别", "二N和N加一有什么区别"},
+    Case{"补偿时拉力为2N", "补偿时拉力为两牛"},
     Case{"1J=1N·m", "一焦等于一牛米"}, Case{"电流是0.3A", "电流是零点三安"}, Case{"额定电流10A", "额定电流十安"},
     Case{"5A级景区", "五A级景区"}, Case{"16A插座", "十六安培插座"}, Case{"2N3904三极管", "二N三九零四三极管"},
     // Amperes where the text speaks of electricity, and 安培 where 六安 would name the city.
@@ -599,6 +605,11 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"ASP.NET Core", "ASP.NET Core"}, Case{"i++", "i++"},
     Case{"1st 和 2nd 的差距", "第一 和 第二 的差距"}, Case{"11th", "第十一"}, Case{"23rd", "第二十三"},
     Case{"歼-20", "歼二十"}, Case{"苏-27", "苏二十七"}, Case{"碳-14", "碳十四"}, Case{"气温-5℃", "气温零下五摄氏度"},
+    // Any Chinese name's dash before a machine's number, in quotes or before the machine; a
+    // value's minus stays.
+    Case{"“北溪-1”和“北溪-2”管道", "“北溪一”和“北溪二”管道"}, Case{"“爱国者-3”防空导弹", "“爱国者三”防空导弹"},
+    Case{"一架米-17直升机", "一架米十七直升机"}, Case{"气温-3度", "气温负三度"},
+    Case{"数轴上-5和-3", "数轴上负五和负三"}, Case{"本月工资-200，因为迟到", "本月工资负二百，因为迟到"},
     Case{"12345678901234567890", "一二三四五六七八九零一二三四五六七八九零"},
     // Masked numbers and account tails, a stock's code, a room, emergency numbers after a verb
     // or in a pair.
@@ -718,6 +729,9 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"攻击力+15%，暴击+10%", "攻击力加百分之十五，暴击加百分之十"}, Case{"强化到+15", "强化到加十五"},
     Case{"强化到 +15，电压 +5V", "强化到 加十五，电压 正五伏"},
     Case{"CD-2s，攻速+0.2", "CD减两秒，攻速加零点二"}, Case{"移动速度-20%", "移动速度减百分之二十"},
+    // A rate named by its letters raised or cut by a share or basis points (a name's dash stays).
+    Case{"利率为LPR+0.55%", "利率为LPR加百分之零点五五"}, Case{"执行LPR-20BP", "执行LPR减二十BP"},
+    Case{"下限为LPR-20个基点", "下限为LPR减二十个基点"}, Case{"AK-47步枪", "AK-四十七步枪"},
     // A measured value's sign is 正 or 负, not a change.
     Case{"电压+5V和-5V", "电压正五伏和负五伏"}, Case{"海拔+500米", "海拔正五百米"},
     Case{"答案是+3和-3", "答案是正三和负三"}, Case{"速度-5m/s", "速度负五米每秒"},
@@ -737,6 +751,9 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"（r=-0.67）", "（r等于负零点六七）"}, Case{"β=-0.21", "β等于负零点二一"},
     Case{"均值±标准差", "均值加减标准差"}, Case{"（x̄±s）", "（x̄加减s）"}, Case{"3.2±0.5", "三点二正负零点五"},
     Case{"FDR<0.05", "FDR小于零点零五"}, Case{"|r|>0.3", "r的绝对值大于零点三"}, Case{"AUC>0.9", "AUC大于零点九"},
+    // A bound before an amount with a unit's sign, and between two words.
+    Case{"面积>90㎡的", "面积大于九十平方米的"}, Case{"以下1%；<90㎡ 1.5%", "以下百分之一；小于九十平方米 百分之一点五"},
+    Case{"月收入≥月供×2", "月收入大于等于月供乘二"},
     Case{"χ²=5.23", "χ的平方等于五点二三"}, Case{"3.14<π<3.15", "三点一四小于π小于三点一五"},
     Case{"1e-4", "一e负四"}, Case{"1e6", "一e六"}));
 
@@ -802,7 +819,10 @@ INSTANTIATE_TEST_SUITE_P(SchoolSigns, NormalizeTest, testing::Values(
     // an exclamation no factorial.
     Case{"冷却12s→10s", "冷却十二秒到十秒"}, Case{"速度从8m/s→10m/s", "速度从八米每秒→十米每秒"},
     Case{"北京→上海", "北京→上海"}, Case{"△注意", "△注意"}, Case{"|a|张三|", "|a|张三|"},
-    Case{"|姓名|年龄|", "|姓名|年龄|"}, Case{"太棒了5!", "太棒了五!"}, Case{"LG100", "LG一零零"}));
+    Case{"|姓名|年龄|", "|姓名|年龄|"}, Case{"太棒了5!", "太棒了五!"}, Case{"LG100", "LG一零零"},
+    // The marks of a form (a product's sign and a root stay, and boxes for lost characters).
+    Case{"请在□内打√，不符合的打×", "请在方框内打勾，不符合的打叉"}, Case{"画×", "画叉"},
+    Case{"打3×4的格子", "打三乘四的格子"}, Case{"□□村", "□□村"}));
 
 // Numbers set apart by spaces from the Chinese around them read as if written close; spaces
 // beside Latin words, between groups of digits, after a list's number and around times stay.
