@@ -166,8 +166,11 @@ inline constexpr std::u32string_view kMannerWords[] = {U"历史", U"科学", U"�
                                                        U"有序", U"稳步", U"深入", U"切实", U"充分", U"广泛"};
 // 种 (zhong4) a few words before the tooth it implants: 种一颗牙.
 inline constexpr std::u32string_view kTeeth[] = {U"牙"};
+// 重 (zhong4) after what is heavy, before the next clause: 任务重交期紧, 分量重定价低.
+inline constexpr std::u32string_view kHeavyThings[] = {U"任务", U"分量", U"担子", U"负担", U"口味", U"压力",
+                                                       U"病情", U"伤势", U"工作", U"责任", U"份量"};
 // 倒库 (dao3) where a store is spoken of: moving its stock (仓库要倒库, 粮站倒库晾晒).
-inline constexpr std::u32string_view kStores[] = {U"仓", U"粮", U"货", U"供销", U"晾晒", U"库存"};
+inline constexpr std::u32string_view kStores[] = {U"仓", U"粮", U"货物", U"存货", U"供销", U"晾晒", U"库存"};
 // 倒 (dao4) before the bay a learner reverses into: 倒了三把库, 多倒几把库.
 inline constexpr std::u32string_view kParkingBay[] = {U"把库", U"次库"};
 inline constexpr std::u32string_view kWatchedOver[] = {U"随身", U"财物", U"物品", U"行李", U"钱包"};

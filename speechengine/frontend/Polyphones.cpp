@@ -356,7 +356,11 @@ std::string_view ContextRule(const Context& c) {
       // 重发一遍, 重分类, 重分配: again (重发电机 is heavy)
       if ((next == U'发' && c.Next(2) != U'电') || (next == U'分' && IsOneOf(c.Next(2), U"类配组"))) return "chong2";
       // 重填一份, 重录指纹, 重交, 重领, 重定价日: again, on a form (重定 alone is heavy)
-      if (nextIn(U"填录交报领") || (next == U'定' && c.Next(2) == U'价')) return "chong2";
+      // (任务重交期紧, 分量重定价低 are heavy)
+      if ((nextIn(U"填录交报领") || (next == U'定' && c.Next(2) == U'价')) &&
+          !EndsWithOneOf(c.s.substr(0, c.i), kHeavyThings)) {
+        return "chong2";
+      }
       // 人生不能重来 (太重来回搬 is heavy)
       if (next == U'来' && !prevIn(U"很太好挺真较特点么样")) return "chong2";
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
@@ -573,7 +577,10 @@ std::string_view ContextRule(const Context& c) {
         return "dei3";
       }
       // ，得找个搬家公司: must, opening a clause before what has to be done
-      if (c.alone && prev == U'\0' && nextIn(U"找去买换请等赶想花先再把让做交重补带看加问")) {
+      // (得重病的人, 得补贴的农户 and 得加分的同学 get them)
+      if (c.alone && prev == U'\0' &&
+          (nextIn(U"找去买换请等赶想花先再把让做交带看问") || (next == U'重' && IsOneOf(c.Next(2), U"新开做办写来")) ||
+           (next == U'补' && !IsOneOf(c.Next(2), U"贴助")) || (next == U'加' && c.Next(2) != U'分'))) {
         return "dei3";
       }
       if (!c.alone && !c.wordStart) return "de5";
@@ -983,7 +990,7 @@ std::string_view ContextRule(const Context& c) {
       }
       return WrittenUsage(c.s[c.i]);
     case U'涨':  // 脸涨得通红, 肚子涨: swollen, flushed (涨价, 水涨船高 rise)
-      return c.alone && (prevIn(U"脸肚头脑") || (nextIn(U"得") && BehindInClause(c, U"脸", 3))) ? "zhang4"
+      return c.alone && (prevIn(U"脸肚") || (nextIn(U"得") && BehindInClause(c, U"脸", 3))) ? "zhang4"
                                                                                            : WrittenUsage(c.s[c.i]);
     case U'脏':  // 太脏了, 脏得不行: dirty (心脏, 内脏 are organs, in words of their own)
       return c.alone ? "zang1" : WrittenUsage(c.s[c.i]);
@@ -1205,18 +1212,22 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // 十二小时内应覆盖, 实习期内应粘贴: within a time, shall (敌人安插的内应 is an insider, and
   // 三年内应用于临床, 五分钟内应变 are 应用, 应变)
   if (word == U"内应" && k == 1 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"时天日月年期周钟") &&
-      !(end < s.size() && IsOneOf(s[end], U"用变急酬答战考试聘对付"))) {
+      (!(end < s.size() && IsOneOf(s[end], U"用变急酬答战考试聘对付")) ||
+       (s[end] == U'对' && DutyLaterInClause(s, end)))) {  // 本周内应对全部账目进行核查
     return "ying1";
   }
   // 两天内应付清: shall pay (三天内应付了五拨记者 coped with them)
   if (word == U"应付" && k == 0 && segment.start > 1 && s[segment.start - 1] == U'内' &&
-      IsOneOf(s[segment.start - 2], U"时天日月年期周钟") && end < s.size() && IsOneOf(s[end], U"清完齐讫")) {
+      IsOneOf(s[segment.start - 2], U"时天日月年期周钟") && end < s.size() && IsOneOf(s[end], U"清完齐讫的款总利金费")) {
     return "ying1";
   }
   // 倒库 is a learner driver reversing into the bay, or moving stock out of a store (仓库要倒库)
-  if (word == U"倒库" && k == 0 && AheadOf(s, 0, kStores, s.size())) return "dao3";
+  if (word == U"倒库" && k == 0 && AheadOf(s, 0, kStores, s.size()) && s.find(U'车') == std::u32string_view::npos) return "dao3";
   // 请勿外传, 严禁外传: spread outside (《飞燕外传》 is an unofficial life)
-  if (word == U"外传" && k == 1 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"勿禁要得准许能再可间")) return "chuan2";
+  if (word == U"外传" && k == 1 && segment.start > 0 &&
+      (IsOneOf(s[segment.start - 1], U"勿禁要得准许能再可") || Behind(s, segment.start, 2) == U"坊间")) {
+    return "chuan2";
+  }
   // 他给水管公司打了电话: gave to (给水管道, 给水泵房 supply water)
   if (word.starts_with(U"给水") && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"我你他她们")) return "gei3";
   // 眯着眼, 闭着眼: with the eyes narrowed, closed (着眼于 looks to)

@@ -81,10 +81,11 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (previous == U'星') return !(i >= 2 && segmentEnd[i - 2] == i);
   if (previous == U'第' || previous == U'初' || previous == U'礼') return true;
   if (previous == U'归' && next == U'化') return true;  // 归一化: 归一, made a word
-  // 如图1所示, 见表1, 按方案1执行: a figure, a table or a plan by its number (一张图一看就懂
-  // is "as soon as")
-  if ((IsOneOf(previous, U"图表") && (i < 2 || IsOneOf(s[i - 2], U"如见从由在据按附和与及"))) ||
-      (previous == U'案' && i >= 2 && s[i - 2] == U'方' && segmentEnd[i] == i + 1)) {
+  // 如图1所示, 见表1, 按方案1执行: a figure, a table or a plan by its number (一张图一看就懂,
+  // 和图一样, 新方案一公布 go on into a word of their own)
+  const bool labelEnds = IsOneOf(next, U"所中可列显展给为是和的与及执统相节低高少多好差");
+  if (labelEnds && ((IsOneOf(previous, U"图表") && (i < 2 || IsOneOf(s[i - 2], U"如见从由在据按附和与及"))) ||
+                    (previous == U'案' && i >= 2 && s[i - 2] == U'方'))) {
     return true;
   }
   // 科目一考试: test one (科目一定要过 goes on into 一定)
@@ -181,7 +182,8 @@ std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector
       spoken[i] = "bu2";
     } else if (s[i] == U'一' && readings[i] == "yi1" && !KeepsCitationTone(s, segmentEnd, i) &&
                !(i == 0 && afterLetter && segmentEnd[0] == 1) &&  // a digit of a code: F1赛车, H1N1病毒
-               !(i == 1 && afterLetter && s[0] == U'加')) {        // N+1赔偿: one more than N
+               !(i == 1 && afterLetter && s[0] == U'加' &&         // N+1赔偿: one more than N
+                 !(i + 1 < s.size() && IsOneOf(s[i + 1], U"个年月天次位名件张只本条")))) {  // (VIP加一年)
       if (BetweenADoubledVerb(s, segmentEnd, i)) {
         spoken[i] = "yi5";
       } else if (nextTone == '4' || nextTone == '5') {

@@ -582,6 +582,10 @@ INSTANTIATE_TEST_SUITE_P(OfficesShopsAndReports, PolyphoneTest, testing::Values(
     Case{"重发电机", "zhong4 fa1 dian4 ji1"}, Case{"老板催得紧", "lao3 ban3 cui1 de5 jin3"},
     Case{"请重填申请表", "qing3 chong2 tian2 shen1 qing3 biao3"}, Case{"房屋空置率较高", "fang2 wu1 kong4 zhi4 lv4 jiao4 gao1"},
     Case{"您得回老家一趟", "nin2 dei3 hui2 lao3 jia1 yi1 tang4"}, Case{"得看具体情况", "dei3 kan4 ju4 ti3 qing2 kuang4"},
+    Case{"得重病的人", "de2 zhong4 bing4 de5 ren2"}, Case{"任务重报酬低", "ren4 wu4 zhong4 bao4 chou2 di1"},
+    Case{"七天内应付的款项", "qi1 tian1 nei4 ying1 fu4 de5 kuan3 xiang4"},
+    Case{"本周内应对全部账目进行核查", "ben3 zhou1 nei4 ying1 dui4 quan2 bu4 zhang4 mu4 jin4 xing2 he2 cha2"},
+    Case{"大货车倒库比小车难", "da4 huo4 che1 dao4 ku4 bi3 xiao3 che1 nan2"}, Case{"电脑涨得厉害", "dian4 nao3 zhang3 de5 li4 hai4"},
     Case{"这种事我见得多了", "zhe4 zhong3 shi4 wo3 jian4 de5 duo1 le5"}, Case{"营销噱头", "ying2 xiao1 xue2 tou2"}));
 
 INSTANTIATE_TEST_SUITE_P(SitesClinicsAndDrivingSchools, PolyphoneTest, testing::Values(
@@ -768,6 +772,8 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"缺一不可", "que1 yi1 bu4 ke3"}, Case{"科目一考试", "ke1 mu4 yi1 kao3 shi4"},
     Case{"科目一定要过", "ke1 mu4 yi2 ding4 yao4 guo4"}, Case{"唯一一次", "wei2 yi1 yi2 ci4"},
     Case{"如图1所示", "ru2 tu2 yi1 suo3 shi4"}, Case{"一张图一看就懂", "yi4 zhang1 tu2 yi2 kan4 jiu4 dong3"},
+    Case{"实物和图一样", "shi2 wu4 he2 tu2 yi2 yang4"}, Case{"新方案一公布", "xin1 fang1 an4 yi4 gong1 bu4"},
+    Case{"VIP加一年", "jia1 yi4 nian2"},
     Case{"按N+1赔偿", "an4 jia1 yi1 pei2 chang2"}, Case{"车位比1:1.2", "che1 wei4 bi3 yi1 bi3 yi1 dian3 er4"}, Case{"每只眼各滴1滴", "mei3 zhi1 yan3 ge4 di1 yi4 di1"}, Case{"本合同一式两份", "ben3 he2 tong2 yi2 shi4 liang3 fen4"},
     Case{"系统一下子就崩了", "xi4 tong3 yi2 xia4 zi5 jiu4 beng1 le5"}, Case{"每天两点一线", "mei3 tian1 liang3 dian3 yi2 xian4"}));
 
