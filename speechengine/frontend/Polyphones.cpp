@@ -31,7 +31,7 @@ std::string_view WrittenUsage(char32_t cp) {
       {U'开', "kai1"},   {U'症', "zheng4"}, {U'蠡', "li3"},    {U'裨', "pi2"},    {U'挣', "zheng4"}, {U'煞', "sha4"},
       {U'耙', "pa2"},    {U'巂', "xi1"},    {U'峒', "tong2"},  {U'瑱', "tian4"},  {U'侗', "tong2"},  {U'伺', "si4"},
       {U'颉', "xie2"},   {U'粘', "nian2"},  {U'刹', "cha4"},   {U'拧', "ning3"},  {U'鬲', "li4"},    {U'圜', "yuan2"},
-      {U'酢', "zuo4"},   {U'识', "shi2"},   {U'子', "zi3"},
+      {U'酢', "zuo4"},   {U'识', "shi2"},   {U'子', "zi3"},    {U'嗻', "zhe4"},
   };
   for (const auto& [ch, reading] : kUsage) {
     if (ch == cp) return reading;
@@ -229,6 +229,11 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && c.i >= 2 && prev == U'不' && !IsOneOf(c.Previous(2), U"站坐躺蹲跪靠等看听拿穿戴开关亮")) {
         return "zhao2";
       }
+      // 着礼部议处, 着人去请: orders sent (跟着人走 follows)
+      if (c.alone && ((IsOneOf(next, U"礼吏户兵刑工") && c.Next(2) == U'部') ||
+                      (next == U'人' && IsOneOf(c.Next(2), U"去速送把") && !prevIn(U"跟随等看带领陪")))) {
+        return "zhuo2";
+      }
       // 脚跟着地, 前脚掌着地时: touching the ground (跟着地图走 follows)
       if (c.alone && next == U'地' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"时后的了，"))) return "zhao2";
       // 没钓着, 没找着 (空调没开着 is a state)
@@ -297,6 +302,8 @@ std::string_view ContextRule(const Context& c) {
         return "chang2";
       }
       if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见霉")) return "zhang3";
+      // 长压疮, 长褥疮, 长血栓, 长茧子: to grow, of a sore or a clot
+      if (c.alone && (nextIn(U"压褥溃茧瘤疖") || (next == U'血' && c.Next(2) == U'栓'))) return "zhang3";
       if (c.alone && next == U'个' && IsOneOf(c.Next(2), U"子儿头")) return "zhang3";  // 长个子
       if (c.alone && prev == U'外' && c.Previous(2) == U'国') return "zhang3";  // 两国外长: ministers
       // 客厅长6米, 墓室长约3.2米: a length (科长一名 is the head)
@@ -361,6 +368,7 @@ std::string_view ContextRule(const Context& c) {
           !EndsWithOneOf(c.s.substr(0, c.i), kHeavyThings)) {
         return "chong2";
       }
+      if (IsNumeral(prev) && next == U'天') return "chong2";  // 三十三重天, 九重天: heavens one above another
       // 人生不能重来 (太重来回搬 is heavy)
       if (next == U'来' && !prevIn(U"很太好挺真较特点么样")) return "chong2";
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
@@ -980,6 +988,11 @@ std::string_view ContextRule(const Context& c) {
                                                                                               : WrittenUsage(c.s[c.i]);
     case U'散':  // 写得很散, 太散了: loose (散步, 散会 are san4)
       return c.alone && prevIn(U"很太挺较") && (next == U'\0' || nextIn(U"了的啊")) ? "san3" : WrittenUsage(c.s[c.i]);
+    case U'更':  // 三更时分, 二更天: a watch of the night (更加, 更好 are geng4)
+      return c.alone && IsOneOf(prev, U"一二三四五") && (next == U'\0' || nextIn(U"时天半鼓")) ? "geng1"
+                                                                                          : WrittenUsage(c.s[c.i]);
+    case U'石':  // 五十万石, 一石米: a measure of grain (一石二鸟 is a word of its own)
+      return c.alone && IsNumeral(prev) && (next == U'\0' || nextIn(U"米粮粟谷麦的")) ? "dan4" : WrittenUsage(c.s[c.i]);
     case U'供':  // 庙里供着关公, 把牌位供在堂上: enshrined (供应, 提供 are words of their own)
       return c.alone && nextIn(U"着在奉") ? "gong4" : WrittenUsage(c.s[c.i]);
     case U'勒':  // 勒得太紧, 勒红了: to tie tight (勒索, 勒令 are le4)

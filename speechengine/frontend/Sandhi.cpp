@@ -77,7 +77,10 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   const char32_t previous = i > 0 ? s[i - 1] : U'\0';
   const char32_t afterNext = i + 2 < s.size() ? s[i + 2] : U'\0';
   // 周一, 星一: a weekday (每周一次, 一周一次 count; 男星一向, 明星一般: 星 ends a word)
-  if (previous == U'周') return !IsOneOf(next, U"次遍回趟");
+  // (每3周一个疗程 counts one course)
+  if (previous == U'周') {
+    return !IsOneOf(next, U"次遍回趟") && !(next == U'个' && i >= 2 && (IsNumeral(s[i - 2]) || s[i - 2] == U'每'));
+  }
   if (previous == U'星') return !(i >= 2 && segmentEnd[i - 2] == i);
   if (previous == U'第' || previous == U'初' || previous == U'礼') return true;
   if (previous == U'归' && next == U'化') return true;  // 归一化: 归一, made a word

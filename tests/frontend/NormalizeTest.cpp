@@ -667,7 +667,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     // A plus between two words, or after a pause before a small whole number; a time zone's
     // sign.
     Case{"今天练背+二头，明天练肩+腿", "今天练背加二头，明天练肩加腿"},
-    Case{"3年+工作经验", "三年以上工作经验"}, Case{"6个月+", "六个月以上"},
+    Case{"3年+工作经验", "三年以上工作经验"}, Case{"更新2集", "更新两集"}, Case{"6个月+", "六个月以上"},
     Case{"曝光补偿：+1EV。", "曝光补偿：加一EV。"}, Case{"你说的对，+1。", "你说的对，加一。"},
     Case{"到账提醒：+5,000.00元", "到账提醒：+五千元"}, Case{"区号：+86", "区号：+八十六"},
     Case{"北京时间是UTC+8，纽约是UTC-5", "北京时间是UTC加八，纽约是UTC减五"},

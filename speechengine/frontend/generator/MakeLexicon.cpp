@@ -654,6 +654,25 @@ void CorrectTerraWords(Sources& sources) {
       {"自曝", "zi4 bao4"},     {"曝出", "bao4 chu1"},    {"被曝", "bei4 bao4"},    {"曝料", "bao4 liao4"},
       {"重来", "chong2 lai2"},  {"勒痕", "lei1 hen2"}, {"调好", "tiao2 hao3"}, {"走调", "zou3 diao4"}, {"移调", "yi2 diao4"},
       // Offices, shops and annual reports
+      // 斗 as a measure, a ladle's shape or the Dipper (dou3), beside 斗 as a fight (dou4)
+      {"一斗", "yi1 dou3"}, {"二斗", "er4 dou3"}, {"三斗", "san1 dou3"}, {"五斗", "wu3 dou3"}, {"八斗", "ba1 dou3"},
+      {"几斗", "ji3 dou3"}, {"半斗", "ban4 dou3"}, {"升斗", "sheng1 dou3"}, {"升斗小民", "sheng1 dou3 xiao3 min2"},
+      {"五斗柜", "wu3 dou3 gui4"}, {"五斗橱", "wu3 dou3 chu2"}, {"八斗之才", "ba1 dou3 zhi1 cai2"}, {"才高八斗", "cai2 gao1 ba1 dou3"},
+      {"冰斗", "bing1 dou3"}, {"刁斗", "diao1 dou3"}, {"南斗", "nan2 dou3"}, {"墨斗", "mo4 dou3"}, {"墨斗鱼", "mo4 dou3 yu2"},
+      {"大如斗", "da4 ru2 dou3"}, {"泰斗", "tai4 dou3"}, {"学界泰斗", "xue2 jie4 tai4 dou3"}, {"斗篷", "dou3 peng5"},
+      {"斗蓬", "dou3 peng5"}, {"斗笠", "dou3 li4"}, {"斗室", "dou3 shi4"}, {"斗拱", "dou3 gong3"}, {"斗柄", "dou3 bing3"},
+      {"斗胆", "dou3 dan3"}, {"斗升", "dou3 sheng1"}, {"斗米", "dou3 mi3"}, {"星斗", "xing1 dou3"}, {"一天星斗", "yi1 tian1 xing1 dou3"},
+      {"漏斗", "lou4 dou3"}, {"烟斗", "yan1 dou3"}, {"斗烟丝", "dou3 yan1 si1"}, {"筋斗", "jin1 dou3"}, {"跟斗", "gen1 dou3"},
+      {"翻斗", "fan1 dou3"}, {"翻斗车", "fan1 dou3 che1"}, {"抽斗", "chou1 dou3"}, {"挂斗", "gua4 dou3"}, {"挎斗", "kua4 dou3"},
+      {"拖斗", "tuo1 dou3"}, {"抓斗", "zhua1 dou3"}, {"斗车", "dou3 che1"}, {"斗大", "dou3 da4"}, {"斗换星移", "dou3 huan4 xing1 yi2"},
+      {"参横斗转", "shen1 heng2 dou3 zhuan3"}, {"斗折蛇行", "dou3 zhe2 she2 xing2"},
+      // Palace dramas and old novels
+      {"嬷嬷", "mo2 mo5"}, {"差事", "chai1 shi5"}, {"挑开", "tiao3 kai1"}, {"挑断", "tiao3 duan4"}, {"挑落", "tiao3 luo4"},
+      {"一百单八将", "yi1 bai3 dan1 ba1 jiang4"}, {"梁山泊", "liang2 shan1 po1"}, {"属意", "zhu3 yi4"}, {"博闻强识", "bo2 wen2 qiang2 zhi4"},
+      {"阿房宫", "e1 pang2 gong1"}, {"钦天监", "qin1 tian1 jian1"},
+      {"卒中", "cu4 zhong4"},   {"脑卒中", "nao3 cu4 zhong4"}, {"啰音", "luo2 yin1"}, {"干湿啰音", "gan1 shi1 luo2 yin1"},
+      {"微创", "wei1 chuang1"}, {"无创", "wu2 chuang1"},  {"累及", "lei3 ji2"},     {"止吐", "zhi3 tu4"},
+      {"脱相", "tuo1 xiang4"},
       {"见得多了", "jian4 de5 duo1 le5"}, {"噱头", "xue2 tou2"},   {"塞板", "sai1 ban3"},    {"空置", "kong4 zhi4"},   {"空置率", "kong4 zhi4 lv4"}, {"空置房", "kong4 zhi4 fang2"},
       {"血亲", "xue4 qin1"},    {"直系血亲", "zhi2 xi4 xue4 qin1"},
       {"所处", "suo3 chu3"},    {"尽调", "jin4 diao4"},   {"散客", "san3 ke4"},     {"散货", "san3 huo4"},
@@ -708,7 +727,7 @@ void ReadJieba(const std::string& path, Sources& sources) {
 // now and then, so that they are found between commoner characters (转山 and not 转 | 山).
 void AddGivenWords(Sources& sources) {
   constexpr double kFrequency = 30;
-  for (const char* word : {"转山", "倒带", "甲长", "年较差", "诈和", "倒库", "种牙", "尽调", "对对和", "损着", "高着", "出藏"}) {
+  for (const char* word : {"转山", "倒带", "甲长", "年较差", "诈和", "倒库", "种牙", "尽调", "卒中", "对对和", "损着", "高着", "出藏"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }

@@ -574,6 +574,15 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndReports, PolyphoneTest, testing::Values(
     Case{"房子要倒掉了", "fang2 zi5 yao4 dao3 diao4 le5"}, Case{"哀乐中年", "ai1 le4 zhong1 nian2"},
     Case{"调一下档案的原件", "diao4 yi1 xia4 dang4 an4 de5 yuan2 jian4"}));
 
+INSTANTIATE_TEST_SUITE_P(ClinicsAndPalaceDramas, PolyphoneTest, testing::Values(
+    Case{"卒中后遗症", "cu4 zhong4 hou4 yi2 zheng4"}, Case{"未闻及干湿啰音", "wei4 wen2 ji2 gan1 shi1 luo2 yin1"},
+    Case{"卧床久了容易长压疮", "wo4 chuang2 jiu3 le5 rong2 yi4 zhang3 ya1 chuang1"}, Case{"微创手术", "wei1 chuang1 shou3 shu4"},
+    Case{"王嬷嬷", "wang2 mo2 mo5"}, Case{"三更时分", "san1 geng1 shi2 fen1"}, Case{"更加", "geng4 jia1"},
+    Case{"五十万石粮食", "wu3 shi2 wan4 dan4 liang2 shi2"}, Case{"一石二鸟", "yi1 shi2 er4 niao3"},
+    Case{"才高八斗", "cai2 gao1 ba1 dou3"}, Case{"战斗", "zhan4 dou4"}, Case{"三十三重天", "san1 shi2 san1 chong2 tian1"},
+    Case{"着人去请太医", "zhuo2 ren2 qu4 qing3 tai4 yi1"}, Case{"跟着人去", "gen1 zhe5 ren2 qu4"},
+    Case{"应付差事", "ying4 fu4 chai1 shi5"}));
+
 INSTANTIATE_TEST_SUITE_P(OfficesShopsAndReports, PolyphoneTest, testing::Values(
     Case{"公司所处行业情况", "gong1 si1 suo3 chu3 hang2 ye4 qing2 kuang4"}, Case{"请勿外传", "qing3 wu4 wai4 chuan2"},
     Case{"把时间空出来", "ba3 shi2 jian1 kong4 chu1 lai2"}, Case{"补周五的假", "bu3 zhou1 wu3 de5 jia4"},
@@ -773,7 +782,7 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"科目一定要过", "ke1 mu4 yi2 ding4 yao4 guo4"}, Case{"唯一一次", "wei2 yi1 yi2 ci4"},
     Case{"如图1所示", "ru2 tu2 yi1 suo3 shi4"}, Case{"一张图一看就懂", "yi4 zhang1 tu2 yi2 kan4 jiu4 dong3"},
     Case{"实物和图一样", "shi2 wu4 he2 tu2 yi2 yang4"}, Case{"新方案一公布", "xin1 fang1 an4 yi4 gong1 bu4"},
-    Case{"VIP加一年", "jia1 yi4 nian2"},
+    Case{"VIP加一年", "jia1 yi4 nian2"}, Case{"每3周一个疗程", "mei3 san1 zhou1 yi2 ge4 liao2 cheng2"},
     Case{"按N+1赔偿", "an4 jia1 yi1 pei2 chang2"}, Case{"车位比1:1.2", "che1 wei4 bi3 yi1 bi3 yi1 dian3 er4"}, Case{"每只眼各滴1滴", "mei3 zhi1 yan3 ge4 di1 yi4 di1"}, Case{"本合同一式两份", "ben3 he2 tong2 yi2 shi4 liang3 fen4"},
     Case{"系统一下子就崩了", "xi4 tong3 yi2 xia4 zi5 jiu4 beng1 le5"}, Case{"每天两点一线", "mei3 tian1 liang3 dian3 yi2 xian4"}));
 
