@@ -229,9 +229,10 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && c.i >= 2 && prev == U'不' && !IsOneOf(c.Previous(2), U"站坐躺蹲跪靠等看听拿穿戴开关亮")) {
         return "zhao2";
       }
-      // 着礼部议处, 着人去请: orders sent (跟着人走 follows)
-      if (c.alone && ((IsOneOf(next, U"礼吏户兵刑工") && c.Next(2) == U'部') ||
-                      (next == U'人' && IsOneOf(c.Next(2), U"去速送把") && !prevIn(U"跟随等看带领陪")))) {
+      // 着礼部议处, 即着人去请: an order given, opening its clause (扶着人去, 等着刑部的批文 are the
+      // particle)
+      if (c.alone && (c.i == 0 || prevIn(U"即速快便遂乃立你您")) &&
+          ((IsOneOf(next, U"礼吏户兵刑工") && c.Next(2) == U'部') || (next == U'人' && IsOneOf(c.Next(2), U"去速送把")))) {
         return "zhuo2";
       }
       // 脚跟着地, 前脚掌着地时: touching the ground (跟着地图走 follows)
@@ -303,7 +304,11 @@ std::string_view ContextRule(const Context& c) {
       }
       if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见霉")) return "zhang3";
       // 长压疮, 长褥疮, 长血栓, 长茧子: to grow, of a sore or a clot
-      if (c.alone && (nextIn(U"压褥溃茧瘤疖") || (next == U'血' && c.Next(2) == U'栓'))) return "zhang3";
+      // (时间长压力大, 病程长溃疡难愈 are long)
+      if (c.alone && (c.i == 0 || prevIn(U"易会防不没要就再怕总止上")) &&
+          (nextIn(U"压褥溃茧瘤疖") || (next == U'血' && c.Next(2) == U'栓'))) {
+        return "zhang3";
+      }
       if (c.alone && next == U'个' && IsOneOf(c.Next(2), U"子儿头")) return "zhang3";  // 长个子
       if (c.alone && prev == U'外' && c.Previous(2) == U'国') return "zhang3";  // 两国外长: ministers
       // 客厅长6米, 墓室长约3.2米: a length (科长一名 is the head)
@@ -988,6 +993,10 @@ std::string_view ContextRule(const Context& c) {
                                                                                               : WrittenUsage(c.s[c.i]);
     case U'散':  // 写得很散, 太散了: loose (散步, 散会 are san4)
       return c.alone && prevIn(U"很太挺较") && (next == U'\0' || nextIn(U"了的啊")) ? "san3" : WrittenUsage(c.s[c.i]);
+    case U'斗':  // 一斗米, 三斗: a measure of grain (斗一斗, 一斗起来 fight)
+      return c.alone && IsNumeral(prev) && c.Previous(2) != U'斗' && (next == U'\0' || nextIn(U"米粮酒粟麦谷的"))
+                 ? "dou3"
+                 : WrittenUsage(c.s[c.i]);
     case U'更':  // 三更时分, 二更天: a watch of the night (更加, 更好 are geng4)
       return c.alone && IsOneOf(prev, U"一二三四五") && (next == U'\0' || nextIn(U"时天半鼓")) ? "geng1"
                                                                                           : WrittenUsage(c.s[c.i]);
@@ -1122,6 +1131,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   // 要长相守, 长相随: for ever together, not one's looks (长相厮守 is a word of its own)
   if (word == U"长相" && end < s.size() && IsOneOf(s[end], U"守随伴依")) return k == 0 ? "chang2" : "xiang1";
+  // 一斗米, 三斗: a measure of grain (斗一斗, 一斗起来 fight)
+  if (word.size() == 2 && word[1] == U'斗' && IsNumeral(word[0]) && k == 1 &&
+      (end == s.size() || IsOneOf(s[end], U"米粮酒粟麦谷的")) && !(segment.start > 0 && s[segment.start - 1] == U'斗')) {
+    return "dou3";
+  }
   // 上调天津队, 下调基层: posted up or down (上调利率 raises it)
   if ((word == U"上调" || word == U"下调") && k == 1 &&
       (AheadOf(s, end, kPostingBodies, 4) || AheadOf(s, end, kPostings, 1))) {

@@ -655,9 +655,8 @@ void CorrectTerraWords(Sources& sources) {
       {"重来", "chong2 lai2"},  {"勒痕", "lei1 hen2"}, {"调好", "tiao2 hao3"}, {"走调", "zou3 diao4"}, {"移调", "yi2 diao4"},
       // Offices, shops and annual reports
       // 斗 as a measure, a ladle's shape or the Dipper (dou3), beside 斗 as a fight (dou4)
-      {"一斗", "yi1 dou3"}, {"二斗", "er4 dou3"}, {"三斗", "san1 dou3"}, {"五斗", "wu3 dou3"}, {"八斗", "ba1 dou3"},
-      {"几斗", "ji3 dou3"}, {"半斗", "ban4 dou3"}, {"升斗", "sheng1 dou3"}, {"升斗小民", "sheng1 dou3 xiao3 min2"},
-      {"五斗柜", "wu3 dou3 gui4"}, {"五斗橱", "wu3 dou3 chu2"}, {"八斗之才", "ba1 dou3 zhi1 cai2"}, {"才高八斗", "cai2 gao1 ba1 dou3"},
+      {"升斗", "sheng1 dou3"}, {"升斗小民", "sheng1 dou3 xiao3 min2"},
+      {"五斗米", "wu3 dou3 mi3"}, {"不为五斗米折腰", "bu4 wei4 wu3 dou3 mi3 zhe2 yao1"}, {"五斗柜", "wu3 dou3 gui4"}, {"五斗橱", "wu3 dou3 chu2"}, {"八斗之才", "ba1 dou3 zhi1 cai2"}, {"才高八斗", "cai2 gao1 ba1 dou3"},
       {"冰斗", "bing1 dou3"}, {"刁斗", "diao1 dou3"}, {"南斗", "nan2 dou3"}, {"墨斗", "mo4 dou3"}, {"墨斗鱼", "mo4 dou3 yu2"},
       {"大如斗", "da4 ru2 dou3"}, {"泰斗", "tai4 dou3"}, {"学界泰斗", "xue2 jie4 tai4 dou3"}, {"斗篷", "dou3 peng5"},
       {"斗蓬", "dou3 peng5"}, {"斗笠", "dou3 li4"}, {"斗室", "dou3 shi4"}, {"斗拱", "dou3 gong3"}, {"斗柄", "dou3 bing3"},

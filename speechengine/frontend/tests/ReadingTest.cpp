@@ -581,6 +581,9 @@ INSTANTIATE_TEST_SUITE_P(ClinicsAndPalaceDramas, PolyphoneTest, testing::Values(
     Case{"五十万石粮食", "wu3 shi2 wan4 dan4 liang2 shi2"}, Case{"一石二鸟", "yi1 shi2 er4 niao3"},
     Case{"才高八斗", "cai2 gao1 ba1 dou3"}, Case{"战斗", "zhan4 dou4"}, Case{"三十三重天", "san1 shi2 san1 chong2 tian1"},
     Case{"着人去请太医", "zhuo2 ren2 qu4 qing3 tai4 yi1"}, Case{"跟着人去", "gen1 zhe5 ren2 qu4"},
+    Case{"护士扶着人去做检查", "hu4 shi4 fu2 zhe5 ren2 qu4 zuo4 jian3 cha2"}, Case{"等着刑部的批文", "deng3 zhe5 xing2 bu4 de5 pi1 wen2"},
+    Case{"时间长压力大", "shi2 jian1 chang2 ya1 li4 da4"}, Case{"腿上长血栓了", "tui3 shang4 zhang3 xue4 shuan1 le5"},
+    Case{"他们一斗起来就没完", "ta1 men5 yi1 dou4 qi3 lai2 jiu4 mei2 wan2"}, Case{"一斗米", "yi1 dou3 mi3"},
     Case{"应付差事", "ying4 fu4 chai1 shi5"}));
 
 INSTANTIATE_TEST_SUITE_P(OfficesShopsAndReports, PolyphoneTest, testing::Values(
