@@ -329,8 +329,8 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryInternationalPhone(i)) return *end;
   if (const auto end = TryGrowthAfterAmount(i)) return *end;
   // 3年+工作经验, 5年+: at least so many years (三年以上), as job ads write it.
-  if (c == U'+' && (Before(i) == U'年' || Follows(i > 1 ? i - 2 : i, U"个月")) &&
-      IsDigit(Before(Before(i) == U'年' ? i - 1 : i - 2))) {
+  if (c == U'+' && ((Precedes(i, U"年") && IsDigit(Before(i - 1))) ||
+                    (Precedes(i, U"个月") && IsDigit(Before(i - 2))))) {
     Emit("以上");
     return i + 1;
   }
