@@ -99,6 +99,14 @@ inline constexpr std::u32string_view kPayables[] = {U"账款", U"款", U"利息"
 
 // 削 (xiao1, "to pare") a little before what is pared: 削个苹果, 削了皮.
 inline constexpr std::u32string_view kPared[] = {U"苹果", U"梨", U"皮", U"铅笔", U"土豆", U"萝卜"};
+// Characters of girls' given names, which 儿 follows as a name's ending (婉儿, 蓉儿), not as
+// the suffix.
+inline constexpr std::u32string_view kGivenNames = U"婉蓉雪灵萍芸莺玉凤兰梅菊香翠琴秀娟婷倩妍媛瑶婕娇莲荷霞云春秋冬夏宝喜福";
+// Owners whose X主 is followed by 将 "will" (业主将, 车主将), not by 主将, a leading general.
+inline constexpr std::u32string_view kOwners = U"业车户房店失货买卖雇债物船摊机楼博群";
+// What planted trees are counted in (种五棵, 每行种八株), and what a hand turns through.
+inline constexpr std::u32string_view kPlantCounts[] = {U"棵", U"株", U"行", U"排", U"亩"};
+inline constexpr std::u32string_view kTurns[] = {U"度", U"圈"};
 // 卡 (qia3, "stuck") in the throat: 卡在喉咙里, 卡在嗓子眼.
 inline constexpr std::u32string_view kThroat[] = {U"喉", U"嗓", U"咽", U"脖", U"食道"};
 

@@ -254,6 +254,8 @@ std::string_view ContextRule(const Context& c) {
     case U'们':
       return "men5";
     case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
+      // 图1为本发明实施例提供的示意图, 表2为: the figure is (not "for", whatever follows)
+      if (c.alone && IsNumeral(prev) && IsOneOf(c.Previous(2), U"图表")) return "wei2";
       // 均为现做: all are (均为了, 均为此事 are "for")
       if (c.alone && prevIn(U"均皆") && !nextIn(U"了何") && !(next == U'此' && c.Next(2) == U'事')) return "wei2";
       if ((c.alone || c.wordStart) && AheadInClause(c, kForThat, 2, 12)) return "wei4";  // 为实现目标而奋斗
@@ -302,7 +304,12 @@ std::string_view ContextRule(const Context& c) {
           BehindInClause(c, U"裤袖裙衣", 3)) {
         return "chang2";
       }
-      if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见霉")) return "zhang3";
+      if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见霉皱")) return "zhang3";
+      // 头发长回来, 长不回来, 长白头发: grows back, grows white hair (长白山, 好景长不了)
+      if (c.alone && (next == U'回' || (next == U'不' && IsOneOf(c.Next(2), U"回出大高胖")) ||
+                      (next == U'白' && IsOneOf(c.Next(2), U"头发")))) {
+        return "zhang3";
+      }
       // 长压疮, 长褥疮, 长血栓, 长茧子: to grow, of a sore or a clot
       // (时间长压力大, 病程长溃疡难愈 are long)
       if (c.alone && (c.i == 0 || prevIn(U"易会防不没要就再怕总止上")) &&
@@ -352,6 +359,11 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && IsNumeral(next) && (prevIn(U"要先") || (prev == U'少' && !IsOneOf(c.Previous(2), U"至最")))) {
         return "huan2";
       }
+      // 每月还多少元, 每期还三千: the instalment repaid
+      if (c.alone && prevIn(U"月期") && c.Previous(2) == U'每' &&
+          (IsNumeral(next) || (next == U'多' && c.Next(2) == U'少'))) {
+        return "huan2";
+      }
       // 还车时, 还车手续: the hire car returned (他还车都不会开 is "still")
       if (next == U'车' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"时后前的了点手地"))) return "huan2";
       return nextIn(U"给钱债款书清乡俗原击手田贷") || prevIn(U"归偿送退交返奉") ? "huan2" : "hai2";
@@ -399,6 +411,16 @@ std::string_view ContextRule(const Context& c) {
         return "zhong4";
       }
       if (c.alone && (nextIn(U"得点") || AheadInClause(c, kCrops, 1, 1))) return "zhong4";  // 种点菜, 种水稻
+      // 每隔5米种一棵, 每人种5棵, 要种多少棵, 每行种8株: trees planted, counted
+      if (c.alone && (IsNumeral(next) || (next == U'多' && c.Next(2) == U'少')) &&
+          AheadInClause(c, kPlantCounts, 1, 4)) {
+        return "zhong4";
+      }
+      // 把树苗种完, 两端都种, 一共能种: planting, ending the clause (这种完全不同 is a kind)
+      if (c.alone && ((next == U'完' && !IsOneOf(c.Next(2), U"全美整善备成")) ||
+                      (next == U'\0' && prevIn(U"都要能再也去来")))) {
+        return "zhong4";
+      }
       return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶小苗") || prevIn(U"耕播栽接引套抢复")
                  ? "zhong4"
                  : "zhong3";
@@ -422,13 +444,19 @@ std::string_view ContextRule(const Context& c) {
           !nextIn(U"能会是有要需剩用够得可在为好")) {
         return "zhi1";
       }
+      // 鸡有多少只, 兔的只数: counted animals (多少只能 is "only")
+      if ((prev == U'少' && c.Previous(2) == U'多' && !nextIn(U"能会是有要需剩用够得可在为好")) ||
+          (c.alone && next == U'数' && c.Next(2) == U'\0')) {
+        return "zhi1";
+      }
       // 这只是, 那只能: only (这只猫, 那只会说话的鹦鹉 count)
       if (prevIn(U"这那") && nextIn(U"是能")) return "zhi3";
       return IsNumeral(prev) || nextIn(U"身眼手脚") ? "zhi1" : "zhi3";
     case U'差':  // lacking or poor (就差你了, 越来越差); a difference after a noun (能量差, 差别)
       if (prevIn(U"出公钦邮信听") || nextIn(U"事役遣使")) return "chai1";
       // 两数之差, 和与差, 差等于被减数减去减数: the difference
-      if (prevIn(U"的之和与") || (prev == U'\0' && nextIn(U"是等为"))) return "cha1";
+      // (和加差)除以二, 差倍问题: the difference in sums
+      if (prevIn(U"的之和与加减乘除") || (prev == U'\0' && nextIn(U"是等为")) || next == U'倍') return "cha1";
       if (nextIn(U"了不点劲得远些太一会") || prevIn(U"太很真最较相越就还只")) return "cha4";
       // 成绩差, 信号差。: poor, ending the clause
       if (c.alone && next == U'\0') return "cha4";
@@ -443,6 +471,15 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && prev == U'所' && c.previousLength == 1) return "chu3";  // 公司所处行业: where it stands
       if (c.alone && AheadInClause(c, kImposed, 1, 1)) return "chu3";  // 处警告, 处拘留
       return nextIn(U"理于在置分罚境事决死世方女理") ? "chu3" : "chu4";
+    case U'儿':  // 说段儿, 蒸羊羔儿: the suffix on a word the dictionary lacks
+      // (一儿一女, 吾儿: a son; 婉儿, 蓉儿: a girl's name; 帖木儿: a foreign name)
+      return c.alone && c.i > 0 && !prevIn(U"一二两三几吾我你他她其女婴孤幼男妻孙生的之个") &&
+                     !prevIn(kGivenNames) && !prevIn(U"木卧卡兀孛都哈尔")
+                 ? "r5"
+                 : "";
+    case U'载':  // 不载旅客, 载客: to carry (记载, 下载 are words of their own)
+      if (c.alone && (nextIn(U"客货") || (nextIn(U"旅乘") && c.Next(2) == U'客'))) return "zai4";
+      return {};
     case U'朝':
       return nextIn(U"阳气夕晖霞露暮思") || prevIn(U"今明") ? "zhao1" : "chao2";
     case U'转':  // 不停地转, 绕着太阳转, 转着, 一千四百转: to spin (钱已转, 求转 transfer)
@@ -455,6 +492,11 @@ std::string_view ContextRule(const Context& c) {
       // 风扇转得很厉害, 轮子转得很快: spinning
       if (c.alone && next == U'得' && BehindInClause(c, U"扇轮盘陀螺", 4)) return "zhuan4";
       if (c.alone && next == U'一' && c.Next(2) == U'圈') return "zhuan4";  // 转一圈: go round
+      // 分针转过, 每分钟转6°, 转了90°: a hand turning through degrees
+      if (c.alone && (prevIn(U"针") || ((IsNumeral(next) || (next == U'了' && IsNumeral(c.Next(2)))) &&
+                                        AheadInClause(c, kTurns, 1, 6)))) {
+        return "zhuan4";
+      }
       // 转着, 三千转 (画面一转 and 我不转了 turn or transfer)
       if (c.alone && (next == U'着' || (IsNumeral(prev) && prev != U'一'))) return "zhuan4";
       return nextIn(U"动圈速盘悠椅台子") || prevIn(U"旋打自公倒空") ? "zhuan4" : "zhuan3";
@@ -470,6 +512,8 @@ std::string_view ContextRule(const Context& c) {
           !IsOneOf(c.Previous(2), U"小老阿到") && !nextIn(U"于会要在把对其以被向与从成为使让给已也都还之")) {
         return "jiang4";
       }
+      // 请业主将车辆挪走, 车主将: the owner will
+      if (c.alone && prev == U'主' && c.previousLength > 1 && IsOneOf(c.Previous(2), kOwners)) return "jiang1";
       return nextIn(U"军领士官帅") || prevIn(U"名主武猛老少中上干小女良败战悍骁勇爱") ? "jiang4"
                                                                                       : "jiang1";
     case U'背':
@@ -542,6 +586,13 @@ std::string_view ContextRule(const Context& c) {
           c.previousTag != format::WordTag::kPronoun) {
         return "de5";
       }
+      // 可拆卸地连接, 可转动地安装: how a part is joined (可用地块 and 可开发地区 are land)
+      if (c.alone && c.previousLength > 1 && c.i >= c.previousLength && !nextIn(U"块区带段") &&
+          ((c.previousLength > 2 && c.s[c.i - c.previousLength] == U'可') ||
+           (c.previousTag == format::WordTag::kVerb && c.i > c.previousLength &&
+            c.s[c.i - c.previousLength - 1] == U'可'))) {
+        return "de5";
+      }
       // 选择性地, 历史性地, 创造性地: an adverb made of a word in 性
       // (酸性地种茶叶: acid soil)
       if (c.alone && prev == U'性' && c.previousLength > 1 && next != U'\0' && !nextIn(U"种里上块区带")) {
@@ -584,6 +635,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && (c.previousTag == format::WordTag::kPronoun || IsOneOf(prev, U"还就也总都您"))) {
         return "dei3";
       }
+      if (c.alone && prev == U'少' && IsOneOf(c.Previous(2), U"至最")) return "dei3";  // 至少得答对几道
+      if (c.alone && prev == U'能' && (IsNumeral(next) || next == U'冠')) return "de2";  // 场均能得25分
       // 这件事得好好商量: must (日子过得好好的 is how it went)
       if (c.alone && next == U'好' && c.Next(2) == U'好' &&
           (c.previousTag == format::WordTag::kNoun || c.previousTag == format::WordTag::kPronoun)) {
@@ -636,6 +689,13 @@ std::string_view ContextRule(const Context& c) {
       return "de2";
     }
     case U'中':  // 中了彩票, 考中: to hit, to win (其中了解, 在黑暗中过了三天, 写进计划中了: in)
+      // 在上周中了头奖, 彩民中得一等奖, 一等奖中出8注: won a prize (在活动中了解到 is "in")
+      if (c.alone && nextIn(U"了得出") && c.Next(2) != U'解' &&
+          (prev == U'奖' || c.s.substr(c.i + 2, 5).find(U'奖') != std::u32string_view::npos)) {
+        return "zhong4";
+      }
+      // 两罚全中, 5投全中: all made (全中国 is the whole country)
+      if (c.alone && prev == U'全' && BehindInClause(c, U"罚投", 4)) return "zhong4";
       if (c.alone && nextIn(U"了过") && c.Next(2) != U'解' && !BehindInClause(c, U"在进入到", 8)) {
         return "zhong4";
       }
@@ -655,6 +715,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"弹枪刀箭")) return "zhong4";
       return WrittenUsage(c.s[c.i]);
     case U'觉':  // 睡了一觉, 睡个好觉: a sleep
+      // 老人觉少, 觉多: sleep, little or much
+      if (c.alone && nextIn(U"少多") && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"了的"))) return "jiao4";
       // 睡不好觉, 睡好觉, 宝宝闹觉
       if (c.alone && (prev == U'闹' || (prevIn(U"好够足了") && BehindInClause(c, U"睡", 4)))) return "jiao4";
       return c.alone && (prevIn(U"一两几个午懒") || (prev == U'好' && c.Previous(2) == U'个'))
@@ -708,6 +770,11 @@ std::string_view ContextRule(const Context& c) {
       // 盛了一碗饭, 多盛点
       if (c.alone && next == U'了' && c.Next(2) == U'一' && IsOneOf(c.Next(3), U"碗勺盆杯盘")) return "cheng2";
       if (c.alone && nextIn(U"不得") && c.Next(2) == U'下') return "cheng2";  // 盛不下, 盛得下
+      // 杯中盛有盐水, 盛了半杯水, 能盛多少毫升: holds
+      if (c.alone && (next == U'有' || (next == U'了' && IsOneOf(c.Next(2), U"半一两")) ||
+                      (next == U'多' && c.Next(2) == U'少'))) {
+        return "cheng2";
+      }
       if (c.alone && next == U'过' && IsOneOf(c.Next(2), U"油水汤饭菜")) return "cheng2";  // 盛过油的容器
       return c.alone && nextIn(U"出饭汤碗满入进到在点") ? "cheng2" : "sheng4";
     case U'空':  // 空一行, 空两格: to leave blank (空二十年 stands empty)
@@ -858,7 +925,8 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && (prevIn(U"很太更越较真好最挺么多得点偏又") || nextIn(U"的了薄得些很一多")) ? "bao2" : "bo2";
     case U'削':  // 削苹果, 削铅笔: to pare (削弱, 削减, 削去官职 are xue1)
       // (削个苹果, 削了皮)
-      return c.alone && (nextIn(U"皮苹梨铅土") || (nextIn(U"个了一完好") && AheadInClause(c, kPared, 2, 3)))
+      // (削成圆锥: pared to a shape)
+      return c.alone && (nextIn(U"皮苹梨铅土成") || (nextIn(U"个了一完好") && AheadInClause(c, kPared, 2, 3)))
                  ? "xiao1"
                  : "xue1";
     case U'卡':  // 鱼刺卡在喉咙里: stuck (程序卡在启动界面 lags, ka3)
@@ -880,7 +948,8 @@ std::string_view ContextRule(const Context& c) {
                       ((prev == U'一' || prev == U'了') && c.Previous(2) == U'量') ||
                       (next == U'体' && IsOneOf(c.Next(2), U"温重")) ||
                       (next == U'一' && c.Next(2) == U'下' && c.Next(3) != U'子') ||
-                      next == U'出' || (IsNumeral(next) && AheadInClause(c, kMeasured, 1, 3)) ||
+                      next == U'出' || next == U'得' || (IsNumeral(next) && AheadInClause(c, kMeasured, 1, 3)) ||
+                      (next == U'\0' && prev == U'面' && BehindInClause(c, U"从", 3)) ||  // 从里面量
                       (next == U'了' && AheadInClause(c, kMeasured, 2, 6)) ||  // 量了三次体温
                       (c.wordStart && (prev == U'\0' || c.previousTag == format::WordTag::kPronoun) &&
                        nextIn(U"身血尺腰")))) {
@@ -998,6 +1067,8 @@ std::string_view ContextRule(const Context& c) {
                  ? "dou3"
                  : WrittenUsage(c.s[c.i]);
     case U'更':  // 三更时分, 二更天: a watch of the night (更加, 更好 are geng4)
+      // 已更改为, 更名为: changed to (更改善 is "improves further")
+      if (c.alone && nextIn(U"改名") && IsOneOf(c.Next(2), U"为成")) return "geng1";
       return c.alone && IsOneOf(prev, U"一二三四五") && (next == U'\0' || nextIn(U"时天半鼓")) ? "geng1"
                                                                                           : WrittenUsage(c.s[c.i]);
     case U'石':  // 五十万石, 一石米: a measure of grain (一石二鸟 is a word of its own)
@@ -1188,6 +1259,21 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     }
   }
   if (word == U"该行" && k == 1) return IsBankAfterGai(s, end) ? "hang2" : "xing2";
+  // 分针转过90度: a hand turning (转过身 turns round)
+  if (word == U"转过" && k == 0 && segment.start > 0 && s[segment.start - 1] == U'针') return "zhuan4";
+  // 一共应付多少元, 应付一百二十元, 应付金额: the sum due (应付检查, 应付三场考试 cope)
+  constexpr std::u32string_view kMoney[] = {U"元", U"钱", U"块", U"美元", U"万元"};
+  if (word == U"应付" && k == 0 && end < s.size() &&
+      (IsOneOf(s[end], U"款金") ||
+       ((IsOneOf(s[end], U"零一二三四五六七八九十两") || s.substr(end).starts_with(U"多少")) &&
+        AheadOf(s, end, kMoney, 10)))) {
+    return "ying1";
+  }
+  // 请业主将车辆, 车主将: the owner will (球队主将 is the leading player)
+  if (word == U"主将" && k == 1 && segment.start > 0 && IsOneOf(s[segment.start - 1], kOwners) &&
+      !(end < s.size() && IsOneOf(s[end], U"的之们"))) {
+    return "jiang1";
+  }
   // 她还给我打了个电话: also (把书还给我 gives it back)
   if (word == U"还给" && k == 0 && end + 1 < s.size() && IsOneOf(s[end], U"你我他她") &&
       IsOneOf(s[end + 1], kDoneForSomeone)) {

@@ -1,8 +1,12 @@
-// Splits a normalised text into Han runs, Latin-script runs and pauses, and reads each Han run.
+// Splits a normalised text into Han runs, Latin-script runs and pauses, and reads each Han run
+// and each word of tone-marked pinyin.
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "speechengine/frontend/Lexicon.h"
+#include "speechengine/frontend/Pinyin.h"
 #include "speechengine/frontend/Polyphones.h"
 #include "speechengine/frontend/Reading.h"
 #include "speechengine/frontend/Sandhi.h"
@@ -64,7 +68,14 @@ class TextReader {
     std::u32string simplified;
     while (end < text_.size() && IsReadableHan(text_[end])) simplified.push_back(lexicon_.Simplified(text_[end++]));
     const auto segments = SegmentHan(lexicon_, simplified);
-    const auto readings = DictionaryReadings(lexicon_, simplified, segments, LatinBefore(begin));
+    auto readings = DictionaryReadings(lexicon_, simplified, segments, LatinBefore(begin));
+    // “得”用在补语前, “地”放在状语后: a note on grammar names the particles; =12（只）: the
+    // unit of a count.
+    if (simplified.size() == 1 && (simplified[0] == U'得' || simplified[0] == U'地') &&
+        IsEnclosed(begin, end, U"“「『‘\"'", U"”」』’\"'")) {
+      readings[0] = "de5";
+    }
+    if (simplified.size() == 1 && simplified[0] == U'只' && IsEnclosed(begin, end, U"（(", U"）)")) readings[0] = "zhi1";
     const bool afterLetter =
         begin > 0 && IsLatinWordCharacter(text_[begin - 1]) && !IsDigit(FoldFullWidth(text_[begin - 1]));
     const auto spoken = SpokenReadings(simplified, segments, readings, afterLetter);
@@ -74,6 +85,12 @@ class TextReader {
       out_.push_back({Reading::Kind::Han, std::move(character), readings[k], spoken[k]});
     }
     return end;
+  }
+
+  // True when the text [begin, end) stands alone between one of `opening` and one of `closing`.
+  bool IsEnclosed(std::size_t begin, std::size_t end, std::u32string_view opening, std::u32string_view closing) const {
+    return begin > 0 && end < text_.size() && opening.find(text_[begin - 1]) != std::u32string_view::npos &&
+           closing.find(text_[end]) != std::u32string_view::npos;
   }
 
   // The Latin word right before `begin`, with a sharp or a flat after it (C#, Bb).
@@ -91,10 +108,59 @@ class TextReader {
     for (std::size_t j = begin; j < text_.size() && (IsLatinWordCharacter(text_[j]) || JoinsLatinRun(text_[j])); ++j) {
       if (IsLatinWordCharacter(text_[j])) last = j;
     }
-    std::string run;
-    for (std::size_t j = begin; j <= last; ++j) AppendUtf8(run, FoldFullWidth(text_[j]));
-    out_.push_back({Reading::Kind::Latin, std::move(run), {}, {}});
+    std::u32string run;
+    for (std::size_t j = begin; j <= last; ++j) run.push_back(FoldFullWidth(text_[j]));
+    ReadLatinWords(run);
     return last + 1;
+  }
+
+  // The words of a Latin-script run: those of tone-marked pinyin go to the Mandarin voice,
+  // the rest to the English one. A word without tone marks is pinyin only where every word
+  // of the run is (nǐ hǎo ma), so that English words that happen to spell a syllable (a, he,
+  // long) stay English beside a pinyin name.
+  void ReadLatinWords(std::u32string_view run) {
+    struct Word {
+      std::size_t start, end;
+      std::optional<std::vector<PinyinSyllable>> syllables;
+    };
+    std::vector<Word> words;
+    for (std::size_t j = 0; j < run.size();) {
+      if (!IsLatinWordCharacter(run[j])) {
+        ++j;
+        continue;
+      }
+      const std::size_t start = j;
+      while (j < run.size() && IsLatinWordCharacter(run[j])) ++j;
+      words.push_back({start, j, PinyinSyllables(run.substr(start, j - start))});
+    }
+    const bool anyMark = std::any_of(words.begin(), words.end(), [&](const Word& w) {
+      return w.syllables && HasToneMark(run.substr(w.start, w.end - w.start));
+    });
+    const bool allPinyin = anyMark && std::all_of(words.begin(), words.end(), [](const Word& w) { return w.syllables.has_value(); });
+    auto isPinyin = [&](const Word& w) {
+      return w.syllables && (allPinyin || HasToneMark(run.substr(w.start, w.end - w.start)));
+    };
+    std::size_t k = 0;
+    while (k < words.size()) {
+      if (!isPinyin(words[k])) {
+        std::size_t m = k;
+        while (m + 1 < words.size() && !isPinyin(words[m + 1])) ++m;
+        out_.push_back({Reading::Kind::Latin, EncodeUtf8(run.substr(words[k].start, words[m].end - words[k].start)), {}, {}});
+        k = m + 1;
+        continue;
+      }
+      for (const PinyinSyllable& syllable : *words[k].syllables) {
+        out_.push_back({Reading::Kind::Han, EncodeUtf8(syllable.written), syllable.reading, syllable.reading});
+      }
+      // A comma or a full stop between pinyin words is a pause (Wǒ jiào Mǎkè, wǒ shì …).
+      if (k + 1 < words.size() && isPinyin(words[k + 1])) {
+        const std::u32string_view between = run.substr(words[k].end, words[k + 1].start - words[k].end);
+        if (between.find_first_not_of(U" '-") != std::u32string_view::npos) {
+          out_.push_back({Reading::Kind::Pause, EncodeUtf8(between), {}, {}});
+        }
+      }
+      ++k;
+    }
   }
 
   std::size_t ReadPause(std::size_t begin) {

@@ -11,7 +11,8 @@ namespace velarn::frontend {
 struct Reading {
   enum class Kind { Han, Latin, Pause };
   Kind kind;
-  std::string text;    // UTF-8: one Han character, one run of Latin-script text (words,
+  std::string text;    // UTF-8: one Han character (or one syllable of tone-marked pinyin,
+                       // which reads as Han), one run of Latin-script text (words,
                        // digits left by the normaliser, spaces and ASCII punctuation
                        // inside the run), or punctuation / a break between phrases
   std::string pinyin;  // Han only: dictionary reading before sandhi, tone 1-5, ü as v

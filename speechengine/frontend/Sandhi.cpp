@@ -91,6 +91,12 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
                     (previous == U'案' && i >= 2 && s[i - 2] == U'方'))) {
     return true;
   }
+  // 根据权利要求1所述, 与实施例1相同, 对比例1中: a claim or an example by its number
+  const bool claimOrExample = i >= 2 && ((previous == U'求' && s[i - 2] == U'要') ||
+                                         (previous == U'例' && IsOneOf(s[i - 2], U"施比")));
+  if (claimOrExample && (labelEnds || IsOneOf(next, U"或至到"))) return true;
+  // 回复1办理, 回复1退订: the digit to send (回复一下, 回复一条 count)
+  if (previous == U'复' && i >= 2 && s[i - 2] == U'回' && !IsOneOf(next, U"下声句条个封遍次些点份")) return true;
   // 科目一考试: test one (科目一定要过 goes on into 一定)
   if (previous == U'目' && i >= 2 && s[i - 2] == U'科' && segmentEnd[i] == i + 1) return true;
   // 统一行动, 唯一性, 缺一不可: the 一 that ends a word, inside a longer one (同一个 counts)

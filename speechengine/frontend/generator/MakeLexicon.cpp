@@ -699,6 +699,34 @@ void CorrectTerraWords(Sources& sources) {
       {"貉子", "hao2 zi5"},     {"貉绒", "hao2 rong2"},   {"挺括", "ting3 gua1"},   {"一干二净", "yi1 gan1 er4 jing4"},
       {"倒带", "dao4 dai4"},    {"片子", "pian1 zi5"},    {"呼么喝六", "hu1 yao1 he4 liu4"},
       {"挑么挑六", "tiao1 yao1 tiao1 liu4"},
+      // Idioms whose fixed reading is not the characters' usual one
+      {"兴高采烈", "xing4 gao1 cai3 lie4"}, {"惟妙惟肖", "wei2 miao4 wei2 xiao4"}, {"维妙维肖", "wei2 miao4 wei2 xiao4"},
+      {"一暴十寒", "yi1 pu4 shi2 han2"}, {"舍本逐末", "she3 ben3 zhu2 mo4"}, {"舍近求远", "she3 jin4 qiu2 yuan3"},
+      {"为虎作伥", "wei4 hu3 zuo4 chang1"}, {"为人作嫁", "wei4 ren2 zuo4 jia4"}, {"安步当车", "an1 bu4 dang4 che1"},
+      {"相机行事", "xiang4 ji1 xing2 shi4"}, {"间不容发", "jian1 bu4 rong2 fa4"}, {"宁为鸡口", "ning4 wei2 ji1 kou3"},
+      {"无发无天", "wu2 fa4 wu2 tian1"}, {"长一智", "zhang3 yi1 zhi4"}, {"长知识", "zhang3 zhi1 shi2"},
+      {"倒吐", "dao4 tu3"}, {"记性差", "ji4 xing4 cha4"}, {"劈柴", "pi1 chai2"}, {"朝九晚五", "zhao1 jiu3 wan3 wu3"},
+      {"强迫症", "qiang3 po4 zheng4"}, {"长肉", "zhang3 rou4"}, {"数羊", "shu3 yang2"},
+      // Sleep (jiao4), hair (fa4) and bleach (piao3)
+      {"懒觉", "lan3 jiao4"}, {"回笼觉", "hui2 long2 jiao4"}, {"睡大觉", "shui4 da4 jiao4"}, {"补觉", "bu3 jiao4"},
+      {"囫囵觉", "hu2 lun2 jiao4"}, {"发夹", "fa4 jia1"}, {"发膜", "fa4 mo2"}, {"发胶", "fa4 jiao1"}, {"发箍", "fa4 gu1"},
+      {"盘发", "pan2 fa4"}, {"植发", "zhi2 fa4"}, {"接发", "jie1 fa4"}, {"发缝", "fa4 feng4"}, {"碎发", "sui4 fa4"},
+      {"生发液", "sheng1 fa4 ye4"}, {"漂粉", "piao3 fen3"},
+      // Astrology's aspects
+      {"合相", "he2 xiang4"}, {"三分相", "san1 fen1 xiang4"}, {"四分相", "si4 fen1 xiang4"}, {"对分相", "dui4 fen1 xiang4"},
+      {"六分相", "liu4 fen1 xiang4"},
+      // Banks, bins and buildings in notices, draws and sport
+      {"开户行", "kai1 hu4 hang2"}, {"发卡行", "fa1 ka3 hang2"}, {"收款行", "shou1 kuan3 hang2"},
+      {"付款行", "fu4 kuan3 hang2"}, {"他行卡", "ta1 hang2 ka3"}, {"同行转账", "tong2 hang2 zhuan3 zhang4"},
+      {"干垃圾", "gan1 la1 ji1"}, {"楼长", "lou2 zhang3"}, {"栋长", "dong4 zhang3"}, {"单元长", "dan1 yuan2 zhang3"},
+      {"中出", "zhong4 chu1"}, {"分差", "fen1 cha1"}, {"直塞", "zhi2 sai1"}, {"直塞球", "zhi2 sai1 qiu2"},
+      {"挑射", "tiao3 she4"},
+      // Standards, patents and test reports
+      {"大肠菌群", "da4 chang2 jun1 qun2"}, {"大肠菌", "da4 chang2 jun1"}, {"压板", "ya1 ban3"},
+      {"夹紧", "jia1 jin3"}, {"超差", "chao1 cha1"}, {"磨削", "mo2 xiao1"}, {"塞规", "sai1 gui1"},
+      {"干样品", "gan1 yang4 pin3"}, {"干基", "gan1 ji1"}, {"应从", "ying1 cong2"},
+      // School sums
+      {"四舍五入", "si4 she3 wu3 ru4"}, {"削成", "xiao1 cheng2"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
@@ -726,7 +754,11 @@ void ReadJieba(const std::string& path, Sources& sources) {
 // now and then, so that they are found between commoner characters (转山 and not 转 | 山).
 void AddGivenWords(Sources& sources) {
   constexpr double kFrequency = 30;
-  for (const char* word : {"转山", "倒带", "甲长", "年较差", "诈和", "倒库", "种牙", "尽调", "卒中", "对对和", "损着", "高着", "出藏"}) {
+  for (const char* word : {"转山", "倒带", "甲长", "年较差", "诈和", "倒库", "种牙", "尽调", "卒中", "对对和", "损着", "高着", "出藏",
+                           "为人作嫁", "无发无天", "长知识", "倒吐", "补觉", "囫囵觉", "发膜", "发箍", "植发",
+                           "发缝", "碎发", "生发液", "漂粉", "数羊", "合相", "三分相", "四分相", "对分相", "六分相",
+                           "收款行", "付款行", "他行卡", "同行转账", "干垃圾", "楼长", "栋长", "单元长", "分差",
+                           "直塞", "直塞球", "超差", "干样品", "干基"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }
@@ -1035,6 +1067,52 @@ bool IsMannerWord(const CodePoints& word, const Sources& sources) {
   return tag(stem) == fmt::WordTag::kAdverb || tag(stem) == fmt::WordTag::kAdjective;
 }
 
+// 儿 after a word's first character is the suffix that rolls the syllable before it (花儿,
+// 昨儿个, 没门儿), read r5 as the table reads 今儿 and 一会儿. A child or a son keeps its
+// syllable (女儿, 婴儿, 幸运儿, 托儿所, 足月儿), and so do the words 儿 begins inside a longer
+// one (小儿科 is 小儿 and 儿科), names (李瓶儿, 上官婉儿, 双儿) and foreign names (蒙兀儿, 爱弥儿).
+bool IsErhuaSuffix(const CodePoints& word, std::size_t k, const Sources& sources) {
+  constexpr std::u32string_view kChildBefore = U"女婴孩侄胎孤幼生男少妻患健孙育血宠乞形潮童运产弃犬豚娇骄佳麟托馨能疾浪守养吾我小义乳聋月";
+  constexpr std::u32string_view kWordAfter = U"子童女孙科时歌媳戏化郎";
+  // A surname or a sound of a foreign name, then a given name: a name, unless what comes before
+  // 儿 is a word of its own (黄莺儿, 熊猫儿, 刘海儿). Jieba calls nearly every word in 儿 and
+  // many plain nouns (熊猫, 杨柳) names, so its tags do not tell.
+  constexpr std::u32string_view kNameStarts =
+      U"王李张刘陈杨黄赵吴周徐孙朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾萧肖田董袁潘于蒋蔡余杜程苏魏吕丁任沈姚卢姜崔钟谭"
+      U"陆汪范金石廖贾夏韦方邹孟熊秦邱江尹薛段雷侯龙史陶黎贺顾毛郝龚邵万钱严武戴莫孔向汤岳裘焦殷柳容申上司"
+      U"阿玛米爱塔蒙桑克安卡瑞梅艾";
+  static const std::set<std::u32string> kKept = {U"平儿", U"双儿", U"过儿", U"喜儿", U"大儿", U"妇儿"};
+  // Sounds of foreign names end in 儿 too (帖木儿, 莫卧儿, 笛卡儿, 把都儿).
+  constexpr std::u32string_view kForeignBefore = U"木卧卡兀孛都哈";
+  if (k == 0 || word[k] != U'儿' || kForeignBefore.find(word[k - 1]) != std::u32string_view::npos) return false;
+  // (足月儿 is a newborn, 月儿 the moon)
+  if (kChildBefore.find(word[k - 1]) != std::u32string_view::npos && word != U"月儿") return false;
+  // Inside a word, only where what ends in 儿 is a word of its own (花儿样子, 马儿跑) or 个 and
+  // 们 follow (昨儿个, 哥们儿): elsewhere it is a sound of a foreign name (帖木儿朝, 毛儿盖).
+  if (k + 1 < word.size() && (kWordAfter.find(word[k + 1]) != std::u32string_view::npos ||
+                              (word[k + 1] != U'个' && word[k + 1] != U'们' &&
+                               sources.jiebaWords.count(EncodeUtf8(word.substr(0, k + 1))) == 0))) {
+    return false;
+  }
+  // A girl's name of two characters (婉儿, 雪儿, 蓉儿).
+  constexpr std::u32string_view kGivenNames = U"婉蓉雪灵萍芸莺玉凤兰梅菊香翠琴秀娟婷倩妍媛瑶婕娇莲荷霞云春秋冬夏宝喜福";
+  if (kKept.count(word) != 0 || (word.size() == 2 && kGivenNames.find(word[0]) != std::u32string_view::npos)) return false;
+  if (word.size() >= 3 && k + 1 == word.size() && kNameStarts.find(word[0]) != std::u32string_view::npos) {
+    const auto stem = sources.jiebaWords.find(EncodeUtf8(word.substr(0, k)));
+    return stem != sources.jiebaWords.end();
+  }
+  return true;
+}
+
+void ReadErhua(const CodePoints& word, const Sources& sources, std::vector<std::uint16_t>& pinyin,
+               SyllableTable& syllables) {
+  for (std::size_t k = 0; k < word.size() && k < pinyin.size(); ++k) {
+    if (IsErhuaSuffix(word, k, sources) && (pinyin[k] == fmt::kUnknownSyllable || pinyin[k] == syllables.Id("er2"))) {
+      pinyin[k] = syllables.Id("r5");
+    }
+  }
+}
+
 std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, SyllableTable& syllables) {
   double total = 0;
   for (const auto& [text, entry] : sources.jiebaWords) total += entry.frequency;
@@ -1055,12 +1133,14 @@ std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, 
     } else {
       word.pinyin.assign(1, fmt::kUnknownSyllable);
     }
+    ReadErhua(cps, sources, word.pinyin, syllables);
     words.emplace(text, std::move(word));
   }
   for (const auto& [text, readings] : sources.terraWords) {
     if (words.count(text) != 0) continue;
     Word word{text, Ids(ChosenReading(DecodeUtf8(text), readings, chars, sources), syllables), cost(kTableOnlyFrequency),
               fmt::WordTag::kOther};
+    ReadErhua(DecodeUtf8(text), sources, word.pinyin, syllables);
     words.emplace(text, std::move(word));
   }
   std::vector<Word> sorted;

@@ -668,6 +668,45 @@ INSTANTIATE_TEST_SUITE_P(GearGamesAndGossip, PolyphoneTest, testing::Values(
     Case{"红方相三进五", "hong2 fang1 xiang4 san1 jin4 wu3"}, Case{"黑将4平5", "hei1 jiang4 si4 ping2 wu3"},
     Case{"开局先飞相", "kai1 ju2 xian1 fei1 xiang4"}, Case{"将军", "jiang1 jun1"}, Case{"二五八做将", "er4 wu3 ba1 zuo4 jiang4"}, Case{"提供在线服务", "ti2 gong1 zai4 xian4 fu2 wu4"}));
 
+// Notices, draws and banks; idioms and lessons; salons; school sums; standards, patents and
+// live sport. Each rule's other sense stays beside it.
+INSTANTIATE_TEST_SUITE_P(NoticesLessonsSumsAndPatents, PolyphoneTest, testing::Values(
+    Case{"请业主将电动车停放到指定区域", "qing3 ye4 zhu3 jiang1 dian4 dong4 che1 ting2 fang4 dao4 zhi3 ding4 qu1 yu4"},
+    Case{"球队主将受伤", "qiu2 dui4 zhu3 jiang4 shou4 shang1"},
+    Case{"地址已更改为人民路", "di4 zhi3 yi3 geng1 gai3 wei2 ren2 min2 lu4"}, Case{"更改善了", "geng4 gai3 shan4 le5"},
+    Case{"一等奖中出8注", "yi1 deng3 jiang3 zhong4 chu1 ba1 zhu4"}, Case{"终于在上周中了头奖", "zhong1 yu2 zai4 shang4 zhou1 zhong4 le5 tou2 jiang3"},
+    Case{"在活动中了解到", "zai4 huo2 dong4 zhong1 liao3 jie3 dao4"}, Case{"两罚全中", "liang3 fa2 quan2 zhong4"},
+    Case{"全中国人民", "quan2 zhong1 guo2 ren2 min2"}, Case{"请填写开户行", "qing3 tian2 xie3 kai1 hu4 hang2"},
+    Case{"他行卡取现", "ta1 hang2 ka3 qu3 xian4"}, Case{"干垃圾", "gan1 la1 ji1"}, Case{"本楼楼长", "ben3 lou2 lou2 zhang3"},
+    Case{"不载旅客", "bu4 zai4 lv3 ke4"}, Case{"孩子们兴高采烈地跑", "hai2 zi5 men5 xing4 gao1 cai3 lie4 de5 pao3"},
+    Case{"喂马、劈柴", "wei4 ma3 pi1 chai2"}, Case{"吃一堑，长一智", "chi1 yi1 qian4 zhang3 yi1 zhi4"},
+    Case{"安步当车", "an1 bu4 dang4 che1"}, Case{"舍近求远", "she3 jin4 qiu2 yuan3"}, Case{"记性差", "ji4 xing4 cha4"},
+    Case{"头发长回来了", "tou2 fa4 zhang3 hui2 lai2 le5"}, Case{"好景长不了", "hao3 jing3 chang2 bu4 liao3"},
+    Case{"长白头发", "zhang3 bai2 tou2 fa4"}, Case{"长白山", "chang2 bai2 shan1"}, Case{"睡个懒觉", "shui4 ge4 lan3 jiao4"},
+    Case{"我觉少", "wo3 jiao4 shao3"}, Case{"她头上别了一个发夹", "ta1 tou2 shang4 bie2 le5 yi1 ge4 fa4 jia1"},
+    Case{"金星与火星合相", "jin1 xing1 yu3 huo3 xing1 he2 xiang4"}, Case{"强迫症", "qiang3 po4 zheng4"},
+    Case{"每隔5米种一棵", "mei3 ge2 wu3 mi3 zhong4 yi1 ke1"}, Case{"把树苗种完", "ba3 shu4 miao2 zhong4 wan2"},
+    Case{"这种完全不同", "zhe4 zhong3 wan2 quan2 bu4 tong2"}, Case{"鸡有多少只", "ji1 you3 duo1 shao3 zhi1"},
+    Case{"多少只能这样", "duo1 shao3 zhi3 neng2 zhe4 yang4"}, Case{"差倍问题", "cha1 bei4 wen4 ti2"},
+    Case{"每月还多少元", "mei3 yue4 huan2 duo1 shao3 yuan2"}, Case{"杯中盛有盐水", "bei1 zhong1 cheng2 you3 yan2 shui3"},
+    Case{"从里面量", "cong2 li3 mian4 liang2"}, Case{"分针转过90°", "fen1 zhen1 zhuan4 guo4 jiu3 shi2 du4"},
+    Case{"至少得答对几道", "zhi4 shao3 dei3 da2 dui4 ji3 dao4"}, Case{"场均能得25分", "chang3 jun1 neng2 de2 er4 shi2 wu3 fen1"},
+    Case{"一共应付多少元", "yi1 gong4 ying1 fu4 duo1 shao3 yuan2"}, Case{"他应付三场考试", "ta1 ying4 fu4 san1 chang3 kao3 shi4"},
+    Case{"四舍五入", "si4 she3 wu3 ru4"}, Case{"削成圆锥", "xiao1 cheng2 yuan2 zhui1"},
+    Case{"图1为本发明实施例提供的示意图", "tu2 yi1 wei2 ben3 fa1 ming2 shi2 shi1 li4 ti2 gong1 de5 shi4 yi4 tu2"},
+    Case{"盖板可拆卸地连接于壳体", "gai4 ban3 ke3 chai1 xie4 de5 lian2 jie1 yu2 ke2 ti3"}, Case{"可用地块", "ke3 yong4 di4 kuai4"},
+    Case{"应从同批产品中抽样", "ying1 cong2 tong2 pi1 chan3 pin3 zhong1 chou1 yang4"}, Case{"大肠菌群", "da4 chang2 jun1 qun2"},
+    Case{"所述压板", "suo3 shu4 ya1 ban3"}, Case{"夹紧机构", "jia1 jin3 ji1 gou4"}, Case{"尺寸超差", "chi3 cun4 chao1 cha1"},
+    Case{"分差缩小", "fen1 cha1 suo1 xiao3"}, Case{"平面磨削", "ping2 mian4 mo2 xiao1"}, Case{"直塞球", "zhi2 sai1 qiu2"}));
+
+// 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
+// keep it (er2).
+INSTANTIATE_TEST_SUITE_P(Erhua, PolyphoneTest, testing::Values(
+    Case{"我昨儿个去了", "wo3 zuo2 r5 ge4 qu4 le5"}, Case{"花儿", "hua1 r5"}, Case{"说段儿相声", "shuo1 duan4 r5 xiang4 sheng1"},
+    Case{"蒸羊羔儿", "zheng1 yang2 gao1 r5"}, Case{"女儿", "nv3 er2"}, Case{"婴儿", "ying1 er2"}, Case{"幸运儿", "xing4 yun4 er2"},
+    Case{"托儿所", "tuo1 er2 suo3"}, Case{"他有一儿一女", "ta1 you3 yi1 er2 yi1 nv3"}, Case{"上官婉儿", "shang4 guan1 wan3 er2"},
+    Case{"帖木儿帝国", "tie1 mu4 er2 di4 guo2"}, Case{"小儿科", "xiao3 er2 ke1"}));
+
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
 INSTANTIATE_TEST_SUITE_P(PotentialComplement, PolyphoneTest, testing::Values(
@@ -787,7 +826,10 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"实物和图一样", "shi2 wu4 he2 tu2 yi2 yang4"}, Case{"新方案一公布", "xin1 fang1 an4 yi4 gong1 bu4"},
     Case{"VIP加一年", "jia1 yi4 nian2"}, Case{"每3周一个疗程", "mei3 san1 zhou1 yi2 ge4 liao2 cheng2"},
     Case{"按N+1赔偿", "an4 jia1 yi1 pei2 chang2"}, Case{"车位比1:1.2", "che1 wei4 bi3 yi1 bi3 yi1 dian3 er4"}, Case{"每只眼各滴1滴", "mei3 zhi1 yan3 ge4 di1 yi4 di1"}, Case{"本合同一式两份", "ben3 he2 tong2 yi2 shi4 liang3 fen4"},
-    Case{"系统一下子就崩了", "xi4 tong3 yi2 xia4 zi5 jiu4 beng1 le5"}, Case{"每天两点一线", "mei3 tian1 liang3 dian3 yi2 xian4"}));
+    Case{"系统一下子就崩了", "xi4 tong3 yi2 xia4 zi5 jiu4 beng1 le5"}, Case{"每天两点一线", "mei3 tian1 liang3 dian3 yi2 xian4"},
+    // A claim, an example or a reply code by its number.
+    Case{"根据权利要求1所述", "gen1 ju4 quan2 li4 yao1 qiu2 yi1 suo3 shu4"}, Case{"与实施例1相同", "yu3 shi2 shi1 li4 yi1 xiang1 tong2"},
+    Case{"回复1办理", "hui2 fu4 yi1 ban4 li3"}, Case{"请回复一下", "qing3 hui2 fu4 yi2 xia4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
@@ -816,6 +858,30 @@ TEST(ReadTextTest, SplitsHanLatinAndPauses) {
       EXPECT_TRUE(r.pinyin.empty() && r.spoken.empty());
     }
   }
+}
+
+// Pinyin with tone marks goes to the Mandarin voice, syllable by syllable; English words stay
+// English, also beside a pinyin name, and pinyin without marks stays English on its own.
+TEST(ReadTextTest, TonedPinyinIsReadAsMandarin) {
+  EXPECT_EQ(Syllables("生词：重 zhòng，下面 xiàmian", false), "sheng1 ci2 zhong4 zhong4 xia4 mian4 xia4 mian5");
+  EXPECT_EQ(Syllables("Wǒ jiào Mǎkè, wǒ shì Měiguó rén.", false), "wo3 jiao4 ma3 ke4 wo3 shi4 mei3 guo2 ren2");
+  EXPECT_EQ(Syllables("绿 lǜ，西安 Xī'ān，fāngàn", false), "lv4 lv4 xi1 an1 xi1 an1 fang1 an4");
+  using K = Reading::Kind;
+  std::vector<std::pair<K, std::string>> got;
+  for (const auto& r : ReadText(BuiltInLexicon(), "Visit Qīnghǎi and long café, nǐ hǎo ma")) got.emplace_back(r.kind, r.text);
+  const std::vector<std::pair<K, std::string>> expected = {
+      {K::Latin, "Visit"}, {K::Han, "Qīng"}, {K::Han, "hǎi"}, {K::Latin, "and long café"},
+      {K::Han, "nǐ"},      {K::Han, "hǎo"},  {K::Latin, "ma"}};
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(Syllables("Beijing nihao", false), "");
+}
+
+// A note on grammar names the particles 得 and 地 in quotes; a count's unit stands in brackets.
+TEST(ReadTextTest, QuotedParticlesAndBracketedUnits) {
+  EXPECT_EQ(Syllables("“得”连接动词和补语", false), "de5 lian2 jie1 dong4 ci2 he2 bu3 yu3");
+  EXPECT_EQ(Syllables("\"地\"放在状语后", false), "de5 fang4 zai4 zhuang4 yu3 hou4");
+  EXPECT_EQ(Syllables("得，就这么办", false), "de2 jiu4 zhe4 me5 ban4");
+  EXPECT_EQ(Syllables("35-12=23（只）", false), "san1 shi2 wu3 jian3 shi2 er4 deng3 yu2 er4 shi2 san1 zhi1");
 }
 
 TEST(ReadTextTest, BadInputIsReadNotDropped) {
