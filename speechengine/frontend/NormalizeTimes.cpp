@@ -356,6 +356,12 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   // Tenths of a second after the last group: 00:58.3.
   const bool tenths = At(end) == U'.' && DigitAt(end + 1);
   const std::size_t tenths_end = tenths ? DigitsEnd(end + 1) : end;
+  // A game's clock after its period or the time left: 第3节 2:05 第三节两分零五秒, 还剩5:00
+  // 还剩五分钟 (9:30开始 is the day's clock, 比分98:95 a score).
+  if (clock && groups.size() == 2 && groups[0].size() <= 2 && !tenths && GameClockBefore(i)) {
+    EmitGameClock(groups[0], groups[1]);
+    return end;
+  }
   // A length of time: 时长03:45 三分四十五秒, 用时1:23:45 一小时二十三分四十五秒, and a race's
   // 2:05.3 两分五点三秒.
   if (clock && groups[0].size() <= 3 &&
@@ -418,6 +424,38 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   if (groups[1] != "00" || seconds) minutes_or_seconds(groups[1], !seconds && At(end) == U'分' ? "" : "分");
   if (seconds) minutes_or_seconds(groups[2], "秒");
   return pm ? meridiem_end : end;
+}
+
+bool Normalizer::GameClockBefore(std::size_t i) const {
+  const std::size_t k = SkipFillersBack(i);
+  if (Precedes(k, U"还剩") || Precedes(k, U"还剩最后")) return true;
+  // 第3节, 第一节: a quarter of a basketball game (第3节课 names no clock).
+  if (!Precedes(k, U"节") || k < 3) return false;
+  std::size_t begin = k - 1;
+  while (begin > 0 && k - 1 - begin < 2 &&
+         (IsDigit(view_[begin - 1]) ||
+          U"一二三四"sv.find(view_[begin - 1]) != std::u32string_view::npos)) {
+    --begin;
+  }
+  return begin < k - 1 && Before(begin) == U'第';
+}
+
+void Normalizer::EmitGameClock(const std::string& minutes, const std::string& seconds) {
+  // Whole minutes are said as a length, 五分钟; seconds under ten keep their 零, 两分零五秒.
+  const std::string whole_minutes = std::to_string(std::stoi(minutes));
+  const std::string whole_seconds = std::to_string(std::stoi(seconds));
+  if (whole_minutes == "0") {
+    Emit(Cardinal(whole_seconds, true) + "秒");
+    return;
+  }
+  Emit(Cardinal(whole_minutes, true));
+  if (whole_seconds == "0") {
+    Emit("分钟");
+    return;
+  }
+  Emit("分");
+  Emit(whole_seconds.size() == 1 ? "零" + Cardinal(whole_seconds) : Cardinal(whole_seconds));
+  Emit("秒");
 }
 
 bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {

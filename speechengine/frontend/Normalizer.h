@@ -297,6 +297,11 @@ class Normalizer {
   bool IsStopwatchReading(std::size_t begin, std::size_t end,
                           const std::vector<std::string>& groups) const;
   bool IsScoreContext(std::size_t begin, std::size_t end) const;
+  // Whether a game's clock, minutes and seconds left in a period, is named before `i`:
+  // 第3节, 第一节, 还剩, 还剩最后.
+  bool GameClockBefore(std::size_t i) const;
+  // Minutes and seconds of a game's clock: 两分零五秒, 五分钟, 四十五秒.
+  void EmitGameClock(const std::string& minutes, const std::string& seconds);
   // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text
   // names it already before the time at `time_begin` (早上7:30am).
   void EmitPartOfDay(int hour, bool pm, std::size_t time_begin);

@@ -276,7 +276,16 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"12:00开始浸泡", "十二点开始浸泡"}, Case{"2:30开会", "两点三十分开会"},
     // A crochet round's label before its stitches, no ratio; a ratio of resistors stays one.
     Case{"R1：6X（6），R2：6V（12）", "R一：六X（六），R二：六V（十二）"}, Case{"R3:12X", "R三:十二X"},
-    Case{"R1:R2=1:2", "R一:R二等于一比二"}, Case{"第1圈：6短针", "第一圈：六短针"}));
+    Case{"R1:R2=1:2", "R一:R二等于一比二"}, Case{"第1圈：6短针", "第一圈：六短针"},
+    // A game's clock after its quarter or the time left: minutes and seconds; the score and
+    // the day's clock beside it stay.
+    Case{"第3节 2:05 勇士叫了暂停", "第三节 两分零五秒 勇士叫了暂停"},
+    Case{"第一节 10:48", "第一节 十分四十八秒"}, Case{"第一节还剩5:00时", "第一节还剩五分钟时"},
+    Case{"第4节还剩0:45，湖人领先", "第四节还剩四十五秒，湖人领先"},
+    Case{"本节比赛还剩最后2:00", "本节比赛还剩最后两分钟"}, Case{"在第3节还剩4:21时", "在第三节还剩四分二十一秒时"},
+    Case{"第4节 0:03.2 压哨三分", "第四节 三点二秒 压哨三分"}, Case{"还剩3天", "还剩三天"},
+    Case{"第2节 5:32 湖人以45:41领先", "第二节 五分三十二秒 湖人以四十五比四十一领先"},
+    Case{"第3节课8:00开始", "第三节课八点开始"}));
 
 // AM and PM are said as a part of the day before the time, once.
 INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
