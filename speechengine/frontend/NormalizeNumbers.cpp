@@ -42,6 +42,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryDayMonthYear(i)) return *end;
     if (const auto end = TryMonthDay(i)) return *end;
     if (const auto end = TryNutrientRatio(i)) return *end;
+    if (const auto end = TryStandardPart(i)) return *end;
     if (const auto end = TryPhoneGroups(i)) return *end;
     if (const auto end = TrySpacedThousands(i, counted_anyway)) return *end;
     if (const auto end = TryDotted(i)) return *end;
@@ -632,6 +633,37 @@ std::optional<std::size_t> Normalizer::TryNutrientRatio(std::size_t i) {
     begin = end + 1;
   }
   return ends.back();
+}
+
+bool Normalizer::StandardNameBefore(std::size_t i) const {
+  if (Before(i) == U' ') --i;
+  // GB/T, YY/T, GB/Z: any trade's letters that recommend; otherwise the national GB alone.
+  const bool recommended = Precedes(i, U"/T") || Precedes(i, U"/Z");
+  if (recommended) i -= 2;
+  std::size_t begin = i;
+  while (begin > 0 && i - begin < 5 && view_[begin - 1] >= U'A' && view_[begin - 1] <= U'Z') {
+    --begin;
+  }
+  if (begin == i || IsLetter(Before(begin))) return false;
+  return recommended ? i - begin >= 2 : std::u32string_view(view_).substr(begin, i - begin) == U"GB";
+}
+
+std::optional<std::size_t> Normalizer::TryStandardPart(std::size_t i) {
+  if (!StandardNameBefore(i)) return std::nullopt;
+  const Number number = ParseNumber(i);
+  const std::size_t year_end = DigitsEnd(number.end + 1);
+  if (number.fraction.empty() || number.grouped || number.integer.size() < 3 ||
+      number.fraction.size() > 2 || At(number.end) != U'-' || year_end != number.end + 5 ||
+      !IsRecentYear(Digits(number.end + 1, year_end))) {
+    return std::nullopt;
+  }
+  // The part after its point, 五零零九点三, and the year of the edition, as a code's groups.
+  Emit(DigitByDigit(number.integer));
+  Emit("点");
+  Emit(DigitByDigit(number.fraction));
+  EmitOriginal(number.end);
+  Emit(DigitByDigit(Digits(number.end + 1, year_end)));
+  return year_end;
 }
 
 bool Normalizer::IsSplitOfAHundred(const Number& first, const Number& second) const {

@@ -136,6 +136,11 @@ class Normalizer {
   // A fertiliser's nitrogen, phosphorus and potassium, three parts joined by dashes after a
   // fertiliser or a ratio: 平衡肥20-20-20 二十比二十比二十, 氮磷钾比例是15-15-15.
   std::optional<std::size_t> TryNutrientRatio(std::size_t i);
+  // Whether a standard's letters end before `i`, past a space: GB, GB/T, YY/T.
+  bool StandardNameBefore(std::size_t i) const;
+  // A standard's number with its part and the year of its edition, digit by digit:
+  // GB 5009.3-2016 GB 五零零九点三-二零一六 (no amount, no range).
+  std::optional<std::size_t> TryStandardPart(std::size_t i);
   // A hundred split in two before a rule's or a share's word: 80/20法则, 70/30开.
   bool IsSplitOfAHundred(const Number& first, const Number& second) const;
   // 第1、2名, 第1-2行: a number in a list or a span after 第 is an ordinal too.

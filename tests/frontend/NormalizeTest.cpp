@@ -571,6 +571,12 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"RTX 4090Ti", "RTX 四零九零Ti"}, Case{"酷睿 Ultra 7 155H 的核显", "酷睿 Ultra 七 一五五H 的核显"},
     Case{"巴赫的 BWV 1007", "巴赫的 BWV 一零零七"}, Case{"符合 GB/T 7714 标准", "符合 GB/T 七七一四标准"},
     Case{"通过了 ISO 9001 认证", "通过了 ISO 九零零一认证"}, Case{"航班 CA 1234 起飞", "航班 CA 一二三四起飞"},
+    // A standard's part and its edition's year, digit by digit like the whole number; a size
+    // after a unit of storage stays a number.
+    Case{"依据GB 5009.3-2016第一法", "依据GB 五零零九点三-二零一六第一法"},
+    Case{"GB/T 2828.1-2012《计数抽样》", "GB/T 二八二八点一-二零一二《计数抽样》"},
+    Case{"符合 GB 18401-2010 标准", "符合 GB 一八四零一-二零一零 标准"},
+    Case{"内存 16GB 1.5倍", "内存 十六吉字节 一点五倍"},
     Case{"Office 365 订阅", "Office 三六五订阅"}, Case{"SQL Server 2019。", "SQL Server 二零一九。"},
     // A maker's model number, and a chip's by its Chinese name (a round thousand is said as one).
     Case{"Boeing 737 客机", "Boeing 七三七客机"}, Case{"Xbox 360 游戏机", "Xbox 三六零游戏机"},
