@@ -727,6 +727,17 @@ bool Normalizer::IsCounted(const Number& number) const {
   if (Follows(number.end, U"成")) {
     return U"为员本都功绩交立年人长果品熟"sv.find(At(number.end + 1)) == std::u32string_view::npos;
   }
+  // 中出2注 两注, 还有2站 两站: bets and stops (2注意, 2站台 are words of their own).
+  if (Follows(number.end, U"注")) {
+    return U"意册射明解入重视销释定资"sv.find(At(number.end + 1)) == std::u32string_view::npos;
+  }
+  if (Follows(number.end, U"站")) return U"台长点"sv.find(At(number.end + 1)) == std::u32string_view::npos;
+  // 还差2期, 分了2期: instalments or issues counted after a verb (2期工程 and 地铁2期 name a
+  // phase).
+  if (Follows(number.end, U"期")) {
+    return U"差分了共付缴交欠续剩供还"sv.find(before) != std::u32string_view::npos &&
+           At(number.end + 1) != U'间';
+  }
   return std::any_of(kMeasureWords.begin(), kMeasureWords.end(),
                      [&](std::u32string_view word) { return Follows(number.end, word); });
 }
@@ -810,6 +821,8 @@ bool Normalizer::IsCode(const Number& number) const {
   // Twelve digits and more, written without separators, are an identifier (an ISBN, an order
   // number), never an amount one would say.
   if (digits.size() >= 12) return true;
+  // A lottery's draw by its year and its count, 第2024089期, 24100期 (第100期 is an ordinal).
+  if (digits.size() >= 5 && At(number.end) == U'期' && At(number.end + 1) != U'间') return true;
   // A mobile number: 11 digits from 13 to 19.
   if (digits.size() == 11 && digits[0] == '1' && digits[1] >= '3') return true;
   // lg100 lg一百, sin30°: a function's argument
@@ -869,9 +882,21 @@ bool Normalizer::IsCode(const Number& number) const {
   const bool round_chip = number.integer.size() == 4 && number.integer.substr(1) == "000" &&
                           (Precedes(SkipFillersBack(number.begin), U"麒麟") ||
                            Precedes(SkipFillersBack(number.begin), U"天玑"));
-  return EndsWithAny(SkipFillersBack(number.begin), kCodeWords) && !IsCounted(number) && !round_chip &&
+  const bool named = EndsWithAny(SkipFillersBack(number.begin), kCodeWords) ||
+                     EndDigitsNamedBefore(SkipFillersBack(number.begin));
+  return named && !IsCounted(number) && !round_chip &&
          U"万亿多余月日年栋幢"sv.find(At(number.end)) == std::u32string_view::npos &&
          UnitAt(number.end, number, unit_end) == nullptr;
+}
+
+bool Normalizer::EndDigitsNamedBefore(std::size_t i) const {
+  // 后四位, 末4位, 前三位: so many digits at one end of a longer number.
+  if (!Precedes(i, U"位") || i < 3) return false;
+  const char32_t count = view_[i - 2];
+  if (!(count >= U'2' && count <= U'8') && U"二两三四五六七八"sv.find(count) == std::u32string_view::npos) {
+    return false;
+  }
+  return U"前后末"sv.find(view_[i - 3]) != std::u32string_view::npos;
 }
 
 bool Normalizer::AmountFollows(const Number& number) const {

@@ -146,6 +146,9 @@ class Normalizer {
   // 第1、2名, 第1-2行: a number in a list or a span after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
+  // Whether the digits at one end of a number are named before `i`: 后四位, 末4位, 前三位 (the
+  // digits after it are said one by one, as after 尾号).
+  bool EndDigitsNamedBefore(std::size_t i) const;
   // Whether something after a number makes it an amount: 100%, 5000万, 2000元, 300个, 125W.
   bool AmountFollows(const Number& number) const;
   // A model's number after its series' name and a space: RTX 4090, Build 22631, XPS 13 9340,

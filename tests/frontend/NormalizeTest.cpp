@@ -43,6 +43,11 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"开了2剂", "开了两剂"}, Case{"第2道题", "第二道题"}, Case{"周2晚上", "周二晚上"},
     Case{"GPT-2问世", "GPT-二问世"}, Case{"CD-2秒", "CD减两秒"}, Case{"年初2个月", "年初两个月"},
     Case{"正月初2", "正月初二"},
+    // Bets, stops and instalments count; a phase, an issue's ordinal and a platform name.
+    Case{"一等奖中出2注，", "一等奖中出两注，"}, Case{"还有2站就到", "还有两站就到"},
+    Case{"还差2期燃气费", "还差两期燃气费"}, Case{"这笔账单我分了2期", "这笔账单我分了两期"},
+    Case{"2期工程", "二期工程"}, Case{"地铁2期", "地铁二期"}, Case{"第2期", "第二期"},
+    Case{"2号站", "二号站"}, Case{"在2站台候车", "在二站台候车"}, Case{"分12期", "分十二期"},
     // A schedule's dates before their places, not a length or a time after the same words.
     Case{"行程 12.5 公里", "行程十二点五公里"}, Case{"这趟行程约 3.5 小时", "这趟行程约三点五小时"},
     // A lottery's numbers in groups of two are numbers, a hotline's groups are digits.
@@ -571,6 +576,13 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"RTX 4090Ti", "RTX 四零九零Ti"}, Case{"酷睿 Ultra 7 155H 的核显", "酷睿 Ultra 七 一五五H 的核显"},
     Case{"巴赫的 BWV 1007", "巴赫的 BWV 一零零七"}, Case{"符合 GB/T 7714 标准", "符合 GB/T 七七一四标准"},
     Case{"通过了 ISO 9001 认证", "通过了 ISO 九零零一认证"}, Case{"航班 CA 1234 起飞", "航班 CA 一二三四起飞"},
+    // A lottery's draw by its year and count, and the digits at one end of a card's or a
+    // parcel's number, one by one; an issue's ordinal and a count of places stay numbers.
+    Case{"双色球第2024089期开奖", "双色球第二零二四零八九期开奖"}, Case{"大乐透第24100期", "大乐透第二四一零零期"},
+    Case{"双色球2024091期开奖", "双色球二零二四零九一期开奖"}, Case{"第100期", "第一百期"},
+    Case{"单号后四位是5823，", "单号后四位是五八二三，"}, Case{"手机号末四位8866的顾客", "手机号末四位八八六六的顾客"},
+    Case{"卡号后4位是1234", "卡号后四位是一二三四"}, Case{"前三位138", "前三位一三八"},
+    Case{"排名前三位的选手得分1200分", "排名前三位的选手得分一千二百分"},
     // A standard's part and its edition's year, digit by digit like the whole number; a size
     // after a unit of storage stays a number.
     Case{"依据GB 5009.3-2016第一法", "依据GB 五零零九点三-二零一六第一法"},
