@@ -666,6 +666,51 @@ std::optional<std::size_t> Normalizer::TryStandardPart(std::size_t i) {
   return year_end;
 }
 
+std::optional<std::size_t> Normalizer::TryToleranceInBrackets(std::size_t i) {
+  if (view_[i] != U'(' || !DigitAt(i + 1)) return std::nullopt;
+  const Number value = ParseNumber(i + 1);
+  if (At(value.end) != U'±' || !DigitAt(value.end + 1)) return std::nullopt;
+  const Number spread = ParseNumber(value.end + 1);
+  const std::size_t close = spread.end;
+  if (At(close) != U')') return std::nullopt;
+  // The unit after the bracket is the value's and its spread's: （23±2）℃ 二十三正负二摄氏度,
+  // （50±5）% 百分之五十正负五.
+  if (At(close + 1) == U'%') {
+    Emit("百分之" + Words(value, false) + "正负" + Words(spread, false));
+    return close + 2;
+  }
+  std::size_t end = 0;
+  const Unit* unit = UnitAt(close + 1, spread, end);
+  if (unit == nullptr) return std::nullopt;
+  Emit(Words(value, false) + "正负" + Words(spread, false));
+  Emit(unit->reading);
+  return end;
+}
+
+bool Normalizer::SameUnitAround(std::size_t i) const {
+  // The unit before `i`, right after a number: 10μm, 10N/mm, 0.5mg/L.
+  constexpr std::size_t kLongestUnit = 6;
+  std::size_t unit_begin = i;
+  while (unit_begin > 0 && i - unit_begin < kLongestUnit && !IsDigit(view_[unit_begin - 1]) &&
+         U" ~-"sv.find(view_[unit_begin - 1]) == std::u32string_view::npos) {
+    --unit_begin;
+  }
+  if (unit_begin == i || !IsDigit(Before(unit_begin))) return false;
+  std::size_t number_begin = unit_begin;
+  while (number_begin > 0 && (IsDigit(view_[number_begin - 1]) || view_[number_begin - 1] == U'.')) {
+    --number_begin;
+  }
+  while (!DigitAt(number_begin)) ++number_begin;
+  std::size_t end = 0;
+  if (UnitAt(unit_begin, ParseNumber(number_begin), end) == nullptr) return false;
+  // The same unit after the number past `i`, and no more of it.
+  const std::u32string_view unit(view_.data() + unit_begin, i - unit_begin);
+  const Number second = ParseNumber(i + 1);
+  const std::size_t after = second.end + unit.size();
+  return second.end > i + 1 && Follows(second.end, unit) && !IsLetter(At(after)) &&
+         !IsGreek(At(after)) && At(after) != U'/';
+}
+
 bool Normalizer::IsSplitOfAHundred(const Number& first, const Number& second) const {
   const auto tens = [](const Number& n) { return n.integer.size() == 2 && n.integer[1] == '0'; };
   return tens(first) && tens(second) &&
@@ -1572,11 +1617,14 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
 
 std::size_t Normalizer::FurtherPer(std::size_t i) {
   // A rate per two things, 3.2元/平方米/月 and 300元/月/个: each slash is 每 (每平方米每月),
-  // the second as much as the first.
+  // the second as much as the first; so is a middle dot before a period, 2.3元/㎡·月.
   for (int slashes = 0; slashes < 3; ++slashes) {
     std::size_t word_end = i;
     while (word_end < i + 4 && IsHan(At(word_end))) ++word_end;
-    if (At(word_end) != U'/') break;
+    const bool dot_before_period = (At(word_end) == U'·' || At(word_end) == U'・') &&
+                                   U"月年天日周季"sv.find(At(word_end + 1)) != std::u32string_view::npos &&
+                                   At(word_end + 1) != 0;
+    if (At(word_end) != U'/' && !dot_before_period) break;
     std::size_t unit_end = 0;
     const Unit* unit = UnitAt(word_end + 1, Number{}, unit_end);
     if (unit == nullptr && !IsHan(At(word_end + 1))) break;

@@ -348,6 +348,17 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     for (; IsLetter(At(end)); ++end) EmitOriginal(end);
     return end;
   }
+  // LD50：7060mg/kg, IC50：5mg/L: a measure named by letters and a number, then its value with
+  // a unit after the colon, no ratio.
+  if (groups.size() == 2 && IsLetter(Before(i)) && IsLetter(Before(i - 1))) {
+    const Number value = ParseNumber(DigitsEnd(i) + 1);
+    std::size_t unit_end = 0;
+    if (UnitAt(value.end, value, unit_end) != nullptr) {
+      Emit(Cardinal(groups[0]));
+      Emit("，");
+      return value.begin;
+    }
+  }
   const auto two_digits_below_60 = [](const std::string& group) {
     return group.size() == 2 && std::stoi(group) < 60;
   };

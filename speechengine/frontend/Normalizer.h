@@ -141,6 +141,12 @@ class Normalizer {
   // A standard's number with its part and the year of its edition, digit by digit:
   // GB 5009.3-2016 GB 五零零九点三-二零一六 (no amount, no range).
   std::optional<std::size_t> TryStandardPart(std::size_t i);
+  // A value and its spread in brackets before their unit, as test conditions are written:
+  // （23±2）℃ 二十三正负二摄氏度, （50±5）% 百分之五十正负五.
+  std::optional<std::size_t> TryToleranceInBrackets(std::size_t i);
+  // Whether the sign at `i` joins two numbers written with the same unit: 10μm~50μm,
+  // 10N/mm~50N/mm, 0.5mg/L~10mg/L.
+  bool SameUnitAround(std::size_t i) const;
   // A hundred split in two before a rule's or a share's word: 80/20法则, 70/30开.
   bool IsSplitOfAHundred(const Number& first, const Number& second) const;
   // 第1、2名, 第1-2行: a number in a list or a span after 第 is an ordinal too.

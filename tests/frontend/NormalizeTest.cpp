@@ -478,6 +478,23 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"物业费3.2元/平方米/月", "物业费三点二元每平方米每月"},
     Case{"2.8元/㎡/月，车位300元/月/个", "二点八元每平方米每月，车位三百元每月每个"},
     Case{"20/月", "二十/月"},
+    // A middle dot before a period is a second "per"; a dot between names stays.
+    Case{"收费标准为2.3元/㎡·月，", "收费标准为二点三元每平方米每月，"},
+    Case{"高层住宅1.2元/平方米·月", "高层住宅一点二元每平方米每月"}, Case{"车位80元/个·月", "车位八十元每个每月"},
+    Case{"5元/斤·约翰", "五元每斤·约翰"},
+    // Rates of heating and turning, and a lathe's feed per turn.
+    Case{"升温速率5℃/min", "升温速率五摄氏度每分钟"}, Case{"降温2℃/h", "降温二摄氏度每小时"},
+    Case{"进给量0.2mm/r", "进给量零点二毫米每转"}, Case{"转速1450r/min", "转速一千四百五十转每分钟"},
+    Case{"厚5mm/rad", "厚五毫米/rad"},
+    // A test's condition, a value and its spread in brackets before the unit of both.
+    Case{"在（23±2）℃下放置", "在二十三正负二摄氏度下放置"}, Case{"湿度（50±5）%", "湿度百分之五十正负五"},
+    Case{"（50±10）%RH", "百分之五十正负十RH"}, Case{"公差±0.5mm", "公差正负零点五毫米"},
+    Case{"（3±1）个", "（三正负一）个"},
+    // A range with the unit on both ends; a measure named by letters before its value.
+    Case{"粒径10μm~50μm", "粒径十微米到五十微米"}, Case{"10N/mm~50N/mm", "十牛每毫米到五十牛每毫米"},
+    Case{"0.5mg/L~10mg/L", "零点五毫克每升到十毫克每升"}, Case{"10μm~50", "十微米~五十"},
+    Case{"大鼠经口LD50：7060mg/kg", "大鼠经口LD五十，七千零六十毫克每千克"},
+    Case{"LC50：37620mg/m³", "LC五十，三万七千六百二十毫克每立方米"}, Case{"R1:R2", "R一:R二"},
     Case{"3室2厅", "三室两厅"}, Case{"3室2厅2卫", "三室两厅两卫"},
     // A unit after 万: 一千五百万摄氏度.
     Case{"可达1500万℃", "可达一千五百万摄氏度"}, Case{"约1.2万㎡", "约一点二万平方米"},
