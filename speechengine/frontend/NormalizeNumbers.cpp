@@ -40,9 +40,11 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryEraSpan(i)) return *end;
     if (const auto end = TryDate(i)) return *end;
     if (const auto end = TryDayMonthYear(i)) return *end;
+    if (const auto end = TryNamedDateSpan(i)) return *end;
     if (const auto end = TryMonthDay(i)) return *end;
     if (const auto end = TryNutrientRatio(i)) return *end;
     if (const auto end = TryStandardPart(i)) return *end;
+    if (const auto end = TryPatentNumber(i)) return *end;
     if (const auto end = TryPhoneGroups(i)) return *end;
     if (const auto end = TrySpacedThousands(i, counted_anyway)) return *end;
     if (const auto end = TryDotted(i)) return *end;
@@ -735,7 +737,12 @@ bool Normalizer::IsCounted(const Number& number) const {
   // 如图2所示, 方案2分步实施, A2户型: a label's number names (发表2篇 and 地图2张 count: the
   // measure word there begins no longer word)
   if (IsLetter(Before(number.begin))) return false;
-  if (EndsWithAny(number.begin, kLabels) && U"分人户球胜栋所"sv.find(At(number.end)) != std::u32string_view::npos &&
+  // (权利要求1或2所述: the second of two labels names too)
+  std::size_t label_end = number.begin;
+  if (U"或和至、"sv.find(Before(label_end)) != std::u32string_view::npos && IsDigit(Before(label_end - 1))) {
+    for (--label_end; IsDigit(Before(label_end)); --label_end) {}
+  }
+  if (EndsWithAny(label_end, kLabels) && U"分人户球胜栋所"sv.find(At(number.end)) != std::u32string_view::npos &&
       IsHan(At(number.end + 1))) {
     return false;
   }
@@ -866,6 +873,7 @@ bool Normalizer::IsCode(const Number& number) const {
   // Twelve digits and more, written without separators, are an identifier (an ISBN, an order
   // number), never an amount one would say.
   if (digits.size() >= 12) return true;
+  if (InDashedCode(number)) return true;
   // A lottery's draw by its year and its count, 第2024089期, 24100期 (第100期 is an ordinal).
   if (digits.size() >= 5 && At(number.end) == U'期' && At(number.end + 1) != U'间') return true;
   // A mobile number: 11 digits from 13 to 19.
@@ -934,6 +942,39 @@ bool Normalizer::IsCode(const Number& number) const {
          UnitAt(number.end, number, unit_end) == nullptr;
 }
 
+bool Normalizer::InDashedCode(const Number& number) const {
+  const auto in_code = [](char32_t c) { return IsDigit(c) || (c >= U'A' && c <= U'Z') || c == U'-'; };
+  std::size_t begin = number.begin;
+  while (begin > 0 && in_code(view_[begin - 1])) --begin;
+  std::size_t end = number.end;
+  while (end < view_.size() && in_code(view_[end])) ++end;
+  if (IsLetter(Before(begin)) || IsLetter(At(end)) || At(end) == U'.') return false;
+  // Capitals first, two at least, then groups between dashes, three at least (ZB-2024-0387 is
+  // read by the rule of dashed codes already).
+  const std::u32string_view code(view_.data() + begin, end - begin);
+  std::size_t letters = 0;
+  while (letters < code.size() && IsLetter(code[letters])) ++letters;
+  return letters >= 2 && std::count(code.begin(), code.end(), U'-') >= 3 &&
+         (Before(number.begin) == U'-' || At(number.end) == U'-');
+}
+
+std::optional<std::size_t> Normalizer::TryPatentNumber(std::size_t i) {
+  // CN202310123456.7, ZL202120345678.9: a patent's number and its check digit after a point.
+  if (!(Precedes(i, U"CN") || Precedes(i, U"ZL")) || IsLetter(Before(i - 2))) return std::nullopt;
+  const std::size_t digits_end = DigitsEnd(i);
+  if (digits_end - i < 12) return std::nullopt;
+  Emit(DigitByDigit(Digits(i, digits_end)));
+  const char32_t check = At(digits_end + 1);
+  if (At(digits_end) != U'.' || !(IsDigit(check) || check == U'X') || IsLetter(At(digits_end + 2)) ||
+      DigitAt(digits_end + 2)) {
+    return digits_end;
+  }
+  Emit("点");
+  if (IsDigit(check)) Emit(DigitByDigit(Digits(digits_end + 1, digits_end + 2)));
+  else EmitOriginal(digits_end + 1);
+  return digits_end + 2;
+}
+
 bool Normalizer::EndDigitsNamedBefore(std::size_t i) const {
   // 后四位, 末4位, 前三位: so many digits at one end of a longer number.
   if (!Precedes(i, U"位") || i < 3) return false;
@@ -998,7 +1039,8 @@ bool Normalizer::ModelSuffixAt(std::size_t i) const {
   std::size_t end = i;
   while (IsLetter(At(end))) ++end;
   const std::u32string_view letters(view_.data() + std::min(i, view_.size()), end - i);
-  return !DigitAt(end) &&
+  // (156U/L is a lab value per litre: a unit, no suffix)
+  return !DigitAt(end) && At(end) != U'/' &&
          std::find(kModelSuffixes.begin(), kModelSuffixes.end(), letters) != kModelSuffixes.end();
 }
 

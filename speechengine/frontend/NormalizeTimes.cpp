@@ -177,6 +177,35 @@ std::optional<std::size_t> Normalizer::TryPartOfYear(const Number& year) {
   return end + 2;
 }
 
+std::optional<std::size_t> Normalizer::TryNamedDateSpan(std::size_t i) {
+  const std::size_t named = Before(i) == U'(' ? i - 1 : SkipFillersBack(i);
+  if (!EndsWithAny(named, kDateSpanNames)) return std::nullopt;
+  // Month.day, a dash or a wave, month.day; nothing more of a number after it (3.21-4.19米).
+  std::vector<std::string> parts;
+  std::size_t k = i;
+  for (int part = 0; part < 4; ++part) {
+    const std::size_t end = DigitsEnd(k);
+    if (end == k || end - k > 2) return std::nullopt;
+    parts.push_back(Digits(k, end));
+    k = end;
+    if (part == 3) break;
+    const bool fits = part % 2 == 0 ? At(k) == U'.' : At(k) == U'-' || At(k) == U'~';
+    if (!fits) return std::nullopt;
+    ++k;
+  }
+  if (At(k) == U'.' || IsDigit(At(k)) || StartsWithMeasure(k)) return std::nullopt;
+  std::string words;
+  for (std::size_t p = 0; p < 4; p += 2) {
+    const int month = std::stoi(parts[p]);
+    const int day = std::stoi(parts[p + 1]);
+    if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+    if (p > 0) words += "到";
+    words += Cardinal(std::to_string(month)) + "月" + Cardinal(std::to_string(day)) + "日";
+  }
+  Emit(words);
+  return k;
+}
+
 std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
   const std::size_t month_end = DigitsEnd(i);
   const char32_t separator = At(month_end);

@@ -152,6 +152,12 @@ class Normalizer {
   // 第1、2名, 第1-2行: a number in a list or a span after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
+  // Whether a number is a group of a code of capitals and digits between dashes, as tenders are
+  // numbered: JSZC-2024-G-112, HZCG-2024-G-0031.
+  bool InDashedCode(const Number& number) const;
+  // A patent's number after CN or ZL, digit by digit, its check digit after 点:
+  // CN202310123456.7.
+  std::optional<std::size_t> TryPatentNumber(std::size_t i);
   // Whether the digits at one end of a number are named before `i`: 后四位, 末4位, 前三位 (the
   // digits after it are said one by one, as after 尾号).
   bool EndDigitsNamedBefore(std::size_t i) const;
@@ -294,6 +300,9 @@ class Normalizer {
   // A month and a day without a year: 1.5号 一月五号, 5·12 五一二 (a day's name), 07/10
   // 七月十日.
   std::optional<std::size_t> TryMonthDay(std::size_t i);
+  // A span of days after a sign of the zodiac or Mercury's retrograde: 白羊座（3.21-4.19）
+  // 三月二十一日到四月十九日, 水逆时间：11.26-12.15.
+  std::optional<std::size_t> TryNamedDateSpan(std::size_t i);
   // Whether a month and a day with a point, `begin`..`end`, stand alone in brackets after the
   // name of their day: 下周一（3.18） 三月十八日, 十一国庆节（10.1）, 明天（4.5）.
   bool DayNamedBefore(std::size_t begin, std::size_t end) const;
@@ -354,6 +363,8 @@ class Normalizer {
   std::optional<std::size_t> TryChange(std::size_t i);
   // The marks of a form: 请在□内打√ 请在方框内打勾, 不符合的打× 打叉.
   std::optional<std::size_t> TryFormMark(std::size_t i);
+  // A mark that flags items, in quotes or not: 带★号的 带星号的, 带"▲"号的 带三角号的.
+  std::optional<std::size_t> TryListMark(std::size_t i);
   // A rate named by its capital letters, raised or cut by a share or basis points: LPR+0.55%
   // LPR加百分之零点五五, LPR-20BP LPR减二十BP.
   bool RateChangeAt(std::size_t i) const;

@@ -132,6 +132,11 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"容量5L：适合三口之家", "容量五升：适合三口之家"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
+    // A span of days after a sign of the zodiac or Mercury's retrograde; decimals elsewhere.
+    Case{"白羊座（3.21-4.19）", "白羊座（三月二十一日到四月十九日）"},
+    Case{"水逆时间：11.26-12.15", "水逆时间：十一月二十六日到十二月十五日"},
+    Case{"双鱼座 2.19-3.20", "双鱼座 二月十九日到三月二十日"}, Case{"身高3.21-4.19米", "身高三点二一到四点一九米"},
+    Case{"白羊座（3.21-4.19米）", "白羊座（三点二一到四点一九米）"},
     // A year between commas in a reference list, before the volume, the issue and the pages.
     Case{"社会学研究, 2020, 35(2): 12-18.", "社会学研究, 二零二零, 三十五(二): 十二到十八."},
     Case{"共有2020, 35(2): 12", "共有两千零二十, 三十五(二): 十二"},
@@ -239,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"8点2分", "八点二分"}, Case{"8:03分", "八点零三分"}, Case{"附件3：2023年度", "附件三：二零二三年度"}, Case{"2分之1", "二分之一"}, Case{"公安局2分局", "公安局二分局"},
     Case{"1、2分别表示", "一、二分别表示"}, Case{"2胜1负", "两胜一负"}, Case{"2~3人", "两到三人"},
     // A label's number names: 图2, 方案2, A2.
-    Case{"如图2所示", "如图二所示"}, Case{"选项2人数最多", "选项二人数最多"}, Case{"A2户型", "A二户型"},
+    Case{"如图2所示", "如图二所示"}, Case{"权利要求2所述", "权利要求二所述"},
+    Case{"根据权利要求1或2所述的装置", "根据权利要求一或二所述的装置"}, Case{"买1或2所房子", "买一或两所房子"}, Case{"选项2人数最多", "选项二人数最多"}, Case{"A2户型", "A二户型"},
     Case{"事故造成2人死亡", "事故造成两人死亡"}, Case{"这个房间20平米", "这个房间二十平米"},
     Case{"发表2篇论文", "发表两篇论文"}, Case{"地图2张", "地图两张"}, Case{"85折", "八五折"},
     Case{"我住在2栋2单元", "我住在二栋二单元"}, Case{"买了2幢别墅", "买了两幢别墅"},
@@ -593,6 +599,12 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"RTX 4090Ti", "RTX 四零九零Ti"}, Case{"酷睿 Ultra 7 155H 的核显", "酷睿 Ultra 七 一五五H 的核显"},
     Case{"巴赫的 BWV 1007", "巴赫的 BWV 一零零七"}, Case{"符合 GB/T 7714 标准", "符合 GB/T 七七一四标准"},
     Case{"通过了 ISO 9001 认证", "通过了 ISO 九零零一认证"}, Case{"航班 CA 1234 起飞", "航班 CA 一二三四起飞"},
+    // A patent's number and its check digit; a tender's code of capitals and digits.
+    Case{"专利号CN202310123456.7。", "专利号CN二零二三一零一二三四五六点七。"},
+    Case{"ZL202120345678.9", "ZL二零二一二零三四五六七八点九"},
+    Case{"项目编号JSZC-2024-G-112，", "项目编号JSZC-二零二四-G-一一二，"},
+    Case{"HZCG-2024-G-0031", "HZCG-二零二四-G-零零三一"}, Case{"ZB-2024-0387", "ZB-二零二四-零三八七"},
+    Case{"SARS-CoV-2", "SARS-CoV-二"}, Case{"CN2023", "CN二零二三"},
     // A lottery's draw by its year and count, and the digits at one end of a card's or a
     // parcel's number, one by one; an issue's ordinal and a count of places stay numbers.
     Case{"双色球第2024089期开奖", "双色球第二零二四零八九期开奖"}, Case{"大乐透第24100期", "大乐透第二四一零零期"},
@@ -814,6 +826,8 @@ INSTANTIATE_TEST_SUITE_P(LabResults, NormalizeTest, testing::Values(
     Case{"尿酸（UA）486μmol/L ↑，参考范围208-428", "尿酸（UA）四百八十六微摩尔每升 偏高，参考范围二百零八到四百二十八"},
     Case{"参考范围4.3-5.8 ↓", "参考范围四点三到五点八 偏低"}, Case{"百分比（NEUT%）78.5%↑", "百分比（NEUT%）百分之七十八点五偏高"},
     Case{"D-二聚体0.8mg/L FEU ↑", "D-二聚体零点八毫克每升 FEU 偏高"}, Case{"白细胞计数11.2×10⁹/L ↓", "白细胞计数十一点二乘十的九次方每升 偏低"},
+    // A value after the test's letters and a space, a number like after a colon.
+    Case{"ALT 156U/L，AST 89U/L", "ALT 一百五十六U每升，AST 八十九U每升"}, Case{"ALT：156U/L", "ALT：一百五十六U每升"},
     Case{"房价 ↑ 销量 ↓", "房价 ↑ 销量 ↓"}, Case{"股价涨到100元 ↑", "股价涨到一百元 ↑"}, Case{"如上↑", "如上↑"}));
 
 // School formulas in Chinese text: the signs between short variables are said, the variables
@@ -848,6 +862,10 @@ INSTANTIATE_TEST_SUITE_P(SchoolFormulas, NormalizeTest, testing::Values(
 
 // Signs of school geometry, sets, limits and functions.
 INSTANTIATE_TEST_SUITE_P(SchoolSigns, NormalizeTest, testing::Values(
+    // A mark that flags items of a list, in quotes or not; a star rating stays.
+    Case{"带★号的为必选课", "带星号的为必选课"}, Case{"带\"★\"号的", "带星号的"},
+    Case{"带▲的为新增项目", "带三角号的为新增项目"}, Case{"带“▲”号的条款", "带三角号的条款"},
+    Case{"本周运势★★★★☆，", "本周运势★★★★☆，"}, Case{"★号", "★号"},
     Case{"在Rt△ABC中，∠C=90°。", "在直角三角形ABC中，角C等于九十度。"},
     Case{"∵∠1=∠2，∴AB∥CD", "因为角一等于角二，所以AB平行于CD"}, Case{"AB⊥CD，垂足为O。", "AB垂直于CD，垂足为O。"},
     Case{"∠1+∠2=180°", "角一加角二等于一百八十度"}, Case{"x∈R，x≠0。", "x属于R，x不等于零。"},
