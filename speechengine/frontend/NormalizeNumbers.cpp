@@ -44,6 +44,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryMonthDay(i)) return *end;
     if (const auto end = TryNutrientRatio(i)) return *end;
     if (const auto end = TryStandardPart(i)) return *end;
+    if (const auto end = TryFormation(i)) return *end;
     if (const auto end = TryPatentNumber(i)) return *end;
     if (const auto end = TryPhoneGroups(i)) return *end;
     if (const auto end = TrySpacedThousands(i, counted_anyway)) return *end;
@@ -635,6 +636,27 @@ std::optional<std::size_t> Normalizer::TryNutrientRatio(std::size_t i) {
     begin = end + 1;
   }
   return ends.back();
+}
+
+std::optional<std::size_t> Normalizer::TryFormation(std::size_t i) {
+  // Three or four single digits joined by dashes, the ten outfield players of a football side
+  // from the back: 4-4-2, 5-4-1, 4-2-3-1 (以5-4-1 is no score).
+  if (IsDigit(Before(i)) || Before(i) == U'-' || Before(i) == U'.') return std::nullopt;
+  std::size_t end = i;
+  std::size_t groups = 0;
+  int players = 0;
+  for (;; end += 2) {
+    if (!DigitAt(end) || DigitAt(end + 1)) return std::nullopt;
+    players += static_cast<int>(At(end) - U'0');
+    ++groups;
+    if (At(end + 1) != U'-' || !DigitAt(end + 2)) break;
+  }
+  ++end;
+  const int backs = static_cast<int>(At(i) - U'0');
+  if (groups < 3 || groups > 4 || players != 10 || backs < 3 || backs > 5 || At(end) == U'.') {
+    return std::nullopt;
+  }
+  return EmitDigitGroups(i, groups);
 }
 
 bool Normalizer::StandardNameBefore(std::size_t i) const {

@@ -446,6 +446,11 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     }
     return k;
   }
+  // 北京00:55+1: a flight's arrival on the next day, 次日零点五十五分 (no sum).
+  const bool next_day = groups.size() == 2 && At(end) == U'+' && At(end + 1) == U'1' &&
+                        !DigitAt(end + 2) && !IsLetter(At(end + 2)) &&
+                        U"+-=*/×÷.)"sv.find(At(end + 2)) == std::u32string_view::npos;
+  if (next_day) Emit("次日");
   // 3:00 PM 下午三点: the period goes before the time, as it is said, and the marker is read
   // no further.
   std::size_t meridiem_end = end;
@@ -463,6 +468,7 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   // (8:03分 names its minutes once)
   if (groups[1] != "00" || seconds) minutes_or_seconds(groups[1], !seconds && At(end) == U'分' ? "" : "分");
   if (seconds) minutes_or_seconds(groups[2], "秒");
+  if (next_day) return end + 2;
   return pm ? meridiem_end : end;
 }
 

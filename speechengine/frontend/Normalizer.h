@@ -136,6 +136,8 @@ class Normalizer {
   // A fertiliser's nitrogen, phosphorus and potassium, three parts joined by dashes after a
   // fertiliser or a ratio: 平衡肥20-20-20 二十比二十比二十, 氮磷钾比例是15-15-15.
   std::optional<std::size_t> TryNutrientRatio(std::size_t i);
+  // A football side's formation, digit by digit: 4-4-2, 5-4-1, 4-2-3-1.
+  std::optional<std::size_t> TryFormation(std::size_t i);
   // Whether a standard's letters end before `i`, past a space: GB, GB/T, YY/T.
   bool StandardNameBefore(std::size_t i) const;
   // A standard's number with its part and the year of its edition, digit by digit:

@@ -296,7 +296,11 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"本节比赛还剩最后2:00", "本节比赛还剩最后两分钟"}, Case{"在第3节还剩4:21时", "在第三节还剩四分二十一秒时"},
     Case{"第4节 0:03.2 压哨三分", "第四节 三点二秒 压哨三分"}, Case{"还剩3天", "还剩三天"},
     Case{"第2节 5:32 湖人以45:41领先", "第二节 五分三十二秒 湖人以四十五比四十一领先"},
-    Case{"第3节课8:00开始", "第三节课八点开始"}));
+    Case{"第3节课8:00开始", "第三节课八点开始"},
+    // A flight's arrival the next day; a formation's digits, not a score.
+    Case{"广州21:40—北京00:55+1，", "广州二十一点四十分—北京次日零点五十五分，"}, Case{"3:00+1=4:00", "三点加一等于四点"},
+    Case{"客队则以5-4-1死守", "客队则以五-四-一死守"}, Case{"排出4-4-2阵型，客队是4-2-3-1", "排出四-四-二阵型，客队是四-二-三-一"},
+    Case{"以3-1获胜", "以三比一获胜"}));
 
 // AM and PM are said as a part of the day before the time, once.
 INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
