@@ -206,6 +206,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   }
   if (const auto end = TryLensPower(i)) return *end;
   if (const auto end = TryRebar(i)) return *end;
+  if (const auto end = TryToleranceInBrackets(i)) return *end;
   if (const auto end = TryLabResult(i)) return *end;
   if (const auto end = TryReportArrow(i)) return *end;
   if (const auto end = TryWordFormula(i)) return *end;
@@ -269,8 +270,8 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit("到");
     return i + 1;
   }
-  // 3~5, 10%~20%, -3℃~5℃, 3个月~5个月: a range.
-  if (c == U'~' && EndsQuantity(i) &&
+  // 3~5, 10%~20%, -3℃~5℃, 3个月~5个月, 10μm~50μm: a range.
+  if (c == U'~' && (EndsQuantity(i) || SameUnitAround(i)) &&
       (DigitAt(i + 1) || ((At(i + 1) == U'-' || At(i + 1) == U'+') && DigitAt(i + 2)))) {
     Emit("到");
     return i + 1;

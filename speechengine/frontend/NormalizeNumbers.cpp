@@ -40,8 +40,12 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryEraSpan(i)) return *end;
     if (const auto end = TryDate(i)) return *end;
     if (const auto end = TryDayMonthYear(i)) return *end;
+    if (const auto end = TryNamedDateSpan(i)) return *end;
     if (const auto end = TryMonthDay(i)) return *end;
     if (const auto end = TryNutrientRatio(i)) return *end;
+    if (const auto end = TryStandardPart(i)) return *end;
+    if (const auto end = TryFormation(i)) return *end;
+    if (const auto end = TryPatentNumber(i)) return *end;
     if (const auto end = TryPhoneGroups(i)) return *end;
     if (const auto end = TrySpacedThousands(i, counted_anyway)) return *end;
     if (const auto end = TryDotted(i)) return *end;
@@ -634,6 +638,103 @@ std::optional<std::size_t> Normalizer::TryNutrientRatio(std::size_t i) {
   return ends.back();
 }
 
+std::optional<std::size_t> Normalizer::TryFormation(std::size_t i) {
+  // Three or four single digits joined by dashes, the ten outfield players of a football side
+  // from the back: 4-4-2, 5-4-1, 4-2-3-1 (以5-4-1 is no score).
+  if (IsDigit(Before(i)) || Before(i) == U'-' || Before(i) == U'.') return std::nullopt;
+  std::size_t end = i;
+  std::size_t groups = 0;
+  int players = 0;
+  for (;; end += 2) {
+    if (!DigitAt(end) || DigitAt(end + 1)) return std::nullopt;
+    players += static_cast<int>(At(end) - U'0');
+    ++groups;
+    if (At(end + 1) != U'-' || !DigitAt(end + 2)) break;
+  }
+  ++end;
+  const int backs = static_cast<int>(At(i) - U'0');
+  if (groups < 3 || groups > 4 || players != 10 || backs < 3 || backs > 5 || At(end) == U'.') {
+    return std::nullopt;
+  }
+  return EmitDigitGroups(i, groups);
+}
+
+bool Normalizer::StandardNameBefore(std::size_t i) const {
+  if (Before(i) == U' ') --i;
+  // GB/T, YY/T, GB/Z: any trade's letters that recommend; otherwise the national GB alone.
+  const bool recommended = Precedes(i, U"/T") || Precedes(i, U"/Z");
+  if (recommended) i -= 2;
+  std::size_t begin = i;
+  while (begin > 0 && i - begin < 5 && view_[begin - 1] >= U'A' && view_[begin - 1] <= U'Z') {
+    --begin;
+  }
+  if (begin == i || IsLetter(Before(begin))) return false;
+  return recommended ? i - begin >= 2 : std::u32string_view(view_).substr(begin, i - begin) == U"GB";
+}
+
+std::optional<std::size_t> Normalizer::TryStandardPart(std::size_t i) {
+  if (!StandardNameBefore(i)) return std::nullopt;
+  const Number number = ParseNumber(i);
+  const std::size_t year_end = DigitsEnd(number.end + 1);
+  if (number.fraction.empty() || number.grouped || number.integer.size() < 3 ||
+      number.fraction.size() > 2 || At(number.end) != U'-' || year_end != number.end + 5 ||
+      !IsRecentYear(Digits(number.end + 1, year_end))) {
+    return std::nullopt;
+  }
+  // The part after its point, 五零零九点三, and the year of the edition, as a code's groups.
+  Emit(DigitByDigit(number.integer));
+  Emit("点");
+  Emit(DigitByDigit(number.fraction));
+  EmitOriginal(number.end);
+  Emit(DigitByDigit(Digits(number.end + 1, year_end)));
+  return year_end;
+}
+
+std::optional<std::size_t> Normalizer::TryToleranceInBrackets(std::size_t i) {
+  if (view_[i] != U'(' || !DigitAt(i + 1)) return std::nullopt;
+  const Number value = ParseNumber(i + 1);
+  if (At(value.end) != U'±' || !DigitAt(value.end + 1)) return std::nullopt;
+  const Number spread = ParseNumber(value.end + 1);
+  const std::size_t close = spread.end;
+  if (At(close) != U')') return std::nullopt;
+  // The unit after the bracket is the value's and its spread's: （23±2）℃ 二十三正负二摄氏度,
+  // （50±5）% 百分之五十正负五.
+  if (At(close + 1) == U'%') {
+    Emit("百分之" + Words(value, false) + "正负" + Words(spread, false));
+    return close + 2;
+  }
+  std::size_t end = 0;
+  const Unit* unit = UnitAt(close + 1, spread, end);
+  if (unit == nullptr) return std::nullopt;
+  Emit(Words(value, false) + "正负" + Words(spread, false));
+  Emit(unit->reading);
+  return end;
+}
+
+bool Normalizer::SameUnitAround(std::size_t i) const {
+  // The unit before `i`, right after a number: 10μm, 10N/mm, 0.5mg/L.
+  constexpr std::size_t kLongestUnit = 6;
+  std::size_t unit_begin = i;
+  while (unit_begin > 0 && i - unit_begin < kLongestUnit && !IsDigit(view_[unit_begin - 1]) &&
+         U" ~-"sv.find(view_[unit_begin - 1]) == std::u32string_view::npos) {
+    --unit_begin;
+  }
+  if (unit_begin == i || !IsDigit(Before(unit_begin))) return false;
+  std::size_t number_begin = unit_begin;
+  while (number_begin > 0 && (IsDigit(view_[number_begin - 1]) || view_[number_begin - 1] == U'.')) {
+    --number_begin;
+  }
+  while (!DigitAt(number_begin)) ++number_begin;
+  std::size_t end = 0;
+  if (UnitAt(unit_begin, ParseNumber(number_begin), end) == nullptr) return false;
+  // The same unit after the number past `i`, and no more of it.
+  const std::u32string_view unit(view_.data() + unit_begin, i - unit_begin);
+  const Number second = ParseNumber(i + 1);
+  const std::size_t after = second.end + unit.size();
+  return second.end > i + 1 && Follows(second.end, unit) && !IsLetter(At(after)) &&
+         !IsGreek(At(after)) && At(after) != U'/';
+}
+
 bool Normalizer::IsSplitOfAHundred(const Number& first, const Number& second) const {
   const auto tens = [](const Number& n) { return n.integer.size() == 2 && n.integer[1] == '0'; };
   return tens(first) && tens(second) &&
@@ -658,7 +759,12 @@ bool Normalizer::IsCounted(const Number& number) const {
   // 如图2所示, 方案2分步实施, A2户型: a label's number names (发表2篇 and 地图2张 count: the
   // measure word there begins no longer word)
   if (IsLetter(Before(number.begin))) return false;
-  if (EndsWithAny(number.begin, kLabels) && U"分人户球胜栋所"sv.find(At(number.end)) != std::u32string_view::npos &&
+  // (权利要求1或2所述: the second of two labels names too)
+  std::size_t label_end = number.begin;
+  if (U"或和至、"sv.find(Before(label_end)) != std::u32string_view::npos && IsDigit(Before(label_end - 1))) {
+    for (--label_end; IsDigit(Before(label_end)); --label_end) {}
+  }
+  if (EndsWithAny(label_end, kLabels) && U"分人户球胜栋所"sv.find(At(number.end)) != std::u32string_view::npos &&
       IsHan(At(number.end + 1))) {
     return false;
   }
@@ -694,6 +800,17 @@ bool Normalizer::IsCounted(const Number& number) const {
   // 2成 两成, tenths of a whole (2成为, 2成员 and 2成本 are words of their own)
   if (Follows(number.end, U"成")) {
     return U"为员本都功绩交立年人长果品熟"sv.find(At(number.end + 1)) == std::u32string_view::npos;
+  }
+  // 中出2注 两注, 还有2站 两站: bets and stops (2注意, 2站台 are words of their own).
+  if (Follows(number.end, U"注")) {
+    return U"意册射明解入重视销释定资"sv.find(At(number.end + 1)) == std::u32string_view::npos;
+  }
+  if (Follows(number.end, U"站")) return U"台长点"sv.find(At(number.end + 1)) == std::u32string_view::npos;
+  // 还差2期, 分了2期: instalments or issues counted after a verb (2期工程 and 地铁2期 name a
+  // phase).
+  if (Follows(number.end, U"期")) {
+    return U"差分了共付缴交欠续剩供还"sv.find(before) != std::u32string_view::npos &&
+           At(number.end + 1) != U'间';
   }
   return std::any_of(kMeasureWords.begin(), kMeasureWords.end(),
                      [&](std::u32string_view word) { return Follows(number.end, word); });
@@ -778,6 +895,9 @@ bool Normalizer::IsCode(const Number& number) const {
   // Twelve digits and more, written without separators, are an identifier (an ISBN, an order
   // number), never an amount one would say.
   if (digits.size() >= 12) return true;
+  if (InDashedCode(number)) return true;
+  // A lottery's draw by its year and its count, 第2024089期, 24100期 (第100期 is an ordinal).
+  if (digits.size() >= 5 && At(number.end) == U'期' && At(number.end + 1) != U'间') return true;
   // A mobile number: 11 digits from 13 to 19.
   if (digits.size() == 11 && digits[0] == '1' && digits[1] >= '3') return true;
   // lg100 lg一百, sin30°: a function's argument
@@ -837,9 +957,54 @@ bool Normalizer::IsCode(const Number& number) const {
   const bool round_chip = number.integer.size() == 4 && number.integer.substr(1) == "000" &&
                           (Precedes(SkipFillersBack(number.begin), U"麒麟") ||
                            Precedes(SkipFillersBack(number.begin), U"天玑"));
-  return EndsWithAny(SkipFillersBack(number.begin), kCodeWords) && !IsCounted(number) && !round_chip &&
+  const bool named = EndsWithAny(SkipFillersBack(number.begin), kCodeWords) ||
+                     EndDigitsNamedBefore(SkipFillersBack(number.begin));
+  return named && !IsCounted(number) && !round_chip &&
          U"万亿多余月日年栋幢"sv.find(At(number.end)) == std::u32string_view::npos &&
          UnitAt(number.end, number, unit_end) == nullptr;
+}
+
+bool Normalizer::InDashedCode(const Number& number) const {
+  const auto in_code = [](char32_t c) { return IsDigit(c) || (c >= U'A' && c <= U'Z') || c == U'-'; };
+  std::size_t begin = number.begin;
+  while (begin > 0 && in_code(view_[begin - 1])) --begin;
+  std::size_t end = number.end;
+  while (end < view_.size() && in_code(view_[end])) ++end;
+  if (IsLetter(Before(begin)) || IsLetter(At(end)) || At(end) == U'.') return false;
+  // Capitals first, two at least, then groups between dashes, three at least (ZB-2024-0387 is
+  // read by the rule of dashed codes already).
+  const std::u32string_view code(view_.data() + begin, end - begin);
+  std::size_t letters = 0;
+  while (letters < code.size() && IsLetter(code[letters])) ++letters;
+  return letters >= 2 && std::count(code.begin(), code.end(), U'-') >= 3 &&
+         (Before(number.begin) == U'-' || At(number.end) == U'-');
+}
+
+std::optional<std::size_t> Normalizer::TryPatentNumber(std::size_t i) {
+  // CN202310123456.7, ZL202120345678.9: a patent's number and its check digit after a point.
+  if (!(Precedes(i, U"CN") || Precedes(i, U"ZL")) || IsLetter(Before(i - 2))) return std::nullopt;
+  const std::size_t digits_end = DigitsEnd(i);
+  if (digits_end - i < 12) return std::nullopt;
+  Emit(DigitByDigit(Digits(i, digits_end)));
+  const char32_t check = At(digits_end + 1);
+  if (At(digits_end) != U'.' || !(IsDigit(check) || check == U'X') || IsLetter(At(digits_end + 2)) ||
+      DigitAt(digits_end + 2)) {
+    return digits_end;
+  }
+  Emit("点");
+  if (IsDigit(check)) Emit(DigitByDigit(Digits(digits_end + 1, digits_end + 2)));
+  else EmitOriginal(digits_end + 1);
+  return digits_end + 2;
+}
+
+bool Normalizer::EndDigitsNamedBefore(std::size_t i) const {
+  // 后四位, 末4位, 前三位: so many digits at one end of a longer number.
+  if (!Precedes(i, U"位") || i < 3) return false;
+  const char32_t count = view_[i - 2];
+  if (!(count >= U'2' && count <= U'8') && U"二两三四五六七八"sv.find(count) == std::u32string_view::npos) {
+    return false;
+  }
+  return U"前后末"sv.find(view_[i - 3]) != std::u32string_view::npos;
 }
 
 bool Normalizer::AmountFollows(const Number& number) const {
@@ -896,7 +1061,8 @@ bool Normalizer::ModelSuffixAt(std::size_t i) const {
   std::size_t end = i;
   while (IsLetter(At(end))) ++end;
   const std::u32string_view letters(view_.data() + std::min(i, view_.size()), end - i);
-  return !DigitAt(end) &&
+  // (156U/L is a lab value per litre: a unit, no suffix)
+  return !DigitAt(end) && At(end) != U'/' &&
          std::find(kModelSuffixes.begin(), kModelSuffixes.end(), letters) != kModelSuffixes.end();
 }
 
@@ -1515,11 +1681,14 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
 
 std::size_t Normalizer::FurtherPer(std::size_t i) {
   // A rate per two things, 3.2元/平方米/月 and 300元/月/个: each slash is 每 (每平方米每月),
-  // the second as much as the first.
+  // the second as much as the first; so is a middle dot before a period, 2.3元/㎡·月.
   for (int slashes = 0; slashes < 3; ++slashes) {
     std::size_t word_end = i;
     while (word_end < i + 4 && IsHan(At(word_end))) ++word_end;
-    if (At(word_end) != U'/') break;
+    const bool dot_before_period = (At(word_end) == U'·' || At(word_end) == U'・') &&
+                                   U"月年天日周季"sv.find(At(word_end + 1)) != std::u32string_view::npos &&
+                                   At(word_end + 1) != 0;
+    if (At(word_end) != U'/' && !dot_before_period) break;
     std::size_t unit_end = 0;
     const Unit* unit = UnitAt(word_end + 1, Number{}, unit_end);
     if (unit == nullptr && !IsHan(At(word_end + 1))) break;

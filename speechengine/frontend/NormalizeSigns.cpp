@@ -193,7 +193,28 @@ std::optional<std::size_t> Normalizer::TryFormMark(std::size_t i) {
     Emit(c == U'√' ? "勾" : "叉");
     return i + 1;
   }
-  return std::nullopt;
+  return TryListMark(i);
+}
+
+std::optional<std::size_t> Normalizer::TryListMark(std::size_t i) {
+  // 带★号的 带星号的, 带"▲"号的 带三角号的: one mark that flags the items of a list, in quotes
+  // or not (★★★★☆ rates, and stays).
+  const bool quoted = U"\"“'‘"sv.find(view_[i]) != std::u32string_view::npos;
+  const std::size_t mark = quoted ? i + 1 : i;
+  const char32_t sign = At(mark);
+  if ((sign != U'★' && sign != U'▲') || U"带标有注打以用"sv.find(Before(i)) == std::u32string_view::npos ||
+      Before(i) == 0) {
+    return std::nullopt;
+  }
+  std::size_t end = mark + 1;
+  if (quoted) {
+    if (U"\"”'’"sv.find(At(end)) == std::u32string_view::npos || At(end) == 0) return std::nullopt;
+    ++end;
+  }
+  if (U"号的者项为表标"sv.find(At(end)) == std::u32string_view::npos || At(end) == 0) return std::nullopt;
+  Emit(sign == U'★' ? "星" : "三角");
+  Emit(At(end) == U'号' ? "" : "号");
+  return end;
 }
 
 std::optional<std::size_t> Normalizer::TryChange(std::size_t i) {

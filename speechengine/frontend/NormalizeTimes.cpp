@@ -177,6 +177,35 @@ std::optional<std::size_t> Normalizer::TryPartOfYear(const Number& year) {
   return end + 2;
 }
 
+std::optional<std::size_t> Normalizer::TryNamedDateSpan(std::size_t i) {
+  const std::size_t named = Before(i) == U'(' ? i - 1 : SkipFillersBack(i);
+  if (!EndsWithAny(named, kDateSpanNames)) return std::nullopt;
+  // Month.day, a dash or a wave, month.day; nothing more of a number after it (3.21-4.19米).
+  std::vector<std::string> parts;
+  std::size_t k = i;
+  for (int part = 0; part < 4; ++part) {
+    const std::size_t end = DigitsEnd(k);
+    if (end == k || end - k > 2) return std::nullopt;
+    parts.push_back(Digits(k, end));
+    k = end;
+    if (part == 3) break;
+    const bool fits = part % 2 == 0 ? At(k) == U'.' : At(k) == U'-' || At(k) == U'~';
+    if (!fits) return std::nullopt;
+    ++k;
+  }
+  if (At(k) == U'.' || IsDigit(At(k)) || StartsWithMeasure(k)) return std::nullopt;
+  std::string words;
+  for (std::size_t p = 0; p < 4; p += 2) {
+    const int month = std::stoi(parts[p]);
+    const int day = std::stoi(parts[p + 1]);
+    if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+    if (p > 0) words += "到";
+    words += Cardinal(std::to_string(month)) + "月" + Cardinal(std::to_string(day)) + "日";
+  }
+  Emit(words);
+  return k;
+}
+
 std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
   const std::size_t month_end = DigitsEnd(i);
   const char32_t separator = At(month_end);
@@ -348,6 +377,17 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     for (; IsLetter(At(end)); ++end) EmitOriginal(end);
     return end;
   }
+  // LD50：7060mg/kg, IC50：5mg/L: a measure named by letters and a number, then its value with
+  // a unit after the colon, no ratio.
+  if (groups.size() == 2 && IsLetter(Before(i)) && IsLetter(Before(i - 1))) {
+    const Number value = ParseNumber(DigitsEnd(i) + 1);
+    std::size_t unit_end = 0;
+    if (UnitAt(value.end, value, unit_end) != nullptr) {
+      Emit(Cardinal(groups[0]));
+      Emit("，");
+      return value.begin;
+    }
+  }
   const auto two_digits_below_60 = [](const std::string& group) {
     return group.size() == 2 && std::stoi(group) < 60;
   };
@@ -356,6 +396,12 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   // Tenths of a second after the last group: 00:58.3.
   const bool tenths = At(end) == U'.' && DigitAt(end + 1);
   const std::size_t tenths_end = tenths ? DigitsEnd(end + 1) : end;
+  // A game's clock after its period or the time left: 第3节 2:05 第三节两分零五秒, 还剩5:00
+  // 还剩五分钟 (9:30开始 is the day's clock, 比分98:95 a score).
+  if (clock && groups.size() == 2 && groups[0].size() <= 2 && !tenths && GameClockBefore(i)) {
+    EmitGameClock(groups[0], groups[1]);
+    return end;
+  }
   // A length of time: 时长03:45 三分四十五秒, 用时1:23:45 一小时二十三分四十五秒, and a race's
   // 2:05.3 两分五点三秒.
   if (clock && groups[0].size() <= 3 &&
@@ -400,6 +446,11 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     }
     return k;
   }
+  // 北京00:55+1: a flight's arrival on the next day, 次日零点五十五分 (no sum).
+  const bool next_day = groups.size() == 2 && At(end) == U'+' && At(end + 1) == U'1' &&
+                        !DigitAt(end + 2) && !IsLetter(At(end + 2)) &&
+                        U"+-=*/×÷.)"sv.find(At(end + 2)) == std::u32string_view::npos;
+  if (next_day) Emit("次日");
   // 3:00 PM 下午三点: the period goes before the time, as it is said, and the marker is read
   // no further.
   std::size_t meridiem_end = end;
@@ -417,7 +468,40 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   // (8:03分 names its minutes once)
   if (groups[1] != "00" || seconds) minutes_or_seconds(groups[1], !seconds && At(end) == U'分' ? "" : "分");
   if (seconds) minutes_or_seconds(groups[2], "秒");
+  if (next_day) return end + 2;
   return pm ? meridiem_end : end;
+}
+
+bool Normalizer::GameClockBefore(std::size_t i) const {
+  const std::size_t k = SkipFillersBack(i);
+  if (Precedes(k, U"还剩") || Precedes(k, U"还剩最后")) return true;
+  // 第3节, 第一节: a quarter of a basketball game (第3节课 names no clock).
+  if (!Precedes(k, U"节") || k < 3) return false;
+  std::size_t begin = k - 1;
+  while (begin > 0 && k - 1 - begin < 2 &&
+         (IsDigit(view_[begin - 1]) ||
+          U"一二三四"sv.find(view_[begin - 1]) != std::u32string_view::npos)) {
+    --begin;
+  }
+  return begin < k - 1 && Before(begin) == U'第';
+}
+
+void Normalizer::EmitGameClock(const std::string& minutes, const std::string& seconds) {
+  // Whole minutes are said as a length, 五分钟; seconds under ten keep their 零, 两分零五秒.
+  const std::string whole_minutes = std::to_string(std::stoi(minutes));
+  const std::string whole_seconds = std::to_string(std::stoi(seconds));
+  if (whole_minutes == "0") {
+    Emit(Cardinal(whole_seconds, true) + "秒");
+    return;
+  }
+  Emit(Cardinal(whole_minutes, true));
+  if (whole_seconds == "0") {
+    Emit("分钟");
+    return;
+  }
+  Emit("分");
+  Emit(whole_seconds.size() == 1 ? "零" + Cardinal(whole_seconds) : Cardinal(whole_seconds));
+  Emit("秒");
 }
 
 bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {

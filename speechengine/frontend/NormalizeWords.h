@@ -40,10 +40,14 @@ inline constexpr std::array kUnits = {
     Unit{U"cm³", "立方厘米", true, false},     Unit{U"kcal", "千卡", true, false},
     Unit{U"kg", "千克", true, false},          Unit{U"mg", "毫克", true, false},
     Unit{U"g", "克", true, false},             Unit{U"km", "公里", true, false},
-    Unit{U"cm", "厘米", true, false},          Unit{U"mm", "毫米", true, false},
+    Unit{U"cm", "厘米", true, false},          Unit{U"mm/r", "毫米每转", true, false},
+    Unit{U"mm", "毫米", true, false},
     Unit{U"nm", "纳米", true, false},          Unit{U"m", "米", true, false},
     Unit{U"ms", "毫秒", true, false},          Unit{U"min", "分钟", true, false},
     Unit{U"s", "秒", true, false},             Unit{U"h", "小时", true, false},
+    // Rates of heating and of turning: 5℃/min, 1450r/min, a lathe's feed 0.2mm/r.
+    Unit{U"℃/min", "摄氏度每分钟", false, true}, Unit{U"℃/h", "摄氏度每小时", false, true},
+    Unit{U"r/min", "转每分钟", true, false},  Unit{U"r/s", "转每秒", true, false},
     Unit{U"°C", "摄氏度", false, true},        Unit{U"℃", "摄氏度", false, true},
     Unit{U"°F", "华氏度", false, true},        Unit{U"℉", "华氏度", false, true},
     Unit{U"°", "度", false, true},             Unit{U"GB/s", "吉字节每秒", true, false},
@@ -270,10 +274,19 @@ inline constexpr std::array kHavingYears = {U"有"sv, U"有着"sv, U"长达"sv, 
 inline constexpr std::array kAfterShortYears = {U"底"sv,   U"初"sv,   U"末"sv,  U"出生"sv,
                                          U"毕业"sv, U"入学"sv, U"高考"sv};
 
-// Labels before a number that names, not counts: 图2所示, 表2球员名单, 方案2分步实施.
+// Names before a span of days written month.day-month.day: the signs of the zodiac and
+// Mercury's retrograde (白羊座（3.21-4.19）, 水逆时间：11.26-12.15).
+inline constexpr std::array kDateSpanNames = {
+    U"白羊座"sv, U"金牛座"sv, U"双子座"sv, U"巨蟹座"sv, U"狮子座"sv, U"处女座"sv, U"天秤座"sv,
+    U"天蝎座"sv, U"射手座"sv, U"摩羯座"sv, U"水瓶座"sv, U"双鱼座"sv, U"水逆"sv, U"水逆时间"sv,
+    U"水逆期"sv, U"水逆期间"sv};
+
+// Labels before a number that names, not counts: 图2所示, 表2球员名单, 方案2分步实施, a
+// patent's 权利要求2所述.
 inline constexpr std::array kLabels = {U"图"sv,   U"表"sv,   U"例"sv,   U"公式"sv, U"方案"sv,
                                        U"问题"sv, U"选项"sv, U"实验"sv, U"练习"sv, U"附录"sv,
-                                       U"步骤"sv, U"附件"sv, U"定理"sv, U"材料"sv};
+                                       U"步骤"sv, U"附件"sv, U"定理"sv, U"材料"sv,
+                                       U"权利要求"sv};
 
 // What a résumé's dates begin or end, after a year and a month with a point (2019.9至今,
 // 2019.9入学), and the words with 于 before them (毕业于2019.9).

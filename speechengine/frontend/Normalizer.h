@@ -136,11 +136,33 @@ class Normalizer {
   // A fertiliser's nitrogen, phosphorus and potassium, three parts joined by dashes after a
   // fertiliser or a ratio: 平衡肥20-20-20 二十比二十比二十, 氮磷钾比例是15-15-15.
   std::optional<std::size_t> TryNutrientRatio(std::size_t i);
+  // A football side's formation, digit by digit: 4-4-2, 5-4-1, 4-2-3-1.
+  std::optional<std::size_t> TryFormation(std::size_t i);
+  // Whether a standard's letters end before `i`, past a space: GB, GB/T, YY/T.
+  bool StandardNameBefore(std::size_t i) const;
+  // A standard's number with its part and the year of its edition, digit by digit:
+  // GB 5009.3-2016 GB 五零零九点三-二零一六 (no amount, no range).
+  std::optional<std::size_t> TryStandardPart(std::size_t i);
+  // A value and its spread in brackets before their unit, as test conditions are written:
+  // （23±2）℃ 二十三正负二摄氏度, （50±5）% 百分之五十正负五.
+  std::optional<std::size_t> TryToleranceInBrackets(std::size_t i);
+  // Whether the sign at `i` joins two numbers written with the same unit: 10μm~50μm,
+  // 10N/mm~50N/mm, 0.5mg/L~10mg/L.
+  bool SameUnitAround(std::size_t i) const;
   // A hundred split in two before a rule's or a share's word: 80/20法则, 70/30开.
   bool IsSplitOfAHundred(const Number& first, const Number& second) const;
   // 第1、2名, 第1-2行: a number in a list or a span after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
+  // Whether a number is a group of a code of capitals and digits between dashes, as tenders are
+  // numbered: JSZC-2024-G-112, HZCG-2024-G-0031.
+  bool InDashedCode(const Number& number) const;
+  // A patent's number after CN or ZL, digit by digit, its check digit after 点:
+  // CN202310123456.7.
+  std::optional<std::size_t> TryPatentNumber(std::size_t i);
+  // Whether the digits at one end of a number are named before `i`: 后四位, 末4位, 前三位 (the
+  // digits after it are said one by one, as after 尾号).
+  bool EndDigitsNamedBefore(std::size_t i) const;
   // Whether something after a number makes it an amount: 100%, 5000万, 2000元, 300个, 125W.
   bool AmountFollows(const Number& number) const;
   // A model's number after its series' name and a space: RTX 4090, Build 22631, XPS 13 9340,
@@ -280,6 +302,9 @@ class Normalizer {
   // A month and a day without a year: 1.5号 一月五号, 5·12 五一二 (a day's name), 07/10
   // 七月十日.
   std::optional<std::size_t> TryMonthDay(std::size_t i);
+  // A span of days after a sign of the zodiac or Mercury's retrograde: 白羊座（3.21-4.19）
+  // 三月二十一日到四月十九日, 水逆时间：11.26-12.15.
+  std::optional<std::size_t> TryNamedDateSpan(std::size_t i);
   // Whether a month and a day with a point, `begin`..`end`, stand alone in brackets after the
   // name of their day: 下周一（3.18） 三月十八日, 十一国庆节（10.1）, 明天（4.5）.
   bool DayNamedBefore(std::size_t begin, std::size_t end) const;
@@ -297,6 +322,11 @@ class Normalizer {
   bool IsStopwatchReading(std::size_t begin, std::size_t end,
                           const std::vector<std::string>& groups) const;
   bool IsScoreContext(std::size_t begin, std::size_t end) const;
+  // Whether a game's clock, minutes and seconds left in a period, is named before `i`:
+  // 第3节, 第一节, 还剩, 还剩最后.
+  bool GameClockBefore(std::size_t i) const;
+  // Minutes and seconds of a game's clock: 两分零五秒, 五分钟, 四十五秒.
+  void EmitGameClock(const std::string& minutes, const std::string& seconds);
   // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text
   // names it already before the time at `time_begin` (早上7:30am).
   void EmitPartOfDay(int hour, bool pm, std::size_t time_begin);
@@ -335,6 +365,8 @@ class Normalizer {
   std::optional<std::size_t> TryChange(std::size_t i);
   // The marks of a form: 请在□内打√ 请在方框内打勾, 不符合的打× 打叉.
   std::optional<std::size_t> TryFormMark(std::size_t i);
+  // A mark that flags items, in quotes or not: 带★号的 带星号的, 带"▲"号的 带三角号的.
+  std::optional<std::size_t> TryListMark(std::size_t i);
   // A rate named by its capital letters, raised or cut by a share or basis points: LPR+0.55%
   // LPR加百分之零点五五, LPR-20BP LPR减二十BP.
   bool RateChangeAt(std::size_t i) const;

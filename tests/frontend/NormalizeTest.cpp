@@ -43,6 +43,11 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"开了2剂", "开了两剂"}, Case{"第2道题", "第二道题"}, Case{"周2晚上", "周二晚上"},
     Case{"GPT-2问世", "GPT-二问世"}, Case{"CD-2秒", "CD减两秒"}, Case{"年初2个月", "年初两个月"},
     Case{"正月初2", "正月初二"},
+    // Bets, stops and instalments count; a phase, an issue's ordinal and a platform name.
+    Case{"一等奖中出2注，", "一等奖中出两注，"}, Case{"还有2站就到", "还有两站就到"},
+    Case{"还差2期燃气费", "还差两期燃气费"}, Case{"这笔账单我分了2期", "这笔账单我分了两期"},
+    Case{"2期工程", "二期工程"}, Case{"地铁2期", "地铁二期"}, Case{"第2期", "第二期"},
+    Case{"2号站", "二号站"}, Case{"在2站台候车", "在二站台候车"}, Case{"分12期", "分十二期"},
     // A schedule's dates before their places, not a length or a time after the same words.
     Case{"行程 12.5 公里", "行程十二点五公里"}, Case{"这趟行程约 3.5 小时", "这趟行程约三点五小时"},
     // A lottery's numbers in groups of two are numbers, a hotline's groups are digits.
@@ -127,6 +132,11 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"容量5L：适合三口之家", "容量五升：适合三口之家"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
+    // A span of days after a sign of the zodiac or Mercury's retrograde; decimals elsewhere.
+    Case{"白羊座（3.21-4.19）", "白羊座（三月二十一日到四月十九日）"},
+    Case{"水逆时间：11.26-12.15", "水逆时间：十一月二十六日到十二月十五日"},
+    Case{"双鱼座 2.19-3.20", "双鱼座 二月十九日到三月二十日"}, Case{"身高3.21-4.19米", "身高三点二一到四点一九米"},
+    Case{"白羊座（3.21-4.19米）", "白羊座（三点二一到四点一九米）"},
     // A year between commas in a reference list, before the volume, the issue and the pages.
     Case{"社会学研究, 2020, 35(2): 12-18.", "社会学研究, 二零二零, 三十五(二): 十二到十八."},
     Case{"共有2020, 35(2): 12", "共有两千零二十, 三十五(二): 十二"},
@@ -234,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"8点2分", "八点二分"}, Case{"8:03分", "八点零三分"}, Case{"附件3：2023年度", "附件三：二零二三年度"}, Case{"2分之1", "二分之一"}, Case{"公安局2分局", "公安局二分局"},
     Case{"1、2分别表示", "一、二分别表示"}, Case{"2胜1负", "两胜一负"}, Case{"2~3人", "两到三人"},
     // A label's number names: 图2, 方案2, A2.
-    Case{"如图2所示", "如图二所示"}, Case{"选项2人数最多", "选项二人数最多"}, Case{"A2户型", "A二户型"},
+    Case{"如图2所示", "如图二所示"}, Case{"权利要求2所述", "权利要求二所述"},
+    Case{"根据权利要求1或2所述的装置", "根据权利要求一或二所述的装置"}, Case{"买1或2所房子", "买一或两所房子"}, Case{"选项2人数最多", "选项二人数最多"}, Case{"A2户型", "A二户型"},
     Case{"事故造成2人死亡", "事故造成两人死亡"}, Case{"这个房间20平米", "这个房间二十平米"},
     Case{"发表2篇论文", "发表两篇论文"}, Case{"地图2张", "地图两张"}, Case{"85折", "八五折"},
     Case{"我住在2栋2单元", "我住在二栋二单元"}, Case{"买了2幢别墅", "买了两幢别墅"},
@@ -276,7 +287,20 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"12:00开始浸泡", "十二点开始浸泡"}, Case{"2:30开会", "两点三十分开会"},
     // A crochet round's label before its stitches, no ratio; a ratio of resistors stays one.
     Case{"R1：6X（6），R2：6V（12）", "R一：六X（六），R二：六V（十二）"}, Case{"R3:12X", "R三:十二X"},
-    Case{"R1:R2=1:2", "R一:R二等于一比二"}, Case{"第1圈：6短针", "第一圈：六短针"}));
+    Case{"R1:R2=1:2", "R一:R二等于一比二"}, Case{"第1圈：6短针", "第一圈：六短针"},
+    // A game's clock after its quarter or the time left: minutes and seconds; the score and
+    // the day's clock beside it stay.
+    Case{"第3节 2:05 勇士叫了暂停", "第三节 两分零五秒 勇士叫了暂停"},
+    Case{"第一节 10:48", "第一节 十分四十八秒"}, Case{"第一节还剩5:00时", "第一节还剩五分钟时"},
+    Case{"第4节还剩0:45，湖人领先", "第四节还剩四十五秒，湖人领先"},
+    Case{"本节比赛还剩最后2:00", "本节比赛还剩最后两分钟"}, Case{"在第3节还剩4:21时", "在第三节还剩四分二十一秒时"},
+    Case{"第4节 0:03.2 压哨三分", "第四节 三点二秒 压哨三分"}, Case{"还剩3天", "还剩三天"},
+    Case{"第2节 5:32 湖人以45:41领先", "第二节 五分三十二秒 湖人以四十五比四十一领先"},
+    Case{"第3节课8:00开始", "第三节课八点开始"},
+    // A flight's arrival the next day; a formation's digits, not a score.
+    Case{"广州21:40—北京00:55+1，", "广州二十一点四十分—北京次日零点五十五分，"}, Case{"3:00+1=4:00", "三点加一等于四点"},
+    Case{"客队则以5-4-1死守", "客队则以五-四-一死守"}, Case{"排出4-4-2阵型，客队是4-2-3-1", "排出四-四-二阵型，客队是四-二-三-一"},
+    Case{"以3-1获胜", "以三比一获胜"}));
 
 // AM and PM are said as a part of the day before the time, once.
 INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
@@ -464,6 +488,23 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"物业费3.2元/平方米/月", "物业费三点二元每平方米每月"},
     Case{"2.8元/㎡/月，车位300元/月/个", "二点八元每平方米每月，车位三百元每月每个"},
     Case{"20/月", "二十/月"},
+    // A middle dot before a period is a second "per"; a dot between names stays.
+    Case{"收费标准为2.3元/㎡·月，", "收费标准为二点三元每平方米每月，"},
+    Case{"高层住宅1.2元/平方米·月", "高层住宅一点二元每平方米每月"}, Case{"车位80元/个·月", "车位八十元每个每月"},
+    Case{"5元/斤·约翰", "五元每斤·约翰"},
+    // Rates of heating and turning, and a lathe's feed per turn.
+    Case{"升温速率5℃/min", "升温速率五摄氏度每分钟"}, Case{"降温2℃/h", "降温二摄氏度每小时"},
+    Case{"进给量0.2mm/r", "进给量零点二毫米每转"}, Case{"转速1450r/min", "转速一千四百五十转每分钟"},
+    Case{"厚5mm/rad", "厚五毫米/rad"},
+    // A test's condition, a value and its spread in brackets before the unit of both.
+    Case{"在（23±2）℃下放置", "在二十三正负二摄氏度下放置"}, Case{"湿度（50±5）%", "湿度百分之五十正负五"},
+    Case{"（50±10）%RH", "百分之五十正负十RH"}, Case{"公差±0.5mm", "公差正负零点五毫米"},
+    Case{"（3±1）个", "（三正负一）个"},
+    // A range with the unit on both ends; a measure named by letters before its value.
+    Case{"粒径10μm~50μm", "粒径十微米到五十微米"}, Case{"10N/mm~50N/mm", "十牛每毫米到五十牛每毫米"},
+    Case{"0.5mg/L~10mg/L", "零点五毫克每升到十毫克每升"}, Case{"10μm~50", "十微米~五十"},
+    Case{"大鼠经口LD50：7060mg/kg", "大鼠经口LD五十，七千零六十毫克每千克"},
+    Case{"LC50：37620mg/m³", "LC五十，三万七千六百二十毫克每立方米"}, Case{"R1:R2", "R一:R二"},
     Case{"3室2厅", "三室两厅"}, Case{"3室2厅2卫", "三室两厅两卫"},
     // A unit after 万: 一千五百万摄氏度.
     Case{"可达1500万℃", "可达一千五百万摄氏度"}, Case{"约1.2万㎡", "约一点二万平方米"},
@@ -562,6 +603,25 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"RTX 4090Ti", "RTX 四零九零Ti"}, Case{"酷睿 Ultra 7 155H 的核显", "酷睿 Ultra 七 一五五H 的核显"},
     Case{"巴赫的 BWV 1007", "巴赫的 BWV 一零零七"}, Case{"符合 GB/T 7714 标准", "符合 GB/T 七七一四标准"},
     Case{"通过了 ISO 9001 认证", "通过了 ISO 九零零一认证"}, Case{"航班 CA 1234 起飞", "航班 CA 一二三四起飞"},
+    // A patent's number and its check digit; a tender's code of capitals and digits.
+    Case{"专利号CN202310123456.7。", "专利号CN二零二三一零一二三四五六点七。"},
+    Case{"ZL202120345678.9", "ZL二零二一二零三四五六七八点九"},
+    Case{"项目编号JSZC-2024-G-112，", "项目编号JSZC-二零二四-G-一一二，"},
+    Case{"HZCG-2024-G-0031", "HZCG-二零二四-G-零零三一"}, Case{"ZB-2024-0387", "ZB-二零二四-零三八七"},
+    Case{"SARS-CoV-2", "SARS-CoV-二"}, Case{"CN2023", "CN二零二三"},
+    // A lottery's draw by its year and count, and the digits at one end of a card's or a
+    // parcel's number, one by one; an issue's ordinal and a count of places stay numbers.
+    Case{"双色球第2024089期开奖", "双色球第二零二四零八九期开奖"}, Case{"大乐透第24100期", "大乐透第二四一零零期"},
+    Case{"双色球2024091期开奖", "双色球二零二四零九一期开奖"}, Case{"第100期", "第一百期"},
+    Case{"单号后四位是5823，", "单号后四位是五八二三，"}, Case{"手机号末四位8866的顾客", "手机号末四位八八六六的顾客"},
+    Case{"卡号后4位是1234", "卡号后四位是一二三四"}, Case{"前三位138", "前三位一三八"},
+    Case{"排名前三位的选手得分1200分", "排名前三位的选手得分一千二百分"},
+    // A standard's part and its edition's year, digit by digit like the whole number; a size
+    // after a unit of storage stays a number.
+    Case{"依据GB 5009.3-2016第一法", "依据GB 五零零九点三-二零一六第一法"},
+    Case{"GB/T 2828.1-2012《计数抽样》", "GB/T 二八二八点一-二零一二《计数抽样》"},
+    Case{"符合 GB 18401-2010 标准", "符合 GB 一八四零一-二零一零 标准"},
+    Case{"内存 16GB 1.5倍", "内存 十六吉字节 一点五倍"},
     Case{"Office 365 订阅", "Office 三六五订阅"}, Case{"SQL Server 2019。", "SQL Server 二零一九。"},
     // A maker's model number, and a chip's by its Chinese name (a round thousand is said as one).
     Case{"Boeing 737 客机", "Boeing 七三七客机"}, Case{"Xbox 360 游戏机", "Xbox 三六零游戏机"},
@@ -770,6 +830,8 @@ INSTANTIATE_TEST_SUITE_P(LabResults, NormalizeTest, testing::Values(
     Case{"尿酸（UA）486μmol/L ↑，参考范围208-428", "尿酸（UA）四百八十六微摩尔每升 偏高，参考范围二百零八到四百二十八"},
     Case{"参考范围4.3-5.8 ↓", "参考范围四点三到五点八 偏低"}, Case{"百分比（NEUT%）78.5%↑", "百分比（NEUT%）百分之七十八点五偏高"},
     Case{"D-二聚体0.8mg/L FEU ↑", "D-二聚体零点八毫克每升 FEU 偏高"}, Case{"白细胞计数11.2×10⁹/L ↓", "白细胞计数十一点二乘十的九次方每升 偏低"},
+    // A value after the test's letters and a space, a number like after a colon.
+    Case{"ALT 156U/L，AST 89U/L", "ALT 一百五十六U每升，AST 八十九U每升"}, Case{"ALT：156U/L", "ALT：一百五十六U每升"},
     Case{"房价 ↑ 销量 ↓", "房价 ↑ 销量 ↓"}, Case{"股价涨到100元 ↑", "股价涨到一百元 ↑"}, Case{"如上↑", "如上↑"}));
 
 // School formulas in Chinese text: the signs between short variables are said, the variables
@@ -804,6 +866,10 @@ INSTANTIATE_TEST_SUITE_P(SchoolFormulas, NormalizeTest, testing::Values(
 
 // Signs of school geometry, sets, limits and functions.
 INSTANTIATE_TEST_SUITE_P(SchoolSigns, NormalizeTest, testing::Values(
+    // A mark that flags items of a list, in quotes or not; a star rating stays.
+    Case{"带★号的为必选课", "带星号的为必选课"}, Case{"带\"★\"号的", "带星号的"},
+    Case{"带▲的为新增项目", "带三角号的为新增项目"}, Case{"带“▲”号的条款", "带三角号的条款"},
+    Case{"本周运势★★★★☆，", "本周运势★★★★☆，"}, Case{"★号", "★号"},
     Case{"在Rt△ABC中，∠C=90°。", "在直角三角形ABC中，角C等于九十度。"},
     Case{"∵∠1=∠2，∴AB∥CD", "因为角一等于角二，所以AB平行于CD"}, Case{"AB⊥CD，垂足为O。", "AB垂直于CD，垂足为O。"},
     Case{"∠1+∠2=180°", "角一加角二等于一百八十度"}, Case{"x∈R，x≠0。", "x属于R，x不等于零。"},
