@@ -305,6 +305,17 @@ std::size_t Normalizer::Step(std::size_t i) {
       return i + 1;
     }
   }
+  // 3∶2, 1∶500, x∶6=5∶3, 3/4∶3/8: the ratio sign, 比 whatever the numbers.
+  if (c == U'∶' && OperandBefore(i) && OperandAfter(i + 1)) {
+    Emit("比");
+    return i + 1;
+  }
+  // 5:12=x:36: a variable's term of a proportion beside its equals sign.
+  if (c == U':' && IsLetter(Before(i)) && !IsLetter(Before(i - 1)) && DigitAt(i + 1) &&
+      (Before(i - 1) == U'=' || At(ParseNumber(i + 1).end) == U'=')) {
+    Emit("比");
+    return i + 1;
+  }
   // 市盈率约15x, 支持15x光学变焦: times as many (Redmi 10X and 4x4 name things; 3x+2=11,
   // 答案是15x and 求6x的值 are variables)
   if ((c == U'x' || c == U'X') && IsDigit(Before(i)) && !IsLetter(At(i + 1)) && !DigitAt(i + 1) &&

@@ -239,9 +239,12 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const Number second = ParseNumber(after + 1);
     std::size_t unit_end = 0;
     const Unit* unit = UnitAt(second.end, second, unit_end);
-    // 109-114输给勇士, 比分3-1: a score (以89-143㎡为主 is a range of areas).
+    // 109-114输给勇士, 比分3-1: a score (以89-143㎡为主 is a range of areas, and 比1—5月 a
+    // span of months compared with).
+    const bool months = Follows(second.end, U"月") && second.integer.size() <= 2 &&
+                        std::stoi(second.integer) <= 12;
     if (At(after) == U'-' && !negative && first.fraction.empty() && second.fraction.empty() &&
-        unit == nullptr && IsScoreContext(i, second.end)) {
+        unit == nullptr && !months && IsScoreContext(i, second.end)) {
       Emit(Cardinal(first.integer));
       Emit("比");
       Emit(Cardinal(second.integer));

@@ -364,7 +364,8 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     EmitDuration(groups, tenths ? Digits(end + 1, tenths_end) : std::string());
     return tenths_end;
   }
-  if (clock && IsStopwatchReading(i, end, groups)) {
+  const bool ratio = IsRatioContext(i, end);
+  if (clock && !ratio && IsStopwatchReading(i, end, groups)) {
     // 萃取时间0:25-0:30 二十五到三十秒: seconds to seconds name their unit once.
     const auto under_a_minute = [&](std::size_t k) {
       return DigitAt(k) && std::stoi(Digits(k, DigitsEnd(k))) == 0 && At(DigitsEnd(k)) == U':';
@@ -378,7 +379,7 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     return end;
   }
   const bool time = clock && groups[0].size() <= 2 && std::stoi(groups[0]) <= 24 &&
-                    !IsScoreContext(i, end) && !tenths;
+                    !IsScoreContext(i, end) && !ratio && !tenths;
   if (!time) {
     // 附件3：2023年度: a label's colon before a year
     if (groups.size() == 2 && groups[1].size() == 4 && At(end) == U'年') {
@@ -418,6 +419,26 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   if (groups[1] != "00" || seconds) minutes_or_seconds(groups[1], !seconds && At(end) == U'分' ? "" : "分");
   if (seconds) minutes_or_seconds(groups[2], "秒");
   return pm ? meridiem_end : end;
+}
+
+bool Normalizer::IsRatioContext(std::size_t begin, std::size_t end) const {
+  if (EndsWithAny(SkipFillersBack(begin), kPartsOfDay) || At(end) == U'分' || At(end) == U'点') {
+    return false;
+  }
+  if (Before(begin) == U'=' || At(end) == U'=' || Precedes(begin, U"按") || Precedes(begin, U"按照")) {
+    return true;
+  }
+  constexpr std::size_t kReach = 20;
+  constexpr std::u32string_view kClauseMarks = U",;!?。\n";
+  const auto inside = [&](std::size_t k) { return kClauseMarks.find(At(k)) == std::u32string_view::npos; };
+  std::size_t from = begin;
+  while (from > 0 && begin - from < kReach && inside(from - 1)) --from;
+  std::size_t to = end;
+  while (to < view_.size() && to - end < kReach && inside(to)) ++to;
+  const std::u32string_view clause = std::u32string_view(view_).substr(from, to - from);
+  return std::any_of(kRatioWords.begin(), kRatioWords.end(), [&](std::u32string_view word) {
+    return clause.find(word) != std::u32string_view::npos;
+  });
 }
 
 bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {

@@ -297,6 +297,10 @@ class Normalizer {
   bool IsStopwatchReading(std::size_t begin, std::size_t end,
                           const std::vector<std::string>& groups) const;
   bool IsScoreContext(std::size_t begin, std::size_t end) const;
+  // Whether two numbers with a colon at `begin`..`end` are a ratio however the clock would
+  // read them: after 按, beside =, or a word of ratios in the clause (按1:50兑水, 4:10=2:5,
+  // 12:16化简后); 下午3:15 and 15:12分 stay times.
+  bool IsRatioContext(std::size_t begin, std::size_t end) const;
   // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text
   // names it already before the time at `time_begin` (早上7:30am).
   void EmitPartOfDay(int hour, bool pm, std::size_t time_begin);

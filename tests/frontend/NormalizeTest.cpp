@@ -276,7 +276,18 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"12:00开始浸泡", "十二点开始浸泡"}, Case{"2:30开会", "两点三十分开会"},
     // A crochet round's label before its stitches, no ratio; a ratio of resistors stays one.
     Case{"R1：6X（6），R2：6V（12）", "R一：六X（六），R二：六V（十二）"}, Case{"R3:12X", "R三:十二X"},
-    Case{"R1:R2=1:2", "R一:R二等于一比二"}, Case{"第1圈：6短针", "第一圈：六短针"}));
+    Case{"R1:R2=1:2", "R一:R二等于一比二"}, Case{"第1圈：6短针", "第一圈：六短针"},
+    // A ratio the clock could read: after 按, beside =, or where the clause mixes, simplifies
+    // or names a ratio; a time keeps its hours whatever follows it.
+    Case{"这种清洁剂使用时按1:50兑水稀释即可", "这种清洁剂使用时按一比五十兑水稀释即可"},
+    Case{"两种溶液按2:15混合", "两种溶液按二比十五混合"}, Case{"12:16化简后是3:4", "十二比十六化简后是三比四"},
+    Case{"4:10=2:5", "四比十等于二比五"}, Case{"5:12=x:36", "五比十二等于x比三十六"},
+    Case{"把两人的比写成8:10", "把两人的比写成八比十"},
+    Case{"8:10上课", "八点十分上课"}, Case{"下午3:15混合接力", "下午三点十五分混合接力"},
+    Case{"12:16发车", "十二点十六分发车"}, Case{"15:12分稀释", "十五点十二分稀释"},
+    // The ratio sign is 比 between any terms.
+    Case{"速度比是3∶2", "速度比是三比二"}, Case{"比例尺为1∶500", "比例尺为一比五百"},
+    Case{"x∶6=5∶3", "x比六等于五比三"}, Case{"3/4∶3/8", "四分之三比八分之三"}));
 
 // AM and PM are said as a part of the day before the time, once.
 INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
@@ -355,7 +366,9 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"代码101-150", "代码一零一-一五零"},
     // A coupon: so much off an order of so much.
     Case{"满199-20，上不封顶", "满一百九十九减二十，上不封顶"}, Case{"满300-50，满500-100", "满三百减五十，满五百减一百"},
-    Case{"年满18-60周岁", "年满十八到六十周岁"}));
+    Case{"年满18-60周岁", "年满十八到六十周岁"},
+    // A span of months compared with after 比, no score.
+    Case{"增速比1—5月加快", "增速比一到五月加快"}, Case{"比1-6月份回落", "比一到六月份回落"}));
 
 INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
     Case{"¥13.5", "十三点五元"},
