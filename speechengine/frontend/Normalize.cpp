@@ -233,7 +233,7 @@ std::size_t Normalizer::Step(std::size_t i) {
                           U"℃℉°"sv.find(before) != std::u32string_view::npos) &&
                          i >= 2 && IsDigit(view_[i - 2]);
     if (IsDigit(before) || before == U'%' || before == U'‰' || counted) {
-      Emit(IsArithmetic(i) ? "减" : "到");
+      Emit(IsArithmetic(i) || IsFractionSubtraction(i) ? "减" : "到");
       return i + 1;
     }
     // 198V-242V, 1000W-2000W: a range between values with the same Latin unit.

@@ -159,6 +159,52 @@ bool Normalizer::IsArithmetic(std::size_t i) const {
   return false;
 }
 
+bool Normalizer::IsFractionSubtraction(std::size_t dash) const {
+  const auto value = [&](std::size_t begin, std::size_t end) { return std::stod(Digits(begin, end)); };
+  const auto in_number = [&](std::size_t k) { return DigitAt(k) || (At(k) == U'.' && DigitAt(k + 1)); };
+  // A school sum's fractions are proper and written plainly: 07/10 is a date, 140/60 a
+  // pressure.
+  const auto fraction_terms = [&](std::size_t numerator, std::size_t slash, std::size_t end) {
+    const auto padded = [&](std::size_t begin) { return At(begin) == U'0' && DigitAt(begin + 1); };
+    return !padded(numerator) && !padded(slash + 1) && value(numerator, slash) < value(slash + 1, end);
+  };
+  // The operand before: a number, or a fraction not inside a date (2023/1/5).
+  std::size_t left_begin = dash;
+  while (left_begin > 0 && in_number(left_begin - 1)) --left_begin;
+  if (left_begin == dash || !DigitAt(left_begin)) return false;
+  double left = value(left_begin, dash);
+  bool fraction = false;
+  if (Before(left_begin) == U'/') {
+    std::size_t numerator = left_begin - 1;
+    while (numerator > 0 && in_number(numerator - 1)) --numerator;
+    if (numerator == left_begin - 1 || !DigitAt(numerator) || Before(numerator) == U'/' ||
+        !fraction_terms(numerator, left_begin - 1, dash)) {
+      return false;
+    }
+    left = value(numerator, left_begin - 1) / left;
+    left_begin = numerator;
+    fraction = true;
+  }
+  // The operand after, alike.
+  std::size_t right_end = dash + 1;
+  while (in_number(right_end)) ++right_end;
+  if (right_end == dash + 1) return false;
+  double right = value(dash + 1, right_end);
+  if (At(right_end) == U'/' && DigitAt(right_end + 1)) {
+    const std::size_t denominator = right_end + 1;
+    right_end = denominator;
+    while (in_number(right_end)) ++right_end;
+    if (At(right_end) == U'/' || !fraction_terms(dash + 1, denominator - 1, right_end)) return false;
+    right /= value(denominator, right_end);
+    fraction = true;
+  }
+  if (!fraction) return false;
+  // A span of fractions runs up (占1/3-1/2); a school sum takes away (1-1/4, 5/6-1/3), or
+  // goes on past two terms (1-1/4-1/3).
+  const auto sign = [](char32_t c) { return c == U'+' || c == U'-'; };
+  return left > right || sign(Before(left_begin)) || (sign(At(right_end)) && DigitAt(right_end + 1));
+}
+
 bool Normalizer::StatBefore(std::size_t i) const {
   return std::any_of(kStats.begin(), kStats.end(), [&](std::u32string_view stat) {
     // (ACD is no CD)

@@ -141,6 +141,9 @@ class Normalizer {
   // 第1、2名, 第1-2行: a number in a list or a span after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
+  // Whether a number after A. to F. is an answer's option, with an amount's word or beside the
+  // other options: A.250元, A.360  B.480 (H.264 is a standard).
+  bool IsAnswerOption(const Number& number) const;
   // Whether something after a number makes it an amount: 100%, 5000万, 2000元, 300个, 125W.
   bool AmountFollows(const Number& number) const;
   // A model's number after its series' name and a space: RTX 4090, Build 22631, XPS 13 9340,
@@ -328,6 +331,9 @@ class Normalizer {
   std::optional<std::size_t> TrySpacedCode(std::size_t i);
   std::optional<std::size_t> TryDotted(std::size_t i);
   bool IsArithmetic(std::size_t i) const;
+  // Whether the dash at `dash` takes a fraction away, no "=" needed: 1-1/2-1/4, 5/6-1/3,
+  // 1-1/3 (占1/3-1/2 is a span).
+  bool IsFractionSubtraction(std::size_t dash) const;
   // Whether `i` is inside brackets of a formula, (攻击力-防御力)×倍率.
   bool InFormulaBrackets(std::size_t i) const;
   // Whether the name of a game's stat (攻击力, CD) ends at `i`.

@@ -567,7 +567,12 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"RTX 4060 Ti", "RTX 四零六零 Ti"}, Case{"RX 7900 XTX", "RX 七九零零 XTX"},
     Case{"戴尔 XPS 13 9340", "戴尔 XPS 十三 九三四零"}, Case{"Windows 11 Build 22631", "Windows 十一 Build 二二六三一"},
     Case{"版本号 10.0.19045", "版本号 十点零点一九零四五"}, Case{"乐高 42143 是法拉利", "乐高四二一四三是法拉利"},
-    Case{"H.264 编码", "H.二六四 编码"}, Case{"Office 2021 和 Visual Studio 2022", "Office 二零二一和 Visual Studio 二零二二"},
+    Case{"H.264 编码", "H.二六四 编码"}, Case{"支持H.265和H.264", "支持H.二六五和H.二六四"},
+    // An answer's options are amounts, with their word or beside each other.
+    Case{"A.250元  B.260元", "A.两百五十元  B.两百六十元"}, Case{"A.120人", "A.一百二十人"},
+    Case{"A.360  B.480", "A.三百六十  B.四百八十"}, Case{"A．125  B．150", "A．一百二十五  B．一百五十"},
+    Case{"A.61  B.0.99", "A.六十一  B.零点九九"},
+    Case{"Office 2021 和 Visual Studio 2022", "Office 二零二一和 Visual Studio 二零二二"},
     Case{"CES 2024 上", "CES 二零二四上"}, Case{"《赛博朋克 2077》", "《赛博朋克 二零七七》"},
     Case{"锐龙 7 7800X3D", "锐龙 七 七八零零X三D"}, Case{"奔驰 GLC 300L 的", "奔驰 GLC 三百L 的"},
     Case{"iPhone 15 Pro Max 256G", "iPhone 十五 Pro Max 二百五十六G"}, Case{"Top 100 的网站", "Top 一百的网站"},
@@ -768,7 +773,13 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"面积>90㎡的", "面积大于九十平方米的"}, Case{"以下1%；<90㎡ 1.5%", "以下百分之一；小于九十平方米 百分之一点五"},
     Case{"月收入≥月供×2", "月收入大于等于月供乘二"},
     Case{"χ²=5.23", "χ的平方等于五点二三"}, Case{"3.14<π<3.15", "三点一四小于π小于三点一五"},
-    Case{"1e-4", "一e负四"}, Case{"1e6", "一e六"}));
+    Case{"1e-4", "一e负四"}, Case{"1e6", "一e六"},
+    // A fraction taken away needs no "=": the sum runs down or goes on past two terms; a span
+    // of fractions runs up.
+    Case{"计算：1-1/2-1/4-1/8", "计算：一减二分之一减四分之一减八分之一"},
+    Case{"5/6-1/3+1/4", "六分之五减三分之一加四分之一"},
+    Case{"工程的（1-1/4-1/3）", "工程的（一减四分之一减三分之一）"},
+    Case{"约占1/3-1/2", "约占三分之一到二分之一"}, Case{"2023/1/5-2023/1/8", "二零二三年一月五日到二零二三年一月八日"}));
 
 // A lab test's result written as a sign; the same signs in a formula, a game or a circuit keep
 // their own readings.
