@@ -352,6 +352,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryChange(i)) return *end;
   if (const auto end = TrySunProtection(i)) return *end;
   if (const auto end = TryFormMark(i)) return *end;
+  if (const auto end = TrySignAlone(i)) return *end;
   if (const auto end = TryMathSign(i)) return *end;
   if (const auto end = TryOperator(i)) return *end;
   if (const auto end = TryIonCharge(i)) return *end;

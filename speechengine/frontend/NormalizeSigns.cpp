@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "speechengine/frontend/NumberWords.h"
@@ -240,6 +241,41 @@ std::optional<std::size_t> Normalizer::TryFormMark(std::size_t i) {
     return i + 1;
   }
   return std::nullopt;
+}
+
+std::optional<std::size_t> Normalizer::TrySignAlone(std::size_t i) {
+  static constexpr std::array<std::pair<char32_t, std::string_view>, 6> kSigns = {{
+      {U'>', "大于号"}, {U'<', "小于号"}, {U'=', "等于号"},
+      {U'≥', "大于等于号"}, {U'≤', "小于等于号"}, {U'≠', "不等于号"}}};
+  const auto sign = std::find_if(kSigns.begin(), kSigns.end(),
+                                 [&](const auto& entry) { return entry.first == view_[i]; });
+  if (sign == kSigns.end()) return std::nullopt;
+  const char32_t before = Before(i);
+  const char32_t after = At(i + 1);
+  // In quotes, “>”, or in a list of signs, >、<或= (a<b, -> and <div> have something beside
+  // them).
+  const bool quoted = U"“\"「"sv.find(before) != std::u32string_view::npos && before != 0 &&
+                      U"”\"」"sv.find(after) != std::u32string_view::npos && after != 0;
+  const auto is_sign = [&](char32_t c) {
+    return std::any_of(kSigns.begin(), kSigns.end(), [&](const auto& entry) { return entry.first == c; });
+  };
+  const auto listed = [](char32_t c) { return c == U'、' || c == U'或'; };
+  const bool in_list = (listed(before) && is_sign(Before(i - 1))) || (listed(after) && is_sign(At(i + 2)));
+  // (<用户名>、<密码> are the brackets of blanks to fill)
+  const auto inside = [&](std::size_t k) { return IsHan(At(k)) || IsLetter(At(k)); };
+  std::size_t k = i;
+  if (view_[i] == U'<') {
+    for (++k; inside(k); ++k) {}
+  } else if (view_[i] == U'>') {
+    while (k > 0 && inside(k - 1)) --k;
+  }
+  const bool bracket = k != i && (At(k) == U'>' || (k > 0 && Before(k) == U'<'));
+  if (!quoted && (!in_list || bracket)) return std::nullopt;
+  // (“=”号 names its 号 once)
+  std::string_view word = sign->second;
+  if (quoted && Follows(i + 2, U"号")) word.remove_suffix(std::string_view("号").size());
+  Emit(word);
+  return i + 1;
 }
 
 std::optional<std::size_t> Normalizer::TryChange(std::size_t i) {

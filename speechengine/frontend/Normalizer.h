@@ -345,6 +345,9 @@ class Normalizer {
   std::optional<std::size_t> TryChange(std::size_t i);
   // The marks of a form: 请在□内打√ 请在方框内打勾, 不符合的打× 打叉.
   std::optional<std::size_t> TryFormMark(std::size_t i);
+  // A comparison's sign named alone, as an exercise asks for it: 填上“>”“<”或“=” 大于号,
+  // 小于号, 等于号; 填上>、<或=.
+  std::optional<std::size_t> TrySignAlone(std::size_t i);
   // A rate named by its capital letters, raised or cut by a share or basis points: LPR+0.55%
   // LPR加百分之零点五五, LPR-20BP LPR减二十BP.
   bool RateChangeAt(std::size_t i) const;

@@ -846,7 +846,13 @@ INSTANTIATE_TEST_SUITE_P(SchoolSigns, NormalizeTest, testing::Values(
     Case{"|姓名|年龄|", "|姓名|年龄|"}, Case{"太棒了5!", "太棒了五!"}, Case{"LG100", "LG一零零"},
     // The marks of a form (a product's sign and a root stay, and boxes for lost characters).
     Case{"请在□内打√，不符合的打×", "请在方框内打勾，不符合的打叉"}, Case{"画×", "画叉"},
-    Case{"打3×4的格子", "打三乘四的格子"}, Case{"□□村", "□□村"}));
+    Case{"打3×4的格子", "打三乘四的格子"}, Case{"□□村", "□□村"},
+    // A comparison's sign named alone, in quotes or in a list of signs; placeholders in angle
+    // brackets and a comparison of two values keep theirs.
+    Case{"在括号里填上“>”“<”或“=”。", "在括号里填上“大于号”“小于号”或“等于号”。"},
+    Case{"在○里填上>、<或=。", "在○里填上大于号、小于号或等于号。"}, Case{"“=”号", "“等于”号"},
+    Case{"请输入<用户名>、<密码>。", "请输入<用户名>、<密码>。"}, Case{"请把<和>符号改为全角", "请把<和>符号改为全角"},
+    Case{"a<b", "a<b"}, Case{"A->B", "A->B"}));
 
 // Numbers set apart by spaces from the Chinese around them read as if written close; spaces
 // beside Latin words, between groups of digits, after a list's number and around times stay.
