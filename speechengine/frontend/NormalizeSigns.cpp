@@ -1015,11 +1015,24 @@ std::optional<std::size_t> Normalizer::TryHalfLife(std::size_t i) {
 }
 
 std::optional<std::size_t> Normalizer::TryUnitAfterEach(std::size_t i) {
-  if (Before(i) != U'每' || !IsLetter(view_[i])) return std::nullopt;
+  if (!IsLetter(view_[i]) || IsLetter(Before(i))) return std::nullopt;
+  const bool each = Before(i) == U'每';
+  // 多少dm², 单位：km, and a worked answer's unit in brackets after its number, =48（cm²）:
+  // only the school's metric units, where an English word could not stand.
+  const bool asked = Precedes(i, U"多少") || Precedes(SkipFillersBack(i), U"单位");
+  const bool label = Before(i) == U'(' && (IsDigit(Before(i - 1)) || Before(i - 1) == U'=');
+  if (!each && !asked && !label) return std::nullopt;
+  static constexpr std::array kSchoolUnits = {
+      U"km"sv, U"m"sv,   U"dm"sv,  U"cm"sv,  U"mm"sv,  U"km²"sv, U"m²"sv, U"dm²"sv, U"cm²"sv,
+      U"mm²"sv, U"m³"sv, U"dm³"sv, U"cm³"sv, U"mm³"sv, U"kg"sv,  U"g"sv,  U"t"sv,   U"mg"sv,
+      U"L"sv,  U"mL"sv,  U"ml"sv};
   for (const Unit& unit : kUnits) {
     const std::size_t after = i + unit.text.size();
-    if (unit.text.size() >= 2 && IsLetter(unit.text.front()) && Follows(i, unit.text) &&
-        !IsLetter(At(after)) && !IsDigit(At(after))) {
+    if (!IsLetter(unit.text.front()) || !Follows(i, unit.text) || IsLetter(At(after)) || DigitAt(after)) {
+      continue;
+    }
+    const bool school = std::find(kSchoolUnits.begin(), kSchoolUnits.end(), unit.text) != kSchoolUnits.end();
+    if ((each && unit.text.size() >= 2) || (asked && school) || (label && school && At(after) == U')')) {
       Emit(unit.reading);
       return after;
     }

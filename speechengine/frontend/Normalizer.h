@@ -416,7 +416,8 @@ class Normalizer {
   std::optional<std::size_t> TryMacAddress(std::size_t i);
   // A drug's half-life, t1/2 t二分之一.
   std::optional<std::size_t> TryHalfLife(std::size_t i);
-  // A unit after 每 with no number: 每mm² 每平方毫米, 每kg 每千克.
+  // A unit after 每 with no number: 每mm² 每平方毫米, 每kg 每千克; a metric unit asked for or
+  // named in brackets after its number: 多少dm² 多少平方分米, =48（cm²） 等于四十八（平方厘米）.
   std::optional<std::size_t> TryUnitAfterEach(std::size_t i);
   std::optional<std::size_t> TryLink(std::size_t i);
   // A short link without its scheme, a host and a path: bit.ly/3xYzAbc, example.com/page?id=1.

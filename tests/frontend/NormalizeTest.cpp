@@ -494,7 +494,14 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"白细胞5.6×10^9/L，", "白细胞五点六乘十的九次方每升，"},
     Case{"载重5t", "载重五吨"}, Case{"5th", "第五"},
     Case{"面积达到5000mm²", "面积达到五千平方毫米"}, Case{"密度达到每mm² 1.7亿个", "密度达到每平方毫米 一点七亿个"},
-    Case{"续重每kg 5元", "续重每千克 五元"}, Case{"屏幕为6.82\"的2K屏", "屏幕为六点八二英寸的二K屏"},
+    Case{"续重每kg 5元", "续重每千克 五元"},
+    // A metric unit asked for or labelling a worked answer, with no number of its own; English
+    // words and other letters stay.
+    Case{"8×6=48（cm²），答", "八乘六等于四十八（平方厘米），答"},
+    Case{"=62.8（dm³）=62.8（L）", "等于六十二点八（立方分米）等于六十二点八（升）"},
+    Case{"表面积是多少dm²？", "表面积是多少平方分米？"}, Case{"单位：cm", "单位：厘米"},
+    Case{"有多少game", "有多少game"}, Case{"选3（A）", "选三（A）"},
+    Case{"屏幕为6.82\"的2K屏", "屏幕为六点八二英寸的二K屏"},
     Case{"他说\"我考了95\"，", "他说\"我考了九十五\"，"}, Case{"支持IP68级防尘防水", "支持IP六八级防尘防水"},
     Case{"VIP68", "VIP六十八"}, Case{"性能↑30%，功耗↓20%", "性能上升百分之三十，功耗下降百分之二十"},
     Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三千克"},
