@@ -3,6 +3,7 @@
 #include "speechengine/frontend/Normalize.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,23 @@ char32_t Fold(char32_t c) {
     default:
       return c;
   }
+}
+
+// The fractions of their own code points (½, ¾, ⅔) as numerator and denominator; a
+// denominator of 0 for any other character.
+std::pair<int, int> VulgarFraction(char32_t c) {
+  switch (c) {
+    case U'\u00BC': return {1, 4};
+    case U'\u00BD': return {1, 2};
+    case U'\u00BE': return {3, 4};
+    default: break;
+  }
+  // ⅐ to ⅞ in the Number Forms block
+  static constexpr std::array<std::pair<int, int>, 15> kForms = {{
+      {1, 7}, {1, 9}, {1, 10}, {1, 3}, {2, 3}, {1, 5}, {2, 5}, {3, 5},
+      {4, 5}, {1, 6}, {5, 6}, {1, 8}, {3, 8}, {5, 8}, {7, 8}}};
+  if (c >= U'\u2150' && c <= U'\u215E') return kForms[c - U'\u2150'];
+  return {0, 0};
 }
 
 // Roman numerals of their own code points (Ⅲ级, Ⅱ类, ⅳ) as the numbers they are; 0 for any
@@ -175,7 +193,21 @@ std::size_t Normalizer::Step(std::size_t i) {
     }
     Emit(fraction.empty() ? Cardinal(digits) : Decimal(digits, fraction));
     if (DigitAt(end)) Emit(" ");  // log₂8: the base and the number apart
+    // C₇³ C七三, A₅² A五二: combinations and arrangements, the number chosen raised (no power).
+    const char32_t letter = Before(i);
+    if ((letter == U'C' || letter == U'A') && !IsLetter(Before(i - 1)) && fraction.empty() &&
+        SuperscriptDigit(At(end)) != 0) {
+      std::string chosen;
+      for (; SuperscriptDigit(At(end)) != 0; ++end) chosen += SuperscriptDigit(At(end));
+      Emit(Cardinal(chosen));
+    }
     return end;
+  }
+  // ¾ 四分之三, 1½小时 一又二分之一小时: a fraction of its own character.
+  if (const auto [numerator, denominator] = VulgarFraction(c); denominator != 0) {
+    if (IsDigit(Before(i))) Emit("又");
+    Emit(Cardinal(std::to_string(denominator)) + "分之" + Cardinal(std::to_string(numerator)));
+    return i + 1;
   }
   // 39°54′30″: minutes and seconds of an angle.
   if ((c == U'\u2032' || c == U'\u2033') && IsDigit(Before(i))) {
@@ -343,6 +375,10 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (c == U'+' && ((Precedes(i, U"年") && IsDigit(Before(i - 1))) ||
                     (Precedes(i, U"个月") && IsDigit(Before(i - 2))))) {
     Emit("以上");
+    return i + 1;
+  }
+  if (IsPositiveNumber(i)) {
+    Emit("正");
     return i + 1;
   }
   if (c == U'+' && PlusBetweenWords(i)) {

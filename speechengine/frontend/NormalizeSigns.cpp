@@ -739,6 +739,21 @@ bool Normalizer::IsSignedValue(std::size_t i) const {
   return (At(end) == U'和' || At(end) == U'或' || At(end) == U'/') && At(end + 1) == U'-';
 }
 
+bool Normalizer::IsPositiveNumber(std::size_t i) const {
+  if (view_[i] != U'+' || !DigitAt(i + 1) || OperandBefore(i) || IsLetter(PreviousSolid(i))) return false;
+  // (+86 dials a country)
+  if (Follows(i + 1, U"86")) return false;
+  // A number meaning a gain, +8表示收入8元, 记作+8, or a clause among others that name signed
+  // numbers: +3、-2这样的数叫正数.
+  std::size_t end = ParseNumber(i + 1).end;
+  for (std::size_t unit = 0; unit < 2 && IsHan(At(end)) && !Follows(end, U"表示"); ++unit) ++end;
+  if (Follows(end, U"表示") || Precedes(i, U"记作") || Precedes(i, U"记为")) return true;
+  constexpr std::size_t kReach = 30;
+  const std::size_t from = i >= kReach ? i - kReach : 0;
+  const std::u32string_view around = std::u32string_view(view_).substr(from, 2 * kReach);
+  return around.find(U"正数") != std::u32string_view::npos || around.find(U"负数") != std::u32string_view::npos;
+}
+
 bool Normalizer::InFormulaBrackets(std::size_t i) const {
   // Brackets of a few words, multiplied, divided or raised to a power by what is beside them.
   constexpr std::size_t kReach = 16;

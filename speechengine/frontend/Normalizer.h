@@ -340,6 +340,9 @@ class Normalizer {
   bool StatBefore(std::size_t i) const;
   // Whether the + at `i` is the sign of a measured value, said 正: 电压+5V, 海拔+500米, +3和-3.
   bool IsSignedValue(std::size_t i) const;
+  // Whether the + at `i` makes a positive number where the text teaches signed numbers:
+  // +8表示收入8元 正八, 记作+8, +3、-2这样的数 (not +86 nor 3+2).
+  bool IsPositiveNumber(std::size_t i) const;
   // A change of a value: 攻击力+15% 攻击力加百分之十五, 同比+12% 同比增长百分之十二, 12s→10s
   // 十二秒到十秒.
   std::optional<std::size_t> TryChange(std::size_t i);

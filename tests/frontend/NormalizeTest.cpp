@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"全市启动Ⅲ级应急响应", "全市启动三级应急响应"}, Case{"水质为Ⅱ类", "水质为二类"},
     Case{"第Ⅱ卷", "第二卷"}, Case{"Ⅻ号", "十二号"}, Case{"ⅳ级", "四级"},
     // Subscripts of a chemical formula; the dash after one is no minus sign.
+    // Combinations and arrangements: the number chosen raised is no power.
+    Case{"有C₇³=35种选法", "有C七三等于三十五种选法"}, Case{"A₅²=20", "A五二等于二十"},
+    Case{"x₁²+x₂²", "x一的平方加x二的平方"},
     Case{"CO₂排放量", "CO二排放量"}, Case{"SO₂和NOx", "SO二和NOx"}, Case{"C₆H₁₂O₆", "C六H十二O六"},
     Case{"O₃-8h浓度", "O三-八小时浓度"}, Case{"PM₂.₅", "PM二点五"}, Case{"CO2", "CO二"},
     Case{"2H₂+O₂=2H₂O", "二H二加O二等于二H二O"}, Case{"log₂8=3", "log二 八等于三"},
@@ -88,8 +91,15 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"0.5", "零点五"},
     Case{"1,234.56", "一千二百三十四点五六"},
     Case{"-5", "负五"},
+    // Signed numbers where the text teaches them; a sum, a country's code and a rate's plus stay.
+    Case{"+8表示收入8元，-5表示支出5元。", "正八表示收入八元，负五表示支出五元。"},
+    Case{"收入8元记作+8元", "收入八元记作正八元"}, Case{"像+3、-2这样的数叫正数", "像正三、负二这样的数叫正数"},
+    Case{"3+2表示", "三加二表示"},
     Case{"下降-0.3", "下降负零点三"},
     Case{"20%", "百分之二十"},
+    // The fractions of their own characters, after a whole number 又.
+    Case{"一桶油用了¾，还剩¼。", "一桶油用了四分之三，还剩四分之一。"}, Case{"走了1½小时", "走了一又二分之一小时"},
+    Case{"2⅔", "二又三分之二"},
     Case{"6.3%", "百分之六点三"},
     Case{"-2%", "负百分之二"},
     Case{"20‰", "千分之二十"},
