@@ -437,7 +437,16 @@ bool Normalizer::IsRatioContext(std::size_t begin, std::size_t end) const {
   while (to < view_.size() && to - end < kReach && inside(to)) ++to;
   const std::u32string_view clause = std::u32string_view(view_).substr(from, to - from);
   return std::any_of(kRatioWords.begin(), kRatioWords.end(), [&](std::u32string_view word) {
-    return clause.find(word) != std::u32string_view::npos;
+    // (今天的比赛19:30开始: a match is no ratio)
+    for (std::size_t at = clause.find(word); at != std::u32string_view::npos;
+         at = clause.find(word, at + 1)) {
+      const std::size_t next = at + word.size();
+      if (!word.ends_with(U'比') || next >= clause.size() ||
+          U"赛较如"sv.find(clause[next]) == std::u32string_view::npos) {
+        return true;
+      }
+    }
+    return false;
   });
 }
 

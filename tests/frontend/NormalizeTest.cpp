@@ -295,6 +295,7 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"把两人的比写成8:10", "把两人的比写成八比十"},
     Case{"8:10上课", "八点十分上课"}, Case{"下午3:15混合接力", "下午三点十五分混合接力"},
     Case{"12:16发车", "十二点十六分发车"}, Case{"15:12分稀释", "十五点十二分稀释"},
+    Case{"今天的比赛19:30开始", "今天的比赛十九点三十分开始"},
     // The ratio sign is 比 between any terms.
     Case{"速度比是3∶2", "速度比是三比二"}, Case{"比例尺为1∶500", "比例尺为一比五百"},
     Case{"x∶6=5∶3", "x比六等于五比三"}, Case{"3/4∶3/8", "四分之三比八分之三"}));
