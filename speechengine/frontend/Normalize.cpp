@@ -3,6 +3,7 @@
 #include "speechengine/frontend/Normalize.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,23 @@ char32_t Fold(char32_t c) {
     default:
       return c;
   }
+}
+
+// The fractions of their own code points (½, ¾, ⅔) as numerator and denominator; a
+// denominator of 0 for any other character.
+std::pair<int, int> VulgarFraction(char32_t c) {
+  switch (c) {
+    case U'\u00BC': return {1, 4};
+    case U'\u00BD': return {1, 2};
+    case U'\u00BE': return {3, 4};
+    default: break;
+  }
+  // ⅐ to ⅞ in the Number Forms block
+  static constexpr std::array<std::pair<int, int>, 15> kForms = {{
+      {1, 7}, {1, 9}, {1, 10}, {1, 3}, {2, 3}, {1, 5}, {2, 5}, {3, 5},
+      {4, 5}, {1, 6}, {5, 6}, {1, 8}, {3, 8}, {5, 8}, {7, 8}}};
+  if (c >= U'\u2150' && c <= U'\u215E') return kForms[c - U'\u2150'];
+  return {0, 0};
 }
 
 // Roman numerals of their own code points (Ⅲ级, Ⅱ类, ⅳ) as the numbers they are; 0 for any
@@ -175,7 +193,21 @@ std::size_t Normalizer::Step(std::size_t i) {
     }
     Emit(fraction.empty() ? Cardinal(digits) : Decimal(digits, fraction));
     if (DigitAt(end)) Emit(" ");  // log₂8: the base and the number apart
+    // C₇³ C七三, A₅² A五二: combinations and arrangements, the number chosen raised (no power).
+    const char32_t letter = Before(i);
+    if ((letter == U'C' || letter == U'A') && !IsLetter(Before(i - 1)) && fraction.empty() &&
+        SuperscriptDigit(At(end)) != 0) {
+      std::string chosen;
+      for (; SuperscriptDigit(At(end)) != 0; ++end) chosen += SuperscriptDigit(At(end));
+      Emit(Cardinal(chosen));
+    }
     return end;
+  }
+  // ¾ 四分之三, 1½小时 一又二分之一小时: a fraction of its own character.
+  if (const auto [numerator, denominator] = VulgarFraction(c); denominator != 0) {
+    if (IsDigit(Before(i))) Emit("又");
+    Emit(Cardinal(std::to_string(denominator)) + "分之" + Cardinal(std::to_string(numerator)));
+    return i + 1;
   }
   // 39°54′30″: minutes and seconds of an angle.
   if ((c == U'\u2032' || c == U'\u2033') && IsDigit(Before(i))) {
@@ -234,7 +266,7 @@ std::size_t Normalizer::Step(std::size_t i) {
                           U"℃℉°"sv.find(before) != std::u32string_view::npos) &&
                          i >= 2 && IsDigit(view_[i - 2]);
     if (IsDigit(before) || before == U'%' || before == U'‰' || counted) {
-      Emit(IsArithmetic(i) ? "减" : "到");
+      Emit(IsArithmetic(i) || IsFractionSubtraction(i) ? "减" : "到");
       return i + 1;
     }
     // 198V-242V, 1000W-2000W: a range between values with the same Latin unit.
@@ -306,6 +338,17 @@ std::size_t Normalizer::Step(std::size_t i) {
       return i + 1;
     }
   }
+  // 3∶2, 1∶500, x∶6=5∶3, 3/4∶3/8: the ratio sign, 比 whatever the numbers.
+  if (c == U'∶' && OperandBefore(i) && OperandAfter(i + 1)) {
+    Emit("比");
+    return i + 1;
+  }
+  // 5:12=x:36: a variable's term of a proportion beside its equals sign.
+  if (c == U':' && IsLetter(Before(i)) && !IsLetter(Before(i - 1)) && DigitAt(i + 1) &&
+      (Before(i - 1) == U'=' || At(ParseNumber(i + 1).end) == U'=')) {
+    Emit("比");
+    return i + 1;
+  }
   // 市盈率约15x, 支持15x光学变焦: times as many (Redmi 10X and 4x4 name things; 3x+2=11,
   // 答案是15x and 求6x的值 are variables)
   if ((c == U'x' || c == U'X') && IsDigit(Before(i)) && !IsLetter(At(i + 1)) && !DigitAt(i + 1) &&
@@ -335,6 +378,10 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit("以上");
     return i + 1;
   }
+  if (IsPositiveNumber(i)) {
+    Emit("正");
+    return i + 1;
+  }
   if (c == U'+' && PlusBetweenWords(i)) {
     Emit("加");
     return i + 1;
@@ -342,6 +389,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryChange(i)) return *end;
   if (const auto end = TrySunProtection(i)) return *end;
   if (const auto end = TryFormMark(i)) return *end;
+  if (const auto end = TrySignAlone(i)) return *end;
   if (const auto end = TryMathSign(i)) return *end;
   if (const auto end = TryOperator(i)) return *end;
   if (const auto end = TryIonCharge(i)) return *end;

@@ -213,7 +213,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   // Two numbers joined by a dash or a tilde: a range (3-5天 三到五天), a code (010-12345678)
   // or a subtraction (5-3=2, left to the operator).
   if ((At(after) == U'-' || At(after) == U'~') && DigitAt(after + 1) &&
-      !(At(after) == U'-' && IsArithmetic(after))) {
+      !(At(after) == U'-' && (IsArithmetic(after) || IsFractionSubtraction(after)))) {
     // Qwen2.5-72B, Llama-3.1-8B: a model's version and its size in billions of parameters,
     // a pause between them, no range.
     const std::size_t size_end = DigitsEnd(after + 1);
@@ -243,9 +243,12 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const Number second = ParseNumber(after + 1);
     std::size_t unit_end = 0;
     const Unit* unit = UnitAt(second.end, second, unit_end);
-    // 109-114输给勇士, 比分3-1: a score (以89-143㎡为主 is a range of areas).
+    // 109-114输给勇士, 比分3-1: a score (以89-143㎡为主 is a range of areas, and 比1—5月 a
+    // span of months compared with).
+    const bool months = Follows(second.end, U"月") && second.integer.size() <= 2 &&
+                        std::stoi(second.integer) <= 12;
     if (At(after) == U'-' && !negative && first.fraction.empty() && second.fraction.empty() &&
-        unit == nullptr && IsScoreContext(i, second.end)) {
+        unit == nullptr && !months && IsScoreContext(i, second.end)) {
       Emit(Cardinal(first.integer));
       Emit("比");
       Emit(Cardinal(second.integer));
@@ -915,9 +918,9 @@ bool Normalizer::IsCode(const Number& number) const {
   if (before == U'_' && (IsLetter(Before(number.begin - 1)) || IsDigit(Before(number.begin - 1)))) {
     return true;
   }
-  // H.264, H.265: a standard's number after its letter and a point.
+  // H.264, H.265: a standard's number after its letter and a point (A.250元 is an answer's).
   if (before == U'.' && IsLetter(Before(number.begin - 1)) && digits.size() >= 3 &&
-      !IsDigit(Before(number.begin - 2))) {
+      !IsDigit(Before(number.begin - 2)) && !IsAnswerOption(number)) {
     return true;
   }
   if (digits.size() >= 3 && ProductSuffixAt(number.end)) return true;  // 7800X3D
@@ -1005,6 +1008,27 @@ bool Normalizer::EndDigitsNamedBefore(std::size_t i) const {
     return false;
   }
   return U"前后末"sv.find(view_[i - 3]) != std::u32string_view::npos;
+}
+
+bool Normalizer::IsAnswerOption(const Number& number) const {
+  const std::size_t letter = number.begin - 2;
+  const auto option_mark = [&](std::size_t k) {
+    return At(k) >= U'A' && At(k) <= U'F' && At(k + 1) == U'.' && !IsLetter(Before(k)) &&
+           !IsDigit(Before(k));
+  };
+  if (number.begin < 2 || !option_mark(letter)) return false;
+  if (AmountFollows(number)) return true;
+  // (the other options on the line, within reach: A.360  B.480)
+  constexpr std::size_t kReach = 40;
+  const std::size_t from = letter >= kReach ? letter - kReach : 0;
+  for (std::size_t k = from; k < view_.size() && k < letter + kReach; ++k) {
+    if (view_[k] == U'\n') {
+      if (k > letter) break;
+      continue;
+    }
+    if (k != letter && option_mark(k) && DigitAt(k + 2)) return true;
+  }
+  return false;
 }
 
 bool Normalizer::AmountFollows(const Number& number) const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "speechengine/frontend/NumberWords.h"
@@ -159,6 +160,52 @@ bool Normalizer::IsArithmetic(std::size_t i) const {
   return false;
 }
 
+bool Normalizer::IsFractionSubtraction(std::size_t dash) const {
+  const auto value = [&](std::size_t begin, std::size_t end) { return std::stod(Digits(begin, end)); };
+  const auto in_number = [&](std::size_t k) { return DigitAt(k) || (At(k) == U'.' && DigitAt(k + 1)); };
+  // A school sum's fractions are proper and written plainly: 07/10 is a date, 140/60 a
+  // pressure.
+  const auto fraction_terms = [&](std::size_t numerator, std::size_t slash, std::size_t end) {
+    const auto padded = [&](std::size_t begin) { return At(begin) == U'0' && DigitAt(begin + 1); };
+    return !padded(numerator) && !padded(slash + 1) && value(numerator, slash) < value(slash + 1, end);
+  };
+  // The operand before: a number, or a fraction not inside a date (2023/1/5).
+  std::size_t left_begin = dash;
+  while (left_begin > 0 && in_number(left_begin - 1)) --left_begin;
+  if (left_begin == dash || !DigitAt(left_begin)) return false;
+  double left = value(left_begin, dash);
+  bool fraction = false;
+  if (Before(left_begin) == U'/') {
+    std::size_t numerator = left_begin - 1;
+    while (numerator > 0 && in_number(numerator - 1)) --numerator;
+    if (numerator == left_begin - 1 || !DigitAt(numerator) || Before(numerator) == U'/' ||
+        !fraction_terms(numerator, left_begin - 1, dash)) {
+      return false;
+    }
+    left = value(numerator, left_begin - 1) / left;
+    left_begin = numerator;
+    fraction = true;
+  }
+  // The operand after, alike.
+  std::size_t right_end = dash + 1;
+  while (in_number(right_end)) ++right_end;
+  if (right_end == dash + 1) return false;
+  double right = value(dash + 1, right_end);
+  if (At(right_end) == U'/' && DigitAt(right_end + 1)) {
+    const std::size_t denominator = right_end + 1;
+    right_end = denominator;
+    while (in_number(right_end)) ++right_end;
+    if (At(right_end) == U'/' || !fraction_terms(dash + 1, denominator - 1, right_end)) return false;
+    right /= value(denominator, right_end);
+    fraction = true;
+  }
+  if (!fraction) return false;
+  // A span of fractions runs up (占1/3-1/2); a school sum takes away (1-1/4, 5/6-1/3), or
+  // goes on past two terms (1-1/4-1/3).
+  const auto sign = [](char32_t c) { return c == U'+' || c == U'-'; };
+  return left > right || sign(Before(left_begin)) || (sign(At(right_end)) && DigitAt(right_end + 1));
+}
+
 bool Normalizer::StatBefore(std::size_t i) const {
   return std::any_of(kStats.begin(), kStats.end(), [&](std::u32string_view stat) {
     // (ACD is no CD)
@@ -215,6 +262,41 @@ std::optional<std::size_t> Normalizer::TryListMark(std::size_t i) {
   Emit(sign == U'★' ? "星" : "三角");
   Emit(At(end) == U'号' ? "" : "号");
   return end;
+}
+
+std::optional<std::size_t> Normalizer::TrySignAlone(std::size_t i) {
+  static constexpr std::array<std::pair<char32_t, std::string_view>, 6> kSigns = {{
+      {U'>', "大于号"}, {U'<', "小于号"}, {U'=', "等于号"},
+      {U'≥', "大于等于号"}, {U'≤', "小于等于号"}, {U'≠', "不等于号"}}};
+  const auto sign = std::find_if(kSigns.begin(), kSigns.end(),
+                                 [&](const auto& entry) { return entry.first == view_[i]; });
+  if (sign == kSigns.end()) return std::nullopt;
+  const char32_t before = Before(i);
+  const char32_t after = At(i + 1);
+  // In quotes, “>”, or in a list of signs, >、<或= (a<b, -> and <div> have something beside
+  // them).
+  const bool quoted = U"“\"「"sv.find(before) != std::u32string_view::npos && before != 0 &&
+                      U"”\"」"sv.find(after) != std::u32string_view::npos && after != 0;
+  const auto is_sign = [&](char32_t c) {
+    return std::any_of(kSigns.begin(), kSigns.end(), [&](const auto& entry) { return entry.first == c; });
+  };
+  const auto listed = [](char32_t c) { return c == U'、' || c == U'或'; };
+  const bool in_list = (listed(before) && is_sign(Before(i - 1))) || (listed(after) && is_sign(At(i + 2)));
+  // (<用户名>、<密码> are the brackets of blanks to fill)
+  const auto inside = [&](std::size_t k) { return IsHan(At(k)) || IsLetter(At(k)); };
+  std::size_t k = i;
+  if (view_[i] == U'<') {
+    for (++k; inside(k); ++k) {}
+  } else if (view_[i] == U'>') {
+    while (k > 0 && inside(k - 1)) --k;
+  }
+  const bool bracket = k != i && (At(k) == U'>' || (k > 0 && Before(k) == U'<'));
+  if (!quoted && (!in_list || bracket)) return std::nullopt;
+  // (“=”号 names its 号 once)
+  std::string_view word = sign->second;
+  if (quoted && Follows(i + 2, U"号")) word.remove_suffix(std::string_view("号").size());
+  Emit(word);
+  return i + 1;
 }
 
 std::optional<std::size_t> Normalizer::TryChange(std::size_t i) {
@@ -678,6 +760,21 @@ bool Normalizer::IsSignedValue(std::size_t i) const {
   return (At(end) == U'和' || At(end) == U'或' || At(end) == U'/') && At(end + 1) == U'-';
 }
 
+bool Normalizer::IsPositiveNumber(std::size_t i) const {
+  if (view_[i] != U'+' || !DigitAt(i + 1) || OperandBefore(i) || IsLetter(PreviousSolid(i))) return false;
+  // (+86 dials a country)
+  if (Follows(i + 1, U"86")) return false;
+  // A number meaning a gain, +8表示收入8元, 记作+8, or a clause among others that name signed
+  // numbers: +3、-2这样的数叫正数.
+  std::size_t end = ParseNumber(i + 1).end;
+  for (std::size_t unit = 0; unit < 2 && IsHan(At(end)) && !Follows(end, U"表示"); ++unit) ++end;
+  if (Follows(end, U"表示") || Precedes(i, U"记作") || Precedes(i, U"记为")) return true;
+  constexpr std::size_t kReach = 30;
+  const std::size_t from = i >= kReach ? i - kReach : 0;
+  const std::u32string_view around = std::u32string_view(view_).substr(from, 2 * kReach);
+  return around.find(U"正数") != std::u32string_view::npos || around.find(U"负数") != std::u32string_view::npos;
+}
+
 bool Normalizer::InFormulaBrackets(std::size_t i) const {
   // Brackets of a few words, multiplied, divided or raised to a power by what is beside them.
   constexpr std::size_t kReach = 16;
@@ -954,11 +1051,24 @@ std::optional<std::size_t> Normalizer::TryHalfLife(std::size_t i) {
 }
 
 std::optional<std::size_t> Normalizer::TryUnitAfterEach(std::size_t i) {
-  if (Before(i) != U'每' || !IsLetter(view_[i])) return std::nullopt;
+  if (!IsLetter(view_[i]) || IsLetter(Before(i))) return std::nullopt;
+  const bool each = Before(i) == U'每';
+  // 多少dm², 单位：km, and a worked answer's unit in brackets after its number, =48（cm²）:
+  // only the school's metric units, where an English word could not stand.
+  const bool asked = Precedes(i, U"多少") || Precedes(SkipFillersBack(i), U"单位");
+  const bool label = Before(i) == U'(' && (IsDigit(Before(i - 1)) || Before(i - 1) == U'=');
+  if (!each && !asked && !label) return std::nullopt;
+  static constexpr std::array kSchoolUnits = {
+      U"km"sv, U"m"sv,   U"dm"sv,  U"cm"sv,  U"mm"sv,  U"km²"sv, U"m²"sv, U"dm²"sv, U"cm²"sv,
+      U"mm²"sv, U"m³"sv, U"dm³"sv, U"cm³"sv, U"mm³"sv, U"kg"sv,  U"g"sv,  U"t"sv,   U"mg"sv,
+      U"L"sv,  U"mL"sv,  U"ml"sv};
   for (const Unit& unit : kUnits) {
     const std::size_t after = i + unit.text.size();
-    if (unit.text.size() >= 2 && IsLetter(unit.text.front()) && Follows(i, unit.text) &&
-        !IsLetter(At(after)) && !IsDigit(At(after))) {
+    if (!IsLetter(unit.text.front()) || !Follows(i, unit.text) || IsLetter(At(after)) || DigitAt(after)) {
+      continue;
+    }
+    const bool school = std::find(kSchoolUnits.begin(), kSchoolUnits.end(), unit.text) != kSchoolUnits.end();
+    if ((each && unit.text.size() >= 2) || (asked && school) || (label && school && At(after) == U')')) {
       Emit(unit.reading);
       return after;
     }

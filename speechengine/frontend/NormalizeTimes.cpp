@@ -410,7 +410,8 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     EmitDuration(groups, tenths ? Digits(end + 1, tenths_end) : std::string());
     return tenths_end;
   }
-  if (clock && IsStopwatchReading(i, end, groups)) {
+  const bool ratio = IsRatioContext(i, end);
+  if (clock && !ratio && IsStopwatchReading(i, end, groups)) {
     // 萃取时间0:25-0:30 二十五到三十秒: seconds to seconds name their unit once.
     const auto under_a_minute = [&](std::size_t k) {
       return DigitAt(k) && std::stoi(Digits(k, DigitsEnd(k))) == 0 && At(DigitsEnd(k)) == U':';
@@ -424,7 +425,7 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     return end;
   }
   const bool time = clock && groups[0].size() <= 2 && std::stoi(groups[0]) <= 24 &&
-                    !IsScoreContext(i, end) && !tenths;
+                    !IsScoreContext(i, end) && !ratio && !tenths;
   if (!time) {
     // 附件3：2023年度: a label's colon before a year
     if (groups.size() == 2 && groups[1].size() == 4 && At(end) == U'年') {
@@ -502,6 +503,41 @@ void Normalizer::EmitGameClock(const std::string& minutes, const std::string& se
   Emit("分");
   Emit(whole_seconds.size() == 1 ? "零" + Cardinal(whole_seconds) : Cardinal(whole_seconds));
   Emit("秒");
+}
+
+bool Normalizer::IsRatioContext(std::size_t begin, std::size_t end) const {
+  if (EndsWithAny(SkipFillersBack(begin), kPartsOfDay) || At(end) == U'分' || At(end) == U'点') {
+    return false;
+  }
+  // (=4:00 is on the hour: no ratio has a nought after its colon)
+  const std::u32string_view written = std::u32string_view(view_).substr(begin, end - begin);
+  const std::size_t colon = written.find_last_of(U":：");
+  if (colon != std::u32string_view::npos && written.find_first_not_of(U'0', colon + 1) == std::u32string_view::npos) {
+    return false;
+  }
+  if (Before(begin) == U'=' || At(end) == U'=') {
+    return true;
+  }
+  constexpr std::size_t kReach = 20;
+  constexpr std::u32string_view kClauseMarks = U",;!?。\n";
+  const auto inside = [&](std::size_t k) { return kClauseMarks.find(At(k)) == std::u32string_view::npos; };
+  std::size_t from = begin;
+  while (from > 0 && begin - from < kReach && inside(from - 1)) --from;
+  std::size_t to = end;
+  while (to < view_.size() && to - end < kReach && inside(to)) ++to;
+  const std::u32string_view clause = std::u32string_view(view_).substr(from, to - from);
+  return std::any_of(kRatioWords.begin(), kRatioWords.end(), [&](std::u32string_view word) {
+    // (今天的比赛19:30开始: a match is no ratio)
+    for (std::size_t at = clause.find(word); at != std::u32string_view::npos;
+         at = clause.find(word, at + 1)) {
+      const std::size_t next = at + word.size();
+      if (!word.ends_with(U'比') || next >= clause.size() ||
+          U"赛较如"sv.find(clause[next]) == std::u32string_view::npos) {
+        return true;
+      }
+    }
+    return false;
+  });
 }
 
 bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {

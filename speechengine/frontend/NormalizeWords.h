@@ -395,6 +395,12 @@ inline constexpr std::array kScoreWordsAfter = {U"获胜"sv, U"战胜"sv, U"击�
                                          U"不敌"sv, U"小胜"sv, U"完胜"sv, U"战平"sv, U"惜败"sv,
                                          U"完败"sv, U"力克"sv, U"逆转"sv, U"零封"sv, U"横扫"sv};
 
+// Words of mixing, simplifying or naming a ratio in the clause of two numbers with a colon: a
+// ratio, not the clock (按1:50兑水 一比五十, 12:16化简后 十二比十六).
+inline constexpr std::array kRatioWords = {U"比例"sv, U"化简"sv, U"化成"sv, U"最简"sv, U"兑水"sv,
+                                    U"稀释"sv, U"混合"sv, U"配制"sv, U"比值"sv, U"之比"sv,
+                                    U"的比"sv, U"整数比"sv};
+
 // Words for a part of the day: a time after one of them needs no period word of its own
 // (早上7:30am 早上七点三十分).
 inline constexpr std::array kPartsOfDay = {U"凌晨"sv, U"清晨"sv, U"早晨"sv, U"早上"sv, U"上午"sv,

@@ -163,6 +163,9 @@ class Normalizer {
   // Whether the digits at one end of a number are named before `i`: 后四位, 末4位, 前三位 (the
   // digits after it are said one by one, as after 尾号).
   bool EndDigitsNamedBefore(std::size_t i) const;
+  // Whether a number after A. to F. is an answer's option, with an amount's word or beside the
+  // other options: A.250元, A.360  B.480 (H.264 is a standard).
+  bool IsAnswerOption(const Number& number) const;
   // Whether something after a number makes it an amount: 100%, 5000万, 2000元, 300个, 125W.
   bool AmountFollows(const Number& number) const;
   // A model's number after its series' name and a space: RTX 4090, Build 22631, XPS 13 9340,
@@ -327,6 +330,10 @@ class Normalizer {
   bool GameClockBefore(std::size_t i) const;
   // Minutes and seconds of a game's clock: 两分零五秒, 五分钟, 四十五秒.
   void EmitGameClock(const std::string& minutes, const std::string& seconds);
+  // Whether two numbers with a colon at `begin`..`end` are a ratio however the clock would
+  // read them: beside =, or a word of ratios in the clause (按1:50兑水, 4:10=2:5, 12:16化简后);
+  // 下午3:15, 15:12分 and 按8:30到岗 stay times.
+  bool IsRatioContext(std::size_t begin, std::size_t end) const;
   // The part of the day an hour of the twelve-hour clock is in (3 PM 下午), unless the text
   // names it already before the time at `time_begin` (早上7:30am).
   void EmitPartOfDay(int hour, bool pm, std::size_t time_begin);
@@ -354,12 +361,18 @@ class Normalizer {
   std::optional<std::size_t> TrySpacedCode(std::size_t i);
   std::optional<std::size_t> TryDotted(std::size_t i);
   bool IsArithmetic(std::size_t i) const;
+  // Whether the dash at `dash` takes a fraction away, no "=" needed: 1-1/2-1/4, 5/6-1/3,
+  // 1-1/3 (占1/3-1/2 is a span).
+  bool IsFractionSubtraction(std::size_t dash) const;
   // Whether `i` is inside brackets of a formula, (攻击力-防御力)×倍率.
   bool InFormulaBrackets(std::size_t i) const;
   // Whether the name of a game's stat (攻击力, CD) ends at `i`.
   bool StatBefore(std::size_t i) const;
   // Whether the + at `i` is the sign of a measured value, said 正: 电压+5V, 海拔+500米, +3和-3.
   bool IsSignedValue(std::size_t i) const;
+  // Whether the + at `i` makes a positive number where the text teaches signed numbers:
+  // +8表示收入8元 正八, 记作+8, +3、-2这样的数 (not +86 nor 3+2).
+  bool IsPositiveNumber(std::size_t i) const;
   // A change of a value: 攻击力+15% 攻击力加百分之十五, 同比+12% 同比增长百分之十二, 12s→10s
   // 十二秒到十秒.
   std::optional<std::size_t> TryChange(std::size_t i);
@@ -367,6 +380,9 @@ class Normalizer {
   std::optional<std::size_t> TryFormMark(std::size_t i);
   // A mark that flags items, in quotes or not: 带★号的 带星号的, 带"▲"号的 带三角号的.
   std::optional<std::size_t> TryListMark(std::size_t i);
+  // A comparison's sign named alone, as an exercise asks for it: 填上“>”“<”或“=” 大于号,
+  // 小于号, 等于号; 填上>、<或=.
+  std::optional<std::size_t> TrySignAlone(std::size_t i);
   // A rate named by its capital letters, raised or cut by a share or basis points: LPR+0.55%
   // LPR加百分之零点五五, LPR-20BP LPR减二十BP.
   bool RateChangeAt(std::size_t i) const;
@@ -435,7 +451,8 @@ class Normalizer {
   std::optional<std::size_t> TryMacAddress(std::size_t i);
   // A drug's half-life, t1/2 t二分之一.
   std::optional<std::size_t> TryHalfLife(std::size_t i);
-  // A unit after 每 with no number: 每mm² 每平方毫米, 每kg 每千克.
+  // A unit after 每 with no number: 每mm² 每平方毫米, 每kg 每千克; a metric unit asked for or
+  // named in brackets after its number: 多少dm² 多少平方分米, =48（cm²） 等于四十八（平方厘米）.
   std::optional<std::size_t> TryUnitAfterEach(std::size_t i);
   std::optional<std::size_t> TryLink(std::size_t i);
   // A short link without its scheme, a host and a path: bit.ly/3xYzAbc, example.com/page?id=1.

@@ -57,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Cardinals, NormalizeTest, testing::Values(
     Case{"全市启动Ⅲ级应急响应", "全市启动三级应急响应"}, Case{"水质为Ⅱ类", "水质为二类"},
     Case{"第Ⅱ卷", "第二卷"}, Case{"Ⅻ号", "十二号"}, Case{"ⅳ级", "四级"},
     // Subscripts of a chemical formula; the dash after one is no minus sign.
+    // Combinations and arrangements: the number chosen raised is no power.
+    Case{"有C₇³=35种选法", "有C七三等于三十五种选法"}, Case{"A₅²=20", "A五二等于二十"},
+    Case{"x₁²+x₂²", "x一的平方加x二的平方"},
     Case{"CO₂排放量", "CO二排放量"}, Case{"SO₂和NOx", "SO二和NOx"}, Case{"C₆H₁₂O₆", "C六H十二O六"},
     Case{"O₃-8h浓度", "O三-八小时浓度"}, Case{"PM₂.₅", "PM二点五"}, Case{"CO2", "CO二"},
     Case{"2H₂+O₂=2H₂O", "二H二加O二等于二H二O"}, Case{"log₂8=3", "log二 八等于三"},
@@ -93,8 +96,15 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"0.5", "零点五"},
     Case{"1,234.56", "一千二百三十四点五六"},
     Case{"-5", "负五"},
+    // Signed numbers where the text teaches them; a sum, a country's code and a rate's plus stay.
+    Case{"+8表示收入8元，-5表示支出5元。", "正八表示收入八元，负五表示支出五元。"},
+    Case{"收入8元记作+8元", "收入八元记作正八元"}, Case{"像+3、-2这样的数叫正数", "像正三、负二这样的数叫正数"},
+    Case{"3+2表示", "三加二表示"},
     Case{"下降-0.3", "下降负零点三"},
     Case{"20%", "百分之二十"},
+    // The fractions of their own characters, after a whole number 又.
+    Case{"一桶油用了¾，还剩¼。", "一桶油用了四分之三，还剩四分之一。"}, Case{"走了1½小时", "走了一又二分之一小时"},
+    Case{"2⅔", "二又三分之二"},
     Case{"6.3%", "百分之六点三"},
     Case{"-2%", "负百分之二"},
     Case{"20‰", "千分之二十"},
@@ -300,7 +310,19 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     // A flight's arrival the next day; a formation's digits, not a score.
     Case{"广州21:40—北京00:55+1，", "广州二十一点四十分—北京次日零点五十五分，"}, Case{"3:00+1=4:00", "三点加一等于四点"},
     Case{"客队则以5-4-1死守", "客队则以五-四-一死守"}, Case{"排出4-4-2阵型，客队是4-2-3-1", "排出四-四-二阵型，客队是四-二-三-一"},
-    Case{"以3-1获胜", "以三比一获胜"}));
+    Case{"以3-1获胜", "以三比一获胜"},
+    // A ratio the clock could read: beside =, or where the clause mixes, simplifies or names a
+    // ratio; a time keeps its hours whatever follows it.
+    Case{"这种清洁剂使用时按1:50兑水稀释即可", "这种清洁剂使用时按一比五十兑水稀释即可"},
+    Case{"两种溶液按2:15混合", "两种溶液按二比十五混合"}, Case{"12:16化简后是3:4", "十二比十六化简后是三比四"},
+    Case{"4:10=2:5", "四比十等于二比五"}, Case{"5:12=x:36", "五比十二等于x比三十六"},
+    Case{"把两人的比写成8:10", "把两人的比写成八比十"},
+    Case{"8:10上课", "八点十分上课"}, Case{"下午3:15混合接力", "下午三点十五分混合接力"},
+    Case{"12:16发车", "十二点十六分发车"}, Case{"15:12分稀释", "十五点十二分稀释"},
+    Case{"今天的比赛19:30开始", "今天的比赛十九点三十分开始"}, Case{"按8:30到岗", "按八点三十分到岗"},
+    // The ratio sign is 比 between any terms.
+    Case{"速度比是3∶2", "速度比是三比二"}, Case{"比例尺为1∶500", "比例尺为一比五百"},
+    Case{"x∶6=5∶3", "x比六等于五比三"}, Case{"3/4∶3/8", "四分之三比八分之三"}));
 
 // AM and PM are said as a part of the day before the time, once.
 INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
@@ -379,7 +401,9 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     Case{"代码101-150", "代码一零一-一五零"},
     // A coupon: so much off an order of so much.
     Case{"满199-20，上不封顶", "满一百九十九减二十，上不封顶"}, Case{"满300-50，满500-100", "满三百减五十，满五百减一百"},
-    Case{"年满18-60周岁", "年满十八到六十周岁"}));
+    Case{"年满18-60周岁", "年满十八到六十周岁"},
+    // A span of months compared with after 比, no score.
+    Case{"增速比1—5月加快", "增速比一到五月加快"}, Case{"比1-6月份回落", "比一到六月份回落"}));
 
 INSTANTIATE_TEST_SUITE_P(Money, NormalizeTest, testing::Values(
     Case{"¥13.5", "十三点五元"},
@@ -522,7 +546,14 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"白细胞5.6×10^9/L，", "白细胞五点六乘十的九次方每升，"},
     Case{"载重5t", "载重五吨"}, Case{"5th", "第五"},
     Case{"面积达到5000mm²", "面积达到五千平方毫米"}, Case{"密度达到每mm² 1.7亿个", "密度达到每平方毫米 一点七亿个"},
-    Case{"续重每kg 5元", "续重每千克 五元"}, Case{"屏幕为6.82\"的2K屏", "屏幕为六点八二英寸的二K屏"},
+    Case{"续重每kg 5元", "续重每千克 五元"},
+    // A metric unit asked for or labelling a worked answer, with no number of its own; English
+    // words and other letters stay.
+    Case{"8×6=48（cm²），答", "八乘六等于四十八（平方厘米），答"},
+    Case{"=62.8（dm³）=62.8（L）", "等于六十二点八（立方分米）等于六十二点八（升）"},
+    Case{"表面积是多少dm²？", "表面积是多少平方分米？"}, Case{"单位：cm", "单位：厘米"},
+    Case{"有多少game", "有多少game"}, Case{"选3（A）", "选三（A）"},
+    Case{"屏幕为6.82\"的2K屏", "屏幕为六点八二英寸的二K屏"},
     Case{"他说\"我考了95\"，", "他说\"我考了九十五\"，"}, Case{"支持IP68级防尘防水", "支持IP六八级防尘防水"},
     Case{"VIP68", "VIP六十八"}, Case{"性能↑30%，功耗↓20%", "性能上升百分之三十，功耗下降百分之二十"},
     Case{"血压120/80mmHg", "血压一百二十/八十毫米汞柱"}, Case{"3/4kg", "四分之三千克"},
@@ -595,7 +626,12 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"RTX 4060 Ti", "RTX 四零六零 Ti"}, Case{"RX 7900 XTX", "RX 七九零零 XTX"},
     Case{"戴尔 XPS 13 9340", "戴尔 XPS 十三 九三四零"}, Case{"Windows 11 Build 22631", "Windows 十一 Build 二二六三一"},
     Case{"版本号 10.0.19045", "版本号 十点零点一九零四五"}, Case{"乐高 42143 是法拉利", "乐高四二一四三是法拉利"},
-    Case{"H.264 编码", "H.二六四 编码"}, Case{"Office 2021 和 Visual Studio 2022", "Office 二零二一和 Visual Studio 二零二二"},
+    Case{"H.264 编码", "H.二六四 编码"}, Case{"支持H.265和H.264", "支持H.二六五和H.二六四"},
+    // An answer's options are amounts, with their word or beside each other.
+    Case{"A.250元  B.260元", "A.两百五十元  B.两百六十元"}, Case{"A.120人", "A.一百二十人"},
+    Case{"A.360  B.480", "A.三百六十  B.四百八十"}, Case{"A．125  B．150", "A．一百二十五  B．一百五十"},
+    Case{"A.61  B.0.99", "A.六十一  B.零点九九"},
+    Case{"Office 2021 和 Visual Studio 2022", "Office 二零二一和 Visual Studio 二零二二"},
     Case{"CES 2024 上", "CES 二零二四上"}, Case{"《赛博朋克 2077》", "《赛博朋克 二零七七》"},
     Case{"锐龙 7 7800X3D", "锐龙 七 七八零零X三D"}, Case{"奔驰 GLC 300L 的", "奔驰 GLC 三百L 的"},
     Case{"iPhone 15 Pro Max 256G", "iPhone 十五 Pro Max 二百五十六G"}, Case{"Top 100 的网站", "Top 一百的网站"},
@@ -815,7 +851,13 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"面积>90㎡的", "面积大于九十平方米的"}, Case{"以下1%；<90㎡ 1.5%", "以下百分之一；小于九十平方米 百分之一点五"},
     Case{"月收入≥月供×2", "月收入大于等于月供乘二"},
     Case{"χ²=5.23", "χ的平方等于五点二三"}, Case{"3.14<π<3.15", "三点一四小于π小于三点一五"},
-    Case{"1e-4", "一e负四"}, Case{"1e6", "一e六"}));
+    Case{"1e-4", "一e负四"}, Case{"1e6", "一e六"},
+    // A fraction taken away needs no "=": the sum runs down or goes on past two terms; a span
+    // of fractions runs up.
+    Case{"计算：1-1/2-1/4-1/8", "计算：一减二分之一减四分之一减八分之一"},
+    Case{"5/6-1/3+1/4", "六分之五减三分之一加四分之一"},
+    Case{"工程的（1-1/4-1/3）", "工程的（一减四分之一减三分之一）"},
+    Case{"约占1/3-1/2", "约占三分之一到二分之一"}, Case{"2023/1/5-2023/1/8", "二零二三年一月五日到二零二三年一月八日"}));
 
 // A lab test's result written as a sign; the same signs in a formula, a game or a circuit keep
 // their own readings.
@@ -888,7 +930,13 @@ INSTANTIATE_TEST_SUITE_P(SchoolSigns, NormalizeTest, testing::Values(
     Case{"|姓名|年龄|", "|姓名|年龄|"}, Case{"太棒了5!", "太棒了五!"}, Case{"LG100", "LG一零零"},
     // The marks of a form (a product's sign and a root stay, and boxes for lost characters).
     Case{"请在□内打√，不符合的打×", "请在方框内打勾，不符合的打叉"}, Case{"画×", "画叉"},
-    Case{"打3×4的格子", "打三乘四的格子"}, Case{"□□村", "□□村"}));
+    Case{"打3×4的格子", "打三乘四的格子"}, Case{"□□村", "□□村"},
+    // A comparison's sign named alone, in quotes or in a list of signs; placeholders in angle
+    // brackets and a comparison of two values keep theirs.
+    Case{"在括号里填上“>”“<”或“=”。", "在括号里填上“大于号”“小于号”或“等于号”。"},
+    Case{"在○里填上>、<或=。", "在○里填上大于号、小于号或等于号。"}, Case{"“=”号", "“等于”号"},
+    Case{"请输入<用户名>、<密码>。", "请输入<用户名>、<密码>。"}, Case{"请把<和>符号改为全角", "请把<和>符号改为全角"},
+    Case{"a<b", "a<b"}, Case{"A->B", "A->B"}));
 
 // Numbers set apart by spaces from the Chinese around them read as if written close; spaces
 // beside Latin words, between groups of digits, after a list's number and around times stay.
