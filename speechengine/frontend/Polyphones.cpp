@@ -205,6 +205,18 @@ bool IsBankAfterGai(std::u32string_view s, std::size_t end) {
   return end < s.size() && !IsOneOf(s[end], U"了吗吧呢啊此人为动走");
 }
 
+// 漂 said alone or before a verb's ending (漂着, 漂到, 漂过): floats, piao1, but bleaches, piao3,
+// where hair or dye is near (头发漂过, 漂完再染) and rinses in 漂一漂.
+std::string_view FloatsOrBleaches(std::u32string_view s, std::size_t i) {
+  const std::u32string_view before = s.substr(i >= 8 ? i - 8 : 0, i >= 8 ? 8 : i);
+  const std::u32string_view after = s.substr(i + 1, 4);
+  if (before.find_first_of(U"发染") != std::u32string_view::npos ||
+      after.find_first_of(U"染色发") != std::u32string_view::npos || after.starts_with(U"一漂")) {
+    return "piao3";
+  }
+  return "piao1";
+}
+
 // The reading of a polyphone the dictionary's words leave open, from its neighbours. Each
 // rule is a fact of the language (a measure word after a numeral, the head of an office after
 // its place), not of one text.
@@ -477,6 +489,8 @@ std::string_view ContextRule(const Context& c) {
                      !prevIn(kGivenNames) && !prevIn(U"木卧卡兀孛都哈尔")
                  ? "r5"
                  : "";
+    case U'漂':  // 船漂了很远: floats; 头发漂过: bleached (漂亮 is a word of its own)
+      return c.alone ? FloatsOrBleaches(c.s, c.i) : std::string_view();
     case U'载':  // 不载旅客, 载客: to carry (记载, 下载 are words of their own)
       if (c.alone && (nextIn(U"客货") || (nextIn(U"旅乘") && c.Next(2) == U'客'))) return "zai4";
       return {};
@@ -1259,6 +1273,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     }
   }
   if (word == U"该行" && k == 1) return IsBankAfterGai(s, end) ? "hang2" : "xing2";
+  if (word.size() == 2 && word[0] == U'漂' && k == 0 && IsOneOf(word[1], U"着过到走来去回在完")) return FloatsOrBleaches(s, segment.start);
   // 分针转过90度: a hand turning (转过身 turns round)
   if (word == U"转过" && k == 0 && segment.start > 0 && s[segment.start - 1] == U'针') return "zhuan4";
   // 一共应付多少元, 应付一百二十元, 应付金额: the sum due (应付检查, 应付三场考试 cope)

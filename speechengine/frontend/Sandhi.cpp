@@ -44,6 +44,7 @@ bool IsFloor(std::u32string_view s, std::size_t i) {
   const char32_t previous = i > 0 ? s[i - 1] : U'\0';
   const char32_t after = i + 2 < s.size() ? s[i + 2] : U'\0';
   if (previous == U'上' && after == U'楼') return false;
+  if (previous == U'面' && i >= 2 && IsOneOf(s[i - 2], U"外里内")) return false;  // 方阵最外面一层: a layer
   if (after == U'楼' && i + 3 < s.size() && IsOneOf(s[i + 3], U"高那这")) return false;  // 一层楼高
   if (IsOneOf(previous, U"在住到第楼下院盘店馆舍场厦房从区厅栋元")) return true;
   if (previous == U'的' && i >= 2 && IsOneOf(s[i - 2], U"楼厦场店馆院")) return true;  // 大楼的一层

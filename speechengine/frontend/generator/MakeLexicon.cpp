@@ -1113,6 +1113,17 @@ void ReadErhua(const CodePoints& word, const Sources& sources, std::vector<std::
   }
 }
 
+// 漂 is usually piao4 only for 漂亮; in the words the table lacks it floats (漂着, 漂走, 水漂,
+// 水上漂), piao1. Bleaching (漂白, 漂染) and rinsing (漂洗) the table gives.
+void ReadFloating(const CodePoints& word, std::vector<std::uint16_t>& pinyin, SyllableTable& syllables) {
+  if (word.find(U"漂亮") != CodePoints::npos) return;
+  for (std::size_t k = 0; k < word.size() && k < pinyin.size(); ++k) {
+    if (word[k] == U'漂' && (pinyin[k] == fmt::kUnknownSyllable || pinyin[k] == syllables.Id("piao4"))) {
+      pinyin[k] = syllables.Id("piao1");
+    }
+  }
+}
+
 std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, SyllableTable& syllables) {
   double total = 0;
   for (const auto& [text, entry] : sources.jiebaWords) total += entry.frequency;
@@ -1134,6 +1145,7 @@ std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, 
       word.pinyin.assign(1, fmt::kUnknownSyllable);
     }
     ReadErhua(cps, sources, word.pinyin, syllables);
+    if (cps.size() > 1) ReadFloating(cps, word.pinyin, syllables);
     words.emplace(text, std::move(word));
   }
   for (const auto& [text, readings] : sources.terraWords) {

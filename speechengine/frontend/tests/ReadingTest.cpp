@@ -697,7 +697,11 @@ INSTANTIATE_TEST_SUITE_P(NoticesLessonsSumsAndPatents, PolyphoneTest, testing::V
     Case{"盖板可拆卸地连接于壳体", "gai4 ban3 ke3 chai1 xie4 de5 lian2 jie1 yu2 ke2 ti3"}, Case{"可用地块", "ke3 yong4 di4 kuai4"},
     Case{"应从同批产品中抽样", "ying1 cong2 tong2 pi1 chan3 pin3 zhong1 chou1 yang4"}, Case{"大肠菌群", "da4 chang2 jun1 qun2"},
     Case{"所述压板", "suo3 shu4 ya1 ban3"}, Case{"夹紧机构", "jia1 jin3 ji1 gou4"}, Case{"尺寸超差", "chi3 cun4 chao1 cha1"},
-    Case{"分差缩小", "fen1 cha1 suo1 xiao3"}, Case{"平面磨削", "ping2 mian4 mo2 xiao1"}, Case{"直塞球", "zhi2 sai1 qiu2"}));
+    Case{"分差缩小", "fen1 cha1 suo1 xiao3"}, Case{"平面磨削", "ping2 mian4 mo2 xiao1"}, Case{"直塞球", "zhi2 sai1 qiu2"},
+    // 漂 floats, bleaches where hair or dye is near, and is pretty in 漂亮.
+    Case{"船漂了很远", "chuan2 piao1 le5 hen3 yuan3"}, Case{"在水上漂着", "zai4 shui3 shang4 piao1 zhe5"},
+    Case{"漂过的头发特别干", "piao3 guo4 de5 tou2 fa4 te4 bie2 gan1"}, Case{"漂完再染", "piao3 wan2 zai4 ran3"},
+    Case{"她长得很漂亮", "ta1 zhang3 de5 hen3 piao4 liang4"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
 // keep it (er2).
@@ -829,7 +833,8 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"系统一下子就崩了", "xi4 tong3 yi2 xia4 zi5 jiu4 beng1 le5"}, Case{"每天两点一线", "mei3 tian1 liang3 dian3 yi2 xian4"},
     // A claim, an example or a reply code by its number.
     Case{"根据权利要求1所述", "gen1 ju4 quan2 li4 yao1 qiu2 yi1 suo3 shu4"}, Case{"与实施例1相同", "yu3 shi2 shi1 li4 yi1 xiang1 tong2"},
-    Case{"回复1办理", "hui2 fu4 yi1 ban4 li3"}, Case{"请回复一下", "qing3 hui2 fu4 yi2 xia4"}));
+    Case{"回复1办理", "hui2 fu4 yi1 ban4 li3"}, Case{"请回复一下", "qing3 hui2 fu4 yi2 xia4"},
+    Case{"方阵最外面一层有多少人", "fang1 zhen4 zui4 wai4 mian4 yi4 ceng2 you3 duo1 shao3 ren2"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
