@@ -845,6 +845,16 @@ bool Normalizer::PackSizeBefore(std::size_t star) const {
   return k < star && k > 0 && IsDigit(view_[k - 1]);
 }
 
+bool Normalizer::IsLotteryDraw(const Number& number) const {
+  // A year and a count (2024089), or five digits where a lottery is named near by.
+  if (number.integer.size() == 7 && number.integer.starts_with("20")) return true;
+  constexpr std::size_t kReach = 30;
+  const std::size_t from = number.begin >= kReach ? number.begin - kReach : 0;
+  const std::u32string_view around = std::u32string_view(view_).substr(from, number.end + kReach - from);
+  return std::any_of(kLotteryWords.begin(), kLotteryWords.end(),
+                     [&](std::u32string_view word) { return around.find(word) != std::u32string_view::npos; });
+}
+
 bool Normalizer::IsCode(const Number& number) const {
   if (number.grouped || !number.fraction.empty()) return false;
   const std::string& digits = number.integer;
@@ -899,8 +909,9 @@ bool Normalizer::IsCode(const Number& number) const {
   // number), never an amount one would say.
   if (digits.size() >= 12) return true;
   if (InDashedCode(number)) return true;
-  // A lottery's draw by its year and its count, 第2024089期, 24100期 (第100期 is an ordinal).
-  if (digits.size() >= 5 && At(number.end) == U'期' && At(number.end + 1) != U'间') return true;
+  // A lottery's draw by its year and its count, 第2024089期, 24100期 (第100期 is an ordinal,
+  // and so are a paper's 第25000期 and a show's 第10000期).
+  if (digits.size() >= 5 && At(number.end) == U'期' && At(number.end + 1) != U'间' && IsLotteryDraw(number)) return true;
   // A mobile number: 11 digits from 13 to 19.
   if (digits.size() == 11 && digits[0] == '1' && digits[1] >= '3') return true;
   // lg100 lg一百, sin30°: a function's argument

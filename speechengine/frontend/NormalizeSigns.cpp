@@ -765,10 +765,10 @@ bool Normalizer::IsPositiveNumber(std::size_t i) const {
   // (+86 dials a country)
   if (Follows(i + 1, U"86")) return false;
   // A number meaning a gain, +8表示收入8元, 记作+8, or a clause among others that name signed
-  // numbers: +3、-2这样的数叫正数.
+  // numbers: 像+3、-2这样的数叫正数 (回复+1表示支持 agrees in a chat).
   std::size_t end = ParseNumber(i + 1).end;
   for (std::size_t unit = 0; unit < 2 && IsHan(At(end)) && !Follows(end, U"表示"); ++unit) ++end;
-  if (Follows(end, U"表示") || Precedes(i, U"记作") || Precedes(i, U"记为")) return true;
+  if (Precedes(i, U"记作") || Precedes(i, U"记为") || (Follows(end, U"表示") && !IsHan(Before(i)))) return true;
   constexpr std::size_t kReach = 30;
   const std::size_t from = i >= kReach ? i - kReach : 0;
   const std::u32string_view around = std::u32string_view(view_).substr(from, 2 * kReach);

@@ -398,7 +398,10 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   const std::size_t tenths_end = tenths ? DigitsEnd(end + 1) : end;
   // A game's clock after its period or the time left: 第3节 2:05 第三节两分零五秒, 还剩5:00
   // 还剩五分钟 (9:30开始 is the day's clock, 比分98:95 a score).
-  if (clock && groups.size() == 2 && groups[0].size() <= 2 && !tenths && GameClockBefore(i)) {
+  // (第2节 9:40-10:25 is a timetable, 还剩10:30的一班车 a departure: a quarter lasts twelve
+  // minutes at most and its clock stands alone)
+  if (clock && groups.size() == 2 && groups[0].size() <= 2 && std::stoi(groups[0]) <= 12 && !tenths &&
+      U"-~～—到至"sv.find(At(end)) == std::u32string_view::npos && GameClockBefore(i)) {
     EmitGameClock(groups[0], groups[1]);
     return end;
   }
@@ -475,7 +478,13 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
 
 bool Normalizer::GameClockBefore(std::size_t i) const {
   const std::size_t k = SkipFillersBack(i);
-  if (Precedes(k, U"还剩") || Precedes(k, U"还剩最后")) return true;
+  // 还剩 counts down a game only where a period or the game is named before it (第一节还剩,
+  // 本节比赛还剩最后).
+  if (Precedes(k, U"还剩") || Precedes(k, U"还剩最后")) {
+    const std::size_t from = k >= 16 ? k - 16 : 0;
+    const std::u32string_view before = std::u32string_view(view_).substr(from, k - from);
+    return before.find_first_of(U"节赛场") != std::u32string_view::npos;
+  }
   // 第3节, 第一节: a quarter of a basketball game (第3节课 names no clock).
   if (!Precedes(k, U"节") || k < 3) return false;
   std::size_t begin = k - 1;
@@ -518,26 +527,18 @@ bool Normalizer::IsRatioContext(std::size_t begin, std::size_t end) const {
   if (Before(begin) == U'=' || At(end) == U'=') {
     return true;
   }
-  constexpr std::size_t kReach = 20;
-  constexpr std::u32string_view kClauseMarks = U",;!?。\n";
-  const auto inside = [&](std::size_t k) { return kClauseMarks.find(At(k)) == std::u32string_view::npos; };
-  std::size_t from = begin;
-  while (from > 0 && begin - from < kReach && inside(from - 1)) --from;
-  std::size_t to = end;
-  while (to < view_.size() && to - end < kReach && inside(to)) ++to;
-  const std::u32string_view clause = std::u32string_view(view_).substr(from, to - from);
-  return std::any_of(kRatioWords.begin(), kRatioWords.end(), [&](std::u32string_view word) {
-    // (今天的比赛19:30开始: a match is no ratio)
-    for (std::size_t at = clause.find(word); at != std::u32string_view::npos;
-         at = clause.find(word, at + 1)) {
-      const std::size_t next = at + word.size();
-      if (!word.ends_with(U'比') || next >= clause.size() ||
-          U"赛较如"sv.find(clause[next]) == std::u32string_view::npos) {
-        return true;
-      }
-    }
-    return false;
-  });
+  // A word of mixing or simplifying right after the pair (按1:50兑水, 12:16化简后), or one
+  // naming a ratio just before it (之比是3:5, 的比写成8:10); a word further off, or one of
+  // mixing before, names something else (混合双打决赛14:30开赛, 混合饲料3:30前到货,
+  // 比例调整的会议8:30开始).
+  if (StartsWithAny(end, kRatioWords)) return true;
+  constexpr std::size_t kReach = 2;
+  for (std::size_t back = 0; back <= kReach && back < begin; ++back) {
+    const std::size_t before = begin - back;
+    if (!IsHan(Before(before)) && back > 0) break;
+    if (EndsWithAny(before, kRatioNames) && !Follows(before, U"赛")) return true;
+  }
+  return false;
 }
 
 bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {

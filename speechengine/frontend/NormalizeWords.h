@@ -400,6 +400,11 @@ inline constexpr std::array kScoreWordsAfter = {U"获胜"sv, U"战胜"sv, U"击�
 inline constexpr std::array kRatioWords = {U"比例"sv, U"化简"sv, U"化成"sv, U"最简"sv, U"兑水"sv,
                                     U"稀释"sv, U"混合"sv, U"配制"sv, U"比值"sv, U"之比"sv,
                                     U"的比"sv, U"整数比"sv};
+// Words that name a ratio just before its two numbers: 之比是3:5, 比例尺为1:500.
+inline constexpr std::array kRatioNames = {U"比例"sv, U"比值"sv, U"之比"sv, U"的比"sv, U"整数比"sv, U"比是"sv, U"比为"sv};
+
+// Words that name a lottery near a draw's number.
+inline constexpr std::array kLotteryWords = {U"彩"sv, U"乐透"sv, U"开奖"sv, U"双色球"sv, U"3D"sv, U"排列"sv, U"七星"sv};
 
 // Words for a part of the day: a time after one of them needs no period word of its own
 // (早上7:30am 早上七点三十分).

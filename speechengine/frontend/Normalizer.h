@@ -154,6 +154,8 @@ class Normalizer {
   // 第1、2名, 第1-2行: a number in a list or a span after 第 is an ordinal too.
   bool InOrdinalList(std::size_t begin) const;
   bool IsCode(const Number& number) const;
+  // Whether a number before 期 is a lottery's draw: 第2024089期, 大乐透第24100期.
+  bool IsLotteryDraw(const Number& number) const;
   // Whether a number is a group of a code of capitals and digits between dashes, as tenders are
   // numbered: JSZC-2024-G-112, HZCG-2024-G-0031.
   bool InDashedCode(const Number& number) const;

@@ -100,6 +100,9 @@ bool HasToneMark(std::u32string_view word) {
 }
 
 std::optional<std::vector<PinyinSyllable>> PinyinSyllables(std::u32string_view word) {
+  // French words whose letters happen to spell syllables with tone marks.
+  static constexpr std::u32string_view kFrench[] = {U"résumé", U"Résumé", U"née", U"Renée"};
+  if (std::find(std::begin(kFrench), std::end(kFrench), word) != std::end(kFrench)) return std::nullopt;
   std::vector<Letter> letters;
   for (char32_t cp : word) {
     const Letter letter = Classify(cp);

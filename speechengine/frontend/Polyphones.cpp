@@ -206,12 +206,13 @@ bool IsBankAfterGai(std::u32string_view s, std::size_t end) {
 }
 
 // 漂 said alone or before a verb's ending (漂着, 漂到, 漂过): floats, piao1, but bleaches, piao3,
-// where hair or dye is near (头发漂过, 漂完再染) and rinses in 漂一漂.
+// where hair, colour or dye is near (头发漂过, 漂完再染, 颜色先漂到8度, 漂完头皮) and rinses in
+// 漂一漂.
 std::string_view FloatsOrBleaches(std::u32string_view s, std::size_t i) {
   const std::u32string_view before = s.substr(i >= 8 ? i - 8 : 0, i >= 8 ? 8 : i);
   const std::u32string_view after = s.substr(i + 1, 4);
-  if (before.find_first_of(U"发染") != std::u32string_view::npos ||
-      after.find_first_of(U"染色发") != std::u32string_view::npos || after.starts_with(U"一漂")) {
+  if (before.find_first_of(U"发染色") != std::u32string_view::npos ||
+      after.find_first_of(U"染色发头") != std::u32string_view::npos || after.starts_with(U"一漂")) {
     return "piao3";
   }
   return "piao1";
@@ -316,7 +317,7 @@ std::string_view ContextRule(const Context& c) {
           BehindInClause(c, U"裤袖裙衣", 3)) {
         return "chang2";
       }
-      if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见霉皱")) return "zhang3";
+      if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见霉皱肉膘")) return "zhang3";
       // 头发长回来, 长不回来, 长白头发: grows back, grows white hair (长白山, 好景长不了)
       if (c.alone && (next == U'回' || (next == U'不' && IsOneOf(c.Next(2), U"回出大高胖")) ||
                       (next == U'白' && IsOneOf(c.Next(2), U"头发")))) {
@@ -428,9 +429,9 @@ std::string_view ContextRule(const Context& c) {
           AheadInClause(c, kPlantCounts, 1, 4)) {
         return "zhong4";
       }
-      // 把树苗种完, 两端都种, 一共能种: planting, ending the clause (这种完全不同 is a kind)
+      // 把树苗种完, 两端都种, 一共能种: planting, ending the clause (这种完全不同 and 外来种 are kinds)
       if (c.alone && ((next == U'完' && !IsOneOf(c.Next(2), U"全美整善备成")) ||
-                      (next == U'\0' && prevIn(U"都要能再也去来")))) {
+                      (next == U'\0' && prevIn(U"都要能再也")))) {
         return "zhong4";
       }
       return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶小苗") || prevIn(U"耕播栽接引套抢复")
@@ -484,8 +485,9 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && AheadInClause(c, kImposed, 1, 1)) return "chu3";  // 处警告, 处拘留
       return nextIn(U"理于在置分罚境事决死世方女理") ? "chu3" : "chu4";
     case U'儿':  // 说段儿, 蒸羊羔儿: the suffix on a word the dictionary lacks
-      // (一儿一女, 吾儿: a son; 婉儿, 蓉儿: a girl's name; 帖木儿: a foreign name)
-      return c.alone && c.i > 0 && !prevIn(U"一二两三几吾我你他她其女婴孤幼男妻孙生的之个") &&
+      // (一儿一女, 吾儿, 膝下无儿: a son; 巨大儿, 低体重儿: a newborn; 婉儿, 蓉儿: a girl's name;
+      // 帖木儿: a foreign name)
+      return c.alone && c.i > 0 && !prevIn(U"一二两三几吾我你他她其女婴孤幼男妻孙生的之个无有重大") &&
                      !prevIn(kGivenNames) && !prevIn(U"木卧卡兀孛都哈尔")
                  ? "r5"
                  : "";
@@ -632,6 +634,7 @@ std::string_view ContextRule(const Context& c) {
           (c.previousTag != format::WordTag::kVerb || (c.previousLength > 1 && ScoredPoints(c)))) {
         return "de2";  // (考试得了一百分; 撑得了二十分钟 is "can")
       }
+      if (c.alone && next == U'了' && c.Next(2) == U'第') return "de2";  // 考试得了第一名: came first
       // 他独得三十八分: scored
       if (c.alone && prevIn(U"独共再又连各") && IsNumeral(next)) return "de2";
       // 他得的是阑尾炎: what he got (说得的确有道理 is the particle)
@@ -703,9 +706,11 @@ std::string_view ContextRule(const Context& c) {
       return "de2";
     }
     case U'中':  // 中了彩票, 考中: to hit, to win (其中了解, 在黑暗中过了三天, 写进计划中了: in)
-      // 在上周中了头奖, 彩民中得一等奖, 一等奖中出8注: won a prize (在活动中了解到 is "in")
-      if (c.alone && nextIn(U"了得出") && c.Next(2) != U'解' &&
-          (prev == U'奖' || c.s.substr(c.i + 2, 5).find(U'奖') != std::u32string_view::npos)) {
+      // 在上周中了头奖, 彩民中得一等奖, 一等奖中出8注: won a prize (在活动中了解到, 在抽奖中得到,
+      // 评奖中出现 are "in")
+      if (c.alone && nextIn(U"了得出") && !IsOneOf(c.Next(2), U"解到现") &&
+          ((prev == U'奖' && next == U'出' && (IsNumeral(c.Next(2)) || c.Next(2) == U'地')) ||
+           (prev != U'奖' && c.s.substr(c.i + 2, 5).find(U'奖') != std::u32string_view::npos))) {
         return "zhong4";
       }
       // 两罚全中, 5投全中: all made (全中国 is the whole country)
@@ -1274,6 +1279,13 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   if (word == U"该行" && k == 1) return IsBankAfterGai(s, end) ? "hang2" : "xing2";
   if (word.size() == 2 && word[0] == U'漂' && k == 0 && IsOneOf(word[1], U"着过到走来去回在完")) return FloatsOrBleaches(s, segment.start);
+  // 一把将门推开: pushed the door (将门之后 is a general's family)
+  if (word == U"将门" && k == 0 && segment.start > 0 && s[segment.start - 1] == U'把') return "jiang1";
+  // 这栋楼长100米: the building's length (楼长负责 is the head of the building)
+  if ((word == U"楼长" || word == U"栋长" || word == U"单元长") && k + 1 == word.size() && end < s.size() &&
+      (IsNumeral(s[end]) || IsOneOf(s[end], U"约达"))) {
+    return "chang2";
+  }
   // 分针转过90度: a hand turning (转过身 turns round)
   if (word == U"转过" && k == 0 && segment.start > 0 && s[segment.start - 1] == U'针') return "zhuan4";
   // 一共应付多少元, 应付一百二十元, 应付金额: the sum due (应付检查, 应付三场考试 cope)

@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"-5", "负五"},
     // Signed numbers where the text teaches them; a sum, a country's code and a rate's plus stay.
     Case{"+8表示收入8元，-5表示支出5元。", "正八表示收入八元，负五表示支出五元。"},
+    Case{"同意的请回复+1表示支持", "同意的请回复加一表示支持"},
     Case{"收入8元记作+8元", "收入八元记作正八元"}, Case{"像+3、-2这样的数叫正数", "像正三、负二这样的数叫正数"},
     Case{"3+2表示", "三加二表示"},
     Case{"下降-0.3", "下降负零点三"},
@@ -306,7 +307,8 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"本节比赛还剩最后2:00", "本节比赛还剩最后两分钟"}, Case{"在第3节还剩4:21时", "在第三节还剩四分二十一秒时"},
     Case{"第4节 0:03.2 压哨三分", "第四节 三点二秒 压哨三分"}, Case{"还剩3天", "还剩三天"},
     Case{"第2节 5:32 湖人以45:41领先", "第二节 五分三十二秒 湖人以四十五比四十一领先"},
-    Case{"第3节课8:00开始", "第三节课八点开始"},
+    Case{"第3节课8:00开始", "第三节课八点开始"}, Case{"第2节 9:40-10:25", "第二节 九点四十分到十点二十五分"},
+    Case{"还剩10:30的一班车", "还剩十点三十分的一班车"},
     // A flight's arrival the next day; a formation's digits, not a score.
     Case{"广州21:40—北京00:55+1，", "广州二十一点四十分—北京次日零点五十五分，"}, Case{"3:00+1=4:00", "三点加一等于四点"},
     Case{"客队则以5-4-1死守", "客队则以五-四-一死守"}, Case{"排出4-4-2阵型，客队是4-2-3-1", "排出四-四-二阵型，客队是四-二-三-一"},
@@ -320,6 +322,8 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"8:10上课", "八点十分上课"}, Case{"下午3:15混合接力", "下午三点十五分混合接力"},
     Case{"12:16发车", "十二点十六分发车"}, Case{"15:12分稀释", "十五点十二分稀释"},
     Case{"今天的比赛19:30开始", "今天的比赛十九点三十分开始"}, Case{"按8:30到岗", "按八点三十分到岗"},
+    Case{"混合双打决赛14:30开赛", "混合双打决赛十四点三十分开赛"}, Case{"这批混合饲料3:30前到货", "这批混合饲料三点三十分前到货"},
+    Case{"讨论比例调整的会议8:30开始", "讨论比例调整的会议八点三十分开始"}, Case{"甲乙两数之比是3:5", "甲乙两数之比是三比五"},
     // The ratio sign is 比 between any terms.
     Case{"速度比是3∶2", "速度比是三比二"}, Case{"比例尺为1∶500", "比例尺为一比五百"},
     Case{"x∶6=5∶3", "x比六等于五比三"}, Case{"3/4∶3/8", "四分之三比八分之三"}));
@@ -648,6 +652,7 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     // A lottery's draw by its year and count, and the digits at one end of a card's or a
     // parcel's number, one by one; an issue's ordinal and a count of places stay numbers.
     Case{"双色球第2024089期开奖", "双色球第二零二四零八九期开奖"}, Case{"大乐透第24100期", "大乐透第二四一零零期"},
+    Case{"节目播出了第10000期", "节目播出了第一万期"},
     Case{"双色球2024091期开奖", "双色球二零二四零九一期开奖"}, Case{"第100期", "第一百期"},
     Case{"单号后四位是5823，", "单号后四位是五八二三，"}, Case{"手机号末四位8866的顾客", "手机号末四位八八六六的顾客"},
     Case{"卡号后4位是1234", "卡号后四位是一二三四"}, Case{"前三位138", "前三位一三八"},

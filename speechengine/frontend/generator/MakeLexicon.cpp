@@ -1069,10 +1069,10 @@ bool IsMannerWord(const CodePoints& word, const Sources& sources) {
 
 // 儿 after a word's first character is the suffix that rolls the syllable before it (花儿,
 // 昨儿个, 没门儿), read r5 as the table reads 今儿 and 一会儿. A child or a son keeps its
-// syllable (女儿, 婴儿, 幸运儿, 托儿所, 足月儿), and so do the words 儿 begins inside a longer
+// syllable (女儿, 婴儿, 幸运儿, 托儿所, 足月儿, 低体重儿), and so do the words 儿 begins inside a longer
 // one (小儿科 is 小儿 and 儿科), names (李瓶儿, 上官婉儿, 双儿) and foreign names (蒙兀儿, 爱弥儿).
 bool IsErhuaSuffix(const CodePoints& word, std::size_t k, const Sources& sources) {
-  constexpr std::u32string_view kChildBefore = U"女婴孩侄胎孤幼生男少妻患健孙育血宠乞形潮童运产弃犬豚娇骄佳麟托馨能疾浪守养吾我小义乳聋月";
+  constexpr std::u32string_view kChildBefore = U"女婴孩侄胎孤幼生男少妻患健孙育血宠乞形潮童运产弃犬豚娇骄佳麟托馨能疾浪守养吾我小义乳聋月重";
   constexpr std::u32string_view kWordAfter = U"子童女孙科时歌媳戏化郎";
   // A surname or a sound of a foreign name, then a given name: a name, unless what comes before
   // 儿 is a word of its own (黄莺儿, 熊猫儿, 刘海儿). Jieba calls nearly every word in 儿 and
@@ -1081,7 +1081,7 @@ bool IsErhuaSuffix(const CodePoints& word, std::size_t k, const Sources& sources
       U"王李张刘陈杨黄赵吴周徐孙朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾萧肖田董袁潘于蒋蔡余杜程苏魏吕丁任沈姚卢姜崔钟谭"
       U"陆汪范金石廖贾夏韦方邹孟熊秦邱江尹薛段雷侯龙史陶黎贺顾毛郝龚邵万钱严武戴莫孔向汤岳裘焦殷柳容申上司"
       U"阿玛米爱塔蒙桑克安卡瑞梅艾";
-  static const std::set<std::u32string> kKept = {U"平儿", U"双儿", U"过儿", U"喜儿", U"大儿", U"妇儿"};
+  static const std::set<std::u32string> kKept = {U"平儿", U"双儿", U"过儿", U"喜儿", U"大儿", U"妇儿", U"巨大儿"};
   // Sounds of foreign names end in 儿 too (帖木儿, 莫卧儿, 笛卡儿, 把都儿).
   constexpr std::u32string_view kForeignBefore = U"木卧卡兀孛都哈";
   if (k == 0 || word[k] != U'儿' || kForeignBefore.find(word[k - 1]) != std::u32string_view::npos) return false;
@@ -1094,9 +1094,13 @@ bool IsErhuaSuffix(const CodePoints& word, std::size_t k, const Sources& sources
                                sources.jiebaWords.count(EncodeUtf8(word.substr(0, k + 1))) == 0))) {
     return false;
   }
-  // A girl's name of two characters (婉儿, 雪儿, 蓉儿).
+  // A girl's name (婉儿, 雪儿, 蓉儿, 和蓉儿).
   constexpr std::u32string_view kGivenNames = U"婉蓉雪灵萍芸莺玉凤兰梅菊香翠琴秀娟婷倩妍媛瑶婕娇莲荷霞云春秋冬夏宝喜福";
-  if (kKept.count(word) != 0 || (word.size() == 2 && kGivenNames.find(word[0]) != std::u32string_view::npos)) return false;
+  // (鹿儿岛 is Kagoshima)
+  if (kKept.count(word) != 0 || kGivenNames.find(word[k - 1]) != std::u32string_view::npos ||
+      word.find(U"鹿儿岛") != CodePoints::npos) {
+    return false;
+  }
   if (word.size() >= 3 && k + 1 == word.size() && kNameStarts.find(word[0]) != std::u32string_view::npos) {
     const auto stem = sources.jiebaWords.find(EncodeUtf8(word.substr(0, k)));
     return stem != sources.jiebaWords.end();

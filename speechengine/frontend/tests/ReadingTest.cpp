@@ -676,6 +676,9 @@ INSTANTIATE_TEST_SUITE_P(NoticesLessonsSumsAndPatents, PolyphoneTest, testing::V
     Case{"地址已更改为人民路", "di4 zhi3 yi3 geng1 gai3 wei2 ren2 min2 lu4"}, Case{"更改善了", "geng4 gai3 shan4 le5"},
     Case{"一等奖中出8注", "yi1 deng3 jiang3 zhong4 chu1 ba1 zhu4"}, Case{"终于在上周中了头奖", "zhong1 yu2 zai4 shang4 zhou1 zhong4 le5 tou2 jiang3"},
     Case{"在活动中了解到", "zai4 huo2 dong4 zhong1 liao3 jie3 dao4"}, Case{"两罚全中", "liang3 fa2 quan2 zhong4"},
+    Case{"在比赛中得到奖金", "zai4 bi3 sai4 zhong1 de2 dao4 jiang3 jin1"}, Case{"评奖中出现问题", "ping2 jiang3 zhong1 chu1 xian4 wen4 ti2"},
+    Case{"这是外来种", "zhe4 shi4 wai4 lai2 zhong3"}, Case{"这栋楼长100米", "zhe4 dong4 lou2 chang2 yi1 bai3 mi3"},
+    Case{"一把将门推开", "yi1 ba3 jiang1 men2 tui1 kai1"}, Case{"考试得了第一名", "kao3 shi4 de2 le5 di4 yi1 ming2"},
     Case{"全中国人民", "quan2 zhong1 guo2 ren2 min2"}, Case{"请填写开户行", "qing3 tian2 xie3 kai1 hu4 hang2"},
     Case{"他行卡取现", "ta1 hang2 ka3 qu3 xian4"}, Case{"干垃圾", "gan1 la1 ji1"}, Case{"本楼楼长", "ben3 lou2 lou2 zhang3"},
     Case{"不载旅客", "bu4 zai4 lv3 ke4"}, Case{"孩子们兴高采烈地跑", "hai2 zi5 men5 xing4 gao1 cai3 lie4 de5 pao3"},
@@ -709,7 +712,8 @@ INSTANTIATE_TEST_SUITE_P(Erhua, PolyphoneTest, testing::Values(
     Case{"我昨儿个去了", "wo3 zuo2 r5 ge4 qu4 le5"}, Case{"花儿", "hua1 r5"}, Case{"说段儿相声", "shuo1 duan4 r5 xiang4 sheng1"},
     Case{"蒸羊羔儿", "zheng1 yang2 gao1 r5"}, Case{"女儿", "nv3 er2"}, Case{"婴儿", "ying1 er2"}, Case{"幸运儿", "xing4 yun4 er2"},
     Case{"托儿所", "tuo1 er2 suo3"}, Case{"他有一儿一女", "ta1 you3 yi1 er2 yi1 nv3"}, Case{"上官婉儿", "shang4 guan1 wan3 er2"},
-    Case{"帖木儿帝国", "tie1 mu4 er2 di4 guo2"}, Case{"小儿科", "xiao3 er2 ke1"}));
+    Case{"帖木儿帝国", "tie1 mu4 er2 di4 guo2"}, Case{"小儿科", "xiao3 er2 ke1"}, Case{"低体重儿", "di1 ti3 zhong4 er2"},
+    Case{"膝下无儿", "xi1 xia4 wu2 er2"}, Case{"鹿儿岛", "lu4 er2 dao3"}, Case{"婉儿和蓉儿", "wan3 er2 he2 rong2 er2"}));
 
 // 了 as the potential complement "can" (liao3) after 得 or 不 where it ends the phrase, and in
 // 了得; the aspect particle le5 everywhere else.
@@ -879,6 +883,7 @@ TEST(ReadTextTest, TonedPinyinIsReadAsMandarin) {
       {K::Han, "nǐ"},      {K::Han, "hǎo"},  {K::Latin, "ma"}};
   EXPECT_EQ(got, expected);
   EXPECT_EQ(Syllables("Beijing nihao", false), "");
+  EXPECT_EQ(Syllables("my résumé", false), "");
 }
 
 // A note on grammar names the particles 得 and 地 in quotes; a count's unit stands in brackets.
