@@ -104,6 +104,10 @@ inline constexpr std::u32string_view kPared[] = {U"苹果", U"梨", U"皮", U"�
 inline constexpr std::u32string_view kGivenNames = U"婉蓉雪灵萍芸莺玉凤兰梅菊香翠琴秀娟婷倩妍媛瑶婕娇莲荷霞云春秋冬夏宝喜福";
 // Owners whose X主 is followed by 将 "will" (业主将, 车主将), not by 主将, a leading general.
 inline constexpr std::u32string_view kOwners = U"业车户房店失货买卖雇债物船摊机楼博群";
+// Where something is tied (系在树上, 系在腰上).
+inline constexpr std::u32string_view kTiedTo[] = {U"树", U"腰", U"手", U"脖", U"头", U"桩", U"门", U"车", U"杆", U"柱", U"绳"};
+// Goods counted as they are moved between stores (调200单过来).
+inline constexpr std::u32string_view kGoodsCounts[] = {U"单", U"件", U"箱", U"批", U"吨", U"台"};
 // What planted trees are counted in (种五棵, 每行种八株), and what a hand turns through.
 inline constexpr std::u32string_view kPlantCounts[] = {U"棵", U"株", U"行", U"排", U"亩"};
 inline constexpr std::u32string_view kTurns[] = {U"度", U"圈"};

@@ -267,8 +267,10 @@ std::string_view ContextRule(const Context& c) {
     case U'们':
       return "men5";
     case U'为':  // 因为 为了 为何 为什么, 为你, 为将来: for; otherwise to be, to act as
-      // 图1为本发明实施例提供的示意图, 表2为: the figure is (not "for", whatever follows)
+      // 图1为本发明实施例提供的示意图, 表2为: the figure is (not "for", whatever follows); 保修期为
+      // 12个月或1000工作小时: the period is
       if (c.alone && IsNumeral(prev) && IsOneOf(c.Previous(2), U"图表")) return "wei2";
+      if (c.alone && prev == U'期' && (IsNumeral(next) || nextIn(U"半两"))) return "wei2";
       // 均为现做: all are (均为了, 均为此事 are "for")
       if (c.alone && prevIn(U"均皆") && !nextIn(U"了何") && !(next == U'此' && c.Next(2) == U'事')) return "wei2";
       if ((c.alone || c.wordStart) && AheadInClause(c, kForThat, 2, 12)) return "wei4";  // 为实现目标而奋斗
@@ -493,6 +495,8 @@ std::string_view ContextRule(const Context& c) {
                  : "";
     case U'漂':  // 船漂了很远: floats; 头发漂过: bleached (漂亮 is a word of its own)
       return c.alone ? FloatsOrBleaches(c.s, c.i) : std::string_view();
+    case U'晃':  // 晃一晃: the doubled verb keeps its tone (一晃而过 is a word of its own)
+      return c.alone && prev == U'一' && c.Previous(2) == U'晃' ? "huang4" : std::string_view();
     case U'载':  // 不载旅客, 载客: to carry (记载, 下载 are words of their own)
       if (c.alone && (nextIn(U"客货") || (nextIn(U"旅乘") && c.Next(2) == U'客'))) return "zai4";
       return {};
@@ -528,6 +532,7 @@ std::string_view ContextRule(const Context& c) {
           !IsOneOf(c.Previous(2), U"小老阿到") && !nextIn(U"于会要在把对其以被向与从成为使让给已也都还之")) {
         return "jiang4";
       }
+      if (c.alone && prev == U'败' && c.Previous(2) == U'失') return "jiang1";  // 拼团失败将自动退款: will
       // 请业主将车辆挪走, 车主将: the owner will
       if (c.alone && prev == U'主' && c.previousLength > 1 && IsOneOf(c.Previous(2), kOwners)) return "jiang1";
       return nextIn(U"军领士官帅") || prevIn(U"名主武猛老少中上干小女良败战悍骁勇爱") ? "jiang4"
@@ -566,6 +571,10 @@ std::string_view ContextRule(const Context& c) {
         return "tiao2";
       }
       if (next == U'结' && c.Next(2) == U'构') return "tiao2";  // 调结构
+      // 再调200单过来, 调了300单: stock moved between stores
+      if (c.alone && (IsNumeral(next) || (next == U'了' && IsNumeral(c.Next(2)))) && AheadInClause(c, kGoodsCounts, 1, 6)) {
+        return "diao4";
+      }
       if (next == U'直' && !IsOneOf(c.Next(2), U"升属播接达辖")) return "tiao2";  // 调直座椅靠背
       // 先调曝光, 调了很久, 白平衡不好调, 调通了, 调了三天: to adjust or tune, said alone (调走,
       // 调他过来, 调兵, 调档案, 调了三个人 move or fetch; 歌的调太高, 走调, C调的, 木质调 are keys
@@ -662,7 +671,7 @@ std::string_view ContextRule(const Context& c) {
       // ，得找个搬家公司: must, opening a clause before what has to be done
       // (得重病的人, 得补贴的农户 and 得加分的同学 get them)
       if (c.alone && prev == U'\0' &&
-          (nextIn(U"找去买换请等赶想花先再把让做交带看问") || (next == U'重' && IsOneOf(c.Next(2), U"新开做办写来")) ||
+          (nextIn(U"找去买换请等赶想花先再把让做交带看问排") || (next == U'重' && IsOneOf(c.Next(2), U"新开做办写来")) ||
            (next == U'补' && !IsOneOf(c.Next(2), U"贴助")) || (next == U'加' && c.Next(2) != U'分'))) {
         return "dei3";
       }
@@ -752,7 +761,9 @@ std::string_view ContextRule(const Context& c) {
                  : "chong1";
     case U'塞':  // 塞了一张纸条, 往里塞: to stuff (边塞 and names keep sai4)
       // (什么都往嘴里塞: stuffed, at the end)
-      return c.alone && (nextIn(U"了进到满给住入车在") || prevIn(U"往堵") || BehindInClause(c, U"往", 4))
+      // (能塞一件毛衣, 往箱子里一塞: stuffed in)
+      return c.alone && (nextIn(U"了进到满给住入车在") || prevIn(U"往堵") || BehindInClause(c, U"往", 4) ||
+                         (next == U'一' && IsOneOf(c.Next(2), U"件床个张本只双袋把条")) || (prev == U'一' && next == U'\0'))
                  ? "sai1"
                  : "sai4";
     case U'干':  // 衣服还没干, 太干了: dry (干活 and 干了三年 are work)
@@ -765,6 +776,7 @@ std::string_view ContextRule(const Context& c) {
         return "gan1";
       }
       if (c.alone && prevIn(U"肉鱼虾笋菜") && (next == U'\0' || nextIn(U"和、的"))) return "gan1";  // 牦牛肉干
+      if (c.alone && prev == U'铺' && nextIn(U"土草沙稻")) return "gan1";  // 铺干土, 铺干稻草: dry
       if (c.alone && nextIn(U"红白") && c.Next(2) == U'葡') return "gan1";  // 干红葡萄酒: dry wine
       if (c.alone && next == U'烧' && !IsOneOf(c.Next(2), U"烤饭锅炉菜")) return "gan1";  // 防干烧, 干烧鱼
       // 衣服还没干 (活还没干 is not done)
@@ -795,7 +807,7 @@ std::string_view ContextRule(const Context& c) {
         return "cheng2";
       }
       if (c.alone && next == U'过' && IsOneOf(c.Next(2), U"油水汤饭菜")) return "cheng2";  // 盛过油的容器
-      return c.alone && nextIn(U"出饭汤碗满入进到在点") ? "cheng2" : "sheng4";
+      return c.alone && nextIn(U"出饭汤碗满入进到在点好") ? "cheng2" : "sheng4";
     case U'空':  // 空一行, 空两格: to leave blank (空二十年 stands empty)
       // 把时间空出来, 空出一个位置: to free (空出口 is an empty exit)
       if (c.alone && next == U'出' && (c.Next(2) == U'来' || IsNumeral(c.Next(2)))) return "kong4";
@@ -888,6 +900,8 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"船桨水行艇") ? "hua2" : "hua4";
     case U'倒':  // 倒一杯水, 倒在碗里: to pour; 他倒不怕, 这倒挺好: rather (摔倒, 树倒了 fall)
       if (c.alone && next == U'数') return "dao4";  // 倒数十秒: counting down
+      // 倒着放, 倒着挂起来: upside down (树倒着 lies fallen)
+      if (c.alone && next == U'着' && IsOneOf(c.Next(2), U"放挂加插装写走拿")) return "dao4";
       if (c.alone && (IsNumeral(next) || nextIn(U"些点") || (next == U'了' && IsNumeral(c.Next(2)))) &&
           (AheadInClause(c, kVessels, 1, 4) || AheadInClause(c, kLiquids, 1, 4))) {
         return "dao4";
@@ -923,7 +937,7 @@ std::string_view ContextRule(const Context& c) {
     case U'铺':  // 铺好床, 铺了一层, 铺在地上: to lay (店铺, 床铺, 一铺炕 are pu4)
       // (铺地砖, 铺瓷砖, 铺木地板, 铺完: laying a floor)
       // (五里铺路口, 三里铺地铁站: a place named by its post house)
-      return c.alone && nextIn(U"了着在满成好上开平到一盖地瓷木砖完床路草石沙毯") && !IsNumeral(prev) &&
+      return c.alone && nextIn(U"了着在满成好上开平到一盖地瓷木砖完床路草石沙毯干") && !IsNumeral(prev) &&
                      !(prev == U'里' && IsNumeral(c.Previous(2)))
                  ? "pu1"
                  : "pu4";
@@ -956,7 +970,8 @@ std::string_view ContextRule(const Context& c) {
     case U'系':  // 系鞋带, 系好安全带: to tie
       // (我们系一下午都在开会 is a department)
       // (系上安全带, 系上了; 系上下午有课 is the department)
-      return c.alone && (nextIn(U"鞋领好着住带扣紧铃") || (next == U'安' && c.Next(2) == U'全' && c.Next(3) == U'带') ||
+      // (把牛系在树上: tied to it)
+      return c.alone && (nextIn(U"鞋领好着住带扣紧铃") || (next == U'在' && AheadInClause(c, kTiedTo, 2, 4)) || (next == U'安' && c.Next(2) == U'全' && c.Next(3) == U'带') ||
                          (next == U'上' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"了一") || AheadInClause(c, kTied, 2, 4))) ||
                          (next == U'一' && AheadInClause(c, kTied, 2, 4)) ||
                          (next == U'一' && c.Next(2) == U'下' && !IsOneOf(c.Next(3), U"午子")))
@@ -1060,7 +1075,8 @@ std::string_view ContextRule(const Context& c) {
     case U'剥':  // 剥皮, 剥鸡蛋: to peel, said alone (剥削, 剥夺, 剥落 are bo1)
       return c.alone ? "bao1" : WrittenUsage(c.s[c.i]);
     case U'吐':  // 吐了一路, 想吐: to vomit (吐了口气, 吐槽, 把瓜子皮吐了 tu3)
-      if (c.alone && (prevIn(U"呕想要狂又") || nextIn(U"得奶") ||
+      // (吃什么都吐: vomits whatever it eats)
+      if (c.alone && (prevIn(U"呕想要狂又") || nextIn(U"得奶") || (prev == U'都' && next == U'\0') ||
                       (next == U'了' && !BehindInClause(c, U"把", 8) && (c.Next(2) == U'\0' ||
                                          (c.Next(2) == U'一' && IsOneOf(c.Next(3), U"路地身")))))) {
         return "tu4";
@@ -1072,6 +1088,8 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && prevIn(U"很太真挺") && (next == U'\0' || nextIn(U"了的啊")) ? "heng4"
                                                                                 : WrittenUsage(c.s[c.i]);
     case U'相':  // 相三进五, 飞相局: the chess piece (相信, 照相 are words of their own)
+      // A相电压偏低, B相和C相: a phase of the supply
+      if (c.alone && c.i == 0 && c.latinBefore.size() == 1 && IsOneOf(c.latinBefore[0], U"ABCUVWL")) return "xiang4";
       return c.alone && (IsChessMove(c) || prev == U'飞') ? "xiang4" : WrittenUsage(c.s[c.i]);
     case U'好':  // 他从小好读书: fond of (最好读书去, 还好读书时 are "better", "luckily")
       return c.alone && next == U'读' && c.Next(2) == U'书' && !prevIn(U"最还只正很挺真太不也好") ? "hao4"
@@ -1279,10 +1297,20 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   if (word == U"该行" && k == 1) return IsBankAfterGai(s, end) ? "hang2" : "xing2";
   if (word.size() == 2 && word[0] == U'漂' && k == 0 && IsOneOf(word[1], U"着过到走来去回在完")) return FloatsOrBleaches(s, segment.start);
+  // 把锅晃一晃: the doubled verb (一晃就是十年 is "in a flash")
+  if (word == U"一晃" && k == 1 && segment.start > 0 && s[segment.start - 1] == U'晃') return "huang4";
+  // 拼团失败将自动退款: failing, it will (残兵败将 are beaten officers)
+  if (word == U"败将" && segment.start > 0 && s[segment.start - 1] == U'失') return k == 0 ? "bai4" : "jiang1";
+  // 颜色更正, 版型更正: truer (更正错误 corrects)
+  if (word == U"更正" && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"色型")) return "geng4";
+  // 均匀地铺满, 整齐地铺好: spread, how (打地铺 is a bed on the floor)
+  if (word == U"地铺" && segment.start > 0 && IsOneOf(s[segment.start - 1], U"匀齐细平整")) return k == 0 ? "de5" : "pu1";
+  // 坡上调头, 桥上调头: turning round on it (上调利率 raises)
+  if (word == U"上调" && k == 1 && end < s.size() && s[end] == U'头') return "diao4";
   // 一把将门推开: pushed the door (将门之后 is a general's family)
   if (word == U"将门" && k == 0 && segment.start > 0 && s[segment.start - 1] == U'把') return "jiang1";
   // 这栋楼长100米: the building's length (楼长负责 is the head of the building)
-  if ((word == U"楼长" || word == U"栋长" || word == U"单元长") && k + 1 == word.size() && end < s.size() &&
+  if ((word == U"楼长" || word == U"栋长" || word == U"单元长" || word == U"船长" || word == U"舰长") && k + 1 == word.size() && end < s.size() &&
       (IsNumeral(s[end]) || IsOneOf(s[end], U"约达"))) {
     return "chang2";
   }

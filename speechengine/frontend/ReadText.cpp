@@ -78,7 +78,11 @@ class TextReader {
     if (simplified.size() == 1 && simplified[0] == U'只' && IsEnclosed(begin, end, U"（(", U"）)")) readings[0] = "zhi1";
     const bool afterLetter =
         begin > 0 && IsLatinWordCharacter(text_[begin - 1]) && !IsDigit(FoldFullWidth(text_[begin - 1]));
-    const auto spoken = SpokenReadings(simplified, segments, readings, afterLetter);
+    auto spoken = SpokenReadings(simplified, segments, readings, afterLetter);
+    // 3、2、1上车: the last number of a countdown, not one of something
+    if (simplified[0] == U'一' && begin >= 2 && text_[begin - 1] == U'、' && std::u32string_view(U"二两").find(text_[begin - 2]) != std::u32string_view::npos) {
+      spoken[0] = readings[0];
+    }
     for (std::size_t k = 0; k < simplified.size(); ++k) {
       std::string character;
       AppendUtf8(character, text_[begin + k]);

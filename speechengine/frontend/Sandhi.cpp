@@ -31,7 +31,8 @@ bool IsHourOne(std::u32string_view s, const std::vector<std::size_t>& segmentEnd
     return segmentEnd[i] <= i + 2 && (i + 3 >= s.size() || s[i + 3] != U'点');
   }
   if (i + 2 < s.size() && IsOneOf(s[i + 2], U"钟半")) return true;
-  static constexpr std::u32string_view kTimesOfDay[] = {U"上午", U"下午", U"中午", U"晚上", U"早上", U"凌晨", U"傍晚", U"夜里"};
+  static constexpr std::u32string_view kTimesOfDay[] = {U"上午", U"下午", U"中午", U"晚上", U"早上", U"凌晨", U"傍晚", U"夜里",
+                                                       U"次日", U"当日", U"今日", U"明日"};
   for (const std::u32string_view time : kTimesOfDay) {
     if (i >= time.size() && HasAt(s, i - time.size(), time)) return true;
   }
@@ -158,8 +159,8 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if ((next == U'到' || next == U'至') && i + 2 < s.size() && IsNumeral(s[i + 2])) return true;
   if (next == U'等' && i + 2 < s.size() && IsOneOf(s[i + 2], U"奖功座舱品")) return true;  // 一等奖
   if (BeforeNonCountingWord(s, segmentEnd, i)) return true;
-  // 买一送一, 押一付三: a bare number traded for another
-  if (afterNext != U'\0' && IsNumeral(afterNext) && IsOneOf(next, U"送赠付换补抵")) return true;
+  // 买一送一, 押一付三, 拍一发二: a bare number traded for another
+  if (afterNext != U'\0' && IsNumeral(afterNext) && IsOneOf(next, U"送赠付换补抵发")) return true;
   // Word-final 一 (统一, 唯一, 之一), but not 一 standing alone before its measure word.
   return segmentEnd[i] == i + 1 && i > 0 && segmentEnd[i - 1] == i + 1;
 }
@@ -173,7 +174,8 @@ bool BetweenADoubledVerb(std::u32string_view s, const std::vector<std::size_t>& 
   const char32_t verb = s[first];
   if (verb != s[i + 1] || IsNumeral(verb) || IsOneOf(verb, U"例个次件位把张条块片根双滴")) return false;
   if (first == i - 2) return true;
-  return !(verb == U'度' && i >= 2 && segmentEnd[i - 2] == i) && (i < 2 || s[i - 2] != U'一') &&
+  // (每头一头份: one dose a head, counted)
+  return !(verb == U'度' && i >= 2 && segmentEnd[i - 2] == i) && (i < 2 || !IsOneOf(s[i - 2], U"一每")) &&
          (i + 2 >= s.size() || s[i + 2] != U'二');
 }
 

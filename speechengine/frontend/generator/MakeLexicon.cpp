@@ -727,6 +727,42 @@ void CorrectTerraWords(Sources& sources) {
       {"干样品", "gan1 yang4 pin3"}, {"干基", "gan1 ji1"}, {"应从", "ying1 cong2"},
       // School sums
       {"四舍五入", "si4 she3 wu3 ru4"}, {"削成", "xiao1 cheng2"},
+      // Livestreams and shops
+      {"拔干", "ba2 gan1"}, {"调温", "tiao2 wen1"}, {"调湿", "tiao2 shi1"}, {"薄底", "bao2 di3"}, {"薄涂", "bao2 tu2"},
+      {"拍一发二", "pai1 yi1 fa1 er4"}, {"拍一发三", "pai1 yi1 fa1 san1"},
+      // Mines, wells, ships and the grid
+      {"巷道", "hang4 dao4"}, {"联络巷", "lian2 luo4 hang4"}, {"回风巷", "hui2 feng1 hang4"}, {"运输巷", "yun4 shu1 hang4"},
+      {"钻井", "zuan1 jing3"}, {"钻具", "zuan4 ju4"}, {"钻杆", "zuan4 gan3"}, {"钻铤", "zuan4 ting3"},
+      {"压载", "ya1 zai4"}, {"积载", "ji1 zai4"}, {"剥采比", "bo1 cai3 bi3"}, {"调件", "diao4 jian4"},
+      {"干散货", "gan1 san3 huo4"}, {"干吨", "gan1 dun1"}, {"还箱", "huan2 xiang1"}, {"散杂货", "san3 za2 huo4"},
+      {"给水量", "ji3 shui3 liang4"}, {"单相", "dan1 xiang4"}, {"三相", "san1 xiang4"}, {"两相短路", "liang3 xiang4 duan3 lu4"},
+      {"相序", "xiang4 xu4"}, {"缺相", "que1 xiang4"}, {"相间短路", "xiang4 jian1 duan3 lu4"}, {"相线", "xiang4 xian4"},
+      {"相电压", "xiang4 dian4 ya1"}, {"相电流", "xiang4 dian4 liu2"},
+      // Farms
+      {"仔猪", "zi3 zhu1"}, {"仔鸡", "zi3 ji1"}, {"仔鸭", "zi3 ya1"}, {"仔畜", "zi3 chu4"}, {"猪只", "zhu1 zhi1"},
+      {"羊只", "yang2 zhi1"}, {"牛只", "niu2 zhi1"}, {"鸡只", "ji1 zhi1"}, {"羊圈", "yang2 juan4"}, {"牛圈", "niu2 juan4"},
+      {"马圈", "ma3 juan4"}, {"圈舍", "juan4 she4"}, {"种养", "zhong4 yang3"}, {"种养殖", "zhong4 yang3 zhi2"},
+      {"长膘", "zhang3 biao1"}, {"磨面", "mo4 mian4"}, {"倒嚼", "dao3 jiao4"}, {"折耗", "she2 hao4"},
+      {"载药量", "zai4 yao4 liang4"}, {"载畜量", "zai4 chu4 liang4"}, {"干香菇", "gan1 xiang1 gu1"},
+      {"干木耳", "gan1 mu4 er3"}, {"干辣椒", "gan1 la4 jiao1"}, {"干稻草", "gan1 dao4 cao3"}, {"干土", "gan1 tu3"},
+      {"单相接地", "dan1 xiang4 jie1 di4"}, {"单相思", "dan1 xiang1 si1"}, {"电磨", "dian4 mo4"},
+      // Classical prose taught at school, in the readings its notes teach
+      {"逝者如斯夫", "shi4 zhe3 ru2 si1 fu2"}, {"若夫", "ruo4 fu2"}, {"嗟夫", "jie1 fu2"}, {"悲夫", "bei1 fu2"},
+      {"舍生取义", "she3 sheng1 qu3 yi4"}, {"舍生而取义", "she3 sheng1 er2 qu3 yi4"}, {"为长者折枝", "wei4 zhang3 zhe3 zhe2 zhi1"},
+      {"不足为外人道", "bu4 zu2 wei4 wai4 ren2 dao4"}, {"为人谋而不忠乎", "wei4 ren2 mou2 er2 bu4 zhong1 hu1"},
+      {"天将降大任", "tian1 jiang1 jiang4 da4 ren4"}, {"少长咸集", "shao4 zhang3 xian2 ji2"}, {"无长无少", "wu2 zhang3 wu2 shao4"},
+      {"处江湖之远", "chu3 jiang1 hu2 zhi1 yuan3"}, {"黄发垂髫", "huang2 fa4 chui2 tiao2"}, {"便要还家", "bian4 yao1 huan2 jia1"},
+      {"二者不可得兼", "er4 zhe3 bu4 ke3 de2 jian1"}, {"空乏其身", "kong1 fa2 qi2 shen1"}, {"期年", "ji1 nian2"},
+      {"重岩叠嶂", "chong2 yan2 die2 zhang4"}, {"朝发白帝", "zhao1 fa1 bai2 di4"}, {"才美不外见", "cai2 mei3 bu4 wai4 xian4"},
+      {"食马者", "si4 ma3 zhe3"}, {"王侯将相宁有种乎", "wang2 hou2 jiang4 xiang4 ning4 you3 zhong3 hu1"},
+      {"句读之不知", "ju4 dou4 zhi1 bu4 zhi1"}, {"不亦说乎", "bu4 yi4 yue4 hu1"}, {"三省吾身", "san1 xing3 wu2 shen1"},
+      {"吾日三省吾身", "wu2 ri4 san1 xing3 wu2 shen1"}, {"先生传", "xian1 sheng1 zhuan4"}, {"橐驼传", "tuo2 tuo2 zhuan4"},
+      {"伶官传", "ling2 guan1 zhuan4"}, {"阿房", "e1 pang2"}, {"度德量力", "duo2 de2 liang4 li4"}, {"几欲先走", "ji1 yu4 xian1 zou3"},
+      {"率妻子邑人", "shuai4 qi1 zi3 yi4 ren2"}, {"所恶有甚于死者", "suo3 wu4 you3 shen4 yu2 si3 zhe3"},
+      {"死亦我所恶", "si3 yi4 wo3 suo3 wu4"}, {"诲女知之乎", "hui4 ru3 zhi1 zhi1 hu1"}, {"好之者", "hao4 zhi1 zhe3"},
+      {"乐之者", "le4 zhi1 zhe3"}, {"属予作文以记之", "zhu3 yu2 zuo4 wen2 yi3 ji4 zhi1"}, {"射者中", "she4 zhe3 zhong4"},
+      {"后者应", "hou4 zhe3 ying4"}, {"尔来二十有一年", "er3 lai2 er4 shi2 you4 yi1 nian2"}, {"以塞忠谏之路", "yi3 se4 zhong1 jian4 zhi1 lu4"},
+      {"数罟不入洿池", "cu4 gu3 bu4 ru4 wu1 chi2"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
@@ -758,7 +794,16 @@ void AddGivenWords(Sources& sources) {
                            "为人作嫁", "无发无天", "长知识", "倒吐", "补觉", "囫囵觉", "发膜", "发箍", "植发",
                            "发缝", "碎发", "生发液", "漂粉", "数羊", "合相", "三分相", "四分相", "对分相", "六分相",
                            "收款行", "付款行", "他行卡", "同行转账", "干垃圾", "楼长", "栋长", "单元长", "分差",
-                           "直塞", "直塞球", "超差", "干样品", "干基"}) {
+                           "直塞", "直塞球", "超差", "干样品", "干基", "拔干", "调湿", "薄涂", "拍一发二", "拍一发三",
+                           "联络巷", "回风巷", "运输巷", "钻铤", "积载", "剥采比", "调件", "干吨", "还箱", "散杂货",
+                           "给水量", "相序", "缺相", "相间短路", "相电压", "相电流", "仔鸭", "猪只", "羊只", "牛只",
+                           "鸡只", "种养", "种养殖", "载药量", "载畜量", "干香菇", "干木耳", "干稻草",
+                           "逝者如斯夫", "嗟夫", "悲夫", "舍生而取义", "为长者折枝", "为人谋而不忠乎", "天将降大任",
+                           "少长咸集", "无长无少", "处江湖之远", "便要还家", "空乏其身", "期年", "朝发白帝",
+                           "才美不外见", "食马者", "王侯将相宁有种乎", "句读之不知", "不亦说乎", "三省吾身",
+                           "吾日三省吾身", "先生传", "橐驼传", "伶官传", "几欲先走", "率妻子邑人", "所恶有甚于死者",
+                           "死亦我所恶", "诲女知之乎", "好之者", "乐之者", "属予作文以记之", "射者中", "后者应",
+                           "尔来二十有一年", "以塞忠谏之路", "数罟不入洿池"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }

@@ -706,6 +706,28 @@ INSTANTIATE_TEST_SUITE_P(NoticesLessonsSumsAndPatents, PolyphoneTest, testing::V
     Case{"漂过的头发特别干", "piao3 guo4 de5 tou2 fa4 te4 bie2 gan1"}, Case{"漂完再染", "piao3 wan2 zai4 ran3"},
     Case{"她长得很漂亮", "ta1 zhang3 de5 hen3 piao4 liang4"}));
 
+// Livestreams, ships, mines, the grid and farms; classical prose as school notes teach it.
+INSTANTIATE_TEST_SUITE_P(StreamsShipsFarmsAndClassics, PolyphoneTest, testing::Values(
+    Case{"拼团失败将自动退款", "pin1 tuan2 shi1 bai4 jiang1 zi4 dong4 tui4 kuan3"}, Case{"残兵败将", "can2 bing1 bai4 jiang4"},
+    Case{"颜色更正一点", "yan2 se4 geng4 zheng4 yi1 dian3"}, Case{"更正这个错误", "geng1 zheng4 zhe4 ge4 cuo4 wu4"},
+    Case{"均匀地铺满锅底", "jun1 yun2 de5 pu1 man3 guo1 di3"}, Case{"晚上打地铺", "wan3 shang4 da3 di4 pu4"},
+    Case{"不准在坡上调头", "bu4 zhun3 zai4 po1 shang4 diao4 tou2"}, Case{"船长366米", "chuan2 chang2 san1 bai3 liu4 shi2 liu4 mi3"},
+    Case{"船长在值班", "chuan2 zhang3 zai4 zhi2 ban1"}, Case{"保修期为12个月", "bao3 xiu1 qi1 wei2 shi2 er4 ge4 yue4"},
+    Case{"可以倒着放", "ke3 yi3 dao4 zhe5 fang4"}, Case{"树倒着", "shu4 dao3 zhe5"}, Case{"把锅晃一晃", "ba3 guo1 huang4 yi1 huang4"},
+    Case{"能塞一件毛衣", "neng2 sai1 yi1 jian4 mao2 yi1"}, Case{"把牛系在树上", "ba3 niu2 ji4 zai4 shu4 shang4"},
+    Case{"吃什么都吐", "chi1 shen2 me5 dou1 tu4"}, Case{"A相电压偏低", "xiang4 dian4 ya1 pian1 di1"},
+    Case{"发生单相接地故障", "fa1 sheng1 dan1 xiang4 jie1 di4 gu4 zhang4"}, Case{"单相思", "dan1 xiang1 si1"},
+    Case{"两相情愿", "liang3 xiang1 qing2 yuan4"}, Case{"再调200单过来", "zai4 diao4 er4 bai3 dan1 guo4 lai2"},
+    Case{"有3档调温", "you3 san1 dang4 tiao2 wen1"}, Case{"人太多，得排队", "ren2 tai4 duo1 dei3 pai2 dui4"},
+    Case{"牛圈要铺干土", "niu2 juan4 yao4 pu1 gan1 tu3"}, Case{"仔猪断奶", "zi3 zhu1 duan4 nai3"}, Case{"发现猪只咳嗽", "fa1 xian4 zhu1 zhi1 ke2 sou4"},
+    Case{"稻渔综合种养", "dao4 yu2 zong1 he2 zhong4 yang3"}, Case{"巷道掘进", "hang4 dao4 jue2 jin4"}, Case{"钻井深度", "zuan1 jing3 shen1 du4"},
+    Case{"压载水", "ya1 zai4 shui3"}, Case{"干散货", "gan1 san3 huo4"}, Case{"在3天内还箱", "zai4 san1 tian1 nei4 huan2 xiang1"},
+    Case{"这款唇釉不拔干", "zhe4 kuan3 chun2 you4 bu4 ba2 gan1"}, Case{"他磨磨蹭蹭的", "ta1 mo2 mo2 ceng4 ceng4 de5"},
+    Case{"嗟夫", "jie1 fu2"}, Case{"舍生取义", "she3 sheng1 qu3 yi4"}, Case{"不足为外人道也", "bu4 zu2 wei4 wai4 ren2 dao4 ye3"},
+    Case{"故天将降大任于是人也", "gu4 tian1 jiang1 jiang4 da4 ren4 yu2 shi4 ren2 ye3"}, Case{"不亦说乎", "bu4 yi4 yue4 hu1"},
+    Case{"吾日三省吾身", "wu2 ri4 san1 xing3 wu2 shen1"}, Case{"《五柳先生传》", "wu3 liu3 xian1 sheng1 zhuan4"},
+    Case{"她把饭盛好", "ta1 ba3 fan4 cheng2 hao3"}));
+
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
 // keep it (er2).
 INSTANTIATE_TEST_SUITE_P(Erhua, PolyphoneTest, testing::Values(
@@ -838,7 +860,10 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     // A claim, an example or a reply code by its number.
     Case{"根据权利要求1所述", "gen1 ju4 quan2 li4 yao1 qiu2 yi1 suo3 shu4"}, Case{"与实施例1相同", "yu3 shi2 shi1 li4 yi1 xiang1 tong2"},
     Case{"回复1办理", "hui2 fu4 yi1 ban4 li3"}, Case{"请回复一下", "qing3 hui2 fu4 yi2 xia4"},
-    Case{"方阵最外面一层有多少人", "fang1 zhen4 zui4 wai4 mian4 yi4 ceng2 you3 duo1 shao3 ren2"}));
+    Case{"方阵最外面一层有多少人", "fang1 zhen4 zui4 wai4 mian4 yi4 ceng2 you3 duo1 shao3 ren2"},
+    // A countdown's last number, a time the next day, a dose a head, order one and get two.
+    Case{"3、2、1上车！", "san1 er4 yi1 shang4 che1"}, Case{"次日1点", "ci4 ri4 yi1 dian3"},
+    Case{"每头一头份", "mei3 tou2 yi4 tou2 fen4"}, Case{"拍一发二", "pai1 yi1 fa1 er4"}, Case{"把锅晃一晃", "ba3 guo1 huang4 yi5 huang4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
