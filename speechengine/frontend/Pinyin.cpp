@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace velarn::frontend {
 
@@ -73,24 +74,40 @@ bool IsSyllable(std::string_view letters) {
   return std::binary_search(std::begin(kSyllables), std::end(kSyllables), letters);
 }
 
-// Splits letters [from, end) into syllables, the longest first, backing off where the rest
-// does not split (fāng'àn written without its apostrophe still reads fang an).
-bool Split(const std::vector<Letter>& letters, std::size_t from, std::vector<std::size_t>& ends) {
-  if (from == letters.size()) return true;
-  constexpr std::size_t kLongest = 6;  // zhuang, shuang
-  for (std::size_t length = std::min(kLongest, letters.size() - from); length > 0; --length) {
-    std::string base;
-    int marks = 0;
-    for (std::size_t k = from; k < from + length; ++k) {
-      base += letters[k].base;
-      marks += letters[k].tone != 0 ? 1 : 0;
-    }
-    if (marks > 1 || !IsSyllable(base)) continue;
-    ends.push_back(from + length);
-    if (Split(letters, from + length, ends)) return true;
-    ends.pop_back();
+// The letters of a syllable at [from, from + length), or nothing where they are none or carry
+// two tone marks.
+bool IsSyllableAt(const std::vector<Letter>& letters, std::size_t from, std::size_t length) {
+  std::string base;
+  int marks = 0;
+  for (std::size_t k = from; k < from + length; ++k) {
+    base += letters[k].base;
+    marks += letters[k].tone != 0 ? 1 : 0;
   }
-  return false;
+  return marks <= 1 && IsSyllable(base);
+}
+
+// Where the syllables of the letters end, the longest first where the rest still splits
+// (fāngàn written without its apostrophe reads fang an): which suffixes split is settled from
+// the end first, so that a long word of letters costs linear time and no deep recursion.
+std::optional<std::vector<std::size_t>> Split(const std::vector<Letter>& letters) {
+  constexpr std::size_t kLongest = 6;  // zhuang, shuang
+  const std::size_t n = letters.size();
+  std::vector<bool> splits(n + 1, false);
+  splits[n] = true;
+  for (std::size_t from = n; from-- > 0;) {
+    for (std::size_t length = 1; length <= kLongest && from + length <= n && !splits[from]; ++length) {
+      splits[from] = splits[from + length] && IsSyllableAt(letters, from, length);
+    }
+  }
+  if (!splits[0]) return std::nullopt;
+  std::vector<std::size_t> ends;
+  for (std::size_t from = 0; from < n;) {
+    std::size_t length = std::min(kLongest, n - from);
+    while (!(splits[from + length] && IsSyllableAt(letters, from, length))) --length;
+    from += length;
+    ends.push_back(from);
+  }
+  return ends;
 }
 
 }  // namespace
@@ -109,11 +126,12 @@ std::optional<std::vector<PinyinSyllable>> PinyinSyllables(std::u32string_view w
     if (letter.base == 0) return std::nullopt;
     letters.push_back(letter);
   }
-  std::vector<std::size_t> ends;
-  if (letters.empty() || !Split(letters, 0, ends)) return std::nullopt;
+  if (letters.empty()) return std::nullopt;
+  const auto ends = Split(letters);
+  if (!ends) return std::nullopt;
   std::vector<PinyinSyllable> syllables;
   std::size_t start = 0;
-  for (std::size_t end : ends) {
+  for (std::size_t end : *ends) {
     PinyinSyllable syllable{std::u32string(word.substr(start, end - start)), {}};
     int tone = 5;
     for (std::size_t k = start; k < end; ++k) {

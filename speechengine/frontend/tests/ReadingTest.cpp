@@ -909,6 +909,11 @@ TEST(ReadTextTest, TonedPinyinIsReadAsMandarin) {
   EXPECT_EQ(got, expected);
   EXPECT_EQ(Syllables("Beijing nihao", false), "");
   EXPECT_EQ(Syllables("my résumé", false), "");
+  // A long word that almost splits into syllables is tried once, not every way (this one took
+  // the splitting back and forth past any patience).
+  std::string almost = "zhòng";
+  for (int k = 0; k < 5000; ++k) almost += "an";
+  EXPECT_EQ(Syllables(almost + "q", false), "");
 }
 
 // A note on grammar names the particles 得 and 地 in quotes; a count's unit stands in brackets.
