@@ -236,6 +236,44 @@ std::size_t Normalizer::Step(std::size_t i) {
       return i + 1;
     }
   }
+  // B-1234, B-30EU: an aircraft's registration, its digits one by one (no minus).
+  if (c == U'-' && Before(i) == U'B' && !IsLetter(Before(i - 1)) && DigitAt(i + 1)) {
+    const std::size_t digits_end = DigitsEnd(i + 1);
+    std::size_t end = digits_end;
+    while (IsLetter(At(end))) ++end;
+    if (end - (i + 1) == 4 && digits_end - (i + 1) >= 2 && !DigitAt(end)) {
+      Emit(DigitByDigit(Digits(i + 1, digits_end)));
+      for (std::size_t k = digits_end; k < end; ++k) EmitOriginal(k);
+      return end;
+    }
+  }
+  // LGJ-240/30: the dashes of a type code are pauses.
+  if (c == U'-' && DigitAt(i + 1) && InTypeCode(i)) {
+    EmitOriginal(i);
+    return i + 1;
+  }
+  // 10:00-次日02:00, 早上7点-晚上10点: a span of the clock into the next day, or from one part
+  // of the day to another.
+  if ((c == U'-' || c == U'~') && (Follows(i + 1, U"次日") || StartsWithAny(i + 1, kPartsOfDay)) &&
+      (Before(i) == U'点' || (IsDigit(Before(i)) && Behind(i, 4).find(U':') != std::u32string_view::npos))) {
+    Emit("到");
+    return i + 1;
+  }
+  // 养到60kg~出栏: from a weight until a stage, 到.
+  if (c == U'~' && IsHan(At(i + 1)) && UnitBefore(i) != nullptr) {
+    Emit("到");
+    return i + 1;
+  }
+  // +1250m标高: an elevation above the datum, 正.
+  if (c == U'+' && DigitAt(i + 1) && !OperandBefore(i)) {
+    const Number height = ParseNumber(i + 1);
+    std::size_t unit_end = 0;
+    static constexpr std::array kLevels = {U"标高"sv, U"高程"sv, U"水平"sv};
+    if (UnitAt(height.end, height, unit_end) != nullptr && StartsWithAny(unit_end, kLevels)) {
+      Emit("正");
+      return i + 1;
+    }
+  }
   if (const auto end = TryLensPower(i)) return *end;
   if (const auto end = TryRebar(i)) return *end;
   if (const auto end = TryToleranceInBrackets(i)) return *end;

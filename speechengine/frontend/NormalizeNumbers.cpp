@@ -59,6 +59,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryFestival(first)) return *end;
     if (const auto end = TryOrdinal(first)) return *end;
     if (const auto end = TryOilGrade(first)) return *end;
+    if (const auto end = TryDigitsForTheirWord(first)) return *end;
     if (IsUniversityProgramme(first) || IsExamSubjectCode(first)) {
       Emit(DigitByDigit(first.integer));
       return after;
@@ -91,6 +92,17 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit("、");
       Emit(Cardinal(denominator.integer));
       return denominator.end;
+    }
+    // LGJ-240/30, YJV22-8.7/15kV: a type code's numbers as written, the slash a pause.
+    if (!negative && InTypeCode(after)) {
+      Emit(Words(first, false));
+      EmitOriginal(after);
+      return after + 1;
+    }
+    if (!negative && IsVoltageRatio(first, denominator)) {
+      Emit(Words(first, false));
+      Emit("比");
+      return after + 1;
     }
     // 80/20法则 八二法则, 70/30开 七三开: a hundred split in two, said by its tens.
     if (whole && IsSplitOfAHundred(first, denominator)) {
@@ -212,7 +224,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
 
   // Two numbers joined by a dash or a tilde: a range (3-5天 三到五天), a code (010-12345678)
   // or a subtraction (5-3=2, left to the operator).
-  if ((At(after) == U'-' || At(after) == U'~') && DigitAt(after + 1) &&
+  if ((At(after) == U'-' || At(after) == U'~') && DigitAt(after + 1) && !InTypeCode(after) &&
       !(At(after) == U'-' && (IsArithmetic(after) || IsFractionSubtraction(after)))) {
     // Qwen2.5-72B, Llama-3.1-8B: a model's version and its size in billions of parameters,
     // a pause between them, no range.
@@ -286,11 +298,24 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit("减");
       return after + 1;
     }
+    // 件号3214552-5: a part's number and its dash number, 杠 between them.
+    if (At(after) == U'-' && !negative && !years && !amounts && first.fraction.empty() &&
+        second.fraction.empty() && !first.grouped && first.integer.size() >= 6 &&
+        second.integer.size() <= 2 && At(second.end) != U'-' && !DigitAt(second.end + 1)) {
+      Emit(DigitByDigit(first.integer));
+      Emit("杠");
+      Emit(DigitByDigit(second.integer));
+      return second.end;
+    }
+    // TC-32-001: a task card's chapter and its number after the card's letters
+    const bool card = Before(i) == U'-' && IsLetter(Before(i - 1)) && second.integer.size() >= 3 &&
+                      second.integer.front() == '0';
     const bool code = !negative && !years && At(after) == U'-' && first.fraction.empty() &&
                       second.fraction.empty() && !first.grouped && !second.grouped &&
                       ((first.integer.size() > 1 && first.integer.front() == '0' &&
                         !IsPaddedOrdinal(first)) ||
                        (IsLetter(Before(i)) && second.integer.size() >= 3) ||  // i7-13700K
+                       card ||
                        (first.integer.size() >= 3 && second.integer.size() >= 3 && !amounts &&
                         !bounds) ||
                        (At(second.end) == U'-' && DigitAt(second.end + 1)));
@@ -329,6 +354,13 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
 
   std::size_t end = 0;
   Emit(Quantity(first, negative, counted_anyway, end));
+  // 30一斤, 18一只: a price and the one it buys, apart (三十 一斤, not 三十一斤); 5块5一斤
+  // and 280g一只 have a word between already.
+  if (end == first.end && At(end) == U'一' && At(end + 1) != 0 &&
+      U"斤只个件份盒袋箱瓶"sv.find(At(end + 1)) != std::u32string_view::npos &&
+      U"第块毛角"sv.find(Before(i)) == std::u32string_view::npos) {
+    Emit(" ");
+  }
   return end;
 }
 
@@ -812,7 +844,7 @@ bool Normalizer::IsCounted(const Number& number) const {
   // 还差2期, 分了2期: instalments or issues counted after a verb (2期工程 and 地铁2期 name a
   // phase).
   if (Follows(number.end, U"期")) {
-    return U"差分了共付缴交欠续剩供还"sv.find(before) != std::u32string_view::npos &&
+    return U"差分了共付缴交欠续剩供还前每近"sv.find(before) != std::u32string_view::npos &&
            At(number.end + 1) != U'间';
   }
   return std::any_of(kMeasureWords.begin(), kMeasureWords.end(),
@@ -1867,6 +1899,79 @@ std::optional<std::size_t> Normalizer::TryListItemBeforeYear(std::size_t i) {
   Emit("、");
   Emit(DigitByDigit(year));
   return item_end + 5;
+}
+
+std::optional<std::size_t> Normalizer::TryDigitsForTheirWord(const Number& number) {
+  if (!number.fraction.empty() || number.grouped || IsLetter(Before(number.begin))) return std::nullopt;
+  const std::string& digits = number.integer;
+  const std::size_t end = number.end;
+  // A switch or a busbar of a substation is named by its digits: 101开关, 1011刀闸.
+  static constexpr std::array kSwitchgear = {U"开关"sv, U"刀闸"sv, U"断路器"sv, U"接地刀闸"sv,
+                                             U"隔离开关"sv, U"母线"sv};
+  const bool switchgear = digits.size() >= 3 && digits.size() <= 5 && StartsWithAny(end, kSwitchgear);
+  // 321上链接, 倒数321开抢: a countdown.
+  static constexpr std::array kAfterCountdown = {U"上链接"sv, U"上车"sv, U"开抢"sv, U"倒数"sv};
+  const bool countdown = (digits == "321" || digits == "54321") &&
+                         (StartsWithAny(end, kAfterCountdown) || Precedes(number.begin, U"倒数"));
+  // 737MAX, 波音787: a Boeing by its type (737-800 is read as a code with its series).
+  const bool boeing = digits.size() == 3 && digits.front() == '7' && digits.back() == '7' &&
+                      At(end) != U'-' &&
+                      (Follows(end, U"MAX") || Precedes(number.begin, U"波音"));
+  if (switchgear || countdown || boeing) {
+    Emit(DigitByDigit(digits));
+    return end;
+  }
+  // 304不锈钢, 316L: a stainless steel's grade and its low-carbon L (no litre).
+  static constexpr std::array kSteelGrades = {"201"sv, "304"sv, "316"sv, "430"sv, "310"sv, "904"sv};
+  const bool low_carbon = At(end) == U'L' && !IsLetter(At(end + 1));
+  const std::size_t grade_end = low_carbon ? end + 1 : end;
+  if (std::find(kSteelGrades.begin(), kSteelGrades.end(), digits) != kSteelGrades.end() &&
+      (Follows(grade_end, U"不锈钢") || Follows(grade_end, U"钢") ||
+       (low_carbon && std::u32string_view(view_).substr(number.begin >= 12 ? number.begin - 12 : 0, 30).find(U"钢") !=
+                          std::u32string_view::npos))) {
+    Emit(DigitByDigit(digits));
+    if (low_carbon) Emit("L");
+    return grade_end;
+  }
+  // 2328W航次: a voyage's number and its bound's letter, west or east (no watt).
+  if (digits.size() >= 3 && digits.size() <= 5 && At(end) >= U'A' && At(end) <= U'Z' &&
+      Follows(end + 1, U"航次")) {
+    Emit(DigitByDigit(digits));
+    EmitOriginal(end);
+    return end + 1;
+  }
+  return std::nullopt;
+}
+
+bool Normalizer::InTypeCode(std::size_t i) const {
+  const auto in_code = [](char32_t c) {
+    return IsLetter(c) || IsDigit(c) || c == U'.' || c == U'-' || c == U'/';
+  };
+  std::size_t begin = i;
+  while (begin > 0 && in_code(view_[begin - 1])) --begin;
+  std::size_t end = i;
+  while (end < view_.size() && in_code(view_[end])) ++end;
+  // A series of capitals opens it (LGJ, S13, JL/G1A), and it has a dash and a slash between
+  // numbers.
+  if (!(At(begin) >= U'A' && At(begin) <= U'Z') || IsLetter(Before(begin)) || Before(begin) == U'@') {
+    return false;
+  }
+  bool dash = false;
+  bool slash = false;
+  int capitals = 0;
+  for (std::size_t k = begin; k < end; ++k) {
+    capitals += view_[k] >= U'A' && view_[k] <= U'Z';
+    dash = dash || (view_[k] == U'-' && DigitAt(k + 1));
+    slash = slash || (view_[k] == U'/' && IsDigit(Before(k)) && DigitAt(k + 1));
+  }
+  return dash && slash && capitals >= 2;
+}
+
+bool Normalizer::IsVoltageRatio(const Number& first, const Number& second) const {
+  std::size_t unit_end = 0;
+  const Unit* unit = UnitAt(second.end, second, unit_end);
+  if (unit == nullptr || unit->text != U"kV" || !first.fraction.empty()) return false;
+  return LessDigits(second.integer, first.integer);
 }
 
 }  // namespace velarn::frontend::normalize

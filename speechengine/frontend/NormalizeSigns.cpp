@@ -363,11 +363,32 @@ bool Normalizer::InWordFormula(std::size_t i) const {
   return false;
 }
 
+bool Normalizer::InWordProductOverNumber(std::size_t i) const {
+  // Words joined by ×, then a slash and a number: the product of words is the dividend.
+  constexpr std::size_t kReach = 16;
+  const auto in_product = [&](std::size_t k) { return IsHan(view_[k]) || view_[k] == U'×'; };
+  std::size_t begin = i;
+  while (begin > 0 && i - begin < kReach && in_product(begin - 1)) --begin;
+  std::size_t end = i + 1;
+  while (end < view_.size() && end - i < kReach && in_product(end)) ++end;
+  if (view_[i] == U'/') end = i;
+  if (At(end) != U'/' || !DigitAt(end + 1)) return false;
+  for (std::size_t k = begin; k < end; ++k) {
+    if (view_[k] == U'×' && IsHan(Before(k)) && IsHan(At(k + 1))) return true;
+  }
+  return false;
+}
+
 std::optional<std::size_t> Normalizer::TryWordFormula(std::size_t i) {
   const char32_t c = view_[i];
   const auto op = std::find_if(kOperators.begin(), kOperators.end(),
                                [&](const Operator& o) { return o.symbol == c; });
   const bool sign = c == U'-' || c == U'=' || c == U'+' || c == U'×' || c == U'÷' || c == U'*';
+  // 长×宽×高/6000 长乘宽乘高除以六千
+  if ((c == U'×' || c == U'/') && InWordProductOverNumber(i)) {
+    Emit(c == U'/' ? "除以" : "乘");
+    return i + 1;
+  }
   if (!sign) return std::nullopt;
   // Words, numbers, percentages and brackets on either side (收入×3%-500 too).
   const char32_t before = PreviousSolid(i);
@@ -871,7 +892,9 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
         break;
       }
       // （<12岁）, 参考范围<0.5: a bound that opens a bracket, or a normal range's
-      if (digit_after && (PreviousSolid(i) == U'(' || EndsWithAny(SkipFillersBack(i), kIndexNames))) {
+      // (“>100元”: a bound opening a quotation too)
+      if (digit_after && (U"(“\"‘"sv.find(PreviousSolid(i)) != std::u32string_view::npos ||
+                          EndsWithAny(SkipFillersBack(i), kIndexNames))) {
         read = true;
         break;
       }
@@ -1057,7 +1080,14 @@ std::optional<std::size_t> Normalizer::TryUnitAfterEach(std::size_t i) {
   // only the school's metric units, where an English word could not stand.
   const bool asked = Precedes(i, U"多少") || Precedes(SkipFillersBack(i), U"单位");
   const bool label = Before(i) == U'(' && (IsDigit(Before(i - 1)) || Before(i - 1) == U'=');
-  if (!each && !asked && !label) return std::nullopt;
+  // （30~110）cm: the unit of a range in brackets, after them.
+  const auto range_in_brackets = [&] {
+    const std::u32string_view inside = Behind(i - 1, 12);
+    const std::size_t open = inside.rfind(U'(');
+    return open != std::u32string_view::npos && inside.find_first_of(U"~-", open) != std::u32string_view::npos;
+  };
+  const bool after_brackets = Before(i) == U')' && IsDigit(Before(i - 1)) && range_in_brackets();
+  if (!each && !asked && !label && !after_brackets) return std::nullopt;
   static constexpr std::array kSchoolUnits = {
       U"km"sv, U"m"sv,   U"dm"sv,  U"cm"sv,  U"mm"sv,  U"km²"sv, U"m²"sv, U"dm²"sv, U"cm²"sv,
       U"mm²"sv, U"m³"sv, U"dm³"sv, U"cm³"sv, U"mm³"sv, U"kg"sv,  U"g"sv,  U"t"sv,   U"mg"sv,
@@ -1068,7 +1098,8 @@ std::optional<std::size_t> Normalizer::TryUnitAfterEach(std::size_t i) {
       continue;
     }
     const bool school = std::find(kSchoolUnits.begin(), kSchoolUnits.end(), unit.text) != kSchoolUnits.end();
-    if ((each && unit.text.size() >= 2) || (asked && school) || (label && school && At(after) == U')')) {
+    if ((each && unit.text.size() >= 2) || ((asked || after_brackets) && school) ||
+        (label && school && At(after) == U')')) {
       Emit(unit.reading);
       return after;
     }

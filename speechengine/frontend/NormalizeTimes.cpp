@@ -31,6 +31,8 @@ std::optional<std::size_t> Normalizer::TryDate(std::size_t i) {
       return year_end;
     }
   }
+  // 适航指令AD 2024-05-12: an airworthiness directive's number, no date.
+  if (Precedes(SkipFillersBack(i), U"AD") && !IsLetter(Before(SkipFillersBack(i) - 2))) return std::nullopt;
   if (year_end - i != 4) return std::nullopt;
   const char32_t separator = At(year_end);
   if (separator != U'-' && separator != U'/' && separator != U'.') return std::nullopt;
@@ -228,6 +230,31 @@ std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
         Emit(Cardinal(std::to_string(month)) + "月" + Cardinal(std::to_string(day)) + "日");
         return day_end;
       }
+    }
+  }
+  // 活动时间5/1-5/5 五月一日到五月五日: a span of days written with slashes, where a time's
+  // word names it (1/5-1/8 alone may be fractions taken away).
+  if (separator == U'/' && month_end - i <= 2 && !IsDigit(Before(i)) && Before(i) != U'/') {
+    std::vector<int> parts;
+    std::size_t k = i;
+    for (int part = 0; part < 4; ++part) {
+      const std::size_t part_end = DigitsEnd(k);
+      if (part_end == k || part_end - k > 2) break;
+      parts.push_back(std::stoi(Digits(k, part_end)));
+      k = part_end;
+      const char32_t next = part == 1 ? U'-' : U'/';
+      if (part < 3 && At(k) != next && !(part == 1 && At(k) == U'~')) break;
+      if (part < 3) ++k;
+    }
+    const bool named = Precedes(SkipFillersBack(i), U"时间") || Precedes(SkipFillersBack(i), U"日期") ||
+                       Follows(k, U"期间") || Follows(k, U"放假");
+    const auto valid = [&](int p) { return parts[p] >= 1 && parts[p] <= 12 && parts[p + 1] >= 1 && parts[p + 1] <= 31; };
+    if (parts.size() == 4 && named && valid(0) && valid(2) && !DigitAt(k) && At(k) != U'/') {
+      for (int p = 0; p < 4; p += 2) {
+        if (p > 0) Emit("到");
+        Emit(Cardinal(std::to_string(parts[p])) + "月" + Cardinal(std::to_string(parts[p + 1])) + "日");
+      }
+      return k;
     }
   }
   // 于12-05 14:32:05消费: a month and a day with a dash before a time on the clock, as an

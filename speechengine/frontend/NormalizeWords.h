@@ -19,6 +19,12 @@ struct Unit {
 };
 // Longest first where one is the start of another.
 inline constexpr std::array kUnits = {
+    // A mine's or a plant's output a year, a feed's ration a head a day, compensation in vars.
+    Unit{U"Mt/a", "百万吨每年", true, false}, Unit{U"t/a", "吨每年", true, false},
+    Unit{U"m³/t", "立方米每吨", true, false}, Unit{U"μg/kg", "微克每千克", true, false},
+    Unit{U"kg/(头·d)", "千克每头每天", true, false}, Unit{U"g/(头·d)", "克每头每天", true, false},
+    Unit{U"kg/(只·d)", "千克每只每天", true, false}, Unit{U"g/(只·d)", "克每只每天", true, false},
+    Unit{U"Mvar", "兆乏", true, false},      Unit{U"kvar", "千乏", true, false},
     Unit{U"km/h", "公里每小时", true, false}, Unit{U"m/s", "米每秒", true, false},
     // Electronic parts' values, before the metre and the gram their first letters are.
     Unit{U"pF", "皮法", true, false},          Unit{U"nF", "纳法", true, false},
@@ -129,6 +135,8 @@ inline constexpr std::array kMeasureWords = {
     U"平米"sv, U"平方"sv, U"大卡"sv, U"千卡"sv,
     // a knitter's stitches, balls, rows and plies; a tea's steepings, cakes and pots
     U"针"sv, U"团"sv, U"行"sv, U"股"sv, U"泡"sv, U"饼"sv, U"壶"sv, U"枚"sv,
+    // ships and boats
+    U"艘"sv,
 };
 
 

@@ -236,6 +236,17 @@ class Normalizer {
   std::optional<std::size_t> TryEraSpan(std::size_t i);
   // Cards or mahjong tiles by their digits: 顺子34567, 333带4, 听147万, 258做将.
   bool IsCardsOrTiles(const Number& number) const;
+  // Numbers said digit by digit for the word beside them: a switch's or a busbar's number
+  // (101开关 一零一开关, 20117接地刀闸), a countdown (321上链接 三二一), a stainless steel's
+  // grade (304不锈钢, 316L), a voyage (2328W航次 二三二八W), a Boeing's type (737MAX).
+  // Returns where the number (and its letter) ends.
+  std::optional<std::size_t> TryDigitsForTheirWord(const Number& number);
+  // Whether the slash or the dash at `i` is inside a type code of capitals and numbers, as
+  // cables and conductors are named: LGJ-240/30, S13-M-400/10, YJV22-8.7/15kV.
+  bool InTypeCode(std::size_t i) const;
+  // Whether the slash after `first` sets a transformer's voltages apart, high and low:
+  // 10/0.4kV 十比零点四千伏, 35/10kV.
+  bool IsVoltageRatio(const Number& first, const Number& second) const;
   // Whether a number is a weight of a body in 斤 or kilograms (160/100斤).
   bool IsBodyWeight(const Number& number) const;
   // A height's centimetres after 1米 or 2米: 1米65 一米六五.
@@ -409,6 +420,9 @@ class Normalizer {
   // Whether the clause around `i` is a formula of words, an equals sign between two of them:
   // 应纳税额=应纳税所得额×适用税率-速算扣除数.
   bool InWordFormula(std::size_t i) const;
+  // Whether the × or / at `i` is in a product of words divided by a number, as a formula is
+  // written without its equals sign: 长×宽×高/6000.
+  bool InWordProductOverNumber(std::size_t i) const;
   // The signs of a formula of words, said between its words: 等于, 乘, 减.
   std::optional<std::size_t> TryWordFormula(std::size_t i);
   // Whether `i` is in a school formula of short variables in Chinese text: G=mg, y=(x-2)²,

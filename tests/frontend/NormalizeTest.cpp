@@ -140,7 +140,17 @@ INSTANTIATE_TEST_SUITE_P(DecimalsPercentagesFractions, NormalizeTest, testing::V
     Case{"右眼S-2.25 C-0.50 A175，左眼S+1.50", "右眼S负二点二五 C负零点五零 A一百七十五，左眼S正一点五零"},
     Case{"散光C-0.50，轴向A180", "散光C负零点五零，轴向A一百八十"},
     Case{"R: -2.50 L: -3.00", "R: 负二点五零 L: 负三点零零"}, Case{"奔驰A180", "奔驰A一八零"},
-    Case{"容量5L：适合三口之家", "容量五升：适合三口之家"}));
+    Case{"容量5L：适合三口之家", "容量五升：适合三口之家"},
+    // Electrical ratings and type codes: a transformer's voltages are a ratio, a cable's or a
+    // conductor's numbers are amounts with the slash kept as the pause it is.
+    Case{"电压比为10/0.4kV", "电压比为十比零点四千伏"},
+    Case{"35/10kV变电站", "三十五比十千伏变电站"},
+    Case{"导线型号LGJ-240/30", "导线型号LGJ-二百四十/三十"},
+    Case{"型号为S13-M-400/10", "型号为S十三-M-四百/十"},
+    Case{"导线为JL/G1A-400/35", "导线为JL/G一A-四百/三十五"},
+    Case{"电缆YJV22-8.7/15kV", "电缆YJV二十二-八点七/十五千伏"},
+    Case{"倒入3/4杯水", "倒入四分之三杯水"},
+    Case{"CET-4/6", "CET-四、六"}));
 
 INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     // A span of days after a sign of the zodiac or Mercury's retrograde; decimals elsewhere.
@@ -243,7 +253,14 @@ INSTANTIATE_TEST_SUITE_P(YearsAndDates, NormalizeTest, testing::Values(
     // password's signs stay.
     Case{"前导线3#，主线4#", "前导线三号，主线四号"}, Case{"子线用0.8#。", "子线用零点八号。"},
     Case{"3#楼", "三号楼"}, Case{"1#、2#、3#", "一号、二号、三号"}, Case{"#NBA2K24#", "#NBA二K二十四#"},
-    Case{"密码abc123#", "密码abc一二三#"}, Case{"#话题#", "#话题#"}));
+    Case{"密码abc123#", "密码abc一二三#"}, Case{"#话题#", "#话题#"},
+    // m/d spans of days, only where a time's word names them.
+    Case{"活动时间5/1-5/5", "活动时间五月一日到五月五日"},
+    Case{"12/24-12/26期间全场五折", "十二月二十四日到十二月二十六日期间全场五折"},
+    Case{"1/5-1/8", "五分之一减八分之一"},
+    // An airworthiness directive's number is no date.
+    Case{"适航指令AD 2024-05-12要求检查", "适航指令AD 二零二四-零五-一二要求检查"},
+    Case{"在1300年", "在一三零零年"}));
 
 INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     // A month and a day with a dash before a time, as a bank's alert writes them.
@@ -326,7 +343,11 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"讨论比例调整的会议8:30开始", "讨论比例调整的会议八点三十分开始"}, Case{"甲乙两数之比是3:5", "甲乙两数之比是三比五"},
     // The ratio sign is 比 between any terms.
     Case{"速度比是3∶2", "速度比是三比二"}, Case{"比例尺为1∶500", "比例尺为一比五百"},
-    Case{"x∶6=5∶3", "x比六等于五比三"}, Case{"3/4∶3/8", "四分之三比八分之三"}));
+    Case{"x∶6=5∶3", "x比六等于五比三"}, Case{"3/4∶3/8", "四分之三比八分之三"},
+    // A span into the next day or between parts of the day.
+    Case{"营业时间10:00-次日02:00", "营业时间十点到次日两点"},
+    Case{"低谷时段22:00-次日8:00", "低谷时段二十二点到次日八点"},
+    Case{"早上7点-晚上10点直播", "早上七点到晚上十点直播"}));
 
 // AM and PM are said as a part of the day before the time, once.
 INSTANTIATE_TEST_SUITE_P(TwelveHourClock, NormalizeTest, testing::Values(
@@ -597,7 +618,27 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     Case{"尾号*1234", "尾号*一二三四"},
     // A sunscreen's grades.
     Case{"SPF50+，PA++++", "SPF五十加，PA四个加"}, Case{"SPF30，PA+++", "SPF三十，PA三个加"},
-    Case{"APA++", "APA++"}));
+    Case{"APA++", "APA++"},
+    Case{"生产规模为300万t/a", "生产规模为三百万吨每年"},
+    Case{"处理能力1.2Mt/a", "处理能力一点二百万吨每年"},
+    Case{"积载因数为1.5m³/t", "积载因数为一点五立方米每吨"},
+    Case{"容量为3000kvar", "容量为三千千乏"},
+    Case{"含量应≤20μg/kg", "含量应小于等于二十微克每千克"},
+    Case{"饲喂量按2.5kg/(头·d)计算", "饲喂量按二点五千克每头每天计算"},
+    Case{"用量50g/(只·d)", "用量五十克每只每天"},
+    Case{"60kg~出栏阶段", "六十千克到出栏阶段"},
+    Case{"好的~谢谢", "好的~谢谢"},
+    Case{"捆长（30~110）cm可调", "捆长（三十到一百一十）厘米可调"},
+    Case{"主平硐位于+1250m标高", "主平硐位于正一千二百五十米标高"},
+    Case{"+1250m标高", "正一千二百五十米标高"},
+    Case{"拖轮2艘协助靠泊", "拖轮两艘协助靠泊"},
+    Case{"每2期送一张海报", "每两期送一张海报"},
+    Case{"前2期的内容", "前两期的内容"},
+    Case{"地铁2期工程", "地铁二期工程"},
+    // A price and the one it buys stay apart: 三十 一斤 is no 三十一斤.
+    Case{"大的30一斤，再小的18一只", "大的三十 一斤，再小的十八 一只"},
+    Case{"10块一斤", "十块一斤"},
+    Case{"2块5一斤", "两块五一斤"}));
 
 INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"13812345678", "一三八一二三四五六七八"},
@@ -762,7 +803,26 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     // same words, and 408 elsewhere, are numbers.
     Case{"考研408的复习资料已上传", "考研四零八的复习资料已上传"}, Case{"专业课是408", "专业课是四零八"},
     Case{"408统考", "四零八统考"}, Case{"考研300天", "考研三百天"}, Case{"考研408分", "考研四百零八分"},
-    Case{"共408人报名", "共四百零八人报名"}));
+    Case{"共408人报名", "共四百零八人报名"},
+    // Numbers named by the word beside them, digit by digit.
+    Case{"拉开101开关，合上1011刀闸", "拉开一零一开关，合上一零一一刀闸"},
+    Case{"合上20117接地刀闸", "合上二零一一七接地刀闸"},
+    Case{"买了101个开关", "买了一百零一个开关"},
+    Case{"321上链接！", "三二一上链接！"},
+    Case{"倒数321，开抢！", "倒数三二一，开抢！"},
+    Case{"跑了321米", "跑了三百二十一米"},
+    Case{"304不锈钢比201不锈钢耐腐蚀", "三零四不锈钢比二零一不锈钢耐腐蚀"},
+    Case{"杯子是316L医用级不锈钢的", "杯子是三一六L医用级不锈钢的"},
+    Case{"737MAX和737-800", "七三七MAX和七三七-八零零"},
+    Case{"412W航次", "四一二W航次"},
+    Case{"第2329E航次", "第二三二九E航次"},
+    Case{"装了125W灯", "装了一百二十五瓦灯"},
+    // An aircraft's registration, a part's and a task card's numbers.
+    Case{"B-1234号机", "B一二三四号机"},
+    Case{"注册号为B-30EU", "注册号为B三零EU"},
+    Case{"件号为3214552-5", "件号为三二一四五五二杠五"},
+    Case{"工卡号：TC-32-001", "工卡号：TC-三二-零零一"},
+    Case{"http://a.com/A-12/34", "http://a.com/A-12/34"}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     // A plus between two words, or after a pause before a small whole number; a time zone's
@@ -862,7 +922,11 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"计算：1-1/2-1/4-1/8", "计算：一减二分之一减四分之一减八分之一"},
     Case{"5/6-1/3+1/4", "六分之五减三分之一加四分之一"},
     Case{"工程的（1-1/4-1/3）", "工程的（一减四分之一减三分之一）"},
-    Case{"约占1/3-1/2", "约占三分之一到二分之一"}, Case{"2023/1/5-2023/1/8", "二零二三年一月五日到二零二三年一月八日"}));
+    Case{"约占1/3-1/2", "约占三分之一到二分之一"}, Case{"2023/1/5-2023/1/8", "二零二三年一月五日到二零二三年一月八日"},
+    Case{"体积重量=长×宽×高/6000", "体积重量等于长乘宽乘高除以六千"},
+    Case{"长×宽×高/6000", "长乘宽乘高除以六千"},
+    Case{"价格“>100元”的商品", "价格“大于一百元”的商品"},
+    Case{"3+2=5", "三加二等于五"}));
 
 // A lab test's result written as a sign; the same signs in a formula, a game or a circuit keep
 // their own readings.
