@@ -107,7 +107,7 @@ inline constexpr std::u32string_view kOwners = U"业车户房店失货买卖雇�
 // Where something is tied (系在树上, 系在腰上).
 inline constexpr std::u32string_view kTiedTo[] = {U"树", U"腰", U"手", U"脖", U"头", U"桩", U"门", U"车", U"杆", U"柱", U"绳"};
 // Goods counted as they are moved between stores (调200单过来).
-inline constexpr std::u32string_view kGoodsCounts[] = {U"单", U"件", U"箱", U"批", U"吨", U"台"};
+inline constexpr std::u32string_view kGoodsCounts[] = {U"单", U"件", U"箱", U"批", U"吨"};
 // What planted trees are counted in (种五棵, 每行种八株), and what a hand turns through.
 inline constexpr std::u32string_view kPlantCounts[] = {U"棵", U"株", U"行", U"排", U"亩"};
 inline constexpr std::u32string_view kTurns[] = {U"度", U"圈"};

@@ -1076,7 +1076,7 @@ std::string_view ContextRule(const Context& c) {
       return c.alone ? "bao1" : WrittenUsage(c.s[c.i]);
     case U'吐':  // 吐了一路, 想吐: to vomit (吐了口气, 吐槽, 把瓜子皮吐了 tu3)
       // (吃什么都吐: vomits whatever it eats)
-      if (c.alone && (prevIn(U"呕想要狂又") || nextIn(U"得奶") || (prev == U'都' && next == U'\0') ||
+      if (c.alone && (prevIn(U"呕想要狂又") || nextIn(U"得奶") || (prev == U'都' && next == U'\0' && !BehindInClause(c, U"连", 5)) ||
                       (next == U'了' && !BehindInClause(c, U"把", 8) && (c.Next(2) == U'\0' ||
                                          (c.Next(2) == U'一' && IsOneOf(c.Next(3), U"路地身")))))) {
         return "tu4";
@@ -1089,7 +1089,11 @@ std::string_view ContextRule(const Context& c) {
                                                                                 : WrittenUsage(c.s[c.i]);
     case U'相':  // 相三进五, 飞相局: the chess piece (相信, 照相 are words of their own)
       // A相电压偏低, B相和C相: a phase of the supply
-      if (c.alone && c.i == 0 && c.latinBefore.size() == 1 && IsOneOf(c.latinBefore[0], U"ABCUVWL")) return "xiang4";
+      // (小A相中了一套房 took a liking)
+      if (c.alone && c.i == 0 && c.latinBefore.size() == 1 && IsOneOf(c.latinBefore[0], U"ABCUVWL") &&
+          (next == U'\0' || nextIn(U"电和与、的间线序正偏缺短接断"))) {
+        return "xiang4";
+      }
       return c.alone && (IsChessMove(c) || prev == U'飞') ? "xiang4" : WrittenUsage(c.s[c.i]);
     case U'好':  // 他从小好读书: fond of (最好读书去, 还好读书时 are "better", "luckily")
       return c.alone && next == U'读' && c.Next(2) == U'书' && !prevIn(U"最还只正很挺真太不也好") ? "hao4"
@@ -1299,19 +1303,31 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word.size() == 2 && word[0] == U'漂' && k == 0 && IsOneOf(word[1], U"着过到走来去回在完")) return FloatsOrBleaches(s, segment.start);
   // 把锅晃一晃: the doubled verb (一晃就是十年 is "in a flash")
   if (word == U"一晃" && k == 1 && segment.start > 0 && s[segment.start - 1] == U'晃') return "huang4";
+  // 小猪只剩三头, 小羊只吃嫩草: only (发现猪只咳嗽 counts the pigs)
+  if ((word == U"猪只" || word == U"羊只" || word == U"牛只" || word == U"鸡只") && k == 1 && end < s.size() &&
+      IsOneOf(s[end], U"剩吃能有是要会好喝需")) {
+    return "zhi3";
+  }
   // 拼团失败将自动退款: failing, it will (残兵败将 are beaten officers)
   if (word == U"败将" && segment.start > 0 && s[segment.start - 1] == U'失') return k == 0 ? "bai4" : "jiang1";
-  // 颜色更正, 版型更正: truer (更正错误 corrects)
-  if (word == U"更正" && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"色型")) return "geng4";
+  // 颜色更正一点, 版型更正些: truer (更正错误, 颜色更正一下 correct)
+  if (word == U"更正" && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"色型") &&
+      (s.substr(end).starts_with(U"一点") || s.substr(end).starts_with(U"些"))) {
+    return "geng4";
+  }
   // 均匀地铺满, 整齐地铺好: spread, how (打地铺 is a bed on the floor)
   if (word == U"地铺" && segment.start > 0 && IsOneOf(s[segment.start - 1], U"匀齐细平整")) return k == 0 ? "de5" : "pu1";
-  // 坡上调头, 桥上调头: turning round on it (上调利率 raises)
-  if (word == U"上调" && k == 1 && end < s.size() && s[end] == U'头') return "diao4";
+  // 坡上调头, 桥上调头: turning round on it (上调利率, 油价上调头一回 raise)
+  if (word == U"上调" && k == 1 && end < s.size() && s[end] == U'头' && segment.start > 0 &&
+      IsOneOf(s[segment.start - 1], U"坡桥路道")) {
+    return "diao4";
+  }
   // 一把将门推开: pushed the door (将门之后 is a general's family)
   if (word == U"将门" && k == 0 && segment.start > 0 && s[segment.start - 1] == U'把') return "jiang1";
   // 这栋楼长100米: the building's length (楼长负责 is the head of the building)
+  // (船长40岁, 舰长20年来, 楼长12年 are the heads)
   if ((word == U"楼长" || word == U"栋长" || word == U"单元长" || word == U"船长" || word == U"舰长") && k + 1 == word.size() && end < s.size() &&
-      (IsNumeral(s[end]) || IsOneOf(s[end], U"约达"))) {
+      (IsNumeral(s[end]) || IsOneOf(s[end], U"约达")) && AheadOf(s, end, kLengthUnits, 8)) {
     return "chang2";
   }
   // 分针转过90度: a hand turning (转过身 turns round)

@@ -79,8 +79,8 @@ class TextReader {
     const bool afterLetter =
         begin > 0 && IsLatinWordCharacter(text_[begin - 1]) && !IsDigit(FoldFullWidth(text_[begin - 1]));
     auto spoken = SpokenReadings(simplified, segments, readings, afterLetter);
-    // 3、2、1上车: the last number of a countdown, not one of something
-    if (simplified[0] == U'一' && begin >= 2 && text_[begin - 1] == U'、' && std::u32string_view(U"二两").find(text_[begin - 2]) != std::u32string_view::npos) {
+    // 3、2、1上车: the last number of a countdown, not one of something (二、一律 heads a rule)
+    if (simplified[0] == U'一' && begin >= 4 && std::u32string_view(text_).substr(begin - 4, 4) == U"三、二、") {
       spoken[0] = readings[0];
     }
     for (std::size_t k = 0; k < simplified.size(); ++k) {

@@ -32,7 +32,7 @@ bool IsHourOne(std::u32string_view s, const std::vector<std::size_t>& segmentEnd
   }
   if (i + 2 < s.size() && IsOneOf(s[i + 2], U"钟半")) return true;
   static constexpr std::u32string_view kTimesOfDay[] = {U"上午", U"下午", U"中午", U"晚上", U"早上", U"凌晨", U"傍晚", U"夜里",
-                                                       U"次日", U"当日", U"今日", U"明日"};
+                                                       U"次日"};
   for (const std::u32string_view time : kTimesOfDay) {
     if (i >= time.size() && HasAt(s, i - time.size(), time)) return true;
   }

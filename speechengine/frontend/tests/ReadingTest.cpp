@@ -726,7 +726,11 @@ INSTANTIATE_TEST_SUITE_P(StreamsShipsFarmsAndClassics, PolyphoneTest, testing::V
     Case{"嗟夫", "jie1 fu2"}, Case{"舍生取义", "she3 sheng1 qu3 yi4"}, Case{"不足为外人道也", "bu4 zu2 wei4 wai4 ren2 dao4 ye3"},
     Case{"故天将降大任于是人也", "gu4 tian1 jiang1 jiang4 da4 ren4 yu2 shi4 ren2 ye3"}, Case{"不亦说乎", "bu4 yi4 yue4 hu1"},
     Case{"吾日三省吾身", "wu2 ri4 san1 xing3 wu2 shen1"}, Case{"《五柳先生传》", "wu3 liu3 xian1 sheng1 zhuan4"},
-    Case{"她把饭盛好", "ta1 ba3 fan4 cheng2 hao3"}));
+    Case{"她把饭盛好", "ta1 ba3 fan4 cheng2 hao3"}, Case{"商品颜色更正", "shang1 pin3 yan2 se4 geng1 zheng4"},
+    Case{"油价上调头一回", "you2 jia4 shang4 tiao2 tou2 yi1 hui2"}, Case{"船长40岁", "chuan2 zhang3 si4 shi2 sui4"},
+    Case{"他吃葡萄连皮都吐", "ta1 chi1 pu2 tao2 lian2 pi2 dou1 tu3"}, Case{"小A相中了", "xiao3 xiang1 zhong4 le5"},
+    Case{"B相和C相正常", "xiang4 he2 xiang4 zheng4 chang2"}, Case{"这窝小猪只剩三头了", "zhe4 wo1 xiao3 zhu1 zhi3 sheng4 san1 tou2 le5"},
+    Case{"他调了三个台", "ta1 tiao2 le5 san1 ge4 tai2"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
 // keep it (er2).
@@ -863,7 +867,8 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"方阵最外面一层有多少人", "fang1 zhen4 zui4 wai4 mian4 yi4 ceng2 you3 duo1 shao3 ren2"},
     // A countdown's last number, a time the next day, a dose a head, order one and get two.
     Case{"3、2、1上车！", "san1 er4 yi1 shang4 che1"}, Case{"次日1点", "ci4 ri4 yi1 dian3"},
-    Case{"每头一头份", "mei3 tou2 yi4 tou2 fen4"}, Case{"拍一发二", "pai1 yi1 fa1 er4"}, Case{"把锅晃一晃", "ba3 guo1 huang4 yi5 huang4"}));
+    Case{"每头一头份", "mei3 tou2 yi4 tou2 fen4"}, Case{"二、一旦发生", "er4 yi2 dan4 fa1 sheng1"},
+    Case{"今日一点也不冷", "jin1 ri4 yi4 dian3 ye3 bu4 leng3"}, Case{"拍一发二", "pai1 yi1 fa1 er4"}, Case{"把锅晃一晃", "ba3 guo1 huang4 yi5 huang4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
