@@ -449,6 +449,7 @@ std::string_view ContextRule(const Context& c) {
       }
       // (数来数去, 数也数不清)
       if (nextIn(U"了着过不清到得一钱星") || (c.alone && nextIn(U"来也") && c.Next(2) == U'数') ||
+          (c.alone && prev == U'又' && c.Previous(3) == U'数') ||  // 数了又数
           ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) {
         return "shu3";
       }
@@ -495,6 +496,10 @@ std::string_view ContextRule(const Context& c) {
                  : "";
     case U'漂':  // 船漂了很远: floats; 头发漂过: bleached (漂亮 is a word of its own)
       return c.alone ? FloatsOrBleaches(c.s, c.i) : std::string_view();
+    case U'哪':  // 天哪, 快来人哪, 您哪: the particle ending a call (你去哪 asks where)
+      return c.alone && next == U'\0' && prevIn(U"天人您") ? "na5" : std::string_view();
+    case U'闷':  // 闷在屋里: shut in, mēn (闷闷不乐 is gloomy)
+      return c.alone && next == U'在' ? "men1" : std::string_view();
     case U'晃':  // 晃一晃: the doubled verb keeps its tone (一晃而过 is a word of its own)
       return c.alone && prev == U'一' && c.Previous(2) == U'晃' ? "huang4" : std::string_view();
     case U'载':  // 不载旅客, 载客: to carry (记载, 下载 are words of their own)
@@ -871,7 +876,7 @@ std::string_view ContextRule(const Context& c) {
                                                                                 : WrittenUsage(c.s[c.i]);
     case U'和':  // 自动和面, 用厨师机和面: to knead (米饭和面条 joins)
       // (正在和面试官谈, 和面子: with)
-      return c.alone && next == U'面' && prevIn(U"动来用手先再始机会在要去水") &&
+      return c.alone && next == U'面' && prevIn(U"动来用手先再始机会在要去水起是") &&
                      (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"的了时需约程机团就"))
                  ? "huo2"
                  : WrittenUsage(c.s[c.i]);
@@ -945,8 +950,8 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"管量快早可先") ? "jin3" : "jin4";
     case U'似':
       return next == U'的' && c.alone ? "shi4" : "si4";
-    case U'奔':
-      return nextIn(U"向往赴着头了") ? "ben4" : "ben1";
+    case U'奔':  // 奔向, 奔四十的人, 一直奔海淀: heading for (奔跑 runs)
+      return nextIn(U"向往赴着头了") || (c.alone && (IsNumeral(next) || prevIn(U"直径"))) ? "ben4" : "ben1";
     case U'汗':  // 可汗: khan
       return prev == U'可' ? "han2" : "han4";
     case U'蕃':  // 吐蕃
@@ -955,7 +960,9 @@ std::string_view ContextRule(const Context& c) {
       return next == U'\0' ? "la5" : "la1";
     case U'薄':  // 纸很薄, 薄薄的: thin, said of a thing (薄弱, 单薄 and the surname are bo2)
       // (薄很多, 薄一点: thinner)
-      return c.alone && (prevIn(U"很太更越较真好最挺么多得点偏又") || nextIn(U"的了薄得些很一多")) ? "bao2" : "bo2";
+      // (带件薄外套, 盖薄被子: thin clothes and covers)
+      return c.alone && (prevIn(U"很太更越较真好最挺么多得点偏又") || nextIn(U"的了薄得些很一多外被衣裤袜毯")) ? "bao2"
+                                                                                                          : "bo2";
     case U'削':  // 削苹果, 削铅笔: to pare (削弱, 削减, 削去官职 are xue1)
       // (削个苹果, 削了皮)
       // (削成圆锥: pared to a shape)
@@ -1303,6 +1310,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word.size() == 2 && word[0] == U'漂' && k == 0 && IsOneOf(word[1], U"着过到走来去回在完")) return FloatsOrBleaches(s, segment.start);
   // 把锅晃一晃: the doubled verb (一晃就是十年 is "in a flash")
   if (word == U"一晃" && k == 1 && segment.start > 0 && s[segment.start - 1] == U'晃') return "huang4";
+  // 在家教孩子: teaching at home (请家教 is a tutor)
+  if (word == U"家教" && segment.start > 0 && s[segment.start - 1] == U'在' && end < s.size() &&
+      IsOneOf(s[end], U"孩他她我你学女儿")) {
+    return k == 0 ? "jia1" : "jiao1";
+  }
   // 小猪只剩三头, 小羊只吃嫩草: only (发现猪只咳嗽 counts the pigs)
   if ((word == U"猪只" || word == U"羊只" || word == U"牛只" || word == U"鸡只") && k == 1 && end < s.size() &&
       IsOneOf(s[end], U"剩吃能有是要会好喝需")) {

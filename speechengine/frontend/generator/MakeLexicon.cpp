@@ -763,6 +763,12 @@ void CorrectTerraWords(Sources& sources) {
       {"乐之者", "le4 zhi1 zhe3"}, {"属予作文以记之", "zhu3 yu2 zuo4 wen2 yi3 ji4 zhi1"}, {"射者中", "she4 zhe3 zhong4"},
       {"后者应", "hou4 zhe3 ying4"}, {"尔来二十有一年", "er3 lai2 er4 shi2 you4 yi1 nian2"}, {"以塞忠谏之路", "yi3 se4 zhong1 jian4 zhi1 lu4"},
       {"数罟不入洿池", "cu4 gu3 bu4 ru4 wu1 chi2"},
+      // Beijing speech in stories, and the words of school notices
+      {"好好儿", "hao3 hao1 r5"}, {"天哪", "tian1 na5"}, {"从小儿", "cong2 xiao3 r5"}, {"打小儿", "da3 xiao3 r5"},
+      {"闷得慌", "men1 de5 huang5"}, {"抹布", "ma1 bu4"}, {"抹桌子", "ma1 zhuo1 zi5"}, {"知了", "zhi1 liao3"},
+      {"勤奋好学", "qin2 fen4 hao4 xue2"}, {"好学上进", "hao4 xue2 shang4 jin4"}, {"勤学好问", "qin2 xue2 hao4 wen4"},
+      {"好学不倦", "hao4 xue2 bu4 juan4"}, {"聪明好学", "cong1 ming2 hao4 xue2"}, {"校本", "xiao4 ben3"},
+      {"家校本", "jia1 xiao4 ben3"}, {"校本课程", "xiao4 ben3 ke4 cheng2"}, {"扇扇子", "shan1 shan4 zi5"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
@@ -803,7 +809,8 @@ void AddGivenWords(Sources& sources) {
                            "才美不外见", "食马者", "王侯将相宁有种乎", "句读之不知", "不亦说乎", "三省吾身",
                            "吾日三省吾身", "先生传", "橐驼传", "伶官传", "几欲先走", "率妻子邑人", "所恶有甚于死者",
                            "死亦我所恶", "诲女知之乎", "好之者", "乐之者", "属予作文以记之", "射者中", "后者应",
-                           "尔来二十有一年", "以塞忠谏之路", "数罟不入洿池"}) {
+                           "尔来二十有一年", "以塞忠谏之路", "数罟不入洿池", "天哪", "打小儿", "抹桌子", "知了",
+                           "好学不倦", "聪明好学", "家校本", "校本课程"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }
@@ -812,10 +819,11 @@ void AddGivenWords(Sources& sources) {
 // Words that would swallow a character of a commoner word beside them: 部将 (a general's
 // officers) takes the 部 of 财政部将发行 (the ministry will issue), words that begin with 地
 // take the particle of 慢慢地走了, 渐渐地被遗忘 and 慢慢地拉开, and 生还 (to survive) takes the
-// 生 of 医生还没来. Without them, 其部将, 地被植物 and 他生还了 are read character by character,
-// and the context rules still read them right.
+// 生 of 医生还没来, and 一分钱一 (of 一分钱一分货) takes the 一 of 一分钱一壶. Without them, 其部将,
+// 地被植物 and 他生还了 are read character by character, and the context rules still read them
+// right.
 void DropMisleadingWords(Sources& sources) {
-  for (const char* word : {"部将", "地走了", "地走动", "地被", "地拉", "生还"}) {
+  for (const char* word : {"部将", "地走了", "地走动", "地被", "地拉", "生还", "一分钱一"}) {
     sources.jiebaWords.erase(word);
     sources.terraWords.erase(word);
   }

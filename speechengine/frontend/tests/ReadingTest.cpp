@@ -730,7 +730,13 @@ INSTANTIATE_TEST_SUITE_P(StreamsShipsFarmsAndClassics, PolyphoneTest, testing::V
     Case{"油价上调头一回", "you2 jia4 shang4 tiao2 tou2 yi1 hui2"}, Case{"船长40岁", "chuan2 zhang3 si4 shi2 sui4"},
     Case{"他吃葡萄连皮都吐", "ta1 chi1 pu2 tao2 lian2 pi2 dou1 tu3"}, Case{"小A相中了", "xiao3 xiang1 zhong4 le5"},
     Case{"B相和C相正常", "xiang4 he2 xiang4 zheng4 chang2"}, Case{"这窝小猪只剩三头了", "zhe4 wo1 xiao3 zhu1 zhi3 sheng4 san1 tou2 le5"},
-    Case{"他调了三个台", "ta1 tiao2 le5 san1 ge4 tai2"}));
+    Case{"他调了三个台", "ta1 tiao2 le5 san1 ge4 tai2"},
+    // Beijing speech in stories; school notices.
+    Case{"好好儿学", "hao3 hao1 r5 xue2"}, Case{"快来人哪", "kuai4 lai2 ren2 na5"}, Case{"你去哪", "ni3 qu4 na3"},
+    Case{"闷在屋里", "men1 zai4 wu1 li3"}, Case{"奔四十的人了", "ben4 si4 shi2 de5 ren2 le5"}, Case{"数了又数", "shu3 le5 you4 shu3"},
+    Case{"带件薄外套", "dai4 jian4 bao2 wai4 tao4"}, Case{"勤奋好学", "qin2 fen4 hao4 xue2"},
+    Case{"这门课很好学", "zhe4 men2 ke4 hen3 hao3 xue2"}, Case{"在家教孩子", "zai4 jia1 jiao1 hai2 zi5"},
+    Case{"请家教", "qing3 jia1 jiao4"}, Case{"我们一起和面", "wo3 men5 yi1 qi3 huo2 mian4"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
 // keep it (er2).
@@ -868,7 +874,8 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     // A countdown's last number, a time the next day, a dose a head, order one and get two.
     Case{"3、2、1上车！", "san1 er4 yi1 shang4 che1"}, Case{"次日1点", "ci4 ri4 yi1 dian3"},
     Case{"每头一头份", "mei3 tou2 yi4 tou2 fen4"}, Case{"二、一旦发生", "er4 yi2 dan4 fa1 sheng1"},
-    Case{"今日一点也不冷", "jin1 ri4 yi4 dian3 ye3 bu4 leng3"}, Case{"拍一发二", "pai1 yi1 fa1 er4"}, Case{"把锅晃一晃", "ba3 guo1 huang4 yi5 huang4"}));
+    Case{"今日一点也不冷", "jin1 ri4 yi4 dian3 ye3 bu4 leng3"}, Case{"一分钱一壶", "yi4 fen1 qian2 yi4 hu2"},
+    Case{"一分钱一分货", "yi4 fen1 qian2 yi4 fen1 huo4"}, Case{"拍一发二", "pai1 yi1 fa1 er4"}, Case{"把锅晃一晃", "ba3 guo1 huang4 yi5 huang4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
