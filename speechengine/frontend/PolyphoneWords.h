@@ -104,6 +104,9 @@ inline constexpr std::u32string_view kPared[] = {U"苹果", U"梨", U"皮", U"�
 inline constexpr std::u32string_view kGivenNames = U"婉蓉雪灵萍芸莺玉凤兰梅菊香翠琴秀娟婷倩妍媛瑶婕娇莲荷霞云春秋冬夏宝喜福";
 // Owners whose X主 is followed by 将 "will" (业主将, 车主将), not by 主将, a leading general.
 inline constexpr std::u32string_view kOwners = U"业车户房店失货买卖雇债物船摊机楼博群";
+// Steps of a laboratory's work before 得, "and so obtain" (浓缩得粗品, 过滤得滤液).
+inline constexpr std::u32string_view kLabSteps[] = {U"浓缩", U"过滤", U"抽滤", U"结晶", U"纯化", U"旋蒸", U"萃取",
+                                                    U"蒸馏", U"重结晶"};
 // Where something is tied (系在树上, 系在腰上).
 inline constexpr std::u32string_view kTiedTo[] = {U"树", U"腰", U"手", U"脖", U"头", U"桩", U"门", U"车", U"杆", U"柱", U"绳"};
 // Goods counted as they are moved between stores (调200单过来).

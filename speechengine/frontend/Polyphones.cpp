@@ -436,7 +436,7 @@ std::string_view ContextRule(const Context& c) {
                       (next == U'\0' && prevIn(U"都要能再也")))) {
         return "zhong4";
       }
-      return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶小苗") || prevIn(U"耕播栽接引套抢复")
+      return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶小苗于") || prevIn(U"耕播栽接引套抢复")
                  ? "zhong4"
                  : "zhong3";
     case U'数':  // 数一数, 数了数, 数不清, 数到十: to count
@@ -667,6 +667,8 @@ std::string_view ContextRule(const Context& c) {
         return "dei3";
       }
       if (c.alone && prev == U'少' && IsOneOf(c.Previous(2), U"至最")) return "dei3";  // 至少得答对几道
+      // 减压浓缩得粗品, 过滤得滤液: a step of the work that yields (过滤得很干净 is how well)
+      if (c.alone && EndsWithOneOf(c.s.substr(0, c.i), kLabSteps) && !nextIn(U"很太非更不特好干十挺比越真")) return "de2";
       if (c.alone && prev == U'能' && (IsNumeral(next) || next == U'冠')) return "de2";  // 场均能得25分
       // 这件事得好好商量: must (日子过得好好的 is how it went)
       if (c.alone && next == U'好' && c.Next(2) == U'好' &&
@@ -942,7 +944,7 @@ std::string_view ContextRule(const Context& c) {
     case U'铺':  // 铺好床, 铺了一层, 铺在地上: to lay (店铺, 床铺, 一铺炕 are pu4)
       // (铺地砖, 铺瓷砖, 铺木地板, 铺完: laying a floor)
       // (五里铺路口, 三里铺地铁站: a place named by its post house)
-      return c.alone && nextIn(U"了着在满成好上开平到一盖地瓷木砖完床路草石沙毯干") && !IsNumeral(prev) &&
+      return c.alone && nextIn(U"了着在满成好上开平到一盖地瓷木砖完床路草石沙毯干于") && !IsNumeral(prev) &&
                      !(prev == U'里' && IsNumeral(c.Previous(2)))
                  ? "pu1"
                  : "pu4";

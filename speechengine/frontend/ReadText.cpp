@@ -76,8 +76,9 @@ class TextReader {
       readings[0] = "de5";
     }
     if (simplified.size() == 1 && simplified[0] == U'只' && IsEnclosed(begin, end, U"（(", U"）)")) readings[0] = "zhi1";
-    const bool afterLetter =
-        begin > 0 && IsLatinWordCharacter(text_[begin - 1]) && !IsDigit(FoldFullWidth(text_[begin - 1]));
+    // (PD-1抑制剂, THP-1细胞: a name's number after its dash)
+    const auto isLetter = [&](std::size_t k) { return IsLatinWordCharacter(text_[k]) && !IsDigit(FoldFullWidth(text_[k])); };
+    const bool afterLetter = begin > 0 && (isLetter(begin - 1) || (begin > 1 && text_[begin - 1] == U'-' && isLetter(begin - 2)));
     auto spoken = SpokenReadings(simplified, segments, readings, afterLetter);
     // 3、2、1上车: the last number of a countdown, not one of something (二、一律 heads a rule)
     if (simplified[0] == U'一' && begin >= 4 && std::u32string_view(text_).substr(begin - 4, 4) == U"三、二、") {

@@ -193,7 +193,8 @@ std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector
     if (s[i] == U'不' && readings[i] == "bu4" && nextTone == '4') {
       spoken[i] = "bu2";
     } else if (s[i] == U'一' && readings[i] == "yi1" && !KeepsCitationTone(s, segmentEnd, i) &&
-               !(i == 0 && afterLetter && segmentEnd[0] == 1) &&  // a digit of a code: F1赛车, H1N1病毒
+               !(i == 0 && afterLetter && (segmentEnd[0] == 1 ||  // a digit of a code: F1赛车, H1N1病毒
+                                           (i + 1 < s.size() && IsOneOf(s[i + 1], U"期代型号类")))) &&  // G1期, F1代
                !(i == 1 && afterLetter && s[0] == U'加' &&         // N+1赔偿: one more than N
                  !(i + 1 < s.size() && IsOneOf(s[i + 1], U"个年月天次位名件张只本条")))) {  // (VIP加一年)
       if (BetweenADoubledVerb(s, segmentEnd, i)) {

@@ -769,6 +769,15 @@ void CorrectTerraWords(Sources& sources) {
       {"勤奋好学", "qin2 fen4 hao4 xue2"}, {"好学上进", "hao4 xue2 shang4 jin4"}, {"勤学好问", "qin2 xue2 hao4 wen4"},
       {"好学不倦", "hao4 xue2 bu4 juan4"}, {"聪明好学", "cong1 ming2 hao4 xue2"}, {"校本", "xiao4 ben3"},
       {"家校本", "jia1 xiao4 ben3"}, {"校本课程", "xiao4 ben3 ke4 cheng2"}, {"扇扇子", "shan1 shan4 zi5"},
+      // Laboratories: phases, plates and methods
+      {"有机相", "you3 ji1 xiang4"}, {"水相", "shui3 xiang4"}, {"液相", "ye4 xiang4"}, {"气相", "qi4 xiang4"},
+      {"油相", "you2 xiang4"}, {"流动相", "liu2 dong4 xiang4"}, {"固定相", "gu4 ding4 xiang4"}, {"反相", "fan3 xiang4"},
+      {"相转移", "xiang4 zhuan3 yi2"}, {"两相体系", "liang3 xiang4 ti3 xi4"}, {"重悬", "chong2 xuan2"},
+      {"种板", "zhong4 ban3"}, {"铺板", "pu1 ban3"}, {"杆菌", "gan3 jun1"}, {"着丝粒", "zhuo2 si1 li4"},
+      {"着丝点", "zhuo2 si1 dian3"}, {"结扎", "jie2 za1"}, {"倒平板", "dao4 ping2 ban3"}, {"吡咯烷酮", "bi3 luo4 wan2 tong2"},
+      {"棉塞", "mian2 sai1"}, {"橡胶塞", "xiang4 jiao1 sai1"}, {"塞紧", "sai1 jin3"}, {"差示", "cha1 shi4"},
+      {"量热", "liang2 re4"}, {"量热法", "liang2 re4 fa3"}, {"吗啉", "ma3 lin2"}, {"苯并芘", "ben3 bing4 bi3"},
+      {"没及", "mo4 ji2"}, {"转棒", "zhuan4 bang4"}, {"盛有", "cheng2 you3"}, {"测得", "ce4 de2"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
@@ -810,7 +819,9 @@ void AddGivenWords(Sources& sources) {
                            "吾日三省吾身", "先生传", "橐驼传", "伶官传", "几欲先走", "率妻子邑人", "所恶有甚于死者",
                            "死亦我所恶", "诲女知之乎", "好之者", "乐之者", "属予作文以记之", "射者中", "后者应",
                            "尔来二十有一年", "以塞忠谏之路", "数罟不入洿池", "天哪", "打小儿", "抹桌子", "知了",
-                           "好学不倦", "聪明好学", "家校本", "校本课程"}) {
+                           "好学不倦", "聪明好学", "家校本", "校本课程", "有机相", "水相", "油相", "流动相", "固定相",
+                           "相转移", "两相体系", "重悬", "种板", "铺板", "着丝粒", "倒平板", "棉塞", "橡胶塞", "塞紧",
+                           "差示", "量热", "量热法", "没及", "转棒", "盛有"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }

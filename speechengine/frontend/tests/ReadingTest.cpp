@@ -736,7 +736,12 @@ INSTANTIATE_TEST_SUITE_P(StreamsShipsFarmsAndClassics, PolyphoneTest, testing::V
     Case{"闷在屋里", "men1 zai4 wu1 li3"}, Case{"奔四十的人了", "ben4 si4 shi2 de5 ren2 le5"}, Case{"数了又数", "shu3 le5 you4 shu3"},
     Case{"带件薄外套", "dai4 jian4 bao2 wai4 tao4"}, Case{"勤奋好学", "qin2 fen4 hao4 xue2"},
     Case{"这门课很好学", "zhe4 men2 ke4 hen3 hao3 xue2"}, Case{"在家教孩子", "zai4 jia1 jiao1 hai2 zi5"},
-    Case{"请家教", "qing3 jia1 jiao4"}, Case{"我们一起和面", "wo3 men5 yi1 qi3 huo2 mian4"}));
+    Case{"请家教", "qing3 jia1 jiao4"}, Case{"我们一起和面", "wo3 men5 yi1 qi3 huo2 mian4"},
+    // Laboratories.
+    Case{"合并有机相", "he2 bing4 you3 ji1 xiang4"}, Case{"减压浓缩得粗品", "jian3 ya1 nong2 suo1 de2 cu1 pin3"},
+    Case{"过滤得很干净", "guo4 lv4 de5 hen3 gan1 jing4"}, Case{"用PBS重悬细胞", "yong4 chong2 xuan2 xi4 bao1"},
+    Case{"种于96孔板", "zhong4 yu2 jiu3 shi2 liu4 kong3 ban3"}, Case{"大肠杆菌", "da4 chang2 gan3 jun1"},
+    Case{"结扎血管", "jie2 za1 xue4 guan3"}, Case{"用橡胶塞塞紧瓶口", "yong4 xiang4 jiao1 sai1 sai1 jin3 ping2 kou3"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
 // keep it (er2).
@@ -875,7 +880,7 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"3、2、1上车！", "san1 er4 yi1 shang4 che1"}, Case{"次日1点", "ci4 ri4 yi1 dian3"},
     Case{"每头一头份", "mei3 tou2 yi4 tou2 fen4"}, Case{"二、一旦发生", "er4 yi2 dan4 fa1 sheng1"},
     Case{"今日一点也不冷", "jin1 ri4 yi4 dian3 ye3 bu4 leng3"}, Case{"一分钱一壶", "yi4 fen1 qian2 yi4 hu2"},
-    Case{"一分钱一分货", "yi4 fen1 qian2 yi4 fen1 huo4"}, Case{"拍一发二", "pai1 yi1 fa1 er4"}, Case{"把锅晃一晃", "ba3 guo1 huang4 yi5 huang4"}));
+    Case{"一分钱一分货", "yi4 fen1 qian2 yi4 fen1 huo4"}, Case{"PD-1抑制剂", "yi1 yi4 zhi4 ji4"}, Case{"G1期", "yi1 qi1"}, Case{"拍一发二", "pai1 yi1 fa1 er4"}, Case{"把锅晃一晃", "ba3 guo1 huang4 yi5 huang4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
