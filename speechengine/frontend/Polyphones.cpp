@@ -450,6 +450,8 @@ std::string_view ContextRule(const Context& c) {
       // (数来数去, 数也数不清)
       if (nextIn(U"了着过不清到得一钱星") || (c.alone && nextIn(U"来也") && c.Next(2) == U'数') ||
           (c.alone && prev == U'又' && c.Previous(3) == U'数') ||  // 数了又数
+          (c.alone && next == U'\0' && prevIn(U"起来再先")) ||  // 跟我一起数
+          (c.alone && next == U'鸭') ||  // 数鸭子
           ((prev == U'了' || prev == U'一') && c.Previous(2) == U'数')) {
         return "shu3";
       }
@@ -465,6 +467,7 @@ std::string_view ContextRule(const Context& c) {
           (c.alone && next == U'数' && c.Next(2) == U'\0')) {
         return "zhi1";
       }
+      if (c.alone && prev == U'只' && c.Previous(2) == U'一') return "zhi1";  // 一只只小鸭子
       // 这只是, 那只能: only (这只猫, 那只会说话的鹦鹉 count)
       if (prevIn(U"这那") && nextIn(U"是能")) return "zhi3";
       return IsNumeral(prev) || nextIn(U"身眼手脚") ? "zhi1" : "zhi3";
@@ -496,6 +499,8 @@ std::string_view ContextRule(const Context& c) {
                  : "";
     case U'漂':  // 船漂了很远: floats; 头发漂过: bleached (漂亮 is a word of its own)
       return c.alone ? FloatsOrBleaches(c.s, c.i) : std::string_view();
+    case U'呀':  // 找呀找, 真多呀, 你呀: the particle after a word (呀，下雪了 cries out at the start)
+      return c.alone && c.i > 0 ? "ya5" : std::string_view();
     case U'哪':  // 天哪, 快来人哪, 您哪: the particle ending a call (你去哪 asks where)
       return c.alone && next == U'\0' && prevIn(U"天人您") ? "na5" : std::string_view();
     case U'闷':  // 闷在屋里: shut in, mēn (闷闷不乐 is gloomy)
@@ -667,9 +672,14 @@ std::string_view ContextRule(const Context& c) {
         return "dei3";
       }
       if (c.alone && prev == U'少' && IsOneOf(c.Previous(2), U"至最")) return "dei3";  // 至少得答对几道
-      // 减压浓缩得粗品, 过滤得滤液: a step of the work that yields (过滤得很干净 is how well)
-      if (c.alone && EndsWithOneOf(c.s.substr(0, c.i), kLabSteps) && !nextIn(U"很太非更不特好干十挺比越真")) return "de2";
+      // 减压浓缩得粗品, 过滤得白色固体, 纯化得3.2克: a step of the work that yields what it names
+      // (过滤得很干净, 浓缩得差不多 are how well)
+      if (c.alone && EndsWithOneOf(c.s.substr(0, c.i), kLabSteps) &&
+          (nextIn(U"粗产白黄淡无油固棕红浅纯目标滤") || (IsNumeral(next) && next != U'一'))) {
+        return "de2";
+      }
       if (c.alone && prev == U'能' && (IsNumeral(next) || next == U'冠')) return "de2";  // 场均能得25分
+      if (c.alone && IsNumeral(prev) && IsNumeral(c.Previous(2)) && IsNumeral(next)) return "de2";  // 二二得四
       // 这件事得好好商量: must (日子过得好好的 is how it went)
       if (c.alone && next == U'好' && c.Next(2) == U'好' &&
           (c.previousTag == format::WordTag::kNoun || c.previousTag == format::WordTag::kPronoun)) {
@@ -729,6 +739,8 @@ std::string_view ContextRule(const Context& c) {
            (prev != U'奖' && c.s.substr(c.i + 2, 5).find(U'奖') != std::u32string_view::npos))) {
         return "zhong4";
       }
+      // 大招没中, 技能都没中: missed (心里没中意 is "in")
+      if (c.alone && prev == U'没' && (next == U'\0' || nextIn(U"了啊呢吧"))) return "zhong4";
       // 两罚全中, 5投全中: all made (全中国 is the whole country)
       if (c.alone && prev == U'全' && BehindInClause(c, U"罚投", 4)) return "zhong4";
       if (c.alone && nextIn(U"了过") && c.Next(2) != U'解' && !BehindInClause(c, U"在进入到", 8)) {
@@ -762,8 +774,10 @@ std::string_view ContextRule(const Context& c) {
           (next == U'\0' || nextIn(U"了的啊"))) {
         return "chong4";
       }
-      // 冲我笑, 别冲孩子发脾气: towards someone (用清水冲他的眼睛 rinses)
-      return c.alone && (nextIn(U"你我他她咱") || (next == U'孩' && c.Next(2) == U'子')) && !BehindInClause(c, U"水用", 6)
+      // 冲我笑, 别冲孩子发脾气, 大门冲南: towards someone or somewhere (用清水冲他的眼睛 rinses)
+      return c.alone && (nextIn(U"你我他她咱") || (next == U'孩' && c.Next(2) == U'子') ||
+                         (nextIn(U"东南西北") && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"开的")))) &&
+                     !BehindInClause(c, U"水用", 6)
                  ? "chong4"
                  : "chong1";
     case U'塞':  // 塞了一张纸条, 往里塞: to stuff (边塞 and names keep sai4)
@@ -878,7 +892,7 @@ std::string_view ContextRule(const Context& c) {
                                                                                 : WrittenUsage(c.s[c.i]);
     case U'和':  // 自动和面, 用厨师机和面: to knead (米饭和面条 joins)
       // (正在和面试官谈, 和面子: with)
-      return c.alone && next == U'面' && prevIn(U"动来用手先再始机会在要去水起是") &&
+      return c.alone && next == U'面' && (c.i == 0 || prevIn(U"动来用手先再始机会在要去水起是")) &&
                      (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"的了时需约程机团就"))
                  ? "huo2"
                  : WrittenUsage(c.s[c.i]);
@@ -907,6 +921,8 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"船桨水行艇") ? "hua2" : "hua4";
     case U'倒':  // 倒一杯水, 倒在碗里: to pour; 他倒不怕, 这倒挺好: rather (摔倒, 树倒了 fall)
       if (c.alone && next == U'数') return "dao4";  // 倒数十秒: counting down
+      // 趁热倒平板: poured into plates (碰倒平板电脑 knocks the tablet over)
+      if (c.alone && next == U'平' && c.Next(2) == U'板' && c.Next(3) != U'电') return "dao4";
       // 倒着放, 倒着挂起来: upside down (树倒着 lies fallen)
       if (c.alone && next == U'着' && IsOneOf(c.Next(2), U"放挂加插装写走拿")) return "dao4";
       if (c.alone && (IsNumeral(next) || nextIn(U"些点") || (next == U'了' && IsNumeral(c.Next(2)))) &&
@@ -1097,6 +1113,8 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && prevIn(U"很太真挺") && (next == U'\0' || nextIn(U"了的啊")) ? "heng4"
                                                                                 : WrittenUsage(c.s[c.i]);
     case U'相':  // 相三进五, 飞相局: the chess piece (相信, 照相 are words of their own)
+      // 水相用乙酸乙酯萃取, 合并油相: a liquid's phase in a separation (萍水相逢 is a word of its own)
+      if (c.alone && prevIn(U"水气油") && (next == U'\0' || nextIn(U"中层用以经合萃和、的色在再"))) return "xiang4";
       // A相电压偏低, B相和C相: a phase of the supply
       // (小A相中了一套房 took a liking)
       if (c.alone && c.i == 0 && c.latinBefore.size() == 1 && IsOneOf(c.latinBefore[0], U"ABCUVWL") &&
@@ -1317,6 +1335,19 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
       IsOneOf(s[end], U"孩他她我你学女儿")) {
     return k == 0 ? "jia1" : "jiao1";
   }
+  // 雨哗哗地下着, 雪花纷纷扬扬地下了: falls, how (地下室 is underground)
+  if (word == U"地下" && segment.start >= 2 && s[segment.start - 1] == s[segment.start - 2] &&
+      (end == s.size() || IsOneOf(s[end], U"着了起个"))) {
+    return k == 0 ? "de5" : "xia4";
+  }
+  // 吓得出了一身冷汗, 压得出不了塔: how hard, then out (得出结论 draws it)
+  if (word == U"得出" && k == 0 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"吓压打急气累逼冻饿热疼笑哭挤")) {
+    return "de5";
+  }
+  // 做了解说, 当了解说: did the commentary (了解 is to learn)
+  if (word == U"了解" && segment.start > 0 && IsOneOf(s[segment.start - 1], U"做当作") && end < s.size() && s[end] == U'说') {
+    return k == 0 ? "le5" : "jie3";
+  }
   // 小猪只剩三头, 小羊只吃嫩草: only (发现猪只咳嗽 counts the pigs)
   if ((word == U"猪只" || word == U"羊只" || word == U"牛只" || word == U"鸡只") && k == 1 && end < s.size() &&
       IsOneOf(s[end], U"剩吃能有是要会好喝需")) {
@@ -1340,7 +1371,8 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"将门" && k == 0 && segment.start > 0 && s[segment.start - 1] == U'把') return "jiang1";
   // 这栋楼长100米: the building's length (楼长负责 is the head of the building)
   // (船长40岁, 舰长20年来, 楼长12年 are the heads)
-  if ((word == U"楼长" || word == U"栋长" || word == U"单元长" || word == U"船长" || word == U"舰长") && k + 1 == word.size() && end < s.size() &&
+  if ((word == U"楼长" || word == U"栋长" || word == U"单元长" || word == U"船长" || word == U"舰长" || word == U"园长") &&
+      k + 1 == word.size() && end < s.size() &&
       (IsNumeral(s[end]) || IsOneOf(s[end], U"约达")) && AheadOf(s, end, kLengthUnits, 8)) {
     return "chang2";
   }

@@ -99,6 +99,7 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (claimOrExample && (labelEnds || IsOneOf(next, U"或至到"))) return true;
   // 回复1办理, 回复1退订: the digit to send (回复一下, 回复一条 count)
   if (previous == U'复' && i >= 2 && s[i - 2] == U'回' && !IsOneOf(next, U"下声句条个封遍次些点份")) return true;
+  if (next == U'血' && segmentEnd[i] == i + 2) return true;  // 拿下一血: first blood, a game's word
   // 科目一考试: test one (科目一定要过 goes on into 一定)
   if (previous == U'目' && i >= 2 && s[i - 2] == U'科' && segmentEnd[i] == i + 1) return true;
   // 统一行动, 唯一性, 缺一不可: the 一 that ends a word, inside a longer one (同一个 counts)
@@ -193,8 +194,7 @@ std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector
     if (s[i] == U'不' && readings[i] == "bu4" && nextTone == '4') {
       spoken[i] = "bu2";
     } else if (s[i] == U'一' && readings[i] == "yi1" && !KeepsCitationTone(s, segmentEnd, i) &&
-               !(i == 0 && afterLetter && (segmentEnd[0] == 1 ||  // a digit of a code: F1赛车, H1N1病毒
-                                           (i + 1 < s.size() && IsOneOf(s[i + 1], U"期代型号类")))) &&  // G1期, F1代
+               !(i == 0 && afterLetter && segmentEnd[0] == 1) &&  // a digit of a code: F1赛车, H1N1病毒
                !(i == 1 && afterLetter && s[0] == U'加' &&         // N+1赔偿: one more than N
                  !(i + 1 < s.size() && IsOneOf(s[i + 1], U"个年月天次位名件张只本条")))) {  // (VIP加一年)
       if (BetweenADoubledVerb(s, segmentEnd, i)) {

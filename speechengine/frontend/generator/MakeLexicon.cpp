@@ -728,7 +728,7 @@ void CorrectTerraWords(Sources& sources) {
       // School sums
       {"四舍五入", "si4 she3 wu3 ru4"}, {"削成", "xiao1 cheng2"},
       // Livestreams and shops
-      {"拔干", "ba2 gan1"}, {"调温", "tiao2 wen1"}, {"调湿", "tiao2 shi1"}, {"薄底", "bao2 di3"}, {"薄涂", "bao2 tu2"},
+      {"拔干", "ba2 gan1"}, {"提拔干部", "ti2 ba2 gan4 bu4"}, {"选拔干部", "xuan3 ba2 gan4 bu4"}, {"调温", "tiao2 wen1"}, {"调湿", "tiao2 shi1"}, {"薄底", "bao2 di3"}, {"薄涂", "bao2 tu2"},
       {"拍一发二", "pai1 yi1 fa1 er4"}, {"拍一发三", "pai1 yi1 fa1 san1"},
       // Mines, wells, ships and the grid
       {"巷道", "hang4 dao4"}, {"联络巷", "lian2 luo4 hang4"}, {"回风巷", "hui2 feng1 hang4"}, {"运输巷", "yun4 shu1 hang4"},
@@ -769,15 +769,23 @@ void CorrectTerraWords(Sources& sources) {
       {"勤奋好学", "qin2 fen4 hao4 xue2"}, {"好学上进", "hao4 xue2 shang4 jin4"}, {"勤学好问", "qin2 xue2 hao4 wen4"},
       {"好学不倦", "hao4 xue2 bu4 juan4"}, {"聪明好学", "cong1 ming2 hao4 xue2"}, {"校本", "xiao4 ben3"},
       {"家校本", "jia1 xiao4 ben3"}, {"校本课程", "xiao4 ben3 ke4 cheng2"}, {"扇扇子", "shan1 shan4 zi5"},
+      {"点校本", "dian3 jiao4 ben3"}, {"精校本", "jing1 jiao4 ben3"}, {"戴校本", "dai4 jiao4 ben3"},
+      {"洪校本", "hong2 jiao4 ben3"}, {"钱校本", "qian2 jiao4 ben3"}, {"薄被", "bao2 bei4"},
       // Laboratories: phases, plates and methods
-      {"有机相", "you3 ji1 xiang4"}, {"水相", "shui3 xiang4"}, {"液相", "ye4 xiang4"}, {"气相", "qi4 xiang4"},
-      {"油相", "you2 xiang4"}, {"流动相", "liu2 dong4 xiang4"}, {"固定相", "gu4 ding4 xiang4"}, {"反相", "fan3 xiang4"},
+      {"有机相", "you3 ji1 xiang4"}, {"液相", "ye4 xiang4"}, {"流动相", "liu2 dong4 xiang4"}, {"固定相", "gu4 ding4 xiang4"},
+      {"反相色谱", "fan3 xiang4 se4 pu3"}, {"气相色谱", "qi4 xiang4 se4 pu3"},
       {"相转移", "xiang4 zhuan3 yi2"}, {"两相体系", "liang3 xiang4 ti3 xi4"}, {"重悬", "chong2 xuan2"},
       {"种板", "zhong4 ban3"}, {"铺板", "pu1 ban3"}, {"杆菌", "gan3 jun1"}, {"着丝粒", "zhuo2 si1 li4"},
-      {"着丝点", "zhuo2 si1 dian3"}, {"结扎", "jie2 za1"}, {"倒平板", "dao4 ping2 ban3"}, {"吡咯烷酮", "bi3 luo4 wan2 tong2"},
+      {"着丝点", "zhuo2 si1 dian3"}, {"结扎", "jie2 za1"}, {"吡咯烷酮", "bi3 luo4 wan2 tong2"},
       {"棉塞", "mian2 sai1"}, {"橡胶塞", "xiang4 jiao1 sai1"}, {"塞紧", "sai1 jin3"}, {"差示", "cha1 shi4"},
       {"量热", "liang2 re4"}, {"量热法", "liang2 re4 fa3"}, {"吗啉", "ma3 lin2"}, {"苯并芘", "ben3 bing4 bi3"},
       {"没及", "mo4 ji2"}, {"转棒", "zhuan4 bang4"}, {"盛有", "cheng2 you3"}, {"测得", "ce4 de2"},
+      // Games and their heroes
+      {"一血", "yi1 xue4"}, {"莫邪", "mo4 ye2"}, {"干将莫邪", "gan1 jiang1 mo4 ye2"}, {"刘禅", "liu2 shan4"},
+      // Nursery rhymes and picture books
+      {"园长", "yuan2 zhang3"}, {"嘀嗒", "di1 da1"}, {"嘀嘀", "di1 di1"}, {"喔喔", "wo1 wo1"}, {"轰隆", "hong1 long1"},
+      {"呱呱呱", "gua1 gua1 gua1"}, {"藏羚羊", "zang4 ling2 yang2"}, {"圆溜溜", "yuan2 liu1 liu1"}, {"弹弹珠", "tan2 dan4 zhu1"},
+      {"阴阳上去", "yin1 yang2 shang3 qu4"}, {"二二得四", "er4 er4 de2 si4"}, {"轰隆隆", "hong1 long1 long1"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
@@ -819,9 +827,9 @@ void AddGivenWords(Sources& sources) {
                            "吾日三省吾身", "先生传", "橐驼传", "伶官传", "几欲先走", "率妻子邑人", "所恶有甚于死者",
                            "死亦我所恶", "诲女知之乎", "好之者", "乐之者", "属予作文以记之", "射者中", "后者应",
                            "尔来二十有一年", "以塞忠谏之路", "数罟不入洿池", "天哪", "打小儿", "抹桌子", "知了",
-                           "好学不倦", "聪明好学", "家校本", "校本课程", "有机相", "水相", "油相", "流动相", "固定相",
-                           "相转移", "两相体系", "重悬", "种板", "铺板", "着丝粒", "倒平板", "棉塞", "橡胶塞", "塞紧",
-                           "差示", "量热", "量热法", "没及", "转棒", "盛有"}) {
+                           "好学不倦", "聪明好学", "家校本", "校本课程", "有机相", "流动相", "固定相",
+                           "相转移", "两相体系", "重悬", "种板", "铺板", "着丝粒", "棉塞", "橡胶塞", "塞紧",
+                           "差示", "量热", "量热法", "没及", "转棒", "盛有", "一血"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }

@@ -741,7 +741,17 @@ INSTANTIATE_TEST_SUITE_P(StreamsShipsFarmsAndClassics, PolyphoneTest, testing::V
     Case{"合并有机相", "he2 bing4 you3 ji1 xiang4"}, Case{"减压浓缩得粗品", "jian3 ya1 nong2 suo1 de2 cu1 pin3"},
     Case{"过滤得很干净", "guo4 lv4 de5 hen3 gan1 jing4"}, Case{"用PBS重悬细胞", "yong4 chong2 xuan2 xi4 bao1"},
     Case{"种于96孔板", "zhong4 yu2 jiu3 shi2 liu4 kong3 ban3"}, Case{"大肠杆菌", "da4 chang2 gan3 jun1"},
-    Case{"结扎血管", "jie2 za1 xue4 guan3"}, Case{"用橡胶塞塞紧瓶口", "yong4 xiang4 jiao1 sai1 sai1 jin3 ping2 kou3"}));
+    Case{"结扎血管", "jie2 za1 xue4 guan3"}, Case{"用橡胶塞塞紧瓶口", "yong4 xiang4 jiao1 sai1 sai1 jin3 ping2 kou3"},
+    Case{"水相用乙酸乙酯萃取", "shui3 xiang4 yong4 yi3 suan1 yi3 zhi3 cui4 qu3"}, Case{"萍水相逢", "ping2 shui3 xiang1 feng2"},
+    Case{"意气相投", "yi4 qi4 xiang1 tou2"}, Case{"点校本", "dian3 jiao4 ben3"}, Case{"碰倒平板电脑", "peng4 dao3 ping2 ban3 dian4 nao3"},
+    Case{"浓缩得差不多了", "nong2 suo1 de5 cha4 bu5 duo1 le5"}, Case{"提拔干部", "ti2 ba2 gan4 bu4"},
+    // Games, nursery rhymes and picture books.
+    Case{"吓得出了一身冷汗", "xia4 de5 chu1 le5 yi1 shen1 leng3 han4"}, Case{"他得出了结论", "ta1 de2 chu1 le5 jie2 lun4"},
+    Case{"大招没中", "da4 zhao1 mei2 zhong4"}, Case{"他做了解说", "ta1 zuo4 le5 jie3 shuo1"}, Case{"园长妈妈", "yuan2 zhang3 ma1 ma5"},
+    Case{"边唱边数鸭子", "bian1 chang4 bian1 shu3 ya1 zi5"}, Case{"跟我一起数", "gen1 wo3 yi1 qi3 shu3"}, Case{"这个数", "zhe4 ge4 shu4"},
+    Case{"雨哗哗地下着", "yu3 hua1 hua1 de5 xia4 zhe5"}, Case{"地下室", "di4 xia4 shi4"}, Case{"三三得九", "san1 san1 de2 jiu3"},
+    Case{"一只只小鸭子", "yi1 zhi1 zhi1 xiao3 ya1 zi5"}, Case{"大门冲南", "da4 men2 chong4 nan2"}, Case{"找呀找", "zhao3 ya5 zhao3"},
+    Case{"呀，下雪了", "ya1 xia4 xue3 le5"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
 // keep it (er2).
@@ -880,7 +890,8 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"3、2、1上车！", "san1 er4 yi1 shang4 che1"}, Case{"次日1点", "ci4 ri4 yi1 dian3"},
     Case{"每头一头份", "mei3 tou2 yi4 tou2 fen4"}, Case{"二、一旦发生", "er4 yi2 dan4 fa1 sheng1"},
     Case{"今日一点也不冷", "jin1 ri4 yi4 dian3 ye3 bu4 leng3"}, Case{"一分钱一壶", "yi4 fen1 qian2 yi4 hu2"},
-    Case{"一分钱一分货", "yi4 fen1 qian2 yi4 fen1 huo4"}, Case{"PD-1抑制剂", "yi1 yi4 zhi4 ji4"}, Case{"G1期", "yi1 qi1"}, Case{"拍一发二", "pai1 yi1 fa1 er4"}, Case{"把锅晃一晃", "ba3 guo1 huang4 yi5 huang4"}));
+    Case{"一分钱一分货", "yi4 fen1 qian2 yi4 fen1 huo4"}, Case{"PD-1抑制剂", "yi1 yi4 zhi4 ji4"}, Case{"G1期", "yi1 qi1"},
+    Case{"SUV一代比一代强", "yi2 dai4 bi3 yi2 dai4 qiang2"}, Case{"GPS一类的", "yi2 lei4 de5"}, Case{"拿下一血", "na2 xia4 yi1 xue4"}, Case{"拍一发二", "pai1 yi1 fa1 er4"}, Case{"把锅晃一晃", "ba3 guo1 huang4 yi5 huang4"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
