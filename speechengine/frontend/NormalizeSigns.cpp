@@ -974,6 +974,7 @@ std::optional<std::size_t> Normalizer::TryPower(std::size_t i) {
   }
   // 10^8, x^2, 10^-3
   if (c != U'^') return std::nullopt;
+  if (const auto end = TryNegativeTermPower(i)) return *end;
   k = i + 1;
   const bool minus = At(k) == U'-';
   if (minus) ++k;
@@ -981,6 +982,21 @@ std::optional<std::size_t> Normalizer::TryPower(std::size_t i) {
   if (end == k || end - k > 4) return std::nullopt;
   Emit(PowerWords(Digits(k, end), minus, TenBefore(i)));
   return UnitAfterPower(i, end);
+}
+
+std::optional<std::size_t> Normalizer::TryNegativeTermPower(std::size_t i) {
+  // 2^-ΔΔCt, 2^(-ΔΔCt): raised to minus a term of letters, 二的负ΔΔCt次方.
+  std::size_t k = i + 1;
+  const bool bracket = At(k) == U'(';
+  if (bracket) ++k;
+  if (At(k) != U'-') return std::nullopt;
+  const std::size_t term = ++k;
+  while (IsLetter(At(k)) || IsGreek(At(k)) || At(k) == U'Δ') ++k;
+  if (k == term || (bracket && At(k) != U')') || (!bracket && DigitAt(k))) return std::nullopt;
+  Emit("的负");
+  for (std::size_t letter = term; letter < k; ++letter) EmitOriginal(letter);
+  Emit("次方");
+  return bracket ? k + 1 : k;
 }
 
 std::optional<std::size_t> Normalizer::TryEmail(std::size_t i) {
