@@ -37,6 +37,7 @@ const Currency* CurrencyBySign(char32_t c) {
 std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyway) {
   if (!negative) {
     if (const auto end = TryListItemBeforeYear(i)) return *end;
+    if (const auto end = TryEarlyLifespan(i)) return *end;
     if (const auto end = TryEraSpan(i)) return *end;
     if (const auto end = TryDate(i)) return *end;
     if (const auto end = TryDayMonthYear(i)) return *end;
@@ -2005,6 +2006,23 @@ bool Normalizer::SexesNamedBefore(std::size_t i) const {
   const std::u32string_view behind = Behind(i, kReach);
   return behind.find(U"男/女") != std::u32string_view::npos ||
          behind.find(U"女/男") != std::u32string_view::npos;
+}
+
+std::optional<std::size_t> Normalizer::TryEarlyLifespan(std::size_t i) {
+  // 范仲淹（989—1052）, 李白（701—762）: a life of the first millennium in brackets after a
+  // name, each year with its 年 (a number of three digits alone would be heard as an amount).
+  if (Before(i) != U'(' || !IsHan(Before(i - 1))) return std::nullopt;
+  const std::size_t first_end = DigitsEnd(i);
+  if (first_end - i != 3 || At(first_end) != U'-') return std::nullopt;
+  const std::size_t second = first_end + 1;
+  const std::size_t second_end = DigitsEnd(second);
+  if (second_end - second < 3 || second_end - second > 4 || At(second_end) != U')') return std::nullopt;
+  const int born = std::stoi(Digits(i, first_end));
+  const int died = std::stoi(Digits(second, second_end));
+  constexpr int kLongestLife = 120;
+  if (died <= born || died - born > kLongestLife) return std::nullopt;
+  Emit(DigitByDigit(Digits(i, first_end)) + "年到" + DigitByDigit(Digits(second, second_end)) + "年");
+  return second_end;
 }
 
 }  // namespace velarn::frontend::normalize

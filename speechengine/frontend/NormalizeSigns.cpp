@@ -1216,4 +1216,17 @@ std::optional<std::size_t> Normalizer::TryRebar(std::size_t i) {
   return end;
 }
 
+std::optional<std::size_t> Normalizer::TryGradePlus(std::size_t i) {
+  // 得了A+, 评为A+, 等级：A+、A: a grade and its plus, A加 (C++ and A+B are no grades).
+  if (view_[i] != U'+' || Before(i) < U'A' || Before(i) > U'D' || IsLetter(Before(i - 1)) ||
+      IsDigit(Before(i - 1)) || IsLetter(At(i + 1)) || IsDigit(At(i + 1)) ||
+      U"+=("sv.find(At(i + 1)) != std::u32string_view::npos) {
+    return std::nullopt;
+  }
+  const char32_t lead = Before(i - 1);
+  if (lead != 0 && !IsHan(lead) && U":、, "sv.find(lead) == std::u32string_view::npos) return std::nullopt;
+  Emit("加");
+  return i + 1;
+}
+
 }  // namespace velarn::frontend::normalize

@@ -145,8 +145,8 @@ inline constexpr std::array kMeasureWords = {
     U"平米"sv, U"平方"sv, U"大卡"sv, U"千卡"sv,
     // a knitter's stitches, balls, rows and plies; a tea's steepings, cakes and pots
     U"针"sv, U"团"sv, U"行"sv, U"股"sv, U"泡"sv, U"饼"sv, U"壶"sv, U"枚"sv,
-    // ships and boats; cases of a study
-    U"艘"sv, U"例"sv,
+    // ships and boats; cases of a study; lessons
+    U"艘"sv, U"例"sv, U"课时"sv,
 };
 
 

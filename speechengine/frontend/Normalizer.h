@@ -238,6 +238,8 @@ class Normalizer {
   bool IsOpenLifeYear(const Number& number) const;
   // A span of years of an era or a dynasty with a dash: 前475—前221年, 唐朝（618—907年）.
   std::optional<std::size_t> TryEraSpan(std::size_t i);
+  // A life of the first millennium in brackets after a name: 李白（701—762） 七零一年到七六二年.
+  std::optional<std::size_t> TryEarlyLifespan(std::size_t i);
   // Cards or mahjong tiles by their digits: 顺子34567, 333带4, 听147万, 258做将.
   bool IsCardsOrTiles(const Number& number) const;
   // Numbers said digit by digit for the word beside them: a switch's or a busbar's number
@@ -457,6 +459,8 @@ class Normalizer {
   // Whether the sentence before `i` is a lab report's: a test's letters in brackets, a
   // reference range, a count per litre.
   bool InLabReport(std::size_t i) const;
+  // A school grade's plus: 得了A+ A加, 等级：A+、A (C++ and A+B are no grades).
+  std::optional<std::size_t> TryGradePlus(std::size_t i);
   // A sunscreen's grades: SPF50+ SPF五十加, PA+++ PA三个加.
   std::optional<std::size_t> TrySunProtection(std::size_t i);
   // x², 10^8, 10⁻³, √2: powers and roots beside a number or a lone letter.

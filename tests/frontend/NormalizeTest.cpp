@@ -1063,6 +1063,18 @@ INSTANTIATE_TEST_SUITE_P(LaboratoryAndChemistry, NormalizeTest, testing::Values(
     Case{"共纳入1 536例患者", "共纳入一千五百三十六例患者"}, Case{"以12 000×g离心", "以一万二千乘g离心"},
     Case{"10 000 rpm离心", "一万rpm离心"}, Case{"加入1 000 μL", "加入一千微升"}));
 
+// School notes and bills for parents: grades, sums of money, a deadline's date, lessons; and a
+// life of the first millennium after a name.
+INSTANTIATE_TEST_SUITE_P(SchoolNotesAndLives, NormalizeTest, testing::Values(
+    Case{"得了A+", "得了A加"}, Case{"等级：A+、A", "等级：A加、A"}, Case{"A+B=5", "A+B等于五"},
+    Case{"C++", "C plus plus"},
+    Case{"45人×¥50", "四十五人乘五十元"}, Case{"2套=¥360", "两套等于三百六十元"},
+    Case{"合计=¥1,280", "合计等于一千二百八十元"},
+    Case{"截止日期（3/15）", "截止日期（三月十五日）"}, Case{"其中（3/4）", "其中（四分之三）"},
+    Case{"范仲淹（989—1052）", "范仲淹（九八九年到一零五二年）"},
+    Case{"李白（701—762）", "李白（七零一年到七六二年）"}, Case{"在1300年", "在一三零零年"},
+    Case{"2课时", "两课时"}));
+
 // Whatever is not recognised stays as written, nothing is dropped.
 INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
     Case{"", ""},
