@@ -496,7 +496,9 @@ std::optional<std::size_t> Normalizer::TrySpacedThousands(std::size_t i, bool co
   // The amount's word may stand after a space of its own.
   number.end = SolidAt(end);
   // (12 000×g and 10 000 rpm in a laboratory's methods: a centrifuge's force and speed)
-  if (!AmountFollows(number) && At(end) != U'×' && !Follows(number.end, U"rpm")) return std::nullopt;
+  const bool rpm = Follows(number.end, U"rpm");
+  if (!AmountFollows(number) && At(end) != U'×' && !rpm) return std::nullopt;
+  if (rpm) number.end = end;  // (the Latin word keeps its space)
   std::size_t quantity_end = 0;
   Emit(Quantity(number, false, counted_anyway, quantity_end));
   return quantity_end;

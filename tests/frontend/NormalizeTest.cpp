@@ -1061,7 +1061,7 @@ INSTANTIATE_TEST_SUITE_P(LaboratoryAndChemistry, NormalizeTest, testing::Values(
     Case{"+2价", "正二价"}, Case{"化合价为+5价", "化合价为正五价"},
     Case{"Mn的化合价从+7降为+2", "Mn的化合价从正七降为正二"}, Case{"单价10元+2元", "单价十元加两元"},
     Case{"共纳入1 536例患者", "共纳入一千五百三十六例患者"}, Case{"以12 000×g离心", "以一万二千乘g离心"},
-    Case{"10 000 rpm离心", "一万rpm离心"}, Case{"加入1 000 μL", "加入一千微升"}));
+    Case{"10 000 rpm离心", "一万 rpm离心"}, Case{"加入1 000 μL", "加入一千微升"}));
 
 // School notes and bills for parents: grades, sums of money, a deadline's date, lessons; and a
 // life of the first millennium after a name.
