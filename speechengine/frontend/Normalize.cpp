@@ -161,6 +161,23 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryMacAddress(i)) return *end;
   if (const auto end = TryHalfLife(i)) return *end;
   if (const auto end = TryUnitAfterEach(i)) return *end;
+  if (const auto end = TryChemicalLocants(i)) return *end;
+  if (const auto end = TryIsotope(i)) return *end;
+  if (const auto end = TryPerUnit(i)) return *end;
+  if (const auto end = TryDnaPrime(i)) return *end;
+  if (const auto end = TryBridgedRing(i)) return *end;
+  if (const auto end = TryDoseSlash(i)) return *end;
+  if (const auto end = TryGradePlus(i)) return *end;
+  // 45人×¥50 四十五人乘五十元, 2套=¥360 两套等于三百六十元: a sum of money in a bill.
+  if ((c == U'×' || c == U'=') && CurrencyBySign(At(SolidAt(i + 1))) != nullptr &&
+      DigitAt(SolidAt(i + 1) + 1)) {
+    Emit(c == U'×' ? "乘" : "等于");
+    return i + 1;
+  }
+  if (IsValence(i)) {
+    Emit("正");
+    return i + 1;
+  }
   if (IsDigit(c)) return NumberAt(i, false);
   // ①②③: circled numbers of a list, set off from the item as 1、 is (①乙方 keeps 一 a number,
   // not yi4 before 乙).

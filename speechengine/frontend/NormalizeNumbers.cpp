@@ -37,6 +37,7 @@ const Currency* CurrencyBySign(char32_t c) {
 std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyway) {
   if (!negative) {
     if (const auto end = TryListItemBeforeYear(i)) return *end;
+    if (const auto end = TryEarlyLifespan(i)) return *end;
     if (const auto end = TryEraSpan(i)) return *end;
     if (const auto end = TryDate(i)) return *end;
     if (const auto end = TryDayMonthYear(i)) return *end;
@@ -98,6 +99,13 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit(Words(first, false));
       EmitOriginal(after);
       return after + 1;
+    }
+    // 男/女为32/28 三十二比二十八: a baseline table's counts of men and of women, no fraction.
+    if (whole && SexesNamedBefore(i)) {
+      Emit(Cardinal(first.integer));
+      Emit("比");
+      Emit(Cardinal(denominator.integer));
+      return denominator.end;
     }
     if (!negative && IsVoltageRatio(first, denominator)) {
       Emit(Words(first, false));
@@ -449,8 +457,8 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
     break;
   }
   if (!negative && IsYear(number)) return DigitByDigit(number.integer);
-  if (!negative && IsCuringDays(number)) {
-    end = number.end + 1;
+  if (!negative && IsDaysWrittenD(number)) {
+    end = DayLetterAt(number) + 1;
     return Words(number, true) + "天";
   }
   if (!negative && IsHoursWrittenH(number)) {
@@ -487,7 +495,10 @@ std::optional<std::size_t> Normalizer::TrySpacedThousands(std::size_t i, bool co
   if (end == first_end || At(end) == U'.' || At(end) == U',') return std::nullopt;
   // The amount's word may stand after a space of its own.
   number.end = SolidAt(end);
-  if (!AmountFollows(number)) return std::nullopt;
+  // (12 000×g and 10 000 rpm in a laboratory's methods: a centrifuge's force and speed)
+  const bool rpm = Follows(number.end, U"rpm");
+  if (!AmountFollows(number) && At(end) != U'×' && !rpm) return std::nullopt;
+  if (rpm) number.end = end;  // (the Latin word keeps its space)
   std::size_t quantity_end = 0;
   Emit(Quantity(number, false, counted_anyway, quantity_end));
   return quantity_end;
@@ -1829,18 +1840,29 @@ std::optional<std::size_t> Normalizer::TryOilGrade(const Number& number) {
   return summer.end;
 }
 
-bool Normalizer::IsCuringDays(const Number& number) const {
-  if (At(number.end) != U'd' || IsLetter(At(number.end + 1)) || !number.fraction.empty() ||
+std::size_t Normalizer::DayLetterAt(const Number& number) const {
+  // (连续7 d: journals set the letter apart by a space)
+  return At(number.end) == U' ' ? number.end + 1 : number.end;
+}
+
+bool Normalizer::IsDaysWrittenD(const Number& number) const {
+  const std::size_t d = DayLetterAt(number);
+  if (At(d) != U'd' || IsLetter(At(d + 1)) || DigitAt(d + 1) || !number.fraction.empty() ||
       IsLetter(Before(number.begin))) {
     return false;
   }
-  static constexpr std::array kBuildingWords = {
+  // Building: a concrete's or a mortar's curing; medicine and the laboratory: a course of
+  // treatment, days after an operation, a culture's days.
+  static constexpr std::array kDayWords = {
       U"养护"sv, U"强度"sv, U"龄期"sv, U"混凝土"sv, U"砼"sv, U"浇筑"sv, U"拆模"sv,
-      U"浇水"sv, U"砌块"sv, U"砂浆"sv, U"水泥"sv, U"试块"sv};
+      U"浇水"sv, U"砌块"sv, U"砂浆"sv, U"水泥"sv, U"试块"sv, U"连续"sv, U"术后"sv,
+      U"每隔"sv, U"给药"sv, U"灌胃"sv, U"培养"sv, U"换液"sv, U"治疗"sv, U"干预"sv,
+      U"造模"sv, U"处理"sv, U"注射"sv, U"疗程"sv, U"随访"sv, U"饲养"sv, U"观察"sv};
+  if (Before(number.begin) == U'第' && ClauseEndsAt(d + 1)) return true;
   constexpr std::size_t kReach = 16;
   const std::size_t from = number.begin >= kReach ? number.begin - kReach : 0;
   const std::u32string_view around = std::u32string_view(view_).substr(from, 2 * kReach);
-  return std::any_of(kBuildingWords.begin(), kBuildingWords.end(), [&](std::u32string_view word) {
+  return std::any_of(kDayWords.begin(), kDayWords.end(), [&](std::u32string_view word) {
     return around.find(word) != std::u32string_view::npos;
   });
 }
@@ -1902,9 +1924,15 @@ std::optional<std::size_t> Normalizer::TryListItemBeforeYear(std::size_t i) {
 }
 
 std::optional<std::size_t> Normalizer::TryDigitsForTheirWord(const Number& number) {
-  if (!number.fraction.empty() || number.grouped || IsLetter(Before(number.begin))) return std::nullopt;
+  if (!number.fraction.empty() || number.grouped) return std::nullopt;
   const std::string& digits = number.integer;
   const std::size_t end = number.end;
+  // RPMI-1640, 1640培养基: a culture medium named by its digits.
+  if (digits == "1640" && (Follows(end, U"培养基") || Behind(number.begin, 6).find(U"RPMI") != std::u32string_view::npos)) {
+    Emit(DigitByDigit(digits));
+    return end;
+  }
+  if (IsLetter(Before(number.begin))) return std::nullopt;
   // A switch or a busbar of a substation is named by its digits: 101开关, 1011刀闸.
   static constexpr std::array kSwitchgear = {U"开关"sv, U"刀闸"sv, U"断路器"sv, U"接地刀闸"sv,
                                              U"隔离开关"sv, U"母线"sv};
@@ -1972,6 +2000,31 @@ bool Normalizer::IsVoltageRatio(const Number& first, const Number& second) const
   const Unit* unit = UnitAt(second.end, second, unit_end);
   if (unit == nullptr || unit->text != U"kV" || !first.fraction.empty()) return false;
   return LessDigits(second.integer, first.integer);
+}
+
+bool Normalizer::SexesNamedBefore(std::size_t i) const {
+  // 男/女：32/28, 性别（男/女）45/35: the pair names the two counts after it.
+  constexpr std::size_t kReach = 6;
+  const std::u32string_view behind = Behind(i, kReach);
+  return behind.find(U"男/女") != std::u32string_view::npos ||
+         behind.find(U"女/男") != std::u32string_view::npos;
+}
+
+std::optional<std::size_t> Normalizer::TryEarlyLifespan(std::size_t i) {
+  // 范仲淹（989—1052）, 李白（701—762）: a life of the first millennium in brackets after a
+  // name, each year with its 年 (a number of three digits alone would be heard as an amount).
+  if (Before(i) != U'(' || !IsHan(Before(i - 1))) return std::nullopt;
+  const std::size_t first_end = DigitsEnd(i);
+  if (first_end - i != 3 || At(first_end) != U'-') return std::nullopt;
+  const std::size_t second = first_end + 1;
+  const std::size_t second_end = DigitsEnd(second);
+  if (second_end - second < 3 || second_end - second > 4 || At(second_end) != U')') return std::nullopt;
+  const int born = std::stoi(Digits(i, first_end));
+  const int died = std::stoi(Digits(second, second_end));
+  constexpr int kLongestLife = 120;
+  if (died <= born || died - born > kLongestLife) return std::nullopt;
+  Emit(DigitByDigit(Digits(i, first_end)) + "年到" + DigitByDigit(Digits(second, second_end)) + "年");
+  return second_end;
 }
 
 }  // namespace velarn::frontend::normalize

@@ -974,6 +974,7 @@ std::optional<std::size_t> Normalizer::TryPower(std::size_t i) {
   }
   // 10^8, x^2, 10^-3
   if (c != U'^') return std::nullopt;
+  if (const auto end = TryNegativeTermPower(i)) return *end;
   k = i + 1;
   const bool minus = At(k) == U'-';
   if (minus) ++k;
@@ -981,6 +982,21 @@ std::optional<std::size_t> Normalizer::TryPower(std::size_t i) {
   if (end == k || end - k > 4) return std::nullopt;
   Emit(PowerWords(Digits(k, end), minus, TenBefore(i)));
   return UnitAfterPower(i, end);
+}
+
+std::optional<std::size_t> Normalizer::TryNegativeTermPower(std::size_t i) {
+  // 2^-ΔΔCt, 2^(-ΔΔCt): raised to minus a term of letters, 二的负ΔΔCt次方.
+  std::size_t k = i + 1;
+  const bool bracket = At(k) == U'(';
+  if (bracket) ++k;
+  if (At(k) != U'-') return std::nullopt;
+  const std::size_t term = ++k;
+  while (IsLetter(At(k)) || IsGreek(At(k)) || At(k) == U'Δ') ++k;
+  if (k == term || (bracket && At(k) != U')') || (!bracket && DigitAt(k))) return std::nullopt;
+  Emit("的负");
+  for (std::size_t letter = term; letter < k; ++letter) EmitOriginal(letter);
+  Emit("次方");
+  return bracket ? k + 1 : k;
 }
 
 std::optional<std::size_t> Normalizer::TryEmail(std::size_t i) {
@@ -1198,6 +1214,19 @@ std::optional<std::size_t> Normalizer::TryRebar(std::size_t i) {
     EmitOriginal(end++);
   }
   return end;
+}
+
+std::optional<std::size_t> Normalizer::TryGradePlus(std::size_t i) {
+  // 得了A+, 评为A+, 等级：A+、A: a grade and its plus, A加 (C++ and A+B are no grades).
+  if (view_[i] != U'+' || Before(i) < U'A' || Before(i) > U'D' || IsLetter(Before(i - 1)) ||
+      IsDigit(Before(i - 1)) || IsLetter(At(i + 1)) || IsDigit(At(i + 1)) ||
+      U"+=("sv.find(At(i + 1)) != std::u32string_view::npos) {
+    return std::nullopt;
+  }
+  const char32_t lead = Before(i - 1);
+  if (lead != 0 && !IsHan(lead) && U":、, "sv.find(lead) == std::u32string_view::npos) return std::nullopt;
+  Emit("加");
+  return i + 1;
 }
 
 }  // namespace velarn::frontend::normalize

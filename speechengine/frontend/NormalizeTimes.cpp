@@ -232,6 +232,21 @@ std::optional<std::size_t> Normalizer::TryMonthDay(std::size_t i) {
       }
     }
   }
+  // 截止日期（3/15） 三月十五日: a date's word names the month and the day in the brackets
+  // after it (其中（3/4） stays a fraction).
+  static constexpr std::array kDateWords = {U"日期"sv, U"截止"sv, U"截至"sv, U"时间"sv};
+  if (separator == U'/' && month_end - i <= 2 && Before(i) == U'(' && EndsWithAny(i - 1, kDateWords)) {
+    const std::size_t day_end = DigitsEnd(month_end + 1);
+    const int month = std::stoi(Digits(i, month_end));
+    if (day_end - month_end - 1 >= 1 && day_end - month_end - 1 <= 2 && At(day_end) == U')' &&
+        month >= 1 && month <= 12) {
+      const int day = std::stoi(Digits(month_end + 1, day_end));
+      if (day >= 1 && day <= 31) {
+        Emit(Cardinal(std::to_string(month)) + "月" + Cardinal(std::to_string(day)) + "日");
+        return day_end;
+      }
+    }
+  }
   // 活动时间5/1-5/5 五月一日到五月五日: a span of days written with slashes, where a time's
   // word names it (1/5-1/8 alone may be fractions taken away).
   if (separator == U'/' && month_end - i <= 2 && !IsDigit(Before(i)) && Before(i) != U'/') {

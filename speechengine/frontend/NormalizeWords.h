@@ -19,6 +19,14 @@ struct Unit {
 };
 // Longest first where one is the start of another.
 inline constexpr std::array kUnits = {
+    // A unit to the power minus one divides (1715 cm⁻¹ 一千七百一十五每厘米); a mole fraction.
+    Unit{U"mmol⁻¹", "每毫摩尔", true, false}, Unit{U"mol⁻¹", "每摩尔", true, false},
+    Unit{U"cm⁻¹", "每厘米", true, false},     Unit{U"mL⁻¹", "每毫升", true, false},
+    Unit{U"L⁻¹", "每升", true, false},        Unit{U"kg⁻¹", "每千克", true, false},
+    Unit{U"g⁻¹", "每克", true, false},        Unit{U"s⁻¹", "每秒", true, false},
+    Unit{U"h⁻¹", "每小时", true, false},      Unit{U"d⁻¹", "每天", true, false},
+    Unit{U"mol%", "摩尔百分比", true, false},
+    Unit{U"μL", "微升", true, false},         Unit{U"uL", "微升", true, false},
     // A mine's or a plant's output a year, a feed's ration a head a day, compensation in vars.
     Unit{U"Mt/a", "百万吨每年", true, false}, Unit{U"t/a", "吨每年", true, false},
     Unit{U"m³/t", "立方米每吨", true, false}, Unit{U"μg/kg", "微克每千克", true, false},
@@ -82,7 +90,9 @@ inline constexpr std::array kUnits = {
     Unit{U"dm³", "立方分米", true, false},    Unit{U"dm²", "平方分米", true, false},
     Unit{U"dm", "分米", true, false},
     Unit{U"mg/L", "毫克每升", true, false},   Unit{U"mmol/L", "毫摩尔每升", true, false},
-    Unit{U"μmol/L", "微摩尔每升", true, false},
+    Unit{U"μmol/L", "微摩尔每升", true, false}, Unit{U"mol/L", "摩尔每升", true, false},
+    Unit{U"mmol", "毫摩尔", true, false},     Unit{U"μmol", "微摩尔", true, false},
+    Unit{U"mol", "摩尔", true, false},
     Unit{U"mmHg", "毫米汞柱", true, false},   Unit{U"kJ", "千焦", true, false},
     Unit{U"kΩ", "千欧", true, false},         Unit{U"Ω", "欧", true, false},
     Unit{U"μm", "微米", true, false},         Unit{U"μs", "微秒", true, false},
@@ -135,8 +145,8 @@ inline constexpr std::array kMeasureWords = {
     U"平米"sv, U"平方"sv, U"大卡"sv, U"千卡"sv,
     // a knitter's stitches, balls, rows and plies; a tea's steepings, cakes and pots
     U"针"sv, U"团"sv, U"行"sv, U"股"sv, U"泡"sv, U"饼"sv, U"壶"sv, U"枚"sv,
-    // ships and boats
-    U"艘"sv,
+    // ships and boats; cases of a study; lessons
+    U"艘"sv, U"例"sv, U"课时"sv,
 };
 
 

@@ -2,7 +2,8 @@
 //   Normalize.cpp          the walk over the text and what every rule uses;
 //   NormalizeNumbers.cpp   numbers with what makes them counts, codes, years, money, units;
 //   NormalizeTimes.cpp     dates, clock times, lengths of time and scores;
-//   NormalizeSigns.cpp     telephone numbers, addresses, versions, arithmetic, links.
+//   NormalizeSigns.cpp     telephone numbers, addresses, versions, arithmetic, links;
+//   NormalizeLab.cpp       names of compounds, isotopes, units per, laboratory signs.
 // Each rule named Try... reads the construct starting at index `i` of the text: it either
 // writes its words and returns the index after the construct, or writes nothing and returns
 // no value, and the next rule is tried.
@@ -149,6 +150,9 @@ class Normalizer {
   // Whether the sign at `i` joins two numbers written with the same unit: 10μm~50μm,
   // 10N/mm~50N/mm, 0.5mg/L~10mg/L.
   bool SameUnitAround(std::size_t i) const;
+  // Whether men and women are named, 男/女, just before the number at `i`: their counts
+  // follow, 32/28 三十二比二十八.
+  bool SexesNamedBefore(std::size_t i) const;
   // A hundred split in two before a rule's or a share's word: 80/20法则, 70/30开.
   bool IsSplitOfAHundred(const Number& first, const Number& second) const;
   // 第1、2名, 第1-2行: a number in a list or a span after 第 is an ordinal too.
@@ -234,6 +238,8 @@ class Normalizer {
   bool IsOpenLifeYear(const Number& number) const;
   // A span of years of an era or a dynasty with a dash: 前475—前221年, 唐朝（618—907年）.
   std::optional<std::size_t> TryEraSpan(std::size_t i);
+  // A life of the first millennium in brackets after a name: 李白（701—762） 七零一年到七六二年.
+  std::optional<std::size_t> TryEarlyLifespan(std::size_t i);
   // Cards or mahjong tiles by their digits: 顺子34567, 333带4, 听147万, 258做将.
   bool IsCardsOrTiles(const Number& number) const;
   // Numbers said digit by digit for the word beside them: a switch's or a busbar's number
@@ -256,9 +262,11 @@ class Normalizer {
   // An engine oil's viscosity grade, its winter grade by the letter W: 5W-30 五W三十, 0W20,
   // SAE 10W-40 (100W and 5W-10W are watts).
   std::optional<std::size_t> TryOilGrade(const Number& number);
-  // A concrete's or a mortar's days written d, where the text speaks of curing or building:
-  // 养护7d 七天, 28d强度 (7d无理由退货 keeps its letter).
-  bool IsCuringDays(const Number& number) const;
+  // Days written d, where the text speaks of curing or building (养护7d 七天, 28d强度) or of a
+  // treatment or a culture (连续7 d, 术后3 d, 第7 d 第七天); 7d无理由退货 keeps its letter.
+  bool IsDaysWrittenD(const Number& number) const;
+  // Where the d of such days would be: right after the number or past one space.
+  std::size_t DayLetterAt(const Number& number) const;
   // The axis of an eye's astigmatism after its A, in degrees: 轴向A180 A一百八十.
   bool IsLensAxis(const Number& number) const;
   // Whether a prescription for glasses is written about `i`: 右眼, 散光, 轴向.
@@ -451,10 +459,14 @@ class Normalizer {
   // Whether the sentence before `i` is a lab report's: a test's letters in brackets, a
   // reference range, a count per litre.
   bool InLabReport(std::size_t i) const;
+  // A school grade's plus: 得了A+ A加, 等级：A+、A (C++ and A+B are no grades).
+  std::optional<std::size_t> TryGradePlus(std::size_t i);
   // A sunscreen's grades: SPF50+ SPF五十加, PA+++ PA三个加.
   std::optional<std::size_t> TrySunProtection(std::size_t i);
   // x², 10^8, 10⁻³, √2: powers and roots beside a number or a lone letter.
   std::optional<std::size_t> TryPower(std::size_t i);
+  // A power of minus a term of letters after ^: 2^-ΔΔCt 二的负ΔΔCt次方.
+  std::optional<std::size_t> TryNegativeTermPower(std::size_t i);
   // Whether the base of a power at `i` is ten (10⁸, 10^-3).
   bool TenBefore(std::size_t i) const;
   // Where a power at `power`, its exponent ending at `end`, ends with the unit after it.
@@ -479,6 +491,29 @@ class Normalizer {
   // A rebar's spacing after its diameter, Φ8@100/200 Φ八间距一百/二百 (no fraction), and
   // ⌀16 直径十六.
   std::optional<std::size_t> TryRebar(std::size_t i);
+  // --- Laboratory and chemistry texts (NormalizeLab.cpp) ---
+  // Where locants that start at `i` end: 2, 1,4, 2,2,4; `i` itself where there are none.
+  std::size_t LocantsEnd(std::size_t i) const;
+  // The locants between `begin` and `end`, a pause for each comma.
+  void EmitLocants(std::size_t begin, std::size_t end);
+  // Whether a group's or a parent compound's Chinese name begins at `i`: 甲基, 二溴, 磷酸.
+  bool ChemicalWordAt(std::size_t i) const;
+  // The locants of a compound's name, its dashes silent: 顺-2-丁烯 顺二丁烯, 1,4-二溴-2-丁烯
+  // 一，四二溴二丁烯.
+  std::optional<std::size_t> TryChemicalLocants(std::size_t i);
+  // An isotope's mass number before its element: ¹³C 十三C, ¹⁸F-FDG 十八F.
+  std::optional<std::size_t> TryIsotope(std::size_t i);
+  // A unit to the power minus one after a dot or alone: ·mol⁻¹ 每摩尔, mL⁻¹ 每毫升.
+  std::optional<std::size_t> TryPerUnit(std::size_t i);
+  // The prime of a strand's end: 5′端 五撇端, 3′-UTR 三撇UTR.
+  std::optional<std::size_t> TryDnaPrime(std::size_t i);
+  // The bridges of a bicyclic or a spiro ring: 双环[2.2.1] 双环二二一, 螺[4.5] 螺四五.
+  std::optional<std::size_t> TryBridgedRing(std::size_t i);
+  // A slash between a unit and a number with its unit: 0.2 mL/10 g 零点二毫升每十克.
+  std::optional<std::size_t> TryDoseSlash(std::size_t i);
+  // Whether the + at `i` signs a valence: +2价, 化合价为+5 (正).
+  bool IsValence(std::size_t i) const;
+
   // The signs of a language's name that the reader of Latin text would drop, spelled out for
   // it: C++ C plus plus, C# C sharp, .NET dot NET.
   std::optional<std::size_t> TryLanguageName(std::size_t i);

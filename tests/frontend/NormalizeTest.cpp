@@ -1030,6 +1030,51 @@ INSTANTIATE_TEST_SUITE_P(SpacedNumbers, NormalizeTest, testing::Values(
     Case{"Python 3.12 正式发布", "Python 三点一二正式发布"}, Case{"M3 的屏幕", "M三 的屏幕"},
     Case{"验证码是 386521，5 分钟内有效", "验证码是 三八六五二一，五分钟内有效"}));
 
+// Laboratory and chemistry texts: a compound's locants with silent dashes, isotopes, units to
+// the power minus one, a strand's primes, ring bridges, valences, days written d; beside them
+// what keeps its old reading (a temperature's minus, a figure's labels, a rate, an angle).
+INSTANTIATE_TEST_SUITE_P(LaboratoryAndChemistry, NormalizeTest, testing::Values(
+    Case{"顺-2-丁烯", "顺二丁烯"}, Case{"反-1,2-二氯乙烯", "反一，二二氯乙烯"},
+    Case{"3-甲基-1-丁醇", "三甲基一丁醇"}, Case{"葡萄糖-6-磷酸", "葡萄糖六磷酸"},
+    Case{"果糖-1,6-二磷酸", "果糖一，六二磷酸"}, Case{"1,4-二溴-2-丁烯", "一，四二溴二丁烯"},
+    Case{"温度-5℃", "温度零下五摄氏度"}, Case{"附图标记说明：1-底座；2-转轴", "附图标记说明：一-底座；二-转轴"},
+    Case{"第1-2章", "第一到二章"},
+    Case{"¹H NMR", "一H NMR"}, Case{"¹³C NMR", "十三C NMR"}, Case{"¹⁴C标记", "十四C标记"},
+    Case{"¹⁸F-FDG", "十八F-FDG"}, Case{"x²+1", "x的平方加一"},
+    Case{"kJ·mol⁻¹", "kJ每摩尔"}, Case{"45.6 kJ·mol⁻¹", "四十五点六千焦每摩尔"},
+    Case{"1.2×10⁴ L·mol⁻¹·cm⁻¹", "一点二乘十的四次方升每摩尔每厘米"},
+    Case{"5 μg·mL⁻¹", "五微克每毫升"}, Case{"20 mg·kg⁻¹·d⁻¹", "二十毫克每千克每天"},
+    Case{"1715 cm⁻¹处", "一千七百一十五每厘米处"}, Case{"0.1 mol/L的盐酸", "零点一摩尔每升的盐酸"},
+    Case{"采用2^-ΔΔCt法", "采用二的负ΔΔCt次方法"}, Case{"2^(-ΔΔCt)", "二的负ΔΔCt次方"},
+    Case{"10^-3", "十的负三次方"},
+    Case{"男/女为32/28", "男/女为三十二比二十八"}, Case{"性别（男/女）45/35", "性别（男/女）四十五比三十五"},
+    Case{"男女比为3/4", "男女比为四分之三"},
+    Case{"按0.2 mL/10 g灌胃", "按零点二毫升每十克灌胃"}, Case{"158cm/48kg", "一百五十八厘米/四十八千克"},
+    Case{"220V/50Hz", "两百二十伏/五十赫兹"},
+    Case{"连续7 d", "连续七天"}, Case{"术后3 d", "术后三天"}, Case{"每隔2 d换液", "每隔两天换液"},
+    Case{"第7 d。", "第七天。"},
+    Case{"5 mol%", "五摩尔百分比"}, Case{"每孔100 μL", "每孔一百微升"},
+    Case{"RPMI-1640培养基", "RPMI-一六四零培养基"}, Case{"RPMI 1640", "RPMI 一六四零"},
+    Case{"1640培养基", "一六四零培养基"}, Case{"共1640人", "共一千六百四十人"},
+    Case{"双环[2.2.1]庚烷", "双环二二一庚烷"}, Case{"螺[4.5]癸烷", "螺四五癸烷"},
+    Case{"5′端", "五撇端"}, Case{"3′-UTR", "三撇UTR"}, Case{"5′-GGATCC-3′", "五撇GGATCC-三撇"},
+    Case{"+2价", "正二价"}, Case{"化合价为+5价", "化合价为正五价"},
+    Case{"Mn的化合价从+7降为+2", "Mn的化合价从正七降为正二"}, Case{"单价10元+2元", "单价十元加两元"},
+    Case{"共纳入1 536例患者", "共纳入一千五百三十六例患者"}, Case{"以12 000×g离心", "以一万二千乘g离心"},
+    Case{"10 000 rpm离心", "一万 rpm离心"}, Case{"加入1 000 μL", "加入一千微升"}));
+
+// School notes and bills for parents: grades, sums of money, a deadline's date, lessons; and a
+// life of the first millennium after a name.
+INSTANTIATE_TEST_SUITE_P(SchoolNotesAndLives, NormalizeTest, testing::Values(
+    Case{"得了A+", "得了A加"}, Case{"等级：A+、A", "等级：A加、A"}, Case{"A+B=5", "A+B等于五"},
+    Case{"C++", "C plus plus"},
+    Case{"45人×¥50", "四十五人乘五十元"}, Case{"2套=¥360", "两套等于三百六十元"},
+    Case{"合计=¥1,280", "合计等于一千二百八十元"},
+    Case{"截止日期（3/15）", "截止日期（三月十五日）"}, Case{"其中（3/4）", "其中（四分之三）"},
+    Case{"范仲淹（989—1052）", "范仲淹（九八九年到一零五二年）"},
+    Case{"李白（701—762）", "李白（七零一年到七六二年）"}, Case{"在1300年", "在一三零零年"},
+    Case{"2课时", "两课时"}));
+
 // Whatever is not recognised stays as written, nothing is dropped.
 INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
     Case{"", ""},
