@@ -447,6 +447,14 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     EmitGameClock(groups[0], groups[1]);
     return end;
   }
+  // A match's own clock named before it, which runs past the hour: 比赛时间28:45
+  // 二十八分四十五秒, 比赛进行到18:30 (an esports game lasts up to an hour or so).
+  // (比赛时间 19:30 开始 is when it starts)
+  if (clock && groups.size() == 2 && groups[0].size() <= 2 && !tenths && GameTimeNamedBefore(i) &&
+      U"开举准前起"sv.find(NextSolid(end)) == std::u32string_view::npos) {
+    EmitGameClock(groups[0], groups[1]);
+    return end;
+  }
   // A length of time: 时长03:45 三分四十五秒, 用时1:23:45 一小时二十三分四十五秒, and a race's
   // 2:05.3 两分五点三秒.
   if (clock && groups[0].size() <= 3 &&
@@ -516,6 +524,12 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   if (seconds) minutes_or_seconds(groups[2], "秒");
   if (next_day) return end + 2;
   return pm ? meridiem_end : end;
+}
+
+bool Normalizer::GameTimeNamedBefore(std::size_t i) const {
+  const std::size_t k = SkipFillersBack(i);
+  return Precedes(k, U"比赛时间") || Precedes(k, U"游戏时间") || Precedes(k, U"对局时间") ||
+         Precedes(k, U"比赛进行到") || Precedes(k, U"游戏进行到");
 }
 
 bool Normalizer::GameClockBefore(std::size_t i) const {

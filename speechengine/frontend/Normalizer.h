@@ -349,6 +349,8 @@ class Normalizer {
   // Whether a game's clock, minutes and seconds left in a period, is named before `i`:
   // 第3节, 第一节, 还剩, 还剩最后.
   bool GameClockBefore(std::size_t i) const;
+  // Whether a match's own clock is named before `i`: 比赛时间, 游戏时间, 比赛进行到.
+  bool GameTimeNamedBefore(std::size_t i) const;
   // Minutes and seconds of a game's clock: 两分零五秒, 五分钟, 四十五秒.
   void EmitGameClock(const std::string& minutes, const std::string& seconds);
   // Whether two numbers with a colon at `begin`..`end` are a ratio however the clock would
