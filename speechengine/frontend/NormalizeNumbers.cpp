@@ -1936,11 +1936,17 @@ std::optional<std::size_t> Normalizer::TryDigitsForTheirWord(const Number& numbe
   // A switch or a busbar of a substation is named by its digits: 101开关, 1011刀闸.
   static constexpr std::array kSwitchgear = {U"开关"sv, U"刀闸"sv, U"断路器"sv, U"接地刀闸"sv,
                                              U"隔离开关"sv, U"母线"sv};
-  const bool switchgear = digits.size() >= 3 && digits.size() <= 5 && StartsWithAny(end, kSwitchgear);
+  // (库存还有2000开关, 买了1500断路器 count them)
+  const bool switchgear = digits.size() >= 3 && digits.size() <= 5 && StartsWithAny(end, kSwitchgear) &&
+                          U"有了买进卖共存约剩近"sv.find(Before(number.begin)) == std::u32string_view::npos;
   // 321上链接, 倒数321开抢: a countdown.
   static constexpr std::array kAfterCountdown = {U"上链接"sv, U"上车"sv, U"开抢"sv, U"倒数"sv};
+  // (倒数321天, 排名倒数321名 and 一共321上车 count)
   const bool countdown = (digits == "321" || digits == "54321") &&
-                         (StartsWithAny(end, kAfterCountdown) || Precedes(number.begin, U"倒数"));
+                         U"共了有"sv.find(Before(number.begin)) == std::u32string_view::npos &&
+                         (StartsWithAny(end, kAfterCountdown) ||
+                          (Precedes(number.begin, U"倒数") && !IsHan(At(end))) ||
+                          (Precedes(number.begin, U"倒数") && U"开上走"sv.find(At(end)) != std::u32string_view::npos));
   // 737MAX, 波音787: a Boeing by its type (737-800 is read as a code with its series).
   const bool boeing = digits.size() == 3 && digits.front() == '7' && digits.back() == '7' &&
                       At(end) != U'-' &&
@@ -1954,7 +1960,7 @@ std::optional<std::size_t> Normalizer::TryDigitsForTheirWord(const Number& numbe
   const bool low_carbon = At(end) == U'L' && !IsLetter(At(end + 1));
   const std::size_t grade_end = low_carbon ? end + 1 : end;
   if (std::find(kSteelGrades.begin(), kSteelGrades.end(), digits) != kSteelGrades.end() &&
-      (Follows(grade_end, U"不锈钢") || Follows(grade_end, U"钢") ||
+      (Follows(grade_end, U"不锈钢") || (Follows(grade_end, U"钢") && !Follows(grade_end, U"钢镚")) ||
        (low_carbon && std::u32string_view(view_).substr(number.begin >= 12 ? number.begin - 12 : 0, 30).find(U"钢") !=
                           std::u32string_view::npos))) {
     Emit(DigitByDigit(digits));
@@ -2006,6 +2012,7 @@ bool Normalizer::SexesNamedBefore(std::size_t i) const {
   // 男/女：32/28, 性别（男/女）45/35: the pair names the two counts after it.
   constexpr std::size_t kReach = 6;
   const std::u32string_view behind = Behind(i, kReach);
+  if (Before(i) == U'各' || behind.ends_with(U"各占")) return false;  // 男/女 各占1/2: each a half
   return behind.find(U"男/女") != std::u32string_view::npos ||
          behind.find(U"女/男") != std::u32string_view::npos;
 }
@@ -2014,6 +2021,8 @@ std::optional<std::size_t> Normalizer::TryEarlyLifespan(std::size_t i) {
   // 范仲淹（989—1052）, 李白（701—762）: a life of the first millennium in brackets after a
   // name, each year with its 年 (a number of three digits alone would be heard as an amount).
   if (Before(i) != U'(' || !IsHan(Before(i - 1))) return std::nullopt;
+  // (面粉（200—250）g, 身高（150—180）cm, 第（989—1052）页: amounts and pages)
+  if (U"第重高量宽长深价码积约为"sv.find(Before(i - 1)) != std::u32string_view::npos) return std::nullopt;
   const std::size_t first_end = DigitsEnd(i);
   if (first_end - i != 3 || At(first_end) != U'-') return std::nullopt;
   const std::size_t second = first_end + 1;
@@ -2023,6 +2032,10 @@ std::optional<std::size_t> Normalizer::TryEarlyLifespan(std::size_t i) {
   const int died = std::stoi(Digits(second, second_end));
   constexpr int kLongestLife = 120;
   if (died <= born || died - born > kLongestLife) return std::nullopt;
+  // A life ends its brackets before a pause or the name's next words, not a unit (（100—200）mg).
+  const char32_t after = At(second_end + 1);
+  if (after != U'\0' && !IsHan(after) && U"，,。、；;：:（( "sv.find(after) == std::u32string_view::npos) return std::nullopt;
+  if (U"页元克米斤岁人个次"sv.find(after) != std::u32string_view::npos) return std::nullopt;
   Emit(DigitByDigit(Digits(i, first_end)) + "年到" + DigitByDigit(Digits(second, second_end)) + "年");
   return second_end;
 }

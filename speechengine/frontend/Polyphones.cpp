@@ -500,6 +500,8 @@ std::string_view ContextRule(const Context& c) {
     case U'漂':  // 船漂了很远: floats; 头发漂过: bleached (漂亮 is a word of its own)
       return c.alone ? FloatsOrBleaches(c.s, c.i) : std::string_view();
     case U'呀':  // 找呀找, 真多呀, 你呀: the particle after a word (呀，下雪了 cries out at the start)
+      // (门呀的一声开了: the creak)
+      if (c.alone && next == U'的' && c.Next(2) == U'一' && c.Next(3) == U'声') return "ya1";
       return c.alone && c.i > 0 ? "ya5" : std::string_view();
     case U'哪':  // 天哪, 快来人哪, 您哪: the particle ending a call (你去哪 asks where)
       return c.alone && next == U'\0' && prevIn(U"天人您") ? "na5" : std::string_view();
@@ -1113,8 +1115,9 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && prevIn(U"很太真挺") && (next == U'\0' || nextIn(U"了的啊")) ? "heng4"
                                                                                 : WrittenUsage(c.s[c.i]);
     case U'相':  // 相三进五, 飞相局: the chess piece (相信, 照相 are words of their own)
-      // 水相用乙酸乙酯萃取, 合并油相: a liquid's phase in a separation (萍水相逢 is a word of its own)
-      if (c.alone && prevIn(U"水气油") && (next == U'\0' || nextIn(U"中层用以经合萃和、的色在再"))) return "xiang4";
+      // 水相用乙酸乙酯萃取, 合并油相: a liquid's phase in a separation (水相连, 气相通, 萍水相逢 are
+      // mutual)
+      if (c.alone && prevIn(U"水气油") && !nextIn(U"连通逢比溶互近传投求依交望映")) return "xiang4";
       // A相电压偏低, B相和C相: a phase of the supply
       // (小A相中了一套房 took a liking)
       if (c.alone && c.i == 0 && c.latinBefore.size() == 1 && IsOneOf(c.latinBefore[0], U"ABCUVWL") &&
@@ -1337,7 +1340,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   // 雨哗哗地下着, 雪花纷纷扬扬地下了: falls, how (地下室 is underground)
   if (word == U"地下" && segment.start >= 2 && s[segment.start - 1] == s[segment.start - 2] &&
-      (end == s.size() || IsOneOf(s[end], U"着了起个"))) {
+      (end == s.size() || IsOneOf(s[end], U"着了起个一"))) {
     return k == 0 ? "de5" : "xia4";
   }
   // 吓得出了一身冷汗, 压得出不了塔: how hard, then out (得出结论 draws it)
@@ -1347,6 +1350,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // 做了解说, 当了解说: did the commentary (了解 is to learn)
   if (word == U"了解" && segment.start > 0 && IsOneOf(s[segment.start - 1], U"做当作") && end < s.size() && s[end] == U'说') {
     return k == 0 ? "le5" : "jie3";
+  }
+  // 气相中的组分, 以气相为流动相: a phase (声气相通 is mutual)
+  if ((word == U"气相" || word == U"水相" || word == U"油相") && k == 1 &&
+      !(end < s.size() && IsOneOf(s[end], U"连通逢比溶互近传投求依交望映"))) {
+    return "xiang4";
   }
   // 小猪只剩三头, 小羊只吃嫩草: only (发现猪只咳嗽 counts the pigs)
   if ((word == U"猪只" || word == U"羊只" || word == U"牛只" || word == U"鸡只") && k == 1 && end < s.size() &&

@@ -81,8 +81,8 @@ class TextReader {
     const bool afterLetter = begin > 0 && (isLetter(begin - 1) || (begin > 1 && text_[begin - 1] == U'-' && isLetter(begin - 2)));
     auto spoken = SpokenReadings(simplified, segments, readings, afterLetter);
     // G1期, F1代, iPad一代: a phase or a generation by its name and number (SUV一代比一代,
-    // iPhone一代不如一代 and GPS一类的 count)
-    const bool comparedNext = simplified.size() > 2 && (simplified[2] == U'比' || simplified[2] == U'不');
+    // iPhone一代不如一代, 一代又一代 and GPS一类的 count)
+    const bool comparedNext = simplified.size() > 2 && std::u32string_view(U"比不又接").find(simplified[2]) != std::u32string_view::npos;
     if (simplified.size() > 1 && simplified[0] == U'一' && std::u32string_view(U"期代型号").find(simplified[1]) != std::u32string_view::npos &&
         begin > 0 && isLetter(begin - 1) && ((begin >= 2 && !isLetter(begin - 2)) || begin < 2 || !comparedNext)) {
       spoken[0] = readings[0];

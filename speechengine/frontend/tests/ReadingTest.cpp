@@ -751,7 +751,9 @@ INSTANTIATE_TEST_SUITE_P(StreamsShipsFarmsAndClassics, PolyphoneTest, testing::V
     Case{"边唱边数鸭子", "bian1 chang4 bian1 shu3 ya1 zi5"}, Case{"跟我一起数", "gen1 wo3 yi1 qi3 shu3"}, Case{"这个数", "zhe4 ge4 shu4"},
     Case{"雨哗哗地下着", "yu3 hua1 hua1 de5 xia4 zhe5"}, Case{"地下室", "di4 xia4 shi4"}, Case{"三三得九", "san1 san1 de2 jiu3"},
     Case{"一只只小鸭子", "yi1 zhi1 zhi1 xiao3 ya1 zi5"}, Case{"大门冲南", "da4 men2 chong4 nan2"}, Case{"找呀找", "zhao3 ya5 zhao3"},
-    Case{"呀，下雪了", "ya1 xia4 xue3 le5"}));
+    Case{"呀，下雪了", "ya1 xia4 xue3 le5"}, Case{"门呀的一声开了", "men2 ya1 de5 yi1 sheng1 kai1 le5"},
+    Case{"以气相为流动相", "yi3 qi4 xiang4 wei2 liu2 dong4 xiang4"}, Case{"反应结束后，水相呈弱碱性", "fan3 ying4 jie2 shu4 hou4 shui3 xiang4 cheng2 ruo4 jian3 xing4"},
+    Case{"山水相连", "shan1 shui3 xiang1 lian2"}, Case{"好好地下一盘棋", "hao3 hao3 de5 xia4 yi1 pan2 qi2"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
 // keep it (er2).
