@@ -499,6 +499,8 @@ std::string_view ContextRule(const Context& c) {
                  : "";
     case U'漂':  // 船漂了很远: floats; 头发漂过: bleached (漂亮 is a word of its own)
       return c.alone ? FloatsOrBleaches(c.s, c.i) : std::string_view();
+    case U'蒙':  // 全靠蒙, 瞎蒙, 蒙对了: a guess (蒙古, 启蒙 are words of their own)
+      return c.alone && (prevIn(U"靠瞎乱") || nextIn(U"对错中")) ? "meng1" : std::string_view();
     case U'呀':  // 找呀找, 真多呀, 你呀: the particle after a word (呀，下雪了 cries out at the start)
       // (门呀的一声开了: the creak)
       if (c.alone && next == U'的' && c.Next(2) == U'一' && c.Next(3) == U'声') return "ya1";
@@ -834,6 +836,11 @@ std::string_view ContextRule(const Context& c) {
     case U'空':  // 空一行, 空两格: to leave blank (空二十年 stands empty)
       // 把时间空出来, 空出一个位置: to free (空出口 is an empty exit)
       if (c.alone && next == U'出' && (c.Next(2) == U'来' || IsNumeral(c.Next(2)))) return "kong4";
+      // 第一空, 每个空填一个词: a blank to fill in
+      if (c.alone && ((IsNumeral(prev) && c.Previous(2) == U'第') ||
+                      (prev == U'个' && IsOneOf(c.Previous(2), U"每这那")) || (next == U'填'))) {
+        return "kong4";
+      }
       return c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"行格字位个") ? "kong4" : "kong1";
     case U'撒':  // 撒上一点盐, 撒点盐: to sprinkle (撒谎, 撒点娇, 把网撒进海里 are sa1)
       if (c.alone && next == U'点') return IsOneOf(c.Next(2), U"盐糖粉葱胡面芝香孜") ? "sa3" : "sa1";

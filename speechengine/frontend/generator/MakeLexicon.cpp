@@ -786,6 +786,7 @@ void CorrectTerraWords(Sources& sources) {
       {"园长", "yuan2 zhang3"}, {"嘀嗒", "di1 da1"}, {"嘀嘀", "di1 di1"}, {"喔喔", "wo1 wo1"}, {"轰隆", "hong1 long1"},
       {"呱呱呱", "gua1 gua1 gua1"}, {"藏羚羊", "zang4 ling2 yang2"}, {"圆溜溜", "yuan2 liu1 liu1"}, {"弹弹珠", "tan2 dan4 zhu1"},
       {"阴阳上去", "yin1 yang2 shang3 qu4"}, {"二二得四", "er4 er4 de2 si4"}, {"轰隆隆", "hong1 long1 long1"},
+      {"词数", "ci2 shu4"}, {"主将从现", "zhu3 jiang1 cong2 xian4"}, {"蒙对", "meng1 dui4"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
@@ -829,7 +830,8 @@ void AddGivenWords(Sources& sources) {
                            "尔来二十有一年", "以塞忠谏之路", "数罟不入洿池", "天哪", "打小儿", "抹桌子", "知了",
                            "好学不倦", "聪明好学", "家校本", "校本课程", "有机相", "流动相", "固定相",
                            "相转移", "两相体系", "重悬", "种板", "铺板", "着丝粒", "棉塞", "橡胶塞", "塞紧",
-                           "差示", "量热", "量热法", "没及", "转棒", "盛有", "一血"}) {
+                           "差示", "量热", "量热法", "没及", "转棒", "盛有", "一血",
+                           "词数", "主将从现", "蒙对"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }

@@ -753,7 +753,11 @@ INSTANTIATE_TEST_SUITE_P(StreamsShipsFarmsAndClassics, PolyphoneTest, testing::V
     Case{"一只只小鸭子", "yi1 zhi1 zhi1 xiao3 ya1 zi5"}, Case{"大门冲南", "da4 men2 chong4 nan2"}, Case{"找呀找", "zhao3 ya5 zhao3"},
     Case{"呀，下雪了", "ya1 xia4 xue3 le5"}, Case{"门呀的一声开了", "men2 ya1 de5 yi1 sheng1 kai1 le5"},
     Case{"以气相为流动相", "yi3 qi4 xiang4 wei2 liu2 dong4 xiang4"}, Case{"反应结束后，水相呈弱碱性", "fan3 ying4 jie2 shu4 hou4 shui3 xiang4 cheng2 ruo4 jian3 xing4"},
-    Case{"山水相连", "shan1 shui3 xiang1 lian2"}, Case{"好好地下一盘棋", "hao3 hao3 de5 xia4 yi1 pan2 qi2"}));
+    Case{"山水相连", "shan1 shui3 xiang1 lian2"}, Case{"好好地下一盘棋", "hao3 hao3 de5 xia4 yi1 pan2 qi2"},
+    // English lessons and their answer keys.
+    Case{"第一空填什么", "di4 yi1 kong4 tian2 shen2 me5"}, Case{"天空很蓝", "tian1 kong1 hen3 lan2"},
+    Case{"作文词数不少于80", "zuo4 wen2 ci2 shu4 bu4 shao3 yu2 ba1 shi2"}, Case{"全靠蒙", "quan2 kao4 meng1"},
+    Case{"内蒙古", "nei4 meng3 gu3"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
 // keep it (er2).
