@@ -468,6 +468,8 @@ std::string_view ContextRule(const Context& c) {
         return "zhi1";
       }
       if (c.alone && prev == U'只' && c.Previous(2) == U'一') return "zhi1";  // 一只只小鸭子
+      // 离第一只差200票, 离前三只差: only short of the place named
+      if (c.alone && next == U'差' && IsNumeral(prev) && BehindInClause(c, U"第前", 3)) return "zhi3";
       // 这只是, 那只能: only (这只猫, 那只会说话的鹦鹉 count)
       if (prevIn(U"这那") && nextIn(U"是能")) return "zhi3";
       return IsNumeral(prev) || nextIn(U"身眼手脚") ? "zhi1" : "zhi3";

@@ -757,7 +757,10 @@ INSTANTIATE_TEST_SUITE_P(StreamsShipsFarmsAndClassics, PolyphoneTest, testing::V
     // English lessons and their answer keys.
     Case{"第一空填什么", "di4 yi1 kong4 tian2 shen2 me5"}, Case{"天空很蓝", "tian1 kong1 hen3 lan2"},
     Case{"作文词数不少于80", "zuo4 wen2 ci2 shu4 bu4 shao3 yu2 ba1 shi2"}, Case{"全靠蒙", "quan2 kao4 meng1"},
-    Case{"内蒙古", "nei4 meng3 gu3"}));
+    Case{"内蒙古", "nei4 meng3 gu3"},
+    // Fans, charts and stages.
+    Case{"获得金曲奖", "huo4 de2 jin1 qu3 jiang3"}, Case{"离第一只差200票", "li2 di4 yi1 zhi3 cha4 er4 bai3 piao4"},
+    Case{"这只差不多", "zhe4 zhi1 cha4 bu5 duo1"}, Case{"摘得桂冠", "zhai1 de2 gui4 guan1"}, Case{"梳个背头", "shu1 ge4 bei1 tou2"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
 // keep it (er2).
