@@ -447,11 +447,11 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     EmitGameClock(groups[0], groups[1]);
     return end;
   }
-  // A match's own clock named before it, which runs past the hour: 比赛时间28:45
-  // 二十八分四十五秒, 比赛进行到18:30 (an esports game lasts up to an hour or so).
-  // (比赛时间 19:30 开始 is when it starts)
-  if (clock && groups.size() == 2 && groups[0].size() <= 2 && !tenths && GameTimeNamedBefore(i) &&
-      U"开举准前起"sv.find(NextSolid(end)) == std::u32string_view::npos) {
+  // A match's own clock named before it, where no clock of the day could read it: 比赛时间28:45
+  // 二十八分四十五秒, 比赛进行到38:02 (an esports game lasts up to an hour or so).
+  // (比赛时间19:35 and 比赛时间为19:30 are when it starts: only minutes no clock shows count)
+  if (clock && groups.size() == 2 && groups[0].size() <= 2 && std::stoi(groups[0]) >= 24 && !tenths &&
+      GameTimeNamedBefore(i)) {
     EmitGameClock(groups[0], groups[1]);
     return end;
   }

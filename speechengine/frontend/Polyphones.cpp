@@ -469,7 +469,8 @@ std::string_view ContextRule(const Context& c) {
       }
       if (c.alone && prev == U'只' && c.Previous(2) == U'一') return "zhi1";  // 一只只小鸭子
       // 离第一只差200票, 离前三只差: only short of the place named
-      if (c.alone && next == U'差' && IsNumeral(prev) && BehindInClause(c, U"第前", 3)) return "zhi3";
+      // (第一只差点掉进水里 counts a duckling)
+      if (c.alone && next == U'差' && c.Next(2) != U'点' && IsNumeral(prev) && BehindInClause(c, U"第前", 3)) return "zhi3";
       // 这只是, 那只能: only (这只猫, 那只会说话的鹦鹉 count)
       if (prevIn(U"这那") && nextIn(U"是能")) return "zhi3";
       return IsNumeral(prev) || nextIn(U"身眼手脚") ? "zhi1" : "zhi3";
@@ -839,8 +840,10 @@ std::string_view ContextRule(const Context& c) {
       // 把时间空出来, 空出一个位置: to free (空出口 is an empty exit)
       if (c.alone && next == U'出' && (c.Next(2) == U'来' || IsNumeral(c.Next(2)))) return "kong4";
       // 第一空, 每个空填一个词: a blank to fill in
+      // (那个空瓶子, 每个空杯子 are empty)
       if (c.alone && ((IsNumeral(prev) && c.Previous(2) == U'第') ||
-                      (prev == U'个' && IsOneOf(c.Previous(2), U"每这那")) || (next == U'填'))) {
+                      (prev == U'个' && IsOneOf(c.Previous(2), U"每这那") && (next == U'\0' || nextIn(U"填后前里中都"))) ||
+                      (next == U'填'))) {
         return "kong4";
       }
       return c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"行格字位个") ? "kong4" : "kong1";
@@ -1126,7 +1129,7 @@ std::string_view ContextRule(const Context& c) {
     case U'相':  // 相三进五, 飞相局: the chess piece (相信, 照相 are words of their own)
       // 水相用乙酸乙酯萃取, 合并油相: a liquid's phase in a separation (水相连, 气相通, 萍水相逢 are
       // mutual)
-      if (c.alone && prevIn(U"水气油") && !nextIn(U"连通逢比溶互近传投求依交望映")) return "xiang4";
+      if (c.alone && prevIn(U"水气油") && !nextIn(U"连通逢比溶互近传投求依交望映混")) return "xiang4";
       // A相电压偏低, B相和C相: a phase of the supply
       // (小A相中了一套房 took a liking)
       if (c.alone && c.i == 0 && c.latinBefore.size() == 1 && IsOneOf(c.latinBefore[0], U"ABCUVWL") &&
@@ -1349,7 +1352,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   // 雨哗哗地下着, 雪花纷纷扬扬地下了: falls, how (地下室 is underground)
   if (word == U"地下" && segment.start >= 2 && s[segment.start - 1] == s[segment.start - 2] &&
-      (end == s.size() || IsOneOf(s[end], U"着了起个一"))) {
+      (end == s.size() || IsOneOf(s[end], U"着了起个"))) {
     return k == 0 ? "de5" : "xia4";
   }
   // 吓得出了一身冷汗, 压得出不了塔: how hard, then out (得出结论 draws it)
@@ -1360,9 +1363,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"了解" && segment.start > 0 && IsOneOf(s[segment.start - 1], U"做当作") && end < s.size() && s[end] == U'说') {
     return k == 0 ? "le5" : "jie3";
   }
+  // 苹果摘得早, 摘得很快: how the picking went (摘得桂冠 wins)
+  if (word == U"摘得" && k == 1 && end < s.size() && IsOneOf(s[end], U"很太早晚快慢干好满多少真挺特更不")) return "de5";
   // 气相中的组分, 以气相为流动相: a phase (声气相通 is mutual)
   if ((word == U"气相" || word == U"水相" || word == U"油相") && k == 1 &&
-      !(end < s.size() && IsOneOf(s[end], U"连通逢比溶互近传投求依交望映"))) {
+      !(end < s.size() && IsOneOf(s[end], U"连通逢比溶互近传投求依交望映混"))) {
     return "xiang4";
   }
   // 小猪只剩三头, 小羊只吃嫩草: only (发现猪只咳嗽 counts the pigs)

@@ -786,10 +786,10 @@ void CorrectTerraWords(Sources& sources) {
       {"园长", "yuan2 zhang3"}, {"嘀嗒", "di1 da1"}, {"嘀嘀", "di1 di1"}, {"喔喔", "wo1 wo1"}, {"轰隆", "hong1 long1"},
       {"呱呱呱", "gua1 gua1 gua1"}, {"藏羚羊", "zang4 ling2 yang2"}, {"圆溜溜", "yuan2 liu1 liu1"}, {"弹弹珠", "tan2 dan4 zhu1"},
       {"阴阳上去", "yin1 yang2 shang3 qu4"}, {"二二得四", "er4 er4 de2 si4"}, {"轰隆隆", "hong1 long1 long1"},
-      {"词数", "ci2 shu4"}, {"主将从现", "zhu3 jiang1 cong2 xian4"}, {"蒙对", "meng1 dui4"},
+      {"词数", "ci2 shu4"}, {"蒙对", "meng1 dui4"},
       // Fans, charts and stages
       {"金曲", "jin1 qu3"}, {"金曲奖", "jin1 qu3 jiang3"}, {"出道曲", "chu1 dao4 qu3"}, {"回归曲", "hui2 gui1 qu3"},
-      {"主打曲", "zhu3 da3 qu3"}, {"安可曲", "an1 ke3 qu3"}, {"曲风", "qu3 feng1"}, {"应援款", "ying4 yuan2 kuan3"},
+      {"安可曲", "an1 ke3 qu3"}, {"曲风", "qu3 feng1"}, {"应援款", "ying4 yuan2 kuan3"},
       {"摘得", "zhai1 de2"}, {"劲爆", "jing4 bao4"}, {"劲歌", "jing4 ge1"}, {"卡壳", "qia3 ke2"}, {"背头", "bei1 tou2"},
       {"糊咖", "hu2 ka1"}, {"扎马尾", "za1 ma3 wei3"}, {"扎辫子", "za1 bian4 zi5"}, {"扎头发", "za1 tou2 fa4"}, {"作死", "zuo1 si3"},
   };
@@ -836,7 +836,7 @@ void AddGivenWords(Sources& sources) {
                            "好学不倦", "聪明好学", "家校本", "校本课程", "有机相", "流动相", "固定相",
                            "相转移", "两相体系", "重悬", "种板", "铺板", "着丝粒", "棉塞", "橡胶塞", "塞紧",
                            "差示", "量热", "量热法", "没及", "转棒", "盛有", "一血",
-                           "词数", "主将从现", "蒙对", "出道曲", "回归曲", "主打曲", "安可曲", "应援款", "糊咖",
+                           "词数", "蒙对", "出道曲", "回归曲", "安可曲", "应援款", "糊咖",
                            "扎马尾", "扎头发", "背头", "作死"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;

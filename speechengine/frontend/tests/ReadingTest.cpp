@@ -753,14 +753,18 @@ INSTANTIATE_TEST_SUITE_P(StreamsShipsFarmsAndClassics, PolyphoneTest, testing::V
     Case{"一只只小鸭子", "yi1 zhi1 zhi1 xiao3 ya1 zi5"}, Case{"大门冲南", "da4 men2 chong4 nan2"}, Case{"找呀找", "zhao3 ya5 zhao3"},
     Case{"呀，下雪了", "ya1 xia4 xue3 le5"}, Case{"门呀的一声开了", "men2 ya1 de5 yi1 sheng1 kai1 le5"},
     Case{"以气相为流动相", "yi3 qi4 xiang4 wei2 liu2 dong4 xiang4"}, Case{"反应结束后，水相呈弱碱性", "fan3 ying4 jie2 shu4 hou4 shui3 xiang4 cheng2 ruo4 jian3 xing4"},
-    Case{"山水相连", "shan1 shui3 xiang1 lian2"}, Case{"好好地下一盘棋", "hao3 hao3 de5 xia4 yi1 pan2 qi2"},
+    Case{"山水相连", "shan1 shui3 xiang1 lian2"}, Case{"把油和水相混合", "ba3 you2 he2 shui3 xiang1 hun4 he2"},
+    Case{"明明地下一层就有停车场", "ming2 ming2 di4 xia4 yi1 ceng2 jiu4 you3 ting2 che1 chang3"},
     // English lessons and their answer keys.
     Case{"第一空填什么", "di4 yi1 kong4 tian2 shen2 me5"}, Case{"天空很蓝", "tian1 kong1 hen3 lan2"},
+    Case{"那个空瓶子别扔", "na4 ge4 kong1 ping2 zi5 bie2 reng1"},
     Case{"作文词数不少于80", "zuo4 wen2 ci2 shu4 bu4 shao3 yu2 ba1 shi2"}, Case{"全靠蒙", "quan2 kao4 meng1"},
     Case{"内蒙古", "nei4 meng3 gu3"},
     // Fans, charts and stages.
     Case{"获得金曲奖", "huo4 de2 jin1 qu3 jiang3"}, Case{"离第一只差200票", "li2 di4 yi1 zhi3 cha4 er4 bai3 piao4"},
-    Case{"这只差不多", "zhe4 zhi1 cha4 bu5 duo1"}, Case{"摘得桂冠", "zhai1 de2 gui4 guan1"}, Case{"梳个背头", "shu1 ge4 bei1 tou2"}));
+    Case{"这只差不多", "zhe4 zhi1 cha4 bu5 duo1"}, Case{"摘得桂冠", "zhai1 de2 gui4 guan1"}, Case{"梳个背头", "shu1 ge4 bei1 tou2"},
+    Case{"第一只差点掉进水里", "di4 yi1 zhi1 cha4 dian3 diao4 jin4 shui3 li3"}, Case{"葡萄摘得很快", "pu2 tao2 zhai1 de5 hen3 kuai4"},
+    Case{"球队主将从现在起缺席", "qiu2 dui4 zhu3 jiang4 cong2 xian4 zai4 qi3 que1 xi2"}, Case{"主打曲面屏设计", "zhu3 da3 qu1 mian4 ping2 she4 ji4"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
 // keep it (er2).
