@@ -858,6 +858,11 @@ bool Normalizer::IsCounted(const Number& number) const {
     return U"差分了共付缴交欠续剩供还前每近"sv.find(before) != std::u32string_view::npos &&
            At(number.end + 1) != U'间';
   }
+  // 糖2大勺, 2小块冰糖: a measure with its size before it (2大卡 and 2大学 are words of their own)
+  if ((At(number.end) == U'大' || At(number.end) == U'小') &&
+      U"勺块碗杯盘瓶袋包把片根个张盒箱桶锅碟捆束段"sv.find(At(number.end + 1)) != std::u32string_view::npos) {
+    return true;
+  }
   return std::any_of(kMeasureWords.begin(), kMeasureWords.end(),
                      [&](std::u32string_view word) { return Follows(number.end, word); });
 }

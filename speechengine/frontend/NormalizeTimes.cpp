@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -447,11 +448,12 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
     EmitGameClock(groups[0], groups[1]);
     return end;
   }
-  // A match's own clock named before it, where no clock of the day could read it: 比赛时间28:45
-  // 二十八分四十五秒, 比赛进行到38:02 (an esports game lasts up to an hour or so).
+  // A match's own clock named before it: time gone in the match (比赛进行到18:30, 游戏时间15:20),
+  // or a match's time where no clock of the day could read it (比赛时间28:45 二十八分四十五秒;
+  // 比赛时间19:35 is the kick-off).
   // (比赛时间19:35 and 比赛时间为19:30 are when it starts: only minutes no clock shows count)
-  if (clock && groups.size() == 2 && groups[0].size() <= 2 && std::stoi(groups[0]) >= 24 && !tenths &&
-      GameTimeNamedBefore(i)) {
+  if (clock && groups.size() == 2 && groups[0].size() <= 2 && !tenths &&
+      ((std::stoi(groups[0]) >= 24 && GameTimeNamedBefore(i)) || GameTimeElapsedBefore(i))) {
     EmitGameClock(groups[0], groups[1]);
     return end;
   }
@@ -527,9 +529,12 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
 }
 
 bool Normalizer::GameTimeNamedBefore(std::size_t i) const {
+  return Precedes(SkipFillersBack(i), U"比赛时间") || GameTimeElapsedBefore(i);
+}
+
+bool Normalizer::GameTimeElapsedBefore(std::size_t i) const {
   const std::size_t k = SkipFillersBack(i);
-  return Precedes(k, U"比赛时间") || Precedes(k, U"游戏时间") || Precedes(k, U"对局时间") ||
-         Precedes(k, U"比赛进行到") || Precedes(k, U"游戏进行到");
+  return Precedes(k, U"游戏时间") || Precedes(k, U"对局时间") || Precedes(k, U"比赛进行到") || Precedes(k, U"游戏进行到");
 }
 
 bool Normalizer::GameClockBefore(std::size_t i) const {
@@ -601,6 +606,15 @@ bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {
   if (EndsWithAny(SkipFillersBack(begin), kScoreWordsBefore) ||
       StartsWithAny(end, kScoreWordsAfter)) {
     return true;
+  }
+  // 第5局15:13, 第3局11:9: a game's points, close and past ten (第3局8:30开始 is a time)
+  if (Precedes(SkipFillersBack(begin), U"局")) {
+    const std::size_t colon = DigitsEnd(begin);
+    if (colon < end && DigitAt(colon + 1)) {
+      const int a = std::stoi(Digits(begin, colon));
+      const int b = std::stoi(Digits(colon + 1, DigitsEnd(colon + 1)));
+      if (std::max(a, b) >= 11 && std::abs(a - b) <= 12 && std::min(a, b) < 60) return true;
+    }
   }
   // 2-2平, a draw (80-90平 is square metres)
   if (At(end) == U'平' && At(end + 1) != U'方' && At(end + 1) != U'米') {

@@ -415,11 +415,13 @@ inline constexpr std::array kScoreWordsAfter = {U"获胜"sv, U"战胜"sv, U"击�
 
 // Words of mixing, simplifying or naming a ratio in the clause of two numbers with a colon: a
 // ratio, not the clock (按1:50兑水 一比五十, 12:16化简后 十二比十六).
-inline constexpr std::array kRatioWords = {U"比例"sv, U"化简"sv, U"化成"sv, U"最简"sv, U"兑水"sv,
+inline constexpr std::array kRatioWords = {U"比例"sv, U"化简"sv, U"化成"sv, U"最简"sv, U"兑水"sv, U"合金车模"sv, U"车模"sv,
+                                    U"模型"sv,
                                     U"稀释"sv, U"混合"sv, U"配制"sv, U"比值"sv, U"之比"sv,
                                     U"的比"sv, U"整数比"sv};
 // Words that name a ratio just before its two numbers: 之比是3:5, 比例尺为1:500.
-inline constexpr std::array kRatioNames = {U"比例"sv, U"比值"sv, U"之比"sv, U"的比"sv, U"整数比"sv, U"比是"sv, U"比为"sv};
+inline constexpr std::array kRatioNames = {U"比例"sv, U"比值"sv, U"之比"sv, U"的比"sv, U"整数比"sv, U"比是"sv, U"比为"sv,
+                                           U"赔率"sv, U"杠杆"sv};
 
 // Words that name a lottery near a draw's number.
 inline constexpr std::array kLotteryWords = {U"彩"sv, U"乐透"sv, U"开奖"sv, U"双色球"sv, U"3D"sv, U"排列"sv, U"七星"sv};

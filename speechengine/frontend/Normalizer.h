@@ -351,6 +351,8 @@ class Normalizer {
   bool GameClockBefore(std::size_t i) const;
   // Whether a match's own clock is named before `i`: 比赛时间, 游戏时间, 比赛进行到.
   bool GameTimeNamedBefore(std::size_t i) const;
+  // Whether the time gone in a match is named before `i`: 比赛进行到, 游戏时间, 对局时间.
+  bool GameTimeElapsedBefore(std::size_t i) const;
   // Minutes and seconds of a game's clock: 两分零五秒, 五分钟, 四十五秒.
   void EmitGameClock(const std::string& minutes, const std::string& seconds);
   // Whether two numbers with a colon at `begin`..`end` are a ratio however the clock would

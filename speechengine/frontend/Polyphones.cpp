@@ -679,6 +679,8 @@ std::string_view ContextRule(const Context& c) {
         return "dei3";
       }
       if (c.alone && prev == U'少' && IsOneOf(c.Previous(2), U"至最")) return "dei3";  // 至少得答对几道
+      if (c.alone && prev == U'可' && IsOneOf(c.Previous(2), U"你我他她您们这回次")) return "dei3";  // 你可得小心
+      if (c.alone && prev == U'儿' && IsOneOf(c.Previous(2), U"玩聊") && next != U'\0' && next != U'了') return "de5";  // 玩儿得正高兴
       // 减压浓缩得粗品, 过滤得白色固体, 纯化得3.2克: a step of the work that yields what it names
       // (过滤得很干净, 浓缩得差不多 are how well)
       if (c.alone && EndsWithOneOf(c.s.substr(0, c.i), kLabSteps) &&
@@ -842,7 +844,8 @@ std::string_view ContextRule(const Context& c) {
       // 第一空, 每个空填一个词: a blank to fill in
       // (那个空瓶子, 每个空杯子 are empty)
       if (c.alone && ((IsNumeral(prev) && c.Previous(2) == U'第') ||
-                      (prev == U'个' && IsOneOf(c.Previous(2), U"每这那") && (next == U'\0' || nextIn(U"填后前里中都"))) ||
+                      (prev == U'个' && IsOneOf(c.Previous(2), U"每这那") &&
+                       (next == U'\0' || nextIn(U"填后前里中都只档当") || IsNumeral(next))) ||
                       (next == U'填'))) {
         return "kong4";
       }
@@ -932,6 +935,8 @@ std::string_view ContextRule(const Context& c) {
     case U'划':  // 划船, 划两刀, 划了一道口子, 划伤: to row, to cut (划线, 划一下重点 mark)
       if (c.alone && (nextIn(U"伤破开着动屏") || AheadInClause(c, kCuts, 1, 4))) return "hua2";
       if (c.alone && prev == U'被' && nextIn(U"了伤破")) return "hua2";  // 被纸划了
+      // 别划走, 往上划, 向左划解锁: a swipe on a screen
+      if (c.alone && (next == U'走' || (prevIn(U"上下左右") && (next == U'\0' || nextIn(U"解到动走"))))) return "hua2";
       return nextIn(U"船桨水行艇") ? "hua2" : "hua4";
     case U'倒':  // 倒一杯水, 倒在碗里: to pour; 他倒不怕, 这倒挺好: rather (摔倒, 树倒了 fall)
       if (c.alone && next == U'数') return "dao4";  // 倒数十秒: counting down
@@ -1182,8 +1187,11 @@ std::string_view ContextRule(const Context& c) {
                          (next == U'量' && !prevIn(U"日均单件总")))
                  ? "fa4"
                  : WrittenUsage(c.s[c.i]);
-    case U'曲':  // 曲子弹得很熟: the tune, before what plays it; 唱了一首曲
-      return c.alone && ((next == U'子' && c.Next(2) == U'弹') || prev == U'首') ? "qu3" : WrittenUsage(c.s[c.i]);
+    case U'曲':  // 曲子弹得很熟: the tune, before what plays it; 唱了一首曲; 这首主打曲的曲风 (主打曲面屏 is curved)
+      return c.alone && ((next == U'子' && c.Next(2) == U'弹') || prev == U'首' ||
+                         (prev == U'打' && c.Previous(2) == U'主' && !nextIn(U"面线率折")))
+                 ? "qu3"
+                 : WrittenUsage(c.s[c.i]);
     case U'待':  // 待了三天, 在家待着, 多待几天: to stay (等待, 对待 are words)
       return c.alone && (next == U'着' || (next == U'了' && (IsNumeral(c.Next(2)) || c.Next(2) == U'\0')) ||
                          (prev == U'多' && IsNumeral(next)))

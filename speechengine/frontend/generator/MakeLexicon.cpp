@@ -791,7 +791,9 @@ void CorrectTerraWords(Sources& sources) {
       {"金曲", "jin1 qu3"}, {"金曲奖", "jin1 qu3 jiang3"}, {"出道曲", "chu1 dao4 qu3"}, {"回归曲", "hui2 gui1 qu3"},
       {"安可曲", "an1 ke3 qu3"}, {"曲风", "qu3 feng1"}, {"应援款", "ying4 yuan2 kuan3"},
       {"摘得", "zhai1 de2"}, {"劲爆", "jing4 bao4"}, {"劲歌", "jing4 ge1"}, {"卡壳", "qia3 ke2"}, {"背头", "bei1 tou2"},
-      {"糊咖", "hu2 ka1"}, {"扎马尾", "za1 ma3 wei3"}, {"扎辫子", "za1 bian4 zi5"}, {"扎头发", "za1 tou2 fa4"}, {"作死", "zuo1 si3"},
+      {"糊咖", "hu2 ka1"}, {"京藏", "jing1 zang4"}, {"京藏高速", "jing1 zang4 gao1 su4"}, {"吃相", "chi1 xiang4"},
+      {"担担面", "dan4 dan4 mian4"}, {"回龙观", "hui2 long2 guan4"}, {"称肤色", "chen4 fu1 se4"},
+      {"茶匙", "cha2 chi2"}, {"汤匙", "tang1 chi2"}, {"划走", "hua2 zou3"}, {"扎马尾", "za1 ma3 wei3"}, {"扎辫子", "za1 bian4 zi5"}, {"扎头发", "za1 tou2 fa4"}, {"作死", "zuo1 si3"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
@@ -837,7 +839,7 @@ void AddGivenWords(Sources& sources) {
                            "相转移", "两相体系", "重悬", "种板", "铺板", "着丝粒", "棉塞", "橡胶塞", "塞紧",
                            "差示", "量热", "量热法", "没及", "转棒", "盛有", "一血",
                            "词数", "蒙对", "出道曲", "回归曲", "安可曲", "应援款", "糊咖",
-                           "扎马尾", "扎头发", "背头", "作死"}) {
+                           "扎马尾", "扎头发", "背头", "作死", "京藏", "京藏高速", "吃相", "称肤色"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }

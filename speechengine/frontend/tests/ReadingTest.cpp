@@ -757,13 +757,16 @@ INSTANTIATE_TEST_SUITE_P(StreamsShipsFarmsAndClassics, PolyphoneTest, testing::V
     Case{"明明地下一层就有停车场", "ming2 ming2 di4 xia4 yi1 ceng2 jiu4 you3 ting2 che1 chang3"},
     // English lessons and their answer keys.
     Case{"第一空填什么", "di4 yi1 kong4 tian2 shen2 me5"}, Case{"天空很蓝", "tian1 kong1 hen3 lan2"},
-    Case{"那个空瓶子别扔", "na4 ge4 kong1 ping2 zi5 bie2 reng1"},
+    Case{"那个空瓶子别扔", "na4 ge4 kong1 ping2 zi5 bie2 reng1"}, Case{"每个空两分", "mei3 ge4 kong4 liang3 fen1"},
     Case{"作文词数不少于80", "zuo4 wen2 ci2 shu4 bu4 shao3 yu2 ba1 shi2"}, Case{"全靠蒙", "quan2 kao4 meng1"},
     Case{"内蒙古", "nei4 meng3 gu3"},
     // Fans, charts and stages.
     Case{"获得金曲奖", "huo4 de2 jin1 qu3 jiang3"}, Case{"离第一只差200票", "li2 di4 yi1 zhi3 cha4 er4 bai3 piao4"},
     Case{"这只差不多", "zhe4 zhi1 cha4 bu5 duo1"}, Case{"摘得桂冠", "zhai1 de2 gui4 guan1"}, Case{"梳个背头", "shu1 ge4 bei1 tou2"},
     Case{"第一只差点掉进水里", "di4 yi1 zhi1 cha4 dian3 diao4 jin4 shui3 li3"}, Case{"葡萄摘得很快", "pu2 tao2 zhai1 de5 hen3 kuai4"},
+    Case{"别划走", "bie2 hua2 zou3"}, Case{"往上划", "wang3 shang4 hua2"}, Case{"你可得小心点儿", "ni3 ke3 dei3 xiao3 xin1 dian3 r5"},
+    Case{"玩儿得正高兴", "wan2 r5 de5 zheng4 gao1 xing4"}, Case{"这事儿得抓紧办", "zhe4 shi4 r5 dei3 zhua1 jin3 ban4"},
+    Case{"这首主打曲的曲风偏复古", "zhe4 shou3 zhu3 da3 qu3 de5 qu3 feng1 pian1 fu4 gu3"}, Case{"京藏高速", "jing1 zang4 gao1 su4"}, Case{"两茶匙盐", "liang3 cha2 chi2 yan2"},
     Case{"球队主将从现在起缺席", "qiu2 dui4 zhu3 jiang4 cong2 xian4 zai4 qi3 que1 xi2"}, Case{"主打曲面屏设计", "zhu3 da3 qu1 mian4 ping2 she4 ji4"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
