@@ -78,6 +78,8 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   const char32_t next = s[i + 1];
   const char32_t previous = i > 0 ? s[i - 1] : U'\0';
   const char32_t afterNext = i + 2 < s.size() ? s[i + 2] : U'\0';
+  // 说法不一定, 大小不一样: 一 begins the next word, whatever word before ends in 不一 (说法不一)
+  if (previous == U'不' && IsOneOf(next, U"定样般致直切")) return false;
   // 周一, 星一: a weekday (每周一次, 一周一次 count; 男星一向, 明星一般: 星 ends a word)
   // (每3周一个疗程 counts one course)
   if (previous == U'周') {

@@ -906,6 +906,7 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"3、2、1上车！", "san1 er4 yi1 shang4 che1"}, Case{"次日1点", "ci4 ri4 yi1 dian3"},
     Case{"每头一头份", "mei3 tou2 yi4 tou2 fen4"}, Case{"二、一旦发生", "er4 yi2 dan4 fa1 sheng1"},
     Case{"今日一点也不冷", "jin1 ri4 yi4 dian3 ye3 bu4 leng3"}, Case{"一分钱一壶", "yi4 fen1 qian2 yi4 hu2"},
+    Case{"这种说法不一定对", "zhe4 zhong3 shuo1 fa3 bu4 yi2 ding4 dui4"}, Case{"说法不一，莫衷一是", "shuo1 fa3 bu4 yi1 mo4 zhong1 yi1 shi4"},
     Case{"一分钱一分货", "yi4 fen1 qian2 yi4 fen1 huo4"}, Case{"PD-1抑制剂", "yi1 yi4 zhi4 ji4"}, Case{"G1期", "yi1 qi1"},
     Case{"SUV一代比一代强", "yi2 dai4 bi3 yi2 dai4 qiang2"}, Case{"GPS一类的", "yi2 lei4 de5"}, Case{"拿下一血", "na2 xia4 yi1 xue4"}, Case{"拍一发二", "pai1 yi1 fa1 er4"}, Case{"把锅晃一晃", "ba3 guo1 huang4 yi5 huang4"}));
 
