@@ -69,34 +69,43 @@ class TextReader {
     while (end < text_.size() && IsReadableHan(text_[end])) simplified.push_back(lexicon_.Simplified(text_[end++]));
     const auto segments = SegmentHan(lexicon_, simplified);
     auto readings = DictionaryReadings(lexicon_, simplified, segments, LatinBefore(begin));
-    // “得”用在补语前, “地”放在状语后: a note on grammar names the particles; =12（只）: the
-    // unit of a count.
-    if (simplified.size() == 1 && (simplified[0] == U'得' || simplified[0] == U'地') &&
-        IsEnclosed(begin, end, U"“「『‘\"'", U"”」』’\"'")) {
-      readings[0] = "de5";
-    }
-    if (simplified.size() == 1 && simplified[0] == U'只' && IsEnclosed(begin, end, U"（(", U"）)")) readings[0] = "zhi1";
+    ReadEnclosedCharacter(begin, end, simplified, readings);
     // (PD-1抑制剂, THP-1细胞: a name's number after its dash)
-    const auto isLetter = [&](std::size_t k) { return IsLatinWordCharacter(text_[k]) && !IsDigit(FoldFullWidth(text_[k])); };
-    const bool afterLetter = begin > 0 && (isLetter(begin - 1) || (begin > 1 && text_[begin - 1] == U'-' && isLetter(begin - 2)));
+    const bool afterLetter = begin > 0 && (IsLetterAt(begin - 1) || (begin > 1 && text_[begin - 1] == U'-' && IsLetterAt(begin - 2)));
     auto spoken = SpokenReadings(simplified, segments, readings, afterLetter);
-    // G1期, F1代, iPad一代: a phase or a generation by its name and number (SUV一代比一代,
-    // iPhone一代不如一代, 一代又一代 and GPS一类的 count)
-    const bool comparedNext = simplified.size() > 2 && std::u32string_view(U"比不又接").find(simplified[2]) != std::u32string_view::npos;
-    if (simplified.size() > 1 && simplified[0] == U'一' && std::u32string_view(U"期代型号").find(simplified[1]) != std::u32string_view::npos &&
-        begin > 0 && isLetter(begin - 1) && ((begin >= 2 && !isLetter(begin - 2)) || begin < 2 || !comparedNext)) {
-      spoken[0] = readings[0];
-    }
-    // 3、2、1上车: the last number of a countdown, not one of something (二、一律 heads a rule)
-    if (simplified[0] == U'一' && begin >= 4 && std::u32string_view(text_).substr(begin - 4, 4) == U"三、二、") {
-      spoken[0] = readings[0];
-    }
+    if (simplified[0] == U'一' && OneIsANumberHere(begin, simplified)) spoken[0] = readings[0];
     for (std::size_t k = 0; k < simplified.size(); ++k) {
       std::string character;
       AppendUtf8(character, text_[begin + k]);
       out_.push_back({Reading::Kind::Han, std::move(character), readings[k], spoken[k]});
     }
     return end;
+  }
+
+  bool IsLetterAt(std::size_t k) const { return IsLatinWordCharacter(text_[k]) && !IsDigit(FoldFullWidth(text_[k])); }
+
+  // A character standing alone in quotes or brackets: “得”用在补语前, “地”放在状语后 name the
+  // particles in a note on grammar; =12（只） is the unit of a count.
+  void ReadEnclosedCharacter(std::size_t begin, std::size_t end, std::u32string_view simplified,
+                             std::vector<std::string>& readings) const {
+    if (simplified.size() != 1) return;
+    if ((simplified[0] == U'得' || simplified[0] == U'地') && IsEnclosed(begin, end, U"“「『‘\"'", U"”」』’\"'")) {
+      readings[0] = "de5";
+    }
+    if (simplified[0] == U'只' && IsEnclosed(begin, end, U"（(", U"）)")) readings[0] = "zhi1";
+  }
+
+  // Whether the 一 opening the run at `begin` is a number said as such by what stands before the
+  // run: G1期, F1代, iPad一代 name a phase or a generation (SUV一代比一代, iPhone一代不如一代 and
+  // 一代又一代 count, and so does GPS一类的); 3、2、1上车 ends a countdown (二、一律 heads a rule).
+  bool OneIsANumberHere(std::size_t begin, std::u32string_view simplified) const {
+    if (simplified.size() > 1 && std::u32string_view(U"期代型号").find(simplified[1]) != std::u32string_view::npos &&
+        begin > 0 && IsLetterAt(begin - 1)) {
+      const bool singleLetter = begin < 2 || !IsLetterAt(begin - 2);
+      const bool compared = simplified.size() > 2 && std::u32string_view(U"比不又接").find(simplified[2]) != std::u32string_view::npos;
+      if (singleLetter || !compared) return true;
+    }
+    return begin >= 4 && std::u32string_view(text_).substr(begin - 4, 4) == U"三、二、";
   }
 
   // True when the text [begin, end) stands alone between one of `opening` and one of `closing`.
