@@ -77,8 +77,17 @@ start_velarn
 echo "a killed run's cache: removed at the next start"
 
 # The tray's switch: off, a copy is ignored; on again, the next copy is read. The menu is
-# worked with the keyboard, as a popup menu takes it: its first item is the switch.
-icon=$(xwininfo -root -tree | sed -n 's/.*"velarn": ("velarn" "velarn") *[0-9]*x[0-9]*+[-0-9]*+[-0-9]* *+\([0-9]*\)+\([0-9]*\).*/\1 \2/p' | head -n1)
+# worked with the keyboard, as a popup menu takes it: its first item is the switch. The icon
+# is docked a moment after the window shows (longer on a loaded or instrumented run).
+tray_icon() {
+  xwininfo -root -tree | sed -n 's/.*"velarn": ("velarn" "velarn") *[0-9]*x[0-9]*+[-0-9]*+[-0-9]* *+\([0-9]*\)+\([0-9]*\).*/\1 \2/p' | head -n1
+}
+icon=""
+for _ in $(seq 50); do
+  icon=$(tray_icon)
+  [ -n "$icon" ] && break
+  sleep 0.2
+done
 [ -n "$icon" ] || fail "no tray icon"
 flip_watch() {
   xdotool mousemove $((${icon% *} + 8)) $((${icon#* } + 8)) click 3
