@@ -100,8 +100,10 @@ inline constexpr std::u32string_view kPayables[] = {U"账款", U"款", U"利息"
 // 削 (xiao1, "to pare") a little before what is pared: 削个苹果, 削了皮.
 inline constexpr std::u32string_view kPared[] = {U"苹果", U"梨", U"皮", U"铅笔", U"土豆", U"萝卜"};
 // Characters of girls' given names, which 儿 follows as a name's ending (婉儿, 蓉儿), not as
-// the suffix.
+// the suffix; and the sounds of foreign names before their 儿 (帖木儿, 莫卧儿, 笛卡儿). The
+// dictionary's generator reads the words in 儿 by the same lists.
 inline constexpr std::u32string_view kGivenNames = U"婉蓉雪灵萍芸莺玉凤兰梅菊香翠琴秀娟婷倩妍媛瑶婕娇莲荷霞云春秋冬夏宝喜福";
+inline constexpr std::u32string_view kForeignNameEnds = U"木卧卡兀孛都哈尔";
 // Owners whose X主 is followed by 将 "will" (业主将, 车主将), not by 主将, a leading general.
 inline constexpr std::u32string_view kOwners = U"业车户房店失货买卖雇债物船摊机楼博群";
 // Steps of a laboratory's work before 得, "and so obtain" (浓缩得粗品, 过滤得滤液).

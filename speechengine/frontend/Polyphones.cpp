@@ -78,6 +78,11 @@ bool AheadOf(std::u32string_view s, std::size_t from, std::span<const std::u32st
   return false;
 }
 
+// The `n` characters of the run before `end`, fewer at its start.
+std::u32string_view Behind(std::u32string_view s, std::size_t end, std::size_t n) {
+  return s.substr(end >= n ? end - n : 0, end >= n ? n : end);
+}
+
 // Whether `head` ends with one of `words`.
 bool EndsWithOneOf(std::u32string_view head, std::span<const std::u32string_view> words) {
   return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) { return head.ends_with(word); });
@@ -209,7 +214,7 @@ bool IsBankAfterGai(std::u32string_view s, std::size_t end) {
 // where hair, colour or dye is near (头发漂过, 漂完再染, 颜色先漂到8度, 漂完头皮) and rinses in
 // 漂一漂.
 std::string_view FloatsOrBleaches(std::u32string_view s, std::size_t i) {
-  const std::u32string_view before = s.substr(i >= 8 ? i - 8 : 0, i >= 8 ? 8 : i);
+  const std::u32string_view before = Behind(s, i, 8);
   const std::u32string_view after = s.substr(i + 1, 4);
   if (before.find_first_of(U"发染色") != std::u32string_view::npos ||
       after.find_first_of(U"染色发头") != std::u32string_view::npos || after.starts_with(U"一漂")) {
@@ -497,7 +502,7 @@ std::string_view ContextRule(const Context& c) {
       // (一儿一女, 吾儿, 膝下无儿: a son; 巨大儿, 低体重儿: a newborn; 婉儿, 蓉儿: a girl's name;
       // 帖木儿: a foreign name)
       return c.alone && c.i > 0 && !prevIn(U"一二两三几吾我你他她其女婴孤幼男妻孙生的之个无有重大") &&
-                     !prevIn(kGivenNames) && !prevIn(U"木卧卡兀孛都哈尔")
+                     !prevIn(kGivenNames) && !prevIn(kForeignNameEnds)
                  ? "r5"
                  : "";
     case U'漂':  // 船漂了很远: floats; 头发漂过: bleached (漂亮 is a word of its own)
@@ -1218,11 +1223,6 @@ std::string_view ContextRule(const Context& c) {
     default:
       return WrittenUsage(c.s[c.i]);
   }
-}
-
-// The `n` characters of the run before `end`, fewer at its start.
-std::u32string_view Behind(std::u32string_view s, std::size_t end, std::size_t n) {
-  return s.substr(end >= n ? end - n : 0, end >= n ? n : end);
 }
 
 // A word whose reading the sentence decides: 穿着 is wearing (穿着一身黑衣服) or, as a noun,

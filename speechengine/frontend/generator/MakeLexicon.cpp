@@ -28,11 +28,13 @@
 #include <vector>
 
 #include "speechengine/frontend/LexiconFormat.h"
+#include "speechengine/frontend/PolyphoneWords.h"
 #include "speechengine/frontend/Utf8.h"
 
 namespace {
 
 namespace fmt = velarn::frontend::format;
+namespace polyphone_words = velarn::frontend::polyphone_words;
 using CodePoints = std::u32string;
 
 // ---- UTF-8 ----------------------------------------------------------------------------------
@@ -1164,9 +1166,10 @@ bool IsErhuaSuffix(const CodePoints& word, std::size_t k, const Sources& sources
       U"陆汪范金石廖贾夏韦方邹孟熊秦邱江尹薛段雷侯龙史陶黎贺顾毛郝龚邵万钱严武戴莫孔向汤岳裘焦殷柳容申上司"
       U"阿玛米爱塔蒙桑克安卡瑞梅艾";
   static const std::set<std::u32string> kKept = {U"平儿", U"双儿", U"过儿", U"喜儿", U"大儿", U"妇儿", U"巨大儿"};
+  using polyphone_words::kForeignNameEnds;
+  using polyphone_words::kGivenNames;
   // Sounds of foreign names end in 儿 too (帖木儿, 莫卧儿, 笛卡儿, 把都儿).
-  constexpr std::u32string_view kForeignBefore = U"木卧卡兀孛都哈";
-  if (k == 0 || word[k] != U'儿' || kForeignBefore.find(word[k - 1]) != std::u32string_view::npos) return false;
+  if (k == 0 || word[k] != U'儿' || kForeignNameEnds.find(word[k - 1]) != std::u32string_view::npos) return false;
   // (足月儿 is a newborn, 月儿 the moon)
   if (kChildBefore.find(word[k - 1]) != std::u32string_view::npos && word != U"月儿") return false;
   // Inside a word, only where what ends in 儿 is a word of its own (花儿样子, 马儿跑) or 个 and
@@ -1176,9 +1179,7 @@ bool IsErhuaSuffix(const CodePoints& word, std::size_t k, const Sources& sources
                                sources.jiebaWords.count(EncodeUtf8(word.substr(0, k + 1))) == 0))) {
     return false;
   }
-  // A girl's name (婉儿, 雪儿, 蓉儿, 和蓉儿).
-  constexpr std::u32string_view kGivenNames = U"婉蓉雪灵萍芸莺玉凤兰梅菊香翠琴秀娟婷倩妍媛瑶婕娇莲荷霞云春秋冬夏宝喜福";
-  // (鹿儿岛 is Kagoshima)
+  // A girl's name (婉儿, 雪儿, 蓉儿, 和蓉儿); (鹿儿岛 is Kagoshima)
   if (kKept.count(word) != 0 || kGivenNames.find(word[k - 1]) != std::u32string_view::npos ||
       word.find(U"鹿儿岛") != CodePoints::npos) {
     return false;
