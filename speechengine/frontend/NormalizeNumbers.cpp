@@ -566,8 +566,7 @@ bool Normalizer::PhysicsUnitFits(std::u32string_view unit, const Number& number,
 
 bool Normalizer::SeveranceAround(std::size_t begin, std::size_t end) const {
   constexpr std::size_t kReach = 16;
-  const std::size_t from = begin >= kReach ? begin - kReach : 0;
-  const std::u32string_view around = std::u32string_view(view_).substr(from, end + kReach - from);
+  const std::u32string_view around = Around(begin, end, kReach);
   const auto names = [&](std::u32string_view word) {
     return around.find(word) != std::u32string_view::npos;
   };
@@ -897,8 +896,7 @@ bool Normalizer::IsLotteryDraw(const Number& number) const {
   // A year and a count (2024089), or five digits where a lottery is named near by.
   if (number.integer.size() == 7 && number.integer.starts_with("20")) return true;
   constexpr std::size_t kReach = 30;
-  const std::size_t from = number.begin >= kReach ? number.begin - kReach : 0;
-  const std::u32string_view around = std::u32string_view(view_).substr(from, number.end + kReach - from);
+  const std::u32string_view around = Around(number.begin, number.end, kReach);
   return std::any_of(kLotteryWords.begin(), kLotteryWords.end(),
                      [&](std::u32string_view word) { return around.find(word) != std::u32string_view::npos; });
 }

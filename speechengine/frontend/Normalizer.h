@@ -68,6 +68,11 @@ class Normalizer {
     i = std::min(i, view_.size());
     return std::u32string_view(view_).substr(i >= n ? i - n : 0, i >= n ? n : i);
   }
+  // The text from `reach` characters before `begin` to `reach` characters after `end`.
+  std::u32string_view Around(std::size_t begin, std::size_t end, std::size_t reach) const {
+    const std::size_t from = begin >= reach ? begin - reach : 0;
+    return std::u32string_view(view_).substr(from, end + reach - from);
+  }
   template <std::size_t N>
   bool EndsWithAny(std::size_t i, const std::array<std::u32string_view, N>& words) const {
     return std::any_of(words.begin(), words.end(),
