@@ -64,6 +64,47 @@ int RomanNumeral(char32_t c) {
   return 0;
 }
 
+// Whether the number before the dash at `dash` stands alone (100-200, 0.5-1, 价格:3~5): not the
+// last group of a code, a date or a time (400-123-456, 2024-01-05, 2019.09-2023.06, 18:00-20:00).
+bool SpanStartsPlain(std::u32string_view text, std::size_t dash) {
+  std::size_t j = dash;
+  while (j > 0 && (IsDigit(text[j - 1]) || text[j - 1] == U'.')) --j;
+  if (j == dash || !IsDigit(text[j])) return false;
+  // (2019.09-2023.06: a year and a month, the start of a span of dates)
+  const std::size_t point = text.substr(j, dash - j).find(U'.');
+  if (point != std::u32string_view::npos && point >= 4) return false;
+  if (j == 0) return true;
+  const char32_t before = text[j - 1];
+  if (IsDigit(before) || IsLetter(before) || U"-/~#+_=?&,"sv.find(before) != std::u32string_view::npos) {
+    return false;
+  }
+  // (GB 18401-2010 names a standard, RTX 3060-3090 cards)
+  std::size_t k = j;
+  while (k > 0 && text[k - 1] == U' ') --k;
+  if (k < j && k > 0 && IsLetter(text[k - 1])) return false;
+  return before != U':' || j < 2 || !IsDigit(text[j - 2]);
+}
+
+// The end of the digits from `k` on.
+std::size_t DigitsEnd(std::u32string_view text, std::size_t k) {
+  while (k < text.size() && IsDigit(text[k])) ++k;
+  return k;
+}
+
+// The value of the integer part of the number that ends at `end` (a fraction's point and
+// digits skipped), for comparing the ends of a span.
+double IntegerBefore(std::u32string_view text, std::size_t end) {
+  std::size_t j = end;
+  while (j > 0 && IsDigit(text[j - 1])) --j;
+  if (j > 0 && text[j - 1] == U'.') {
+    end = j - 1;
+    for (j = end; j > 0 && IsDigit(text[j - 1]);) --j;
+  }
+  double value = 0;
+  for (std::size_t k = j; k < end; ++k) value = value * 10 + static_cast<double>(text[k] - U'0');
+  return value;
+}
+
 // Where a plain number (12, 3.5, 1,200) that starts at `begin` ends, or npos where the digits
 // belong to more: a time (18:00), a date or a version (2023.06, 1.2.3), a code (400-123), a
 // name (PS5, H.264), a port (localhost:3000).
@@ -71,12 +112,15 @@ int RomanNumeral(char32_t c) {
 // (386521，5 分钟 is two numbers).
 std::size_t PlainNumberEnd(std::u32string_view text, std::u32string_view written, std::size_t begin) {
   const auto digit = [&](std::size_t k) { return k < text.size() && IsDigit(text[k]); };
-  // (the 17 of C++17 and the 5 of PS5 are part of a name)
   const char32_t before = begin > 0 ? text[begin - 1] : 0;
   const bool comma = begin > 0 && written[begin - 1] == U',';
-  if (IsDigit(before) || IsLetter(before) || U"-/~#+_=?&"sv.find(before) != std::u32string_view::npos ||
-      ((before == U'.' || before == U':' || comma) && begin >= 2 &&
-       (IsDigit(text[begin - 2]) || IsLetter(text[begin - 2])))) {
+  // (the end of a span whose start stands alone is plain: 100-200 元, 3~5 个)
+  const bool span_end = (before == U'-' || before == U'~') && SpanStartsPlain(text, begin - 1);
+  // (the 17 of C++17 and the 5 of PS5 are part of a name)
+  if (!span_end &&
+      (IsDigit(before) || IsLetter(before) || U"-/~#+_=?&"sv.find(before) != std::u32string_view::npos ||
+       ((before == U'.' || before == U':' || comma) && begin >= 2 &&
+        (IsDigit(text[begin - 2]) || IsLetter(text[begin - 2]))))) {
     return std::u32string_view::npos;
   }
   std::size_t end = begin;
@@ -120,6 +164,17 @@ std::vector<bool> SpacesAroundNumbers(std::u32string_view text, std::u32string_v
     const char32_t after = trail < text.size() ? text[trail] : 0;
     if (!IsHan(after) && after != U'%') continue;
     if (IsHan(before)) std::fill(drop.begin() + lead, drop.begin() + begin, true);
+    // 2019 - 2023 年, 100 ~ 200 元: the spaces around a span's dash go too (a span rises: 5 - 3
+    // and a score of 3 - 1 are no spans)
+    if ((before == U'-' || before == U'~') && lead < begin) {
+      const std::size_t dash = lead - 1;
+      const std::size_t first_end = spaces_before(dash);
+      if (first_end < dash && SpanStartsPlain(text, first_end) &&
+          IntegerBefore(text, first_end) < IntegerBefore(text, DigitsEnd(text, begin))) {
+        std::fill(drop.begin() + first_end, drop.begin() + dash, true);
+        std::fill(drop.begin() + lead, drop.begin() + begin, true);
+      }
+    }
     if (after == U'%' || (before != 0 && !IsDigit(before))) {
       std::fill(drop.begin() + end, drop.begin() + trail, true);
     }

@@ -315,6 +315,21 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit(DigitByDigit(second.integer));
       return second.end;
     }
+    // 图3-1, 表2-3: a figure's chapter and its number; 幸福路12-3号: a house number and the
+    // door within it, the second less than the first (3-5号 is a span of days).
+    // (式(2-1) too; 地图2-3张 counts maps, but 图3-1所示 shows)
+    const std::size_t label_end = SkipFillersBack(Before(i) == U'(' ? i - 1 : i);
+    const bool figure = EndsWithAny(label_end, kChapteredLabels) && unit == nullptr &&
+                        (!IsCounted(second) || Follows(second.end, U"所"));
+    const bool door = At(second.end) == U'号' && LessDigits(second.integer, first.integer);
+    if (At(after) == U'-' && !negative && first.fraction.empty() && second.fraction.empty() &&
+        first.integer.size() <= 3 && second.integer.size() <= 3 && (figure || door) &&
+        !(At(second.end) == U'-' && DigitAt(second.end + 1))) {
+      Emit(Cardinal(first.integer));
+      Emit("杠");
+      Emit(Cardinal(second.integer));
+      return second.end;
+    }
     // TC-32-001: a task card's chapter and its number after the card's letters
     const bool card = Before(i) == U'-' && IsLetter(Before(i - 1)) && second.integer.size() >= 3 &&
                       second.integer.front() == '0';
@@ -788,8 +803,8 @@ bool Normalizer::IsSplitOfAHundred(const Number& first, const Number& second) co
 }
 
 bool Normalizer::IsCounted(const Number& number) const {
-  // 第2个 is 第二个, and so is the 2 of 第1、2名.
-  if (Before(number.begin) == U'第' || InOrdinalList(number.begin)) return false;
+  // 第2个 is 第二个, and so is the 2 of 第1、2名 (and of 第 2 周).
+  if (PreviousSolid(number.begin) == U'第' || InOrdinalList(number.begin)) return false;
   // 周2晚上, 星期2, 大年初2, GPT-2问世: a weekday, a day or a name's number (每周2次, 年初2个月
   // and CD-2秒 count)
   const char32_t before = Before(number.begin);
@@ -881,7 +896,7 @@ bool Normalizer::InOrdinalList(std::size_t begin) const {
     while (j > 0 && IsDigit(Before(j))) --j;
     if (j == separator) return false;  // no number before the separator
   }
-  return j < begin && Before(j) == U'第';
+  return j < begin && PreviousSolid(j) == U'第';
 }
 
 bool Normalizer::PackSizeBefore(std::size_t star) const {
@@ -931,6 +946,16 @@ bool Normalizer::IsCode(const Number& number) const {
         std::count(name.begin(), name.end(), U'.') == 3) {
       return true;
     }
+  }
+  // 010-12345678转8001: an extension after a telephone number (spaces around 转 too)
+  std::size_t turn = number.begin;
+  while (turn > 0 && view_[turn - 1] == U' ') --turn;
+  if (Before(turn) == U'转' && IsDigit(PreviousSolid(turn - 1))) {
+    std::size_t k = turn - 1;
+    while (k > 0 && view_[k - 1] == U' ') --k;
+    std::size_t phone_digits = 0;
+    for (; k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'-'); --k) phone_digits += IsDigit(view_[k - 1]);
+    if (phone_digits >= 7) return true;
   }
   if (digits.size() == 3 && (digits[0] == '4' || digits[0] == '5') && Follows(number.end, U"错误")) {
     return true;

@@ -306,6 +306,9 @@ inline constexpr std::array kLabels = {U"图"sv,   U"表"sv,   U"例"sv,   U"公
                                        U"步骤"sv, U"附件"sv, U"定理"sv, U"材料"sv,
                                        U"权利要求"sv};
 
+// Labels whose numbers go by chapter, 图3-1 the first figure of the third chapter.
+inline constexpr std::array kChapteredLabels = {U"图"sv, U"表"sv, U"公式"sv, U"式"sv};
+
 // What a résumé's dates begin or end, after a year and a month with a point (2019.9至今,
 // 2019.9入学), and the words with 于 before them (毕业于2019.9).
 // Words after a date with a point that make it a festival's name (5.1假期, 3.15晚会, 6.18大促).

@@ -826,6 +826,14 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"B-1234号机", "B一二三四号机"},
     Case{"注册号为B-30EU", "注册号为B三零EU"},
     Case{"件号为3214552-5", "件号为三二一四五五二杠五"},
+    // A figure's or a formula's chapter and number, a house number and the door within it;
+    // an extension after a telephone number, digit by digit.
+    Case{"如图3-1所示", "如图三杠一所示"}, Case{"见表 4-2。", "见表 四杠二。"},
+    Case{"如公式（2-1）所示", "如公式（二杠一）所示"}, Case{"地图2-3张", "地图两到三张"},
+    Case{"幸福路12-3号", "幸福路十二杠三号"}, Case{"3月12-13号", "三月十二到十三号"},
+    Case{"电话010-12345678转8001", "电话零一零-一二三四五六七八转八零零一"},
+    Case{"请拨打 0571-87654321 转 8021。", "请拨打 零五七一-八七六五四三二一转 八零二一。"},
+    Case{"转速1500-3000 转", "转速一千五百到三千转"},
     Case{"工卡号：TC-32-001", "工卡号：TC-三二-零零一"},
     Case{"http://a.com/A-12/34", "http://a.com/A-12/34"}));
 
@@ -1028,7 +1036,13 @@ INSTANTIATE_TEST_SUITE_P(SpacedNumbers, NormalizeTest, testing::Values(
     Case{"全长 1 200 米，", "全长 一千二百米，"}, Case{"员工 12 345 人，", "员工 一万二千三百四十五人，"},
     Case{"维生素B12 500微克", "维生素B十二 五百微克"}, Case{"CET-6 586分", "CET-六 五百八十六分"},
     Case{"版本 1 200", "版本 一 二百"},
-    Case{"3 - 1 = 2，", "三 减 一 等于 二，"}, Case{"2019 - 2023 年", "两千零一十九 - 二零二三年"},
+    Case{"3 - 1 = 2，", "三 减 一 等于 二，"}, Case{"2019 - 2023 年", "二零一九到二零二三年"},
+    // A span with spaces before its word is read as one written close; a code, a date and a
+    // falling pair are no spans.
+    Case{"月薪 8000-12000 元", "月薪 八千到一万二千元"}, Case{"每日 1-2 次", "每日 一到两次"},
+    Case{"价格区间 100 - 200 元", "价格区间 一百到两百元"}, Case{"第 2-3 周", "第 二到三周"},
+    Case{"2019.09-2023.06 就读于", "二零一九年九月到二零二三年六月 就读于"},
+    Case{"编号 123-456 号", "编号 一二三-四五六号"}, Case{"5 - 3 等于几", "五 减 三等于几"},
     Case{"卡号 6222 **** **** 1234", "卡号 六二二二 **** **** 一二三四"},
     Case{"19 今晚的演唱会", "十九 今晚的演唱会"}, Case{"7月10日 18:00 开球", "七月十日 十八点 开球"},
     Case{"CA1501 北京首都T3", "CA一五零一 北京首都T三"}, Case{"打开 http://localhost:3000 查看", "打开 http://localhost:3000 查看"},
