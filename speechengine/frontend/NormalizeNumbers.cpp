@@ -1335,7 +1335,8 @@ bool Normalizer::IsYear(const Number& number) const {
     }
     if (before_year && IsLengthOfYears(number, year_at)) return false;
     // (有2000款游戏 counts kinds)
-    const bool counting = U"有共近超约上多余"sv.find(Before(number.begin)) != std::u32string_view::npos;
+    const bool counting = U"有共近超约上多余"sv.find(Before(number.begin)) != std::u32string_view::npos ||
+                          Follows(number.end, U"级台") || Follows(number.end, U"级阶");  // (2000级台阶)
     return before_year || YearListFollows(number.end) || StartsWithAny(number.end, kAfterYears) ||
            (recent && !counting && StartsWithAny(number.end, kAfterRecentYears)) ||
            IsBrokersYear(number) || IsCitationYear(number);

@@ -55,6 +55,12 @@ inline constexpr std::u32string_view kDebts[] = {U"信用卡", U"花呗", U"借�
 // 量 (liang2): what is measured (量一次体温).
 inline constexpr std::u32string_view kMeasured[] = {U"体温", U"血压", U"身高", U"体重",
                                                     U"血糖", U"尺寸", U"腰围"};
+// 背 (bei1): people carried on the back (爸爸背孩子上楼).
+inline constexpr std::u32string_view kCarriedPeople[] = {U"孩子", U"老人", U"女儿", U"儿子", U"父亲", U"母亲",
+                                                         U"爸爸", U"妈妈", U"爷爷", U"奶奶", U"伤员", U"病人"};
+// 为 (wei2): what a kind is in a country (为我国特有种, 为国家一级保护动物).
+inline constexpr std::u32string_view kRanksOfAKind[] = {U"特有", U"独有", U"一级", U"二级", U"重点", U"珍稀",
+                                                        U"首批", U"首个", U"第一", U"唯一", U"最大", U"最早"};
 // 处 (chu3): penalties imposed right after it (处警告, 处拘留), and the words of a penalty
 // after it and an amount (处五十元以上二百元以下罚款).
 inline constexpr std::u32string_view kImposed[] = {U"警告", U"拘留", U"暂扣", U"吊销", U"罚款",

@@ -44,6 +44,7 @@ struct Context {
   std::size_t i;
   bool alone;      // a one-character segment
   bool wordStart;  // the first character of its segment
+  bool wordEnd;    // the last character of its segment
   format::WordTag previousTag;  // of the segment before, kOther at the start
   // The reading given to the character before, when it was a segment of its own.
   std::string_view previousAloneReading;
@@ -243,6 +244,10 @@ std::string_view ContextRule(const Context& c) {
       }
       return next == U'得' && c.Next(2) == U'\0' ? "liao3" : "le5";
     case U'着':  // 他着了凉, 灯着了, 找着了: caught, alight, found (等着了 is the particle)
+      // 叶片着生于茎顶: borne on, a plant's part (看着生在这里的人 is the particle)
+      if (c.alone && next == U'生' && IsOneOf(c.Next(2), U"于在") && c.previousTag == format::WordTag::kNoun) {
+        return "zhuo2";
+      }
       // 套不着, 没钓着。: reached, got (没站着, 没坐着 are postures)
       if (c.alone && c.i >= 2 && prev == U'不' && !IsOneOf(c.Previous(2), U"站坐躺蹲跪靠等看听拿穿戴开关亮")) {
         return "zhao2";
@@ -276,12 +281,19 @@ std::string_view ContextRule(const Context& c) {
       // 12个月或1000工作小时: the period is
       if (c.alone && IsNumeral(prev) && IsOneOf(c.Previous(2), U"图表")) return "wei2";
       if (c.alone && prev == U'期' && (IsNumeral(next) || nextIn(U"半两"))) return "wei2";
+      // 主要原因为刀具磨损: the cause is
+      if (c.alone && c.i >= 2 && c.Previous(2) == U'原' && prev == U'因') return "wei2";
       // 均为现做: all are (均为了, 均为此事 are "for")
       if (c.alone && prevIn(U"均皆") && !nextIn(U"了何") && !(next == U'此' && c.Next(2) == U'事')) return "wei2";
       if ((c.alone || c.wordStart) && AheadInClause(c, kForThat, 2, 12)) return "wei4";  // 为实现目标而奋斗
       // 认定为国家级, 划为国家公园, 改为: "as", right after what makes it so
       // (国家规定为员工缴纳社保 is done for them)
-      if (c.alone && prevIn(U"定划改命列选评视称") &&
+      // 该种为我国特有种, 此鸟为国家一级保护动物: is (为我国培养人才 is "for")
+      if (c.alone && ((next == U'我' && c.Next(2) == U'国') || (next == U'国' && c.Next(2) == U'家')) &&
+          AheadInClause(c, kRanksOfAKind, 3, 8)) {
+        return "wei2";
+      }
+      if (c.alone && prevIn(U"定划改命列选评视称名") &&
           !((AheadInClause(c, kBeneficiaries, 1, 1) || c.nextTag == format::WordTag::kNoun) &&
             AheadInClause(c, kForSomeone, 2, 10))) {
         return "wei2";
@@ -315,6 +327,15 @@ std::string_view ContextRule(const Context& c) {
       // 很长脸, 太长个子: gains; 长得很长: long
       if (c.alone && prevIn(U"很太挺真") && nextIn(U"脸个见知本")) return "zhang3";
       if (c.alone && prevIn(U"很太挺真最更多") && !nextIn(U"大高出成满")) return "chang2";
+      // 信写得有点长了, 头发有些长了: a little too long
+      if (c.alone && prevIn(U"点些") && next == U'了') return "chang2";
+      // 生在农村，长在城市; 生于上海，长于北京; 长在树干上: grew up, grows (其长在于 is a strength)
+      if (c.alone && ((next == U'在' && !prevIn(U"其之所较")) ||
+                      (next == U'于' && c.s.substr(0, c.i).find(U"生于") != std::u32string_view::npos))) {
+        return "zhang3";
+      }
+      // 每长1厘米, 一夜能长好几厘米: grows by so much
+      if (c.alone && prevIn(U"每能会") && (IsNumeral(next) || (next == U'好' && c.Next(2) == U'几'))) return "zhang3";
       // 长到1.5米高, 长到五片真叶: grown to (这条路长到看不见尽头 is long)
       // (放长到两米 lengthens)
       if (next == U'到' && !prevIn(U"放拉加延") && (IsNumeral(c.Next(2)) || IsOneOf(c.Next(2), U"了成"))) return "zhang3";
@@ -431,6 +452,8 @@ std::string_view ContextRule(const Context& c) {
         return "zhong4";
       }
       if (c.alone && (nextIn(U"得点") || AheadInClause(c, kCrops, 1, 1))) return "zhong4";  // 种点菜, 种水稻
+      // 包给别人种吧, 这菜你种吗: planting, ending the clause (就这种吧 is a kind)
+      if (c.alone && nextIn(U"吧吗呢") && c.Next(2) == U'\0' && !prevIn(U"这那么啥样")) return "zhong4";
       // 每隔5米种一棵, 每人种5棵, 要种多少棵, 每行种8株: trees planted, counted
       if (c.alone && (IsNumeral(next) || (next == U'多' && c.Next(2) == U'少')) &&
           AheadInClause(c, kPlantCounts, 1, 4)) {
@@ -497,7 +520,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && IsNumeral(next) && AheadInClause(c, kPenalties, 1, 16)) return "chu3";
       if (c.alone && prev == U'所' && c.previousLength == 1) return "chu3";  // 公司所处行业: where it stands
       if (c.alone && AheadInClause(c, kImposed, 1, 1)) return "chu3";  // 处警告, 处拘留
-      return nextIn(U"理于在置分罚境事决死世方女理") ? "chu3" : "chu4";
+      // (what follows a word that ends in 处 is no object of it: 多处决口, 三处塌方)
+      return (c.alone || !c.wordEnd) && nextIn(U"理于在置分罚境事决死世方女") ? "chu3" : "chu4";
     case U'儿':  // 说段儿, 蒸羊羔儿: the suffix on a word the dictionary lacks
       // (一儿一女, 吾儿, 膝下无儿: a son; 巨大儿, 低体重儿: a newborn; 婉儿, 蓉儿: a girl's name;
       // 帖木儿: a foreign name)
@@ -567,6 +591,11 @@ std::string_view ContextRule(const Context& c) {
       }
       // 在月背着陆, 背着陆地, 背着陆叔叔哭: the back, or behind someone's back
       if (next == U'着' && c.Next(2) == U'陆') return "bei4";
+      // 换我背他, 爸爸背孩子上楼, 把老人背下楼: carried on the back (背他的诗 recites)
+      if (c.alone && ((nextIn(U"他她我你") && c.Next(2) != U'的') || AheadInClause(c, kCarriedPeople, 1, 1) ||
+                      (next == U'下' && IsOneOf(c.Next(2), U"楼山坡")))) {
+        return "bei1";
+      }
       return nextIn(U"包负着起债") ? "bei1" : "bei4";
     case U'假':
       // 请了两天假, 休了一周假: days of leave
@@ -580,7 +609,10 @@ std::string_view ContextRule(const Context& c) {
     case U'传':  // 列传, 自传: a biography
       return nextIn(U"记略") || prevIn(U"自列外正经评别本立作前后") ? "zhuan4" : "chuan2";
     case U'藏':
-      return nextIn(U"族语文区传医南北东人地獒历") || prevIn(U"西青宝经道") ? "zang4" : "cang2";
+      // (the 西 of 东西 is no Tibet: 把东西藏好)
+      return nextIn(U"族语文区传医南北东人地獒历") || (prevIn(U"西青宝经道") && c.Previous(2) != U'东')
+                 ? "zang4"
+                 : "cang2";
     case U'调':  // 调到26度, 调小一点: to adjust (调到北京 transfers)
       // 调一下座椅, 调了调琴弦, 调一调, 调平: adjusted a little, levelled (调一下监控, 调一下人手
       // fetch and transfer)
@@ -647,11 +679,8 @@ std::string_view ContextRule(const Context& c) {
       }
       // 原原本本地, 一张张地, 仔仔细细地: a doubled word of manner
       if (c.alone && c.i >= 2 && prev == c.Previous(2) && !IsNumeral(prev) && next != U'\0') return "de5";
-      // 一个一个地, 一步一步地: one by one
-      if (c.alone && c.i >= 4 && c.Previous(2) == U'一' && c.Previous(4) == U'一' &&
-          c.Previous(1) == c.Previous(3)) {
-        return "de5";
-      }
+      // 一个一个地, 一步一步地, 一五一十地, 一瘸一拐地: one by one, in every detail
+      if (c.alone && c.i >= 4 && c.Previous(2) == U'一' && c.Previous(4) == U'一') return "de5";
       return !c.alone || next == U'\0' || c.previousTag == format::WordTag::kNoun ||
                      (c.previousTag != format::WordTag::kAdverb && c.previousTag != format::WordTag::kAdjective &&
                       c.previousTag != format::WordTag::kIdiom)
@@ -660,6 +689,8 @@ std::string_view ContextRule(const Context& c) {
     case U'得': {  // 跑得快: the complement particle after a verb or adjective; 我得走: must
       constexpr std::u32string_view kStrains = U"气急吓累冻饿热冷笑哭疼痛怕乐酸麻胀困痒馋";
       if (next == U'\0') return prev == U'了' ? "de5" : "de2";  // 了得
+      // 眼红得不得了, 高兴得不得了: so much that it is beyond words
+      if (c.alone && c.i > 0 && c.s.substr(c.i + 1).starts_with(U"不得了")) return "de5";
       // 小明得了一百分: scored
       if (c.alone && next == U'了' && IsNumeral(c.Next(2)) &&
           (c.previousTag != format::WordTag::kVerb || (c.previousLength > 1 && ScoredPoints(c)))) {
@@ -763,6 +794,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && prevIn(U"考猜射")) return "zhong4";
       // 押中考点: bet right (羁押中, 抵押中 are "in custody", "under mortgage")
       if (c.alone && prev == U'押' && c.previousLength == 1) return "zhong4";
+      // 被抽中的同学: drawn (抽中药, 抽中间 are words of their own)
+      if (c.alone && prev == U'抽' && c.previousLength == 1) return "zhong4";
       // 考不中, 猜不中, 投不中: missed (说不中听 is "unpleasant")
       if (c.alone && prev == U'不' && IsOneOf(c.Previous(2), U"考猜射投押打选抽击踢")) return "zhong4";
       // 中掌之人, 中剑倒地: hit (会议中掌声, 黑暗中剑光: in)
@@ -836,6 +869,7 @@ std::string_view ContextRule(const Context& c) {
       // 盛了一碗饭, 多盛点
       if (c.alone && next == U'了' && c.Next(2) == U'一' && IsOneOf(c.Next(3), U"碗勺盆杯盘")) return "cheng2";
       if (c.alone && nextIn(U"不得") && c.Next(2) == U'下') return "cheng2";  // 盛不下, 盛得下
+      if (c.alone && prevIn(U"以能可够") && IsNumeral(next)) return "cheng2";  // 可以盛三两米饭
       // 杯中盛有盐水, 盛了半杯水, 能盛多少毫升: holds
       if (c.alone && (next == U'有' || (next == U'了' && IsOneOf(c.Next(2), U"半一两")) ||
                       (next == U'多' && c.Next(2) == U'少'))) {
@@ -918,6 +952,9 @@ std::string_view ContextRule(const Context& c) {
                      (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"的了时需约程机团就"))
                  ? "huo2"
                  : WrittenUsage(c.s[c.i]);
+    case U'铣':  // 铣刀, 顺铣, 铣平面: to mill (萧铣, 曾铣 and other names keep xian3)
+      return nextIn(U"刀床削工头平出槽面孔齿键边") || prevIn(U"顺逆立端粗精车磨控化") ? "xi3"
+                                                                                    : WrittenUsage(c.s[c.i]);
     case U'舍':  // 有舍才有得, 舍不下: to give up (宿舍, 校舍 are words)
       return c.alone && (nextIn(U"才得弃去掉") || prevIn(U"有不难肯")) ? "she3" : WrittenUsage(c.s[c.i]);
     case U'结':  // 玉米结得又大又多, 结满了果子: fruit set (结了婚, 打结, 结了一层霜 are jie2)
@@ -931,7 +968,10 @@ std::string_view ContextRule(const Context& c) {
     case U'无':
       return prev == U'南' && AheadInClause(c, kHonoured, 1, 1) ? "mo2" : WrittenUsage(c.s[c.i]);
     case U'宿':  // 一宿没睡, 住了两宿: nights (宿舍, 住宿 are su4; 西方七宿 the lunar mansions)
-      return c.alone && prevIn(U"一两半几") ? "xiu3" : WrittenUsage(c.s[c.i]);
+      // (住了三宿, 待了五宿: nights counted after a stay; 二十八宿 are the mansions)
+      return c.alone && (prevIn(U"一两半几") || (prevIn(U"三四五六七八九十") && BehindInClause(c, U"住睡待呆", 4)))
+                 ? "xiu3"
+                 : WrittenUsage(c.s[c.i]);
     case U'缝':  // 缝好, 缝衣服, 缝在袖口: to sew (一条缝, 门缝 a gap)
       return c.alone && (nextIn(U"好衣补上在于了着个到制扣被裤袜得") || (next == U'一' && c.Next(2) == U'下')) &&
                      !prevIn(U"条道个丝的这那")
@@ -1265,6 +1305,16 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
       if (s.substr(end).starts_with(owner)) owned = end + owner.size();
     }
     if (AheadOf(s, owned, kWatchedOver, 1)) return "kan1";
+  }
+  // 釉色发色浓艳, 青花的发色: how a glaze's colour comes out in the kiln (a hair colour is fa4)
+  if (word == U"发色" && k == 0 &&
+      (Behind(s, segment.start, 8).find_first_of(U"釉瓷窑钴彩") != std::u32string_view::npos ||
+       Behind(s, segment.start, 8).find(U"青花") != std::u32string_view::npos)) {
+    return "fa1";
+  }
+  // 一针一线地缝好: the particle and the verb after one stitch after another (墙上的地缝 is a crack)
+  if (word == U"地缝" && segment.start >= 4 && s[segment.start - 2] == U'一' && s[segment.start - 4] == U'一') {
+    return k == 0 ? "de5" : "feng2";
   }
   // 命中缺水: in one's fate (命中目标 hits; 命中注定 is a word of its own)
   if (word == U"命中" && k == 1 && end < s.size() && s[end] == U'缺') return "zhong1";
@@ -1689,8 +1739,8 @@ std::vector<std::string> DictionaryReadings(const Lexicon& lexicon, std::u32stri
         const bool previousAlone = k == 0 && i > 0 && previousLength == 1;
         const std::string_view previousReading =
             previousAlone ? std::string_view(readings[i - 1]) : std::string_view();
-        reading = ContextRule({s, i, segment.length == 1, k == 0, previousTag, previousReading,
-                               nextTag, k == 0 ? previousLength : 0, latinBefore});
+        reading = ContextRule({s, i, segment.length == 1, k == 0, k + 1 == segment.length, previousTag,
+                               previousReading, nextTag, k == 0 ? previousLength : 0, latinBefore});
       }
       if (reading.empty()) reading = lexicon.UsualReading(s[i]);
       readings[i] = reading;

@@ -86,7 +86,11 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
     return !IsOneOf(next, U"次遍回趟") && !(next == U'个' && i >= 2 && (IsNumeral(s[i - 2]) || s[i - 2] == U'每'));
   }
   if (previous == U'星') return !(i >= 2 && segmentEnd[i - 2] == i);
-  if (previous == U'第' || previous == U'初' || previous == U'礼') return true;
+  if (previous == U'第' || previous == U'初') return true;
+  // 礼拜一: a weekday (婚礼一结束, 随礼一千 go on)
+  if (previous == U'礼' && i >= 2 && s[i - 2] == U'拜') return true;
+  // 有一说一: one is said as one
+  if (previous == U'有' && next == U'说' && afterNext == U'一') return true;
   if (previous == U'归' && next == U'化') return true;  // 归一化: 归一, made a word
   // 如图1所示, 见表1, 按方案1执行: a figure, a table or a plan by its number (一张图一看就懂,
   // 和图一样, 新方案一公布 go on into a word of their own)

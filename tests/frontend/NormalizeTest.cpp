@@ -834,6 +834,9 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"电话010-12345678转8001", "电话零一零-一二三四五六七八转八零零一"},
     Case{"请拨打 0571-87654321 转 8021。", "请拨打 零五七一-八七六五四三二一转 八零二一。"},
     Case{"转速1500-3000 转", "转速一千五百到三千转"},
+    // A cohort by its year, and a year before an exam or a season of hiring.
+    Case{"我们是2016级3班的", "我们是二零一六级三班的"}, Case{"2025考研", "二零二五考研"},
+    Case{"2024秋招", "二零二四秋招"}, Case{"有2000级台阶", "有两千级台阶"},
     Case{"工卡号：TC-32-001", "工卡号：TC-三二-零零一"},
     Case{"http://a.com/A-12/34", "http://a.com/A-12/34"}));
 

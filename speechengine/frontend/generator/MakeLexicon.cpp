@@ -331,7 +331,7 @@ void CorrectTerraWords(Sources& sources) {
       {"廊坊", "lang2 fang2"}, {"恺撒", "kai3 sa1"},      {"拖沓", "tuo1 ta4"},      {"执拗", "zhi2 niu4"},
       {"拖拽", "tuo1 zhuai4"}, {"裁缝", "cai2 feng2"},    {"症状", "zheng4 zhuang4"}, {"可汗", "ke4 han2"},
       {"恐吓", "kong3 he4"},   {"恫吓", "dong4 he4"},     {"燕王", "yan1 wang2"},    {"铣床", "xi3 chuang2"},
-      {"铣削", "xi3 xue1"},    {"钻机", "zuan4 ji1"},     {"肖像", "xiao4 xiang4"},  {"生肖", "sheng1 xiao4"},
+      {"铣削", "xi3 xiao1"},    {"钻机", "zuan4 ji1"},     {"肖像", "xiao4 xiang4"},  {"生肖", "sheng1 xiao4"},
       {"挨打", "ai2 da3"},     {"挨饿", "ai2 e4"},        {"轧制", "zha2 zhi4"},     {"奄奄一息", "yan3 yan3 yi1 xi1"},
       {"质朴", "zhi4 pu3"},    {"朴素", "pu3 su4"},       {"淳朴", "chun2 pu3"},     {"简朴", "jian3 pu3"},
       {"朴实", "pu3 shi2"},    {"古朴", "gu3 pu3"},       {"俭朴", "jian3 pu3"},     {"朴拙", "pu3 zhuo1"},
@@ -796,6 +796,21 @@ void CorrectTerraWords(Sources& sources) {
       {"糊咖", "hu2 ka1"}, {"京藏", "jing1 zang4"}, {"京藏高速", "jing1 zang4 gao1 su4"}, {"吃相", "chi1 xiang4"},
       {"担担面", "dan4 dan4 mian4"}, {"回龙观", "hui2 long2 guan4"}, {"称肤色", "chen4 fu1 se4"},
       {"茶匙", "cha2 chi2"}, {"汤匙", "tang1 chi2"}, {"划走", "hua2 zou3"}, {"扎马尾", "za1 ma3 wei3"}, {"扎辫子", "za1 bian4 zi5"}, {"扎头发", "za1 tou2 fa4"}, {"作死", "zuo1 si3"},
+      // Machine shops, mills and presses
+      {"夹具", "jia1 ju4"}, {"调质", "tiao2 zhi4"}, {"干摩", "gan1 mo2"}, {"干摩擦", "gan1 mo2 ca1"},
+      {"车削", "che1 xiao1"}, {"刨削", "bao4 xiao1"}, {"粘刀", "zhan1 dao1"}, {"粘屑", "zhan1 xie4"},
+      {"铣铁", "xian3 tie3"}, {"三审三校", "san1 shen3 san1 jiao4"},
+      // Letters, speeches and obituaries
+      {"干重活", "gan4 zhong4 huo2"}, {"个正着", "ge4 zheng4 zhao2"}, {"舍长", "she4 zhang3"}, {"同舍生", "tong2 she4 sheng1"},
+      // Screens and campuses
+      {"还珠格格", "huan2 zhu1 ge2 ge2"}, {"降重", "jiang4 chong2"}, {"抽中", "chou1 zhong4"}, {"加更", "jia1 geng1"},
+      {"分饰两角", "fen1 shi4 liang3 jue2"}, {"一字不差", "yi1 zi4 bu4 cha4"}, {"招供", "zhao1 gong4"},
+      // Opera, museums, gazetteers and plants
+      {"生角", "sheng1 jue2"}, {"净角", "jing4 jue2"}, {"磨坊", "mo4 fang2"}, {"染坊", "ran3 fang2"},
+      {"油坊", "you2 fang2"}, {"粉坊", "fen3 fang2"}, {"曲笛", "qu3 di2"}, {"载乐俑", "zai4 yue4 yong3"},
+      {"托腔保调", "tuo1 qiang1 bao3 diao4"}, {"大轴", "da4 zhou4"}, {"着生", "zhuo2 sheng1"}, {"间作", "jian4 zuo4"},
+      {"赶圩", "gan3 xu1"}, {"十里堡", "shi2 li3 pu4"}, {"盛酒", "cheng2 jiu3"}, {"盛水", "cheng2 shui3"}, {"盛水期", "sheng4 shui3 qi1"}, {"马生角", "ma3 sheng1 jiao3"},
+      {"盛肉", "cheng2 rou4"}, {"盛食", "cheng2 shi2"}, {"盛食厉兵", "sheng4 shi2 li4 bing1"},
   };
   for (const auto& [word, reading] : kStandard) {
     const std::string key = EncodeUtf8(Simplify(DecodeUtf8(word), sources));  // 吒 is looked up as 咤
@@ -841,7 +856,9 @@ void AddGivenWords(Sources& sources) {
                            "相转移", "两相体系", "重悬", "种板", "铺板", "着丝粒", "棉塞", "橡胶塞", "塞紧",
                            "差示", "量热", "量热法", "没及", "转棒", "盛有", "一血",
                            "词数", "蒙对", "出道曲", "回归曲", "安可曲", "应援款", "糊咖",
-                           "扎马尾", "扎头发", "背头", "作死", "京藏", "京藏高速", "吃相", "称肤色"}) {
+                           "扎马尾", "扎头发", "背头", "作死", "京藏", "京藏高速", "吃相", "称肤色",
+                           "干摩", "干摩擦", "粘刀", "粘屑", "三审三校", "干重活", "个正着", "载乐俑", "托腔保调",
+                           "大轴", "着生", "赶圩", "盛水", "盛肉", "盛食", "降重", "加更", "同舍生"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }
@@ -1211,6 +1228,19 @@ void ReadFloating(const CodePoints& word, std::vector<std::uint16_t>& pinyin, Sy
   }
 }
 
+// 舍 gives up (she3) beside what is given up or who cannot (舍己, 舍生忘死, 依依不舍, 割舍, 难舍难分);
+// otherwise it is a house (宿舍, 舍弟, 退避三舍, 神不守舍) or a name's sound (费舍尔, 舍利).
+void ReadGivingUp(const CodePoints& word, std::vector<std::uint16_t>& pinyin, SyllableTable& syllables) {
+  constexpr std::u32string_view kWhoGivesUp = U"不难割抛吝施取";
+  constexpr std::u32string_view kWhatIsGivenUp = U"己已生死身命近本末旧实入出去掉此弃小策舆";
+  for (std::size_t k = 0; k < word.size() && k < pinyin.size(); ++k) {
+    if (word[k] != U'舍' || (pinyin[k] != fmt::kUnknownSyllable && pinyin[k] != syllables.Id("she4"))) continue;
+    const bool gives_up = (k > 0 && kWhoGivesUp.find(word[k - 1]) != std::u32string_view::npos) ||
+                          (k + 1 < word.size() && kWhatIsGivenUp.find(word[k + 1]) != std::u32string_view::npos);
+    if (gives_up) pinyin[k] = syllables.Id("she3");
+  }
+}
+
 std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, SyllableTable& syllables) {
   double total = 0;
   for (const auto& [text, entry] : sources.jiebaWords) total += entry.frequency;
@@ -1232,7 +1262,11 @@ std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, 
       word.pinyin.assign(1, fmt::kUnknownSyllable);
     }
     ReadErhua(cps, sources, word.pinyin, syllables);
-    if (cps.size() > 1) ReadFloating(cps, word.pinyin, syllables);
+    // (a reading given outright stands as given: 同舍生 are dormitory mates)
+    if (cps.size() > 1 && sources.standardWords.count(text) == 0) {
+      ReadFloating(cps, word.pinyin, syllables);
+      ReadGivingUp(cps, word.pinyin, syllables);
+    }
     words.emplace(text, std::move(word));
   }
   for (const auto& [text, readings] : sources.terraWords) {

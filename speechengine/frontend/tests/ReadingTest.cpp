@@ -769,6 +769,36 @@ INSTANTIATE_TEST_SUITE_P(StreamsShipsFarmsAndClassics, PolyphoneTest, testing::V
     Case{"这首主打曲的曲风偏复古", "zhe4 shou3 zhu3 da3 qu3 de5 qu3 feng1 pian1 fu4 gu3"}, Case{"京藏高速", "jing1 zang4 gao1 su4"}, Case{"两茶匙盐", "liang3 cha2 chi2 yan2"},
     Case{"球队主将从现在起缺席", "qiu2 dui4 zhu3 jiang4 cong2 xian4 zai4 qi3 que1 xi2"}, Case{"主打曲面屏设计", "zhu3 da3 qu1 mian4 ping2 she4 ji4"}));
 
+// Machine shops, speeches and letters, opera, museums, gazetteers, screens and campuses; beside
+// each, the other sense the rule keeps.
+INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing::Values(
+    Case{"采用顺铣", "cai3 yong4 shun4 xi3"}, Case{"铣刀单价", "xi3 dao1 dan1 jia4"}, Case{"萧铣自称梁公", "xiao1 xian3 zi4 cheng1 liang2 gong1"},
+    Case{"专用夹具", "zhuan1 yong4 jia1 ju4"}, Case{"调质处理", "tiao2 zhi4 chu3 li3"}, Case{"车削不锈钢", "che1 xiao1 bu4 xiu4 gang1"},
+    Case{"主要原因为刀具磨损", "zhu3 yao4 yuan2 yin1 wei2 dao1 ju4 mo2 sun3"},
+    Case{"我们依依不舍地告别", "wo3 men5 yi1 yi1 bu4 she3 de5 gao4 bie2"}, Case{"同舍生皆被绮绣", "tong2 she4 sheng1 jie1 bei4 qi3 xiu4"},
+    Case{"住在学生宿舍", "zhu4 zai4 xue2 sheng1 su4 she4"},
+    Case{"换我背他", "huan4 wo3 bei1 ta1"}, Case{"爸爸背孩子上楼", "ba4 ba5 bei1 hai2 zi5 shang4 lou2"},
+    Case{"把课文背下来", "ba3 ke4 wen2 bei4 xia4 lai2"}, Case{"我背他的诗", "wo3 bei4 ta1 de5 shi1"},
+    Case{"生在红旗下，长在春风里", "sheng1 zai4 hong2 qi2 xia4 zhang3 zai4 chun1 feng1 li3"}, Case{"他长于书法", "ta1 chang2 yu2 shu1 fa3"},
+    Case{"钟乳石每长1厘米", "zhong1 ru3 shi2 mei3 zhang3 yi1 li2 mi3"}, Case{"墓室长约3米", "mu4 shi4 chang2 yue1 san1 mi3"},
+    Case{"信写得有点长了", "xin4 xie3 de5 you3 dian3 chang2 le5"}, Case{"头发长了", "tou2 fa4 zhang3 le5"},
+    Case{"地就包给别人种吧", "di4 jiu4 bao1 gei3 bie2 ren2 zhong4 ba5"}, Case{"就这种吧", "jiu4 zhe4 zhong3 ba5"},
+    Case{"别再干重活了", "bie2 zai4 gan4 zhong4 huo2 le5"}, Case{"被校长抓了个正着", "bei4 xiao4 zhang3 zhua1 le5 ge4 zheng4 zhao2"},
+    Case{"一五一十地告诉我", "yi1 wu3 yi1 shi2 de5 gao4 su4 wo3"}, Case{"一针一线地缝好了", "yi1 zhen1 yi1 xian4 de5 feng2 hao3 le5"},
+    Case{"墙上的地缝", "qiang2 shang4 de5 di4 feng4"}, Case{"财主眼红得不得了", "cai2 zhu3 yan3 hong2 de5 bu4 de2 liao3"},
+    Case{"该种为我国特有种", "gai1 zhong3 wei2 wo3 guo2 te4 you3 zhong3"}, Case{"为我国培养人才", "wei4 wo3 guo2 pei2 yang3 ren2 cai2"},
+    Case{"也改名为将军村", "ye3 gai3 ming2 wei2 jiang1 jun1 cun1"},
+    Case{"这个铜壶是盛酒用的", "zhe4 ge4 tong2 hu2 shi4 cheng2 jiu3 yong4 de5"}, Case{"可以盛三两米饭", "ke3 yi3 cheng2 san1 liang3 mi3 fan4"},
+    Case{"进入盛水期", "jin4 ru4 sheng4 shui3 qi1"}, Case{"净角俗称花脸", "jing4 jue2 su2 cheng1 hua1 lian3"},
+    Case{"村东头的磨坊", "cun1 dong1 tou2 de5 mo4 fang2"}, Case{"大轴是最后一出戏", "da4 zhou4 shi4 zui4 hou4 yi1 chu1 xi4"},
+    Case{"釉色发色浓艳", "you4 se4 fa1 se4 nong2 yan4"}, Case{"她的发色很好看", "ta1 de5 fa4 se4 hen3 hao3 kan4"},
+    Case{"他在山洞里住了三宿", "ta1 zai4 shan1 dong4 li3 zhu4 le5 san1 xiu3"}, Case{"二十八宿", "er4 shi2 ba1 xiu4"},
+    Case{"河堤多处决口", "he2 di1 duo1 chu4 jue2 kou3"}, Case{"中文信息处理", "zhong1 wen2 xin4 xi1 chu3 li3"},
+    Case{"叶片着生于茎的顶端", "ye4 pian4 zhuo2 sheng1 yu2 jing1 de5 ding3 duan1"}, Case{"玉米和大豆间作", "yu4 mi3 he2 da4 dou4 jian4 zuo4"},
+    Case{"把东西藏好", "ba3 dong1 xi1 cang2 hao3"}, Case{"西藏自治区", "xi1 zang4 zi4 zhi4 qu1"},
+    Case{"论文降重", "lun4 wen2 jiang4 chong2"}, Case{"被抽中的同学", "bei4 chou1 zhong4 de5 tong2 xue2"},
+    Case{"一人分饰两角", "yi1 ren2 fen1 shi4 liang3 jue2"}, Case{"《还珠格格》", "huan2 zhu1 ge2 ge2"}));
+
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
 // keep it (er2).
 INSTANTIATE_TEST_SUITE_P(Erhua, PolyphoneTest, testing::Values(
@@ -908,7 +938,9 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"今日一点也不冷", "jin1 ri4 yi4 dian3 ye3 bu4 leng3"}, Case{"一分钱一壶", "yi4 fen1 qian2 yi4 hu2"},
     Case{"这种说法不一定对", "zhe4 zhong3 shuo1 fa3 bu4 yi2 ding4 dui4"}, Case{"说法不一，莫衷一是", "shuo1 fa3 bu4 yi1 mo4 zhong1 yi1 shi4"},
     Case{"一分钱一分货", "yi4 fen1 qian2 yi4 fen1 huo4"}, Case{"PD-1抑制剂", "yi1 yi4 zhi4 ji4"}, Case{"G1期", "yi1 qi1"},
-    Case{"SUV一代比一代强", "yi2 dai4 bi3 yi2 dai4 qiang2"}, Case{"GPS一类的", "yi2 lei4 de5"}, Case{"拿下一血", "na2 xia4 yi1 xue4"}, Case{"拍一发二", "pai1 yi1 fa1 er4"}, Case{"把锅晃一晃", "ba3 guo1 huang4 yi5 huang4"}));
+    Case{"SUV一代比一代强", "yi2 dai4 bi3 yi2 dai4 qiang2"}, Case{"GPS一类的", "yi2 lei4 de5"}, Case{"拿下一血", "na2 xia4 yi1 xue4"}, Case{"拍一发二", "pai1 yi1 fa1 er4"}, Case{"把锅晃一晃", "ba3 guo1 huang4 yi5 huang4"},
+    Case{"婚礼一结束", "hun1 li3 yi4 jie2 shu4"}, Case{"礼拜一上班", "li3 bai4 yi1 shang4 ban1"},
+    Case{"有一说一", "you3 yi1 shuo1 yi1"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
