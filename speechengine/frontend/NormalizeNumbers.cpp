@@ -866,6 +866,8 @@ bool Normalizer::IsCounted(const Number& number) const {
     return U"意册射明解入重视销释定资"sv.find(At(number.end + 1)) == std::u32string_view::npos;
   }
   if (Follows(number.end, U"站")) return U"台长点"sv.find(At(number.end + 1)) == std::u32string_view::npos;
+  // 超过2处 两处 (2处理 and 2处于 are words of their own)
+  if (Follows(number.end, U"处")) return U"理于置分罚长"sv.find(At(number.end + 1)) == std::u32string_view::npos;
   // 还差2期, 分了2期: instalments or issues counted after a verb (2期工程 and 地铁2期 name a
   // phase).
   if (Follows(number.end, U"期")) {
@@ -990,7 +992,8 @@ bool Normalizer::IsCode(const Number& number) const {
     std::size_t k = number.begin;
     while (k > 0 && IsLetter(view_[k - 1])) --k;
     const std::u32string_view letters(view_.data() + k, number.begin - k);
-    if (std::find(kMathFunctions.begin(), kMathFunctions.end(), letters) != kMathFunctions.end()) {
+    if (std::find(kMathFunctions.begin(), kMathFunctions.end(), letters) != kMathFunctions.end() ||
+        std::find(kHardnessScales.begin(), kHardnessScales.end(), letters) != kHardnessScales.end()) {
       return false;
     }
   }
@@ -1024,6 +1027,8 @@ bool Normalizer::IsCode(const Number& number) const {
     return true;
   }
   if (IsServiceNumber(number) || IsPartCode(number)) return true;
+  // 3教201: a room in a teaching building, by the building's number
+  if ((digits.size() == 3 || digits.size() == 4) && before == U'教' && IsDigit(Before(number.begin - 1))) return true;
   // A room by its number: 502室, 301会议室, 1203房间 (3室2厅 counts rooms).
   if ((digits.size() == 3 || digits.size() == 4) && StartsWithAny(number.end, kRooms)) return true;
   // A telephone number after its area code in brackets: (010)12345678.

@@ -30,6 +30,9 @@ inline constexpr std::array kUnits = {
     // A mine's or a plant's output a year, a feed's ration a head a day, compensation in vars.
     Unit{U"Mt/a", "百万吨每年", true, false}, Unit{U"t/a", "吨每年", true, false},
     Unit{U"m³/t", "立方米每吨", true, false}, Unit{U"μg/kg", "微克每千克", true, false},
+    // A river's or a pump's flow, a soil's permeability.
+    Unit{U"m³/s", "立方米每秒", true, false}, Unit{U"m³/h", "立方米每小时", true, false},
+    Unit{U"m³/d", "立方米每天", true, false}, Unit{U"cm/s", "厘米每秒", true, false},
     Unit{U"kg/(头·d)", "千克每头每天", true, false}, Unit{U"g/(头·d)", "克每头每天", true, false},
     Unit{U"kg/(只·d)", "千克每只每天", true, false}, Unit{U"g/(只·d)", "克每只每天", true, false},
     Unit{U"Mvar", "兆乏", true, false},      Unit{U"kvar", "千乏", true, false},
@@ -206,7 +209,7 @@ inline constexpr std::array kUniversityWords = {U"院校"sv, U"大学"sv, U"高�
                                                 U"工程"sv, U"名校"sv, U"本科"sv, U"学历"sv};
 
 // Words before the code of a subject of the graduate entrance exam: 考研408 四零八.
-inline constexpr std::array kExamSubjectWords = {U"考研"sv, U"专业课"sv, U"统考"sv};
+inline constexpr std::array kExamSubjectWords = {U"考研"sv, U"专业课"sv, U"统考"sv, U"管综"sv, U"联考"sv};
 
 // Brands and names that hold a number, said digit by digit: the number of the text as it is
 // written in the name.
@@ -426,7 +429,7 @@ inline constexpr std::array kRatioWords = {U"比例"sv, U"化简"sv, U"化成"sv
                                     U"的比"sv, U"整数比"sv};
 // Words that name a ratio just before its two numbers: 之比是3:5, 比例尺为1:500.
 inline constexpr std::array kRatioNames = {U"比例"sv, U"比值"sv, U"之比"sv, U"的比"sv, U"整数比"sv, U"比是"sv, U"比为"sv,
-                                           U"赔率"sv, U"杠杆"sv};
+                                           U"赔率"sv, U"杠杆"sv, U"锥度"sv, U"斜度"sv, U"坡度"sv, U"坡比"sv};
 
 // Words that name a lottery near a draw's number.
 inline constexpr std::array kLotteryWords = {U"彩"sv, U"乐透"sv, U"开奖"sv, U"双色球"sv, U"3D"sv, U"排列"sv, U"七星"sv};
@@ -484,6 +487,11 @@ inline constexpr std::array kMathSigns = {
 // Names of functions of school maths, before their argument (lg100, sin30°).
 inline constexpr std::array kMathFunctions = {U"sin"sv, U"cos"sv, U"tan"sv, U"cot"sv,
                                               U"log"sv, U"lg"sv,  U"ln"sv};
+
+// Scales of hardness, before a value read as an amount (HB220, HV200, HRC58; HRB400 is a
+// grade of rebar, by its code).
+inline constexpr std::array kHardnessScales = {U"HB"sv, U"HBW"sv, U"HBS"sv, U"HV"sv,
+                                               U"HRC"sv, U"HRA"sv, U"HS"sv, U"HL"sv};
 
 // Comparisons written with two signs, as code and plain-text formulas write them.
 struct TwoSignOperator {

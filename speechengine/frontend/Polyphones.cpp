@@ -361,6 +361,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && prev == U'外' && c.Previous(2) == U'国') return "zhang3";  // 两国外长: ministers
       // 客厅长6米, 墓室长约3.2米: a length (科长一名 is the head)
       if (c.alone && (IsNumeral(next) || nextIn(U"约达")) && AheadInClause(c, kLengthUnits, 1, 8)) return "chang2";
+      // 剧组长达半年的拍摄, 贩毒集团长达5年: as long as (团长达成协议 reaches)
+      if (c.alone && next == U'达' && !IsOneOf(c.Next(2), U"成到标")) return "chang2";
       if (prevIn(U"校市省部局处科院组班队团会州县镇村厂所社馆站室首家酋族船机舰连营旅师军司厅署")) return "zhang3";
       return "chang2";
     case U'还':  // 还钱, 还你钱: to give back

@@ -837,6 +837,12 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     // A cohort by its year, and a year before an exam or a season of hiring.
     Case{"我们是2016级3班的", "我们是二零一六级三班的"}, Case{"2025考研", "二零二五考研"},
     Case{"2024秋招", "二零二四秋招"}, Case{"有2000级台阶", "有两千级台阶"},
+    // Shop floors and rivers: a flow, a taper, a hardness, places counted, a room in a building,
+    // an exam paper's code.
+    Case{"入库流量为28000m³/s", "入库流量为两万八千立方米每秒"}, Case{"锥度1:20的锥孔", "锥度一比二十的锥孔"},
+    Case{"硬度为HB220~250", "硬度为HB二百二十到二百五十"}, Case{"数量超过2处", "数量超过两处"},
+    Case{"方案2处理后", "方案二处理后"}, Case{"课表上写的是3教201", "课表上写的是三教二零一"},
+    Case{"管综199考了205分", "管综一九九考了两百零五分"},
     Case{"工卡号：TC-32-001", "工卡号：TC-三二-零零一"},
     Case{"http://a.com/A-12/34", "http://a.com/A-12/34"}));
 

@@ -797,6 +797,7 @@ INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing:
     Case{"叶片着生于茎的顶端", "ye4 pian4 zhuo2 sheng1 yu2 jing1 de5 ding3 duan1"}, Case{"玉米和大豆间作", "yu4 mi3 he2 da4 dou4 jian4 zuo4"},
     Case{"把东西藏好", "ba3 dong1 xi1 cang2 hao3"}, Case{"西藏自治区", "xi1 zang4 zi4 zhi4 qu1"},
     Case{"论文降重", "lun4 wen2 jiang4 chong2"}, Case{"被抽中的同学", "bei4 chou1 zhong4 de5 tong2 xue2"},
+    Case{"剧组长达半年的拍摄", "ju4 zu3 chang2 da2 ban4 nian2 de5 pai1 she4"}, Case{"团长达成协议", "tuan2 zhang3 da2 cheng2 xie2 yi4"},
     Case{"一人分饰两角", "yi1 ren2 fen1 shi4 liang3 jue2"}, Case{"《还珠格格》", "huan2 zhu1 ge2 ge2"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
