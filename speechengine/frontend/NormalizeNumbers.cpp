@@ -289,8 +289,9 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     // 5000-8000元, 300-500km, an engine's 1500-4000转 (661-663年 keeps the digits of its
     // years).
     const bool amounts =
-        (unit != nullptr || IsCounted(second) || IsMoney(second) || Follows(second.end, U"转")) &&
-        At(second.end) != U'年';
+        ((unit != nullptr || IsCounted(second) || IsMoney(second) || Follows(second.end, U"转")) &&
+         At(second.end) != U'年') ||
+        CountsYearsBeforeNow(i);  // 距今约7000-5000年
     // AQI在151-200之间, 指数201-300: a span of values, from the lower to the higher (not two
     // recent years).
     const bool bounds = first.integer.front() != '0' && second.integer.front() != '0' &&
@@ -1322,6 +1323,7 @@ bool Normalizer::IsYear(const Number& number) const {
   const bool before_year = At(year_at) == U'年';
   // 2024 年 too, 2026赛季, 2025财年, 2026届; 2024元 and 300年 (a span of years) stay numbers.
   if (digits == 4) {
+    if (CountsYearsBeforeNow(number.begin)) return false;
     const bool recent = IsRecentYear(number.integer);
     // （2023）京0105民初123号: a case's year in brackets
     // (（2000）米 and （1999）元 are amounts to fill in)
@@ -1578,6 +1580,20 @@ bool Normalizer::IsBrokersYear(const Number& number) const {
          !IsLetter(Before(number.begin));
 }
 
+bool Normalizer::CountsYearsBeforeNow(std::size_t begin) const {
+  std::size_t k = begin;
+  if (k >= 2 && U"至到~-"sv.find(Before(k)) != std::u32string_view::npos && IsDigit(Before(k - 1))) {
+    for (--k; IsDigit(Before(k)); --k) {}
+  }
+  for (std::u32string_view filler : {U"大约"sv, U"约"sv, U"已有"sv, U"已"sv, U"近"sv}) {
+    if (Precedes(k, filler)) {
+      k -= filler.size();
+      break;
+    }
+  }
+  return Precedes(k, U"距今");
+}
+
 bool Normalizer::IsLengthOfYears(const Number& number, std::size_t year_at) const {
   const std::size_t after = year_at + 1;
   if (Follows(after, U"之久")) return true;
@@ -1622,6 +1638,7 @@ bool Normalizer::IsCitationYear(const Number& number) const {
 }
 
 bool Normalizer::IsYearRange(const Number& first, const Number& second) const {
+  if (CountsYearsBeforeNow(first.begin)) return false;  // 距今约7000-5000年
   if (StartsWithAny(second.end, kAfterYears)) return true;
   const int from = std::stoi(first.integer);
   const int to = std::stoi(second.integer);

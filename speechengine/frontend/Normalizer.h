@@ -291,6 +291,9 @@ class Normalizer {
   // A number of years before 年 that is a length of time: 持续了1300年, 1400年历史, 1300年之久
   // (一千三百年).
   bool IsLengthOfYears(const Number& number, std::size_t year_at) const;
+  // Whether the number at `begin` counts years back from now: 距今约5000年, and the second
+  // number of 距今约7000至5000年.
+  bool CountsYearsBeforeNow(std::size_t begin) const;
   // Two numbers of four digits: years where 年 or a season follows (2023-2024赛季), or, as a
   // life's dates, between brackets (鲁迅（1881-1936）).
   bool IsYearRange(const Number& first, const Number& second) const;

@@ -843,6 +843,9 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"硬度为HB220~250", "硬度为HB二百二十到二百五十"}, Case{"数量超过2处", "数量超过两处"},
     Case{"方案2处理后", "方案二处理后"}, Case{"课表上写的是3教201", "课表上写的是三教二零一"},
     Case{"管综199考了205分", "管综一九九考了两百零五分"},
+    // Years counted back from now are a length, however round.
+    Case{"距今约5000年", "距今约五千年"}, Case{"距今约7000至5000年", "距今约七千至五千年"},
+    Case{"距今约7000-5000年", "距今约七千到五千年"},
     Case{"工卡号：TC-32-001", "工卡号：TC-三二-零零一"},
     Case{"http://a.com/A-12/34", "http://a.com/A-12/34"}));
 
