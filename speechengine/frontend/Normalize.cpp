@@ -70,6 +70,7 @@ bool SpanStartsPlain(std::u32string_view text, std::size_t dash) {
   std::size_t j = dash;
   while (j > 0 && (IsDigit(text[j - 1]) || text[j - 1] == U'.')) --j;
   if (j == dash || !IsDigit(text[j])) return false;
+  if (text[j] == U'0' && dash - j > 1 && text[j + 1] != U'.') return false;  // (0571-88886666: an area code)
   // (2019.09-2023.06: a year and a month, the start of a span of dates)
   const std::size_t point = text.substr(j, dash - j).find(U'.');
   if (point != std::u32string_view::npos && point >= 4) return false;

@@ -322,7 +322,10 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const std::size_t label_end = SkipFillersBack(Before(i) == U'(' ? i - 1 : i);
     const bool figure = EndsWithAny(label_end, kChapteredLabels) && unit == nullptr &&
                         (!IsCounted(second) || Follows(second.end, U"所"));
-    const bool door = At(second.end) == U'号' && LessDigits(second.integer, first.integer);
+    // (28-3号出差 spans the end of a month: a door needs its street or building before it)
+    const bool door = At(second.end) == U'号' && LessDigits(second.integer, first.integer) &&
+                      (U"路街巷弄道村里区栋座楼门"sv.find(Before(SkipFillersBack(i))) != std::u32string_view::npos ||
+                       Precedes(SkipFillersBack(i), U"门牌号") || At(second.end + 1) == U'楼');
     if (At(after) == U'-' && !negative && first.fraction.empty() && second.fraction.empty() &&
         first.integer.size() <= 3 && second.integer.size() <= 3 && (figure || door) &&
         !(At(second.end) == U'-' && DigitAt(second.end + 1))) {
@@ -953,12 +956,19 @@ bool Normalizer::IsCode(const Number& number) const {
   // 010-12345678转8001: an extension after a telephone number (spaces around 转 too)
   std::size_t turn = number.begin;
   while (turn > 0 && view_[turn - 1] == U' ') --turn;
-  if (Before(turn) == U'转' && IsDigit(PreviousSolid(turn - 1))) {
+  // (a landline's: 给13812345678转500元 pays money to a mobile)
+  if (Before(turn) == U'转' && IsDigit(PreviousSolid(turn - 1)) && !IsMoney(number) && !IsCounted(number)) {
     std::size_t k = turn - 1;
     while (k > 0 && view_[k - 1] == U' ') --k;
     std::size_t phone_digits = 0;
-    for (; k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'-'); --k) phone_digits += IsDigit(view_[k - 1]);
-    if (phone_digits >= 7) return true;
+    bool dashed = false;
+    for (; k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'-' || (view_[k - 1] == U' ' && IsDigit(Before(k - 1))));
+         --k) {
+      phone_digits += IsDigit(view_[k - 1]);
+      dashed = dashed || view_[k - 1] == U'-';
+    }
+    const bool landline = dashed || view_[k] == U'0' || Follows(k, U"400") || Follows(k, U"800");
+    if (phone_digits >= 7 && landline) return true;
   }
   if (digits.size() == 3 && (digits[0] == '4' || digits[0] == '5') && Follows(number.end, U"错误")) {
     return true;
@@ -983,6 +993,16 @@ bool Normalizer::IsCode(const Number& number) const {
   // number), never an amount one would say.
   if (digits.size() >= 12) return true;
   if (InDashedCode(number)) return true;
+  // 010-6552 8899: the last group of a telephone number after its area code, set apart by a space
+  if (before == U' ' && IsDigit(Before(number.begin - 1)) && digits.size() == 4) {
+    std::size_t k = number.begin - 1;
+    while (k > 0 && IsDigit(view_[k - 1])) --k;
+    if (number.begin - 1 - k == 4 && Before(k) == U'-' && IsDigit(Before(k - 1))) {
+      std::size_t area = k - 1;
+      while (area > 0 && IsDigit(view_[area - 1])) --area;
+      if (view_[area] == U'0') return true;
+    }
+  }
   // A lottery's draw by its year and its count, 第2024089期, 24100期 (第100期 is an ordinal,
   // and so are a paper's 第25000期 and a show's 第10000期).
   if (digits.size() >= 5 && At(number.end) == U'期' && At(number.end + 1) != U'间' && IsLotteryDraw(number)) return true;
@@ -1343,7 +1363,9 @@ bool Normalizer::IsYear(const Number& number) const {
     if (before_year && IsLengthOfYears(number, year_at)) return false;
     // (有2000款游戏 counts kinds)
     const bool counting = U"有共近超约上多余"sv.find(Before(number.begin)) != std::u32string_view::npos ||
-                          Follows(number.end, U"级台") || Follows(number.end, U"级阶");  // (2000级台阶)
+                          Follows(number.end, U"级台") || Follows(number.end, U"级阶") ||  // (2000级台阶)
+                          (Follows(number.end, U"级") &&
+                           U"到升满练达"sv.find(Before(number.begin)) != std::u32string_view::npos);  // (练到2000级)
     return before_year || YearListFollows(number.end) || StartsWithAny(number.end, kAfterYears) ||
            (recent && !counting && StartsWithAny(number.end, kAfterRecentYears)) ||
            IsBrokersYear(number) || IsCitationYear(number);

@@ -61,6 +61,9 @@ inline constexpr std::u32string_view kCarriedPeople[] = {U"孩子", U"老人", U
 // 为 (wei2): what a kind is in a country (为我国特有种, 为国家一级保护动物).
 inline constexpr std::u32string_view kRanksOfAKind[] = {U"特有", U"独有", U"一级", U"二级", U"重点", U"珍稀",
                                                         U"首批", U"首个", U"第一", U"唯一", U"最大", U"最早"};
+// 为 (wei4): what is done for a kind that ranks in a country (为国家重点保护动物建立保护区).
+inline constexpr std::u32string_view kDoneForAKind[] = {U"建立", U"制定", U"设立", U"开辟", U"修建", U"建设",
+                                                        U"培养", U"培训", U"救助", U"保驾护航"};
 // 处 (chu3): penalties imposed right after it (处警告, 处拘留), and the words of a penalty
 // after it and an amount (处五十元以上二百元以下罚款).
 inline constexpr std::u32string_view kImposed[] = {U"警告", U"拘留", U"暂扣", U"吊销", U"罚款",

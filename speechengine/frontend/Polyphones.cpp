@@ -282,15 +282,21 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && IsNumeral(prev) && IsOneOf(c.Previous(2), U"图表")) return "wei2";
       if (c.alone && prev == U'期' && (IsNumeral(next) || nextIn(U"半两"))) return "wei2";
       // 主要原因为刀具磨损: the cause is
-      if (c.alone && c.i >= 2 && c.Previous(2) == U'原' && prev == U'因') return "wei2";
+      // (找原因为自己辩解 is "for")
+      if (c.alone && c.i >= 2 && c.Previous(2) == U'原' && prev == U'因' && !nextIn(U"自你我他她您") &&
+          !IsOneOf(c.Previous(3), U"找查寻")) {
+        return "wei2";
+      }
       // 均为现做: all are (均为了, 均为此事 are "for")
       if (c.alone && prevIn(U"均皆") && !nextIn(U"了何") && !(next == U'此' && c.Next(2) == U'事')) return "wei2";
       if ((c.alone || c.wordStart) && AheadInClause(c, kForThat, 2, 12)) return "wei4";  // 为实现目标而奋斗
       // 认定为国家级, 划为国家公园, 改为: "as", right after what makes it so
       // (国家规定为员工缴纳社保 is done for them)
       // 该种为我国特有种, 此鸟为国家一级保护动物: is (为我国培养人才 is "for")
+      // (政府为国家重点保护动物建立保护区 does it for them)
       if (c.alone && ((next == U'我' && c.Next(2) == U'国') || (next == U'国' && c.Next(2) == U'家')) &&
-          AheadInClause(c, kRanksOfAKind, 3, 8)) {
+          AheadInClause(c, kRanksOfAKind, 3, 8) && !AheadInClause(c, kForSomeone, 3, 16) &&
+          !AheadInClause(c, kDoneForAKind, 3, 16)) {
         return "wei2";
       }
       if (c.alone && prevIn(U"定划改命列选评视称名") &&
@@ -327,15 +333,15 @@ std::string_view ContextRule(const Context& c) {
       // 很长脸, 太长个子: gains; 长得很长: long
       if (c.alone && prevIn(U"很太挺真") && nextIn(U"脸个见知本")) return "zhang3";
       if (c.alone && prevIn(U"很太挺真最更多") && !nextIn(U"大高出成满")) return "chang2";
-      // 信写得有点长了, 头发有些长了: a little too long
-      if (c.alone && prevIn(U"点些") && next == U'了') return "chang2";
+      // 信写得有点长了, 头发有些长了: a little too long (头发一点一点长了回来 grew)
+      if (c.alone && prevIn(U"点些") && c.Previous(2) == U'有' && next == U'了') return "chang2";
       // 生在农村，长在城市; 生于上海，长于北京; 长在树干上: grew up, grows (其长在于 is a strength)
       if (c.alone && ((next == U'在' && !prevIn(U"其之所较")) ||
                       (next == U'于' && c.s.substr(0, c.i).find(U"生于") != std::u32string_view::npos))) {
         return "zhang3";
       }
-      // 每长1厘米, 一夜能长好几厘米: grows by so much
-      if (c.alone && prevIn(U"每能会") && (IsNumeral(next) || (next == U'好' && c.Next(2) == U'几'))) return "zhang3";
+      // 每长1厘米: for every centimetre it grows (裙子能长一点吗 is longer)
+      if (c.alone && prev == U'每' && IsNumeral(next)) return "zhang3";
       // 长到1.5米高, 长到五片真叶: grown to (这条路长到看不见尽头 is long)
       // (放长到两米 lengthens)
       if (next == U'到' && !prevIn(U"放拉加延") && (IsNumeral(c.Next(2)) || IsOneOf(c.Next(2), U"了成"))) return "zhang3";
@@ -565,6 +571,12 @@ std::string_view ContextRule(const Context& c) {
                                         AheadInClause(c, kTurns, 1, 6)))) {
         return "zhuan4";
       }
+      // 六六六六转二, 转分机: put through to an extension, digits on both sides (三千转一圈 spins)
+      if (c.alone && ((IsNumeral(prev) && IsOneOf(prev, U"零一二三四五六七八九") && IsNumeral(next) &&
+                       !AheadInClause(c, kTurns, 1, 6) && !nextIn(U"百千万")) ||
+                      (next == U'分' && c.Next(2) == U'机'))) {
+        return "zhuan3";
+      }
       // 转着, 三千转 (画面一转 and 我不转了 turn or transfer)
       if (c.alone && (next == U'着' || (IsNumeral(prev) && prev != U'一'))) return "zhuan4";
       return nextIn(U"动圈速盘悠椅台子") || prevIn(U"旋打自公倒空") ? "zhuan4" : "zhuan3";
@@ -585,7 +597,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && prev == U'主' && c.previousLength > 1 && IsOneOf(c.Previous(2), kOwners)) return "jiang1";
       return nextIn(U"军领士官帅") || prevIn(U"名主武猛老少中上干小女良败战悍骁勇爱") ? "jiang4"
                                                                                       : "jiang1";
-    case U'背':
+    case U'背': {
       if (next == U'着' && c.Next(2) == U'手') return "bei4";  // 背着手: hands behind the back
       // 背在背上, 背在肩上: carried (双手背在身后 is held behind)
       if (c.alone && next == U'在' && IsOneOf(c.Next(3), U"上") && IsOneOf(c.Next(2), U"背肩身")) {
@@ -594,11 +606,15 @@ std::string_view ContextRule(const Context& c) {
       // 在月背着陆, 背着陆地, 背着陆叔叔哭: the back, or behind someone's back
       if (next == U'着' && c.Next(2) == U'陆') return "bei4";
       // 换我背他, 爸爸背孩子上楼, 把老人背下楼: carried on the back (背他的诗 recites)
-      if (c.alone && ((nextIn(U"他她我你") && c.Next(2) != U'的') || AheadInClause(c, kCarriedPeople, 1, 1) ||
-                      (next == U'下' && IsOneOf(c.Next(2), U"楼山坡")))) {
+      // (背他写的诗, 背孩子们的名字: recited; a 的 close after the person is no carrying)
+      const bool recited = c.s.substr(c.i + 1, 5).find(U'的') != std::u32string_view::npos;
+      if (c.alone && !recited &&
+          (nextIn(U"他她我你") || AheadInClause(c, kCarriedPeople, 1, 1) ||
+           (next == U'下' && IsOneOf(c.Next(2), U"楼山坡")))) {
         return "bei1";
       }
       return nextIn(U"包负着起债") ? "bei1" : "bei4";
+    }
     case U'假':
       // 请了两天假, 休了一周假: days of leave
       if (c.alone && prevIn(U"天周月") && BehindInClause(c, U"请休放", 6)) return "jia4";
@@ -1307,6 +1323,15 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
       if (s.substr(end).starts_with(owner)) owned = end + owner.size();
     }
     if (AheadOf(s, owned, kWatchedOver, 1)) return "kan1";
+  }
+  // 今晚的大轴是《四郎探母》: the last play of a bill (机床的大轴 is a machine's shaft)
+  if (word == U"大轴" && k == 1) {
+    const std::u32string_view around = s.substr(segment.start >= 8 ? segment.start - 8 : 0, 24);
+    return around.find_first_of(U"戏剧演唱压场晚台") != std::u32string_view::npos ? "zhou4" : "zhou2";
+  }
+  // 生于北京长于上海: grew up (他长于书法 is good at)
+  if (word == U"长于" && k == 0 && s.substr(0, segment.start).find(U"生于") != std::u32string_view::npos) {
+    return "zhang3";
   }
   // 釉色发色浓艳, 青花的发色: how a glaze's colour comes out in the kiln (a hair colour is fa4)
   if (word == U"发色" && k == 0 &&
