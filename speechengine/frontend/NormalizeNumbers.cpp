@@ -381,11 +381,11 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
 
   std::size_t end = 0;
   Emit(Quantity(first, negative, counted_anyway, end));
-  // 30一斤, 18一只: a price and the one it buys, apart (三十 一斤, not 三十一斤); 5块5一斤
-  // and 280g一只 have a word between already.
+  // 30一斤, 18一只, 28一杯, 999一年: a price and the one it buys, apart (三十 一斤, not
+  // 三十一斤), and so 3块5一斤 (the 一 then takes its tone before the measure, not after 五).
   if (end == first.end && At(end) == U'一' && At(end + 1) != 0 &&
-      U"斤只个件份盒袋箱瓶"sv.find(At(end + 1)) != std::u32string_view::npos &&
-      U"第块毛角"sv.find(Before(i)) == std::u32string_view::npos) {
+      U"斤只个件份盒袋箱瓶杯年碗张本套双条桶"sv.find(At(end + 1)) != std::u32string_view::npos &&
+      Before(i) != U'第' && CurrencyBySign(PreviousSolid(i)) == nullptr) {  // (¥59.9一本: its 元 follows)
     Emit(" ");
   }
   return end;
@@ -932,8 +932,11 @@ bool Normalizer::IsCode(const Number& number) const {
   if (InStarredSize(number)) return false;
   // Digits beside a mask (138****5678, 尾号*1234)
   const char32_t before = Before(number.begin);
-  if ((before == U'*' && !PackSizeBefore(number.begin - 1)) || At(number.end) == U'*' ||
-      (PreviousSolid(number.begin) == U'*' && !PackSizeBefore(number.begin - 1)) ||
+  // (7*24小时: one star between two short numbers is a times sign)
+  const bool times_sign = before == U'*' && digits.size() <= 2 && IsDigit(Before(number.begin - 1)) &&
+                          !IsDigit(Before(number.begin - 2)) && Before(number.begin - 2) != U'*';
+  if ((before == U'*' && !PackSizeBefore(number.begin - 1) && !times_sign) || At(number.end) == U'*' ||
+      (PreviousSolid(number.begin) == U'*' && !PackSizeBefore(number.begin - 1) && !times_sign) ||
       NextSolid(number.end) == U'*') {
     return true;  // (6222 **** **** 1234 too)
   }
@@ -1048,6 +1051,11 @@ bool Normalizer::IsCode(const Number& number) const {
     return true;
   }
   if (IsServiceNumber(number) || IsPartCode(number)) return true;
+  // 23款宝马X3: a car's model year by its last two digits (有23款游戏 counts)
+  if (digits.size() == 2 && (digits[0] == '1' || digits[0] == '2') && Follows(number.end, U"款") &&
+      (IsLetter(At(number.end + 1)) || StartsWithAny(number.end + 1, kCarMakes))) {
+    return true;
+  }
   // 3教201: a room in a teaching building, by the building's number
   if ((digits.size() == 3 || digits.size() == 4) && before == U'教' && IsDigit(Before(number.begin - 1))) return true;
   // A room by its number: 502室, 301会议室, 1203房间 (3室2厅 counts rooms).

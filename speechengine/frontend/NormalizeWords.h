@@ -403,7 +403,13 @@ inline constexpr std::array kMachineWords = {
 
 // Words before a time on the clock that make it a length of time: 时长03:45 三分四十五秒.
 inline constexpr std::array kDurationWords = {U"时长"sv, U"用时"sv, U"耗时"sv, U"历时"sv,
-                                       U"倒计时"sv, U"计时"sv, U"片长"sv, U"成绩"sv};
+                                       U"倒计时"sv, U"计时"sv, U"片长"sv, U"成绩"sv, U"空降"sv, U"进度条"sv};
+
+// Makes of cars after a model year of two digits and 款: 23款宝马X3 二三款.
+inline constexpr std::array kCarMakes = {U"宝马"sv, U"奔驰"sv, U"奥迪"sv, U"大众"sv, U"丰田"sv, U"本田"sv,
+                                         U"日产"sv, U"比亚迪"sv, U"特斯拉"sv, U"理想"sv, U"小鹏"sv, U"蔚来"sv,
+                                         U"问界"sv, U"极氪"sv, U"领克"sv, U"哈弗"sv, U"长安"sv, U"吉利"sv,
+                                         U"红旗"sv, U"别克"sv, U"福特"sv, U"雷克萨斯"sv, U"保时捷"sv, U"小米"sv};
 
 // Words of brewing coffee or tea in the clause of minutes and seconds with a colon: a
 // stopwatch's reading, not the clock's (闷蒸0:30 三十秒, 注水到1:10 一分十秒).

@@ -64,6 +64,9 @@ inline constexpr std::u32string_view kRanksOfAKind[] = {U"特有", U"独有", U"
 // 为 (wei4): what is done for a kind that ranks in a country (为国家重点保护动物建立保护区).
 inline constexpr std::u32string_view kDoneForAKind[] = {U"建立", U"制定", U"设立", U"开辟", U"修建", U"建设",
                                                         U"培养", U"培训", U"救助", U"保驾护航"};
+// 教 (jiao1): people taught (教同学们做题).
+inline constexpr std::u32string_view kTaughtPeople[] = {U"同学", U"学生们", U"孩子们", U"小朋友", U"孙子",
+                                                        U"孙女", U"徒弟", U"新人", U"新手"};
 // 处 (chu3): penalties imposed right after it (处警告, 处拘留), and the words of a penalty
 // after it and an amount (处五十元以上二百元以下罚款).
 inline constexpr std::u32string_view kImposed[] = {U"警告", U"拘留", U"暂扣", U"吊销", U"罚款",

@@ -16,6 +16,8 @@ using namespace polyphone_words;
 
 bool IsOneOf(char32_t cp, std::u32string_view set) { return set.find(cp) != std::u32string_view::npos; }
 
+bool IsKinship(char32_t cp) { return IsOneOf(cp, U"妈爸哥姐弟妹爷奶姥叔婶舅伯姑婆公宝"); }
+
 // The usual reading in today's written language where the sources' usual reading is an old
 // or a spoken one (晟 in names, 腊 for 臘, 只 beside 隻).
 std::string_view WrittenUsage(char32_t cp) {
@@ -244,6 +246,11 @@ std::string_view ContextRule(const Context& c) {
       }
       return next == U'得' && c.Next(2) == U'\0' ? "liao3" : "le5";
     case U'着':  // 他着了凉, 灯着了, 找着了: caught, alight, found (等着了 is the particle)
+      // 着不了火, 一拧就着, 一点就着: the engine or the fire catches
+      if (c.alone && ((next == U'不' && c.Next(2) == U'了' && c.Next(3) == U'火') ||
+                      (next == U'\0' && prev == U'就' && c.i >= 2 && IsOneOf(c.Previous(2), U"拧点打按踩")))) {
+        return "zhao2";
+      }
       // 叶片着生于茎顶: borne on, a plant's part (看着生在这里的人 is the particle)
       if (c.alone && next == U'生' && IsOneOf(c.Next(2), U"于在") && c.previousTag == format::WordTag::kNoun) {
         return "zhuo2";
@@ -338,6 +345,11 @@ std::string_view ContextRule(const Context& c) {
       // 生在农村，长在城市; 生于上海，长于北京; 长在树干上: grew up, grows (其长在于 is a strength)
       if (c.alone && ((next == U'在' && !prevIn(U"其之所较")) ||
                       (next == U'于' && c.s.substr(0, c.i).find(U"生于") != std::u32string_view::npos))) {
+        return "zhang3";
+      }
+      // 快长啊, 长呀长: grow, said to a plant or a child
+      if (c.alone && ((prev == U'快' && nextIn(U"啊呀吧")) || (next == U'呀' && c.Next(2) == U'长') ||
+                      (prev == U'呀' && c.Previous(2) == U'长'))) {
         return "zhang3";
       }
       // 每长1厘米: for every centimetre it grows (裙子能长一点吗 is longer)
@@ -504,6 +516,8 @@ std::string_view ContextRule(const Context& c) {
         return "zhi1";
       }
       if (c.alone && prev == U'只' && c.Previous(2) == U'一') return "zhi1";  // 一只只小鸭子
+      // 80%只需18分钟, 5万只需首付: only needs (三只需要喂 counts animals)
+      if (next == U'需' && c.Next(2) != U'要') return "zhi3";
       // 离第一只差200票, 离前三只差: only short of the place named
       // (第一只差点掉进水里 counts a duckling)
       if (c.alone && next == U'差' && c.Next(2) != U'点' && IsNumeral(prev) && BehindInClause(c, U"第前", 3)) return "zhi3";
@@ -632,6 +646,12 @@ std::string_view ContextRule(const Context& c) {
                  ? "zang4"
                  : "cang2";
     case U'调':  // 调到26度, 调小一点: to adjust (调到北京 transfers)
+      // 里程表被调过, 公里数被调了: wound back (他被调过来 is transferred)
+      if (c.alone && nextIn(U"过了") && c.Next(2) != U'来' && c.Next(2) != U'去' &&
+          (BehindInClause(c, U"表", 6) || c.s.substr(0, c.i).find(U"里程") != std::u32string_view::npos ||
+           c.s.substr(0, c.i).find(U"公里数") != std::u32string_view::npos)) {
+        return "tiao2";
+      }
       // 调一下座椅, 调了调琴弦, 调一调, 调平: adjusted a little, levelled (调一下监控, 调一下人手
       // fetch and transfer)
       if (c.alone && ((next == U'一' && (c.Next(2) == U'调' || (c.Next(2) == U'下' && !IsFetched(c)))) ||
@@ -697,6 +717,8 @@ std::string_view ContextRule(const Context& c) {
       }
       // 原原本本地, 一张张地, 仔仔细细地: a doubled word of manner
       if (c.alone && c.i >= 2 && prev == c.Previous(2) && !IsNumeral(prev) && next != U'\0') return "de5";
+      // 嗖地一下, 砰地一声: after the sound, how it went
+      if (c.alone && IsOneOf(prev, U"嗖砰啪嘭咚哗轰呼唰噌咔嘎吱哐扑噗") && c.previousLength == 1) return "de5";
       // 一个一个地, 一步一步地, 一五一十地, 一瘸一拐地: one by one, in every detail
       if (c.alone && c.i >= 4 && c.Previous(2) == U'一' && c.Previous(4) == U'一') return "de5";
       return !c.alone || next == U'\0' || c.previousTag == format::WordTag::kNoun ||
@@ -903,7 +925,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && ((IsNumeral(prev) && c.Previous(2) == U'第') ||
                       (prev == U'个' && IsOneOf(c.Previous(2), U"每这那") &&
                        (next == U'\0' || nextIn(U"填后前里中都只档当") || IsNumeral(next))) ||
-                      (next == U'填'))) {
+                      (next == U'填') || (prev == U'每' && IsNumeral(next)))) {  // 每空2分
         return "kong4";
       }
       return c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"行格字位个") ? "kong4" : "kong1";
@@ -1107,6 +1129,8 @@ std::string_view ContextRule(const Context& c) {
       // 我来教大家, 手把手地教: taught (教 ending the clause after 地 is the verb)
       if (c.alone && ((next == U'大' && c.Next(2) == U'家') || (prev == U'地' && next == U'\0'))) return "jiao1";
       // 教得很好: taught (a teacher's 教 never takes 得)
+      // 教弟弟, 教孙子, 教同学们: someone taught
+      if (c.alone && (IsKinship(next) || AheadInClause(c, kTaughtPeople, 1, 1))) return "jiao1";
       return c.alone && (nextIn(U"你我他她它人孩") || next == U'得') ? "jiao1" : "jiao4";
     case U'行':  // 该行不良贷款率: the bank (这下该行了吧 is "will do")
       if (c.alone && prev == U'该' && c.previousLength == 1) return IsBankAfterGai(c.s, c.i + 1) ? "hang2" : "xing2";
@@ -1220,6 +1244,12 @@ std::string_view ContextRule(const Context& c) {
     case U'更':  // 三更时分, 二更天: a watch of the night (更加, 更好 are geng4)
       // 已更改为, 更名为: changed to (更改善 is "improves further")
       if (c.alone && nextIn(U"改名") && IsOneOf(c.Next(2), U"为成")) return "geng1";
+      // 作者还没更, 什么时候更, 一期接一期地更, 今天又更了: a serial updated (感觉更“令人沉痛”
+      // is more, before a quotation)
+      if (c.alone && ((next == U'\0' && prevIn(U"没再会要就候已停断地")) ||
+                      (next == U'了' && c.Next(2) == U'\0' && prevIn(U"天晚已又就都没")))) {
+        return "geng1";
+      }
       return c.alone && IsOneOf(prev, U"一二三四五") && (next == U'\0' || nextIn(U"时天半鼓")) ? "geng1"
                                                                                           : WrittenUsage(c.s[c.i]);
     case U'石':  // 五十万石, 一石米: a measure of grain (一石二鸟 is a word of its own)
@@ -1270,6 +1300,10 @@ std::string_view ContextRule(const Context& c) {
     case U'咖':  // 咖色, 浅咖: the colour of coffee (咖喱 is ga1)
       return c.alone && (next == U'色' || prevIn(U"浅深奶焦")) ? "ka1" : WrittenUsage(c.s[c.i]);
     case U'卷':
+      // A卷, B卷答案: a paper of an exam, by its letter
+      if (c.i == 0 && c.latinBefore.size() == 1 && c.latinBefore[0] >= U'A' && c.latinBefore[0] <= U'F') {
+        return "juan4";
+      }
       // 卷一下, 卷两道, 卷一卷: rolled up a little (卷一, 卷三 are volumes)
       if (IsNumeral(next) && IsOneOf(c.Next(2), U"下道圈卷次")) return "juan3";
       if (prevIn(U"一了") && c.Previous(2) == U'卷') return "juan3";
@@ -1323,6 +1357,19 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
       if (s.substr(end).starts_with(owner)) owned = end + owner.size();
     }
     if (AheadOf(s, owned, kWatchedOver, 1)) return "kan1";
+  }
+  // 一打就着, 方向盘一打: once struck or turned (一打鸡蛋 is a dozen)
+  if (word == U"一打" && k == 1 && (end == s.size() || IsOneOf(s[end], U"就便都全开方电听招完过"))) return "da3";
+  // 有多重, 多重了: how heavy (多重身份 is manifold)
+  if (word == U"多重" && k == 1 &&
+      ((segment.start > 0 && IsOneOf(s[segment.start - 1], U"有这那么")) || end == s.size() ||
+       IsOneOf(s[end], U"吗呢了啊呀"))) {
+    return "zhong4";
+  }
+  // 把鱼种在院子里, 把树种下: planted (选好树种 is a kind of tree)
+  if ((word == U"鱼种" || word == U"树种" || word == U"花种" || word == U"菜种") && k == 1 && segment.start > 0 &&
+      s[segment.start - 1] == U'把' && end < s.size() && IsOneOf(s[end], U"在到下进了")) {
+    return "zhong4";
   }
   // 今晚的大轴是《四郎探母》: the last play of a bill (机床的大轴 is a machine's shaft)
   if (word == U"大轴" && k == 1) {
@@ -1732,7 +1779,6 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   return noun ? "zhuo2" : "zhe5";
 }
 
-bool IsKinship(char32_t cp) { return IsOneOf(cp, U"妈爸哥姐弟妹爷奶姥叔婶舅伯姑婆公宝"); }
 
 std::string WithTone(std::string_view syllable, char tone) {
   std::string out(syllable);

@@ -642,7 +642,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     // A price and the one it buys stay apart: 三十 一斤 is no 三十一斤.
     Case{"大的30一斤，再小的18一只", "大的三十 一斤，再小的十八 一只"},
     Case{"10块一斤", "十块一斤"},
-    Case{"2块5一斤", "两块五一斤"}));
+    Case{"2块5一斤", "两块五 一斤"}));
 
 INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"13812345678", "一三八一二三四五六七八"},
@@ -834,7 +834,9 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"电话010-12345678转8001", "电话零一零-一二三四五六七八转八零零一"},
     Case{"请拨打 0571-87654321 转 8021。", "请拨打 零五七一-八七六五四三二一 转 八零二一。"},
     Case{"给13812345678转500元", "给一三八一二三四五六七八转五百元"}, Case{"28-3号出差", "二十八到三号出差"},
-    Case{"练到2000级", "练到两千级"}, Case{"联系电话：010-6552 8899转8021。", "联系电话：零一零-六五五二 八八九九转八零二一。"},
+    Case{"练到2000级", "练到两千级"}, Case{"3块5一斤", "三块五 一斤"}, Case{"会员999一年", "会员九百九十九 一年"},
+    Case{"23款宝马X3", "二三款宝马X三"}, Case{"有23款游戏", "有二十三款游戏"}, Case{"7*24小时服务", "七乘二十四小时服务"},
+    Case{"138****5678", "一三八****五六七八"}, Case{"空降2:35", "空降两分三十五秒"}, Case{"联系电话：010-6552 8899转8021。", "联系电话：零一零-六五五二 八八九九转八零二一。"},
     Case{"转速1500-3000 转", "转速一千五百到三千转"},
     // A cohort by its year, and a year before an exam or a season of hiring.
     Case{"我们是2016级3班的", "我们是二零一六级三班的"}, Case{"2025考研", "二零二五考研"},

@@ -805,6 +805,16 @@ void CorrectTerraWords(Sources& sources) {
       // Screens and campuses
       {"还珠格格", "huan2 zhu1 ge2 ge2"}, {"降重", "jiang4 chong2"}, {"抽中", "chou1 zhong4"}, {"加更", "jia1 geng1"},
       {"分饰两角", "fen1 shi4 liang3 jue2"}, {"一字不差", "yi1 zi4 bu4 cha4"}, {"招供", "zhao1 gong4"},
+      // Cars, forums and serials, schools
+      {"快处快赔", "kuai4 chu3 kuai4 pei2"}, {"快处", "kuai4 chu3"}, {"载质量", "zai4 zhi4 liang4"},
+      {"吧友", "ba1 you3"}, {"吧主", "ba1 zhu3"}, {"吧务", "ba1 wu4"}, {"吧规", "ba1 gui1"}, {"本吧", "ben3 ba1"},
+      {"断更", "duan4 geng1"}, {"催更", "cui1 geng1"}, {"追更", "zhui1 geng1"}, {"日更", "ri4 geng1"},
+      {"周更", "zhou1 geng1"}, {"双更", "shuang1 geng1"}, {"月更", "yue4 geng1"}, {"中枪", "zhong4 qiang1"},
+      {"测试卷", "ce4 shi4 juan4"}, {"卷面", "juan4 mian4"}, {"本卷", "ben3 juan4"},
+      {"中国少年先锋队", "zhong1 guo2 shao4 nian2 xian1 feng1 dui4"}, {"骨碌", "gu1 lu5"}, {"骨碌碌", "gu1 lu1 lu1"},
+      {"毫不介意", "hao2 bu4 jie4 yi4"}, {"毫不在乎", "hao2 bu4 zai4 hu5"}, {"毫不在意", "hao2 bu4 zai4 yi4"},
+      {"毫不犹豫", "hao2 bu4 you2 yu4"}, {"毫不相干", "hao2 bu4 xiang1 gan1"}, {"毫不费力", "hao2 bu4 fei4 li4"},
+      {"毫不迟疑", "hao2 bu4 chi2 yi2"},
       // Opera, museums, gazetteers and plants
       {"生角", "sheng1 jue2"}, {"净角", "jing4 jue2"}, {"磨坊", "mo4 fang2"}, {"染坊", "ran3 fang2"},
       {"油坊", "you2 fang2"}, {"粉坊", "fen3 fang2"}, {"曲笛", "qu3 di2"}, {"载乐俑", "zai4 yue4 yong3"},
@@ -858,7 +868,9 @@ void AddGivenWords(Sources& sources) {
                            "词数", "蒙对", "出道曲", "回归曲", "安可曲", "应援款", "糊咖",
                            "扎马尾", "扎头发", "背头", "作死", "京藏", "京藏高速", "吃相", "称肤色",
                            "干摩", "干摩擦", "粘刀", "粘屑", "三审三校", "干重活", "个正着", "载乐俑", "托腔保调",
-                           "大轴", "着生", "赶圩", "盛水", "盛肉", "盛食", "降重", "加更", "同舍生"}) {
+                           "大轴", "着生", "赶圩", "盛水", "盛肉", "盛食", "降重", "加更", "同舍生",
+                           "快处快赔", "快处", "载质量", "吧友", "吧主", "吧务", "吧规", "本吧", "断更", "催更",
+                           "追更", "日更", "周更", "双更", "月更", "本卷", "中枪"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }

@@ -803,6 +803,16 @@ INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing:
     Case{"把东西藏好", "ba3 dong1 xi1 cang2 hao3"}, Case{"西藏自治区", "xi1 zang4 zi4 zhi4 qu1"},
     Case{"论文降重", "lun4 wen2 jiang4 chong2"}, Case{"被抽中的同学", "bei4 chou1 zhong4 de5 tong2 xue2"},
     Case{"剧组长达半年的拍摄", "ju4 zu3 chang2 da2 ban4 nian2 de5 pai1 she4"}, Case{"团长达成协议", "tuan2 zhang3 da2 cheng2 xie2 yi4"},
+    // Car owners, forums and serials, children's lessons.
+    Case{"百分之八十只需十八分钟", "bai3 fen1 zhi1 ba1 shi2 zhi3 xu1 shi2 ba1 fen1 zhong1"}, Case{"三只需要喂", "san1 zhi1 xu1 yao4 wei4"},
+    Case{"方向盘一打", "fang1 xiang4 pan2 yi1 da3"}, Case{"一打鸡蛋", "yi1 da2 ji1 dan4"},
+    Case{"一拧就着", "yi1 ning3 jiu4 zhao2"}, Case{"里程表被调过", "li3 cheng2 biao3 bei4 tiao2 guo4"},
+    Case{"他被调过来", "ta1 bei4 diao4 guo4 lai2"}, Case{"嗖地一下", "sou1 de5 yi1 xia4"},
+    Case{"作者还没更", "zuo4 zhe3 hai2 mei2 geng1"}, Case{"三更半夜", "san1 geng1 ban4 ye4"}, Case{"躺着也中枪", "tang3 zhe5 ye3 zhong4 qiang1"},
+    Case{"有多重", "you3 duo1 zhong4"}, Case{"多重身份", "duo1 chong2 shen1 fen4"},
+    Case{"把鱼种在院子里", "ba3 yu2 zhong4 zai4 yuan4 zi5 li3"}, Case{"选好树种", "xuan3 hao3 shu4 zhong3"},
+    Case{"教弟弟写字", "jiao1 di4 di5 xie3 zi4"}, Case{"每空2分", "mei3 kong4 liang3 fen1"}, Case{"长呀长", "zhang3 ya5 zhang3"},
+    Case{"A卷", "juan4"}, Case{"中国少年先锋队", "zhong1 guo2 shao4 nian2 xian1 feng1 dui4"},
     Case{"一人分饰两角", "yi1 ren2 fen1 shi4 liang3 jue2"}, Case{"《还珠格格》", "huan2 zhu1 ge2 ge2"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
