@@ -1051,6 +1051,11 @@ bool Normalizer::IsCode(const Number& number) const {
     return true;
   }
   if (IsServiceNumber(number) || IsPartCode(number)) return true;
+  // 360全景, 360安全卫士: the name of the camera's all-round view and of the company (360度 is an angle)
+  if (digits == "360" && (Follows(number.end, U"全景") || Follows(number.end, U"安全") ||
+                          Follows(number.end, U"浏览器") || Follows(number.end, U"公司") || Follows(number.end, U"搜索"))) {
+    return true;
+  }
   // 23款宝马X3: a car's model year by its last two digits (有23款游戏 counts)
   if (digits.size() == 2 && (digits[0] == '1' || digits[0] == '2') && Follows(number.end, U"款") &&
       (IsLetter(At(number.end + 1)) || StartsWithAny(number.end + 1, kCarMakes))) {
