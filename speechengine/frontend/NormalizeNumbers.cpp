@@ -1057,8 +1057,12 @@ bool Normalizer::IsCode(const Number& number) const {
     return true;
   }
   // 23款宝马X3: a car's model year by its last two digits (有23款游戏 counts)
+  // (23款App, 共有23款SUV: kinds; a model year goes with the model's letters and number, X3, Model Y)
+  const bool model_after = IsLetter(At(number.end + 1)) &&
+                           (IsDigit(At(number.end + 2)) || IsDigit(At(number.end + 3)) || Follows(number.end + 1, U"Model"));
   if (digits.size() == 2 && (digits[0] == '1' || digits[0] == '2') && Follows(number.end, U"款") &&
-      (IsLetter(At(number.end + 1)) || StartsWithAny(number.end + 1, kCarMakes))) {
+      (model_after || StartsWithAny(number.end + 1, kCarMakes)) &&
+      U"有共及近约"sv.find(Before(number.begin)) == std::u32string_view::npos) {
     return true;
   }
   // 3教201: a room in a teaching building, by the building's number

@@ -290,7 +290,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && prev == U'期' && (IsNumeral(next) || nextIn(U"半两"))) return "wei2";
       // 主要原因为刀具磨损: the cause is
       // (找原因为自己辩解 is "for")
-      if (c.alone && c.i >= 2 && c.Previous(2) == U'原' && prev == U'因' && !nextIn(U"自你我他她您") &&
+      if (c.alone && c.i >= 2 && c.Previous(2) == U'原' && prev == U'因' && next != U'自' &&
           !IsOneOf(c.Previous(3), U"找查寻")) {
         return "wei2";
       }
@@ -352,8 +352,12 @@ std::string_view ContextRule(const Context& c) {
                       (prev == U'呀' && c.Previous(2) == U'长'))) {
         return "zhang3";
       }
-      // 每长1厘米: for every centimetre it grows (裙子能长一点吗 is longer)
-      if (c.alone && prev == U'每' && IsNumeral(next)) return "zhang3";
+      // 每长1厘米, 一年能长五公分: grows by so much (裙子能长一点吗 is longer)
+      if (c.alone && IsNumeral(next) &&
+          (prev == U'每' || (prevIn(U"能会可") && Behind(c.s, c.i, 5).find_first_of(U"年天夜月周") !=
+                                                        std::u32string_view::npos))) {
+        return "zhang3";
+      }
       // 长到1.5米高, 长到五片真叶: grown to (这条路长到看不见尽头 is long)
       // (放长到两米 lengthens)
       if (next == U'到' && !prevIn(U"放拉加延") && (IsNumeral(c.Next(2)) || IsOneOf(c.Next(2), U"了成"))) return "zhang3";
@@ -516,8 +520,11 @@ std::string_view ContextRule(const Context& c) {
         return "zhi1";
       }
       if (c.alone && prev == U'只' && c.Previous(2) == U'一') return "zhi1";  // 一只只小鸭子
-      // 80%只需18分钟, 5万只需首付: only needs (三只需要喂 counts animals)
-      if (next == U'需' && c.Next(2) != U'要') return "zhi3";
+      // 80%只需18分钟, 5万只需首付: only needs (三只需要喂, 这五只需分开, 每只需缴纳 count animals)
+      if (next == U'需' && c.Next(2) != U'要') {
+        const bool percent = Behind(c.s, c.i, 6).find(U"百分之") != std::u32string_view::npos;
+        return IsOneOf(prev, U"一二三四五六七八九十两几每") && !percent ? "zhi1" : "zhi3";
+      }
       // 离第一只差200票, 离前三只差: only short of the place named
       // (第一只差点掉进水里 counts a duckling)
       if (c.alone && next == U'差' && c.Next(2) != U'点' && IsNumeral(prev) && BehindInClause(c, U"第前", 3)) return "zhi3";
@@ -648,7 +655,8 @@ std::string_view ContextRule(const Context& c) {
     case U'调':  // 调到26度, 调小一点: to adjust (调到北京 transfers)
       // 里程表被调过, 公里数被调了: wound back (他被调过来 is transferred)
       if (c.alone && nextIn(U"过了") && c.Next(2) != U'来' && c.Next(2) != U'去' &&
-          (BehindInClause(c, U"表", 6) || c.s.substr(0, c.i).find(U"里程") != std::u32string_view::npos ||
+          (Behind(c.s, c.i, 8).find(U"里程") != std::u32string_view::npos ||
+           Behind(c.s, c.i, 8).find(U"码表") != std::u32string_view::npos ||
            c.s.substr(0, c.i).find(U"公里数") != std::u32string_view::npos)) {
         return "tiao2";
       }
@@ -1246,7 +1254,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && nextIn(U"改名") && IsOneOf(c.Next(2), U"为成")) return "geng1";
       // 作者还没更, 什么时候更, 一期接一期地更, 今天又更了: a serial updated (感觉更“令人沉痛”
       // is more, before a quotation)
-      if (c.alone && ((next == U'\0' && prevIn(U"没再会要就候已停断地")) ||
+      if (c.alone && ((next == U'\0' && prevIn(U"没再会要候已停断地")) ||
                       (next == U'了' && c.Next(2) == U'\0' && prevIn(U"天晚已又就都没")))) {
         return "geng1";
       }
@@ -1301,7 +1309,9 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && (next == U'色' || prevIn(U"浅深奶焦")) ? "ka1" : WrittenUsage(c.s[c.i]);
     case U'卷':
       // A卷, B卷答案: a paper of an exam, by its letter
-      if (c.i == 0 && c.latinBefore.size() == 1 && c.latinBefore[0] >= U'A' && c.latinBefore[0] <= U'F') {
+      // (C卷刘海 is a curl)
+      if (c.i == 0 && c.latinBefore.size() == 1 && c.latinBefore[0] >= U'A' && c.latinBefore[0] <= U'F' &&
+          !nextIn(U"发刘头毛边")) {
         return "juan4";
       }
       // 卷一下, 卷两道, 卷一卷: rolled up a little (卷一, 卷三 are volumes)
@@ -1359,10 +1369,18 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     if (AheadOf(s, owned, kWatchedOver, 1)) return "kan1";
   }
   // 一打就着, 方向盘一打: once struck or turned (一打鸡蛋 is a dozen)
-  if (word == U"一打" && k == 1 && (end == s.size() || IsOneOf(s[end], U"就便都全开方电听招完过"))) return "da3";
+  // (买了一打, 一打就够 are a dozen)
+  if (word == U"一打" && k == 1 &&
+      ((end < s.size() && IsOneOf(s[end], U"便都全开方电听招完过")) ||
+       (end + 1 < s.size() && s[end] == U'就' && !IsOneOf(s[end + 1], U"够行好可是")) ||
+       (end == s.size() && segment.start > 0 && IsOneOf(s[segment.start - 1], U"盘把枪")))) {
+    return "da3";
+  }
   // 有多重, 多重了: how heavy (多重身份 is manifold)
   if (word == U"多重" && k == 1 &&
-      ((segment.start > 0 && IsOneOf(s[segment.start - 1], U"有这那么")) || end == s.size() ||
+      ((segment.start > 0 && IsOneOf(s[segment.start - 1], U"有这那么") &&
+        !(segment.start > 1 && IsOneOf(s[segment.start - 2], U"具拥含享占所"))) ||
+       end == s.size() ||
        IsOneOf(s[end], U"吗呢了啊呀"))) {
     return "zhong4";
   }
@@ -1374,7 +1392,7 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // 今晚的大轴是《四郎探母》: the last play of a bill (机床的大轴 is a machine's shaft)
   if (word == U"大轴" && k == 1) {
     const std::u32string_view around = s.substr(segment.start >= 8 ? segment.start - 8 : 0, 24);
-    return around.find_first_of(U"戏剧演唱压场晚台") != std::u32string_view::npos ? "zhou4" : "zhou2";
+    return around.find_first_of(U"戏剧演唱压场晚台会拍曲") != std::u32string_view::npos ? "zhou4" : "zhou2";
   }
   // 生于北京长于上海: grew up (他长于书法 is good at)
   if (word == U"长于" && k == 0 && s.substr(0, segment.start).find(U"生于") != std::u32string_view::npos) {

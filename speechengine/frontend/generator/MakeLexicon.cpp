@@ -808,8 +808,7 @@ void CorrectTerraWords(Sources& sources) {
       // Cars, forums and serials, schools
       {"快处快赔", "kuai4 chu3 kuai4 pei2"}, {"快处", "kuai4 chu3"}, {"载质量", "zai4 zhi4 liang4"},
       {"吧友", "ba1 you3"}, {"吧主", "ba1 zhu3"}, {"吧务", "ba1 wu4"}, {"吧规", "ba1 gui1"}, {"本吧", "ben3 ba1"},
-      {"断更", "duan4 geng1"}, {"催更", "cui1 geng1"}, {"追更", "zhui1 geng1"}, {"日更", "ri4 geng1"},
-      {"周更", "zhou1 geng1"}, {"双更", "shuang1 geng1"}, {"月更", "yue4 geng1"}, {"中枪", "zhong4 qiang1"},
+      {"断更", "duan4 geng1"}, {"催更", "cui1 geng1"}, {"中枪", "zhong4 qiang1"},
       {"测试卷", "ce4 shi4 juan4"}, {"卷面", "juan4 mian4"}, {"本卷", "ben3 juan4"},
       {"中国少年先锋队", "zhong1 guo2 shao4 nian2 xian1 feng1 dui4"}, {"骨碌", "gu1 lu5"}, {"骨碌碌", "gu1 lu1 lu1"},
       {"毫不介意", "hao2 bu4 jie4 yi4"}, {"毫不在乎", "hao2 bu4 zai4 hu5"}, {"毫不在意", "hao2 bu4 zai4 yi4"},
@@ -870,7 +869,7 @@ void AddGivenWords(Sources& sources) {
                            "干摩", "干摩擦", "粘刀", "粘屑", "三审三校", "干重活", "个正着", "载乐俑", "托腔保调",
                            "大轴", "着生", "赶圩", "盛水", "盛肉", "盛食", "降重", "加更", "同舍生",
                            "快处快赔", "快处", "载质量", "吧友", "吧主", "吧务", "吧规", "本吧", "断更", "催更",
-                           "追更", "日更", "周更", "双更", "月更", "本卷", "中枪"}) {
+                           "本卷", "中枪"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }

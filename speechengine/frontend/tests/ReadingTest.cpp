@@ -805,7 +805,10 @@ INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing:
     Case{"剧组长达半年的拍摄", "ju4 zu3 chang2 da2 ban4 nian2 de5 pai1 she4"}, Case{"团长达成协议", "tuan2 zhang3 da2 cheng2 xie2 yi4"},
     // Car owners, forums and serials, children's lessons.
     Case{"百分之八十只需十八分钟", "bai3 fen1 zhi1 ba1 shi2 zhi3 xu1 shi2 ba1 fen1 zhong1"}, Case{"三只需要喂", "san1 zhi1 xu1 yao4 wei4"},
-    Case{"方向盘一打", "fang1 xiang4 pan2 yi1 da3"}, Case{"一打鸡蛋", "yi1 da2 ji1 dan4"},
+    Case{"方向盘一打", "fang1 xiang4 pan2 yi1 da3"}, Case{"一打鸡蛋", "yi1 da2 ji1 dan4"}, Case{"我顺手买了一打", "wo3 shun4 shou3 mai3 le5 yi1 da2"},
+    Case{"这五只需分开", "zhe4 wu3 zhi1 xu1 fen1 kai1"}, Case{"具有多重含义", "ju4 you3 duo1 chong2 han2 yi4"},
+    Case{"一年能长五公分", "yi1 nian2 neng2 zhang3 wu3 gong1 fen1"}, Case{"我表妹调了岗", "wo3 biao3 mei4 diao4 le5 gang3"},
+    Case{"这周更冷", "zhe4 zhou1 geng4 leng3"}, Case{"追更多的梦想", "zhui1 geng4 duo1 de5 meng4 xiang3"}, Case{"这款C卷刘海", "zhe4 kuan3 juan3 liu2 hai3"},
     Case{"一拧就着", "yi1 ning3 jiu4 zhao2"}, Case{"里程表被调过", "li3 cheng2 biao3 bei4 tiao2 guo4"},
     Case{"他被调过来", "ta1 bei4 diao4 guo4 lai2"}, Case{"嗖地一下", "sou1 de5 yi1 xia4"},
     Case{"作者还没更", "zuo4 zhe3 hai2 mei2 geng1"}, Case{"三更半夜", "san1 geng1 ban4 ye4"}, Case{"躺着也中枪", "tang3 zhe5 ye3 zhong4 qiang1"},
