@@ -223,6 +223,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryDnaPrime(i)) return *end;
   if (const auto end = TryBridgedRing(i)) return *end;
   if (const auto end = TryDoseSlash(i)) return *end;
+  if (const auto end = TryCountPerPack(i)) return *end;
   if (const auto end = TryGradePlus(i)) return *end;
   // 45人×¥50 四十五人乘五十元, 2套=¥360 两套等于三百六十元: a sum of money in a bill.
   if ((c == U'×' || c == U'=') && CurrencyBySign(At(SolidAt(i + 1))) != nullptr &&

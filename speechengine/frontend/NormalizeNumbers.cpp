@@ -86,9 +86,11 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const bool zero = denominator.integer.find_first_not_of('0') == std::string::npos &&
                       denominator.fraction.find_first_not_of('0') == std::string::npos;
     const bool whole = first.fraction.empty() && denominator.fraction.empty() && !negative;
-    // CET-4/6, TEM-4/8: the levels of an exam, one and the other.
-    if (whole && Before(i) == U'-' && IsLetter(Before(i - 1)) && IsLetter(Before(i - 2)) &&
-        first.integer.size() == 1 && denominator.integer.size() == 1) {
+    // CET-4/6, TEM-4/8: the levels of an exam, one and the other; HPV16/18, two types of a virus.
+    const bool levels = Before(i) == U'-' && IsLetter(Before(i - 1)) && IsLetter(Before(i - 2)) &&
+                        first.integer.size() == 1 && denominator.integer.size() == 1;
+    const bool types = Precedes(i, U"HPV") && first.integer.size() <= 2 && denominator.integer.size() <= 2;
+    if (whole && (levels || types)) {
       Emit(Cardinal(first.integer));
       Emit("、");
       Emit(Cardinal(denominator.integer));
@@ -1051,6 +1053,8 @@ bool Normalizer::IsCode(const Number& number) const {
     return true;
   }
   if (IsServiceNumber(number) || IsPartCode(number)) return true;
+  // 315晚会: the consumers' day of 15 March, by its digits (3·15 is read as a date)
+  if (digits == "315" && (Follows(number.end, U"晚会") || Follows(number.end, U"消费"))) return true;
   // 360全景, 360安全卫士: the name of the camera's all-round view and of the company (360度 is an angle)
   if (digits == "360" && (Follows(number.end, U"全景") || Follows(number.end, U"安全") ||
                           Follows(number.end, U"浏览器") || Follows(number.end, U"公司") || Follows(number.end, U"搜索"))) {

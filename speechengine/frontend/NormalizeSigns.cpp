@@ -664,12 +664,30 @@ std::optional<std::size_t> Normalizer::TryIonCharge(std::size_t i) {
 bool Normalizer::LabTestBefore(std::size_t i) const {
   while (i > 0 && view_[i - 1] == U' ') --i;
   if (EndsWithAny(i, kLabTests)) return true;
+  // HBsAg(+), IgG(-): a test by its Latin name, the sign in brackets after it
+  if (Before(i) == U'(') {
+    std::size_t name = i - 1;
+    while (name > 0 && IsLetter(view_[name - 1])) --name;
+    const std::u32string_view letters(view_.data() + name, i - 1 - name);
+    if (std::find(kLatinLabTests.begin(), kLatinLabTests.end(), letters) != kLatinLabTests.end()) return true;
+  }
   // (BLD), (GLU): the test's letters in brackets after its name
   if (Before(i) != U')') return false;
   std::size_t open = i - 1;
   while (open > 0 && IsLetter(view_[open - 1])) --open;
   const std::size_t letters = i - 1 - open;
   return letters >= 2 && letters <= 6 && Before(open) == U'(' && IsHan(Before(open - 1));
+}
+
+std::optional<std::size_t> Normalizer::TryCountPerPack(std::size_t i) {
+  // 6只/份, 12串/份, 30粒/瓶: so many to a pack, 每 before the pack
+  if (view_[i] != U'/' || !IsDigit(Before(i - 1)) ||
+      U"只个串片粒支袋包块条张枚颗"sv.find(Before(i)) == std::u32string_view::npos ||
+      U"份盒瓶袋包箱罐套"sv.find(At(i + 1)) == std::u32string_view::npos || At(i + 1) == 0) {
+    return std::nullopt;
+  }
+  Emit("每");
+  return i + 1;
 }
 
 std::optional<std::size_t> Normalizer::TryLabResult(std::size_t i) {

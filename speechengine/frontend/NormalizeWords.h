@@ -494,6 +494,12 @@ inline constexpr std::array kMathSigns = {
 inline constexpr std::array kMathFunctions = {U"sin"sv, U"cos"sv, U"tan"sv, U"cot"sv,
                                               U"log"sv, U"lg"sv,  U"ln"sv};
 
+// Tests named by their Latin letters, before a sign in brackets: HBsAg(+) 阳性.
+inline constexpr std::array kLatinLabTests = {U"HBsAg"sv, U"HBsAb"sv, U"HBeAg"sv, U"HBeAb"sv, U"HBcAb"sv,
+                                              U"IgM"sv,   U"IgG"sv,   U"IgA"sv,   U"IgE"sv,   U"Rh"sv,
+                                              U"HCG"sv,   U"hCG"sv,   U"HIV"sv,   U"HCV"sv,   U"HPV"sv,
+                                              U"RPR"sv,   U"TPPA"sv,  U"ANA"sv,   U"PPD"sv,   U"OB"sv};
+
 // Scales of hardness, before a value read as an amount (HB220, HV200, HRC58; HRB400 is a
 // grade of rebar, by its code).
 inline constexpr std::array kHardnessScales = {U"HB"sv, U"HBW"sv, U"HBS"sv, U"HV"sv,

@@ -417,7 +417,11 @@ std::string_view ContextRule(const Context& c) {
       if (next == U'本' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"付金"))) return "huan2";
       if (next == U'上' && c.Next(2) == U'了') return "huan2";
       if (prevIn(U"去来") && next == U'一' && c.Next(2) == U'下') return "huan2";
-      if (prev == U'没' && c.Previous(2) == U'还' && nextIn(U"完清")) return "huan2";
+      if (prev == U'没' && nextIn(U"完清")) return "huan2";  // 还剩两万没还完
+      // 子女需要还吗, 到底还不还, 借钱不还怎么办: repay (还不如 and 还不错 are "still")
+      if (next == U'吗' && c.Next(2) == U'\0') return "huan2";
+      if (next == U'不' && c.Next(2) == U'还') return "huan2";
+      if (prev == U'不' && nextIn(U"怎可会要该") && BehindInClause(c, U"借欠贷", 6)) return "huan2";
       if (prev == U'生' && nextIn(U"的者率")) return "huan2";  // 生还的希望 (医生还没来 is "still")
       // 每月要还六千多, 能少还几百, 先还一部分: an amount repaid
       // (至少还五个人, 最少还十天: still)
@@ -520,6 +524,7 @@ std::string_view ContextRule(const Context& c) {
         return "zhi1";
       }
       if (c.alone && prev == U'只' && c.Previous(2) == U'一') return "zhi1";  // 一只只小鸭子
+      if (prev == U'整' && IsOneOf(c.Previous(2), U"一两半")) return "zhi1";  // 一整只烤鸭
       // 80%只需18分钟, 5万只需首付: only needs (三只需要喂, 这五只需分开, 每只需缴纳 count animals)
       if (next == U'需' && c.Next(2) != U'要') {
         const bool percent = Behind(c.s, c.i, 6).find(U"百分之") != std::u32string_view::npos;
@@ -599,7 +604,10 @@ std::string_view ContextRule(const Context& c) {
         return "zhuan3";
       }
       // 转着, 三千转 (画面一转 and 我不转了 turn or transfer)
-      if (c.alone && (next == U'着' || (IsNumeral(prev) && prev != U'一'))) return "zhuan4";
+      // (给小三转了五万: to a nickname ending in a numeral, transferred)
+      if (c.alone && (next == U'着' || (IsNumeral(prev) && prev != U'一' && !IsOneOf(c.Previous(2), U"小老")))) {
+        return "zhuan4";
+      }
       return nextIn(U"动圈速盘悠椅台子") || prevIn(U"旋打自公倒空") ? "zhuan4" : "zhuan3";
     case U'将':  // 其部将: his officers; 财政部将发行: the ministry will
       if (c.alone && IsChessMove(c)) return "jiang4";  // 黑将4平5: the general on the board
@@ -646,6 +654,10 @@ std::string_view ContextRule(const Context& c) {
       }
       return nextIn(U"期日条") || prevIn(U"放休请度病年暑寒婚产事") ? "jia4" : "jia3";
     case U'传':  // 列传, 自传: a biography
+      // (已经传了三代, 曾经传到, 真正传下来: handed down)
+      if (c.alone && ((prev == U'经' && IsOneOf(c.Previous(2), U"已曾")) || (prev == U'正' && IsOneOf(c.Previous(2), U"真公")))) {
+        return "chuan2";
+      }
       return nextIn(U"记略") || prevIn(U"自列外正经评别本立作前后") ? "zhuan4" : "chuan2";
     case U'藏':
       // (the 西 of 东西 is no Tibet: 把东西藏好)
@@ -653,6 +665,10 @@ std::string_view ContextRule(const Context& c) {
                  ? "zang4"
                  : "cang2";
     case U'调':  // 调到26度, 调小一点: to adjust (调到北京 transfers)
+      // 调个汁, 先调一碗酱汁: mixed (a sauce)
+      if (c.alone && (next == U'汁' || (nextIn(U"个一") && c.s.substr(c.i + 1, 5).find(U'汁') != std::u32string_view::npos))) {
+        return "tiao2";
+      }
       // 里程表被调过, 公里数被调了: wound back (他被调过来 is transferred)
       if (c.alone && nextIn(U"过了") && c.Next(2) != U'来' && c.Next(2) != U'去' &&
           (Behind(c.s, c.i, 8).find(U"里程") != std::u32string_view::npos ||
@@ -737,6 +753,12 @@ std::string_view ContextRule(const Context& c) {
     case U'得': {  // 跑得快: the complement particle after a verb or adjective; 我得走: must
       constexpr std::u32string_view kStrains = U"气急吓累冻饿热冷笑哭疼痛怕乐酸麻胀困痒馋";
       if (next == U'\0') return prev == U'了' ? "de5" : "de2";  // 了得
+      // 烙得两面焦黄, 炖得软烂: how it was cooked
+      // (旋蒸得粗产物 obtains)
+      if (c.alone && c.previousLength == 1 && IsOneOf(prev, U"烙煎蒸煮炖烤炸炒卤焖烧") && next != U'\0' &&
+          !IsOneOf(next, U"了粗纯") && c.Previous(2) != U'旋') {
+        return "de5";
+      }
       // 眼红得不得了, 高兴得不得了: so much that it is beyond words
       if (c.alone && c.i > 0 && c.s.substr(c.i + 1).starts_with(U"不得了")) return "de5";
       // 小明得了一百分: scored
@@ -883,6 +905,7 @@ std::string_view ContextRule(const Context& c) {
                  ? "sai1"
                  : "sai4";
     case U'干':  // 衣服还没干, 太干了: dry (干活 and 干了三年 are work)
+      if (c.alone && prev == U'饼') return "gan1";  // 曲奇饼干
       // 皮肤干，, 空气干: dry, said of the skin or the air (一口气干了十个小时 works)
       // (鼻子干得难受, 喉咙干痛)
       if (c.alone &&
@@ -1182,6 +1205,7 @@ std::string_view ContextRule(const Context& c) {
                  ? "zhan1"
                  : WrittenUsage(c.s[c.i]);
     case U'弹':  // 弹钢琴, 没人弹了, 会弹: to play or to flick; the noun (子弹) is dan4
+      if (c.i == 0 && c.latinBefore == U"Q") return "tan2";  // 口感Q弹: springy
       // (拆弹专家, 着弹点 and 火箭弹 are shells)
       // (好弹吗, 再弹一遍, 弹错, 弹棉花, 一弹就是一下午)
       return c.alone && (nextIn(U"钢吉琴奏得了过着首曲起出开到下古广窗不错棉完遍") || prevIn(U"会能人去来要想在好再") ||
@@ -1368,6 +1392,8 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     }
     if (AheadOf(s, owned, kWatchedOver, 1)) return "kan1";
   }
+  // 你可以多分, 应当多分: given a larger share (多分钟 splits apart)
+  if (word == U"多分" && k == 1 && (end == s.size() || IsOneOf(s[end], U"一些财遗得给"))) return "fen1";
   // 一打就着, 方向盘一打: once struck or turned (一打鸡蛋 is a dozen)
   // (买了一打, 一打就够 are a dozen)
   if (word == U"一打" && k == 1 &&

@@ -814,6 +814,23 @@ void CorrectTerraWords(Sources& sources) {
       {"毫不介意", "hao2 bu4 jie4 yi4"}, {"毫不在乎", "hao2 bu4 zai4 hu5"}, {"毫不在意", "hao2 bu4 zai4 yi4"},
       {"毫不犹豫", "hao2 bu4 you2 yu4"}, {"毫不相干", "hao2 bu4 xiang1 gan1"}, {"毫不费力", "hao2 bu4 fei4 li4"},
       {"毫不迟疑", "hao2 bu4 chi2 yi2"},
+      // Menus and kitchens
+      {"干锅", "gan1 guo1"}, {"干炒", "gan1 chao3"}, {"干炸", "gan1 zha2"}, {"干香", "gan1 xiang1"},
+      {"干淀粉", "gan1 dian4 fen3"}, {"炒干", "chao3 gan1"}, {"收干", "shou1 gan1"}, {"毛肚", "mao2 du3"},
+      {"牛肚", "niu2 du3"}, {"羊肚", "yang2 du3"}, {"千层肚", "qian1 ceng2 du3"}, {"肚丝", "du3 si1"},
+      {"皮薄馅大", "pi2 bao2 xian4 da4"}, {"薄脆", "bao2 cui4"}, {"调汁", "tiao2 zhi1"}, {"扒白菜", "pa2 bai2 cai4"},
+      {"扒肘子", "pa2 zhou3 zi5"}, {"扒锅", "pa2 guo1"}, {"扒羊肉", "pa2 yang2 rou4"}, {"应季", "ying4 ji4"},
+      {"豆腐泡", "dou4 fu3 pao1"}, {"糖色", "tang2 shai3"}, {"焦糖色", "jiao1 tang2 se4"}, {"凉一凉", "liang4 yi1 liang4"}, {"匙仁", "chi2 ren2"},
+      {"藏餐", "zang4 can1"}, {"熬白菜", "ao1 bai2 cai4"}, {"炮羊肉", "bao1 yang2 rou4"},
+      // Lawyers' answers
+      {"私了", "si1 liao3"}, {"应诉", "ying4 su4"},
+      // Clinics and pharmacies
+      {"干混悬剂", "gan1 hun4 xuan2 ji4"}, {"月经不调", "yue4 jing1 bu4 tiao2"}, {"咽峡炎", "yan1 xia2 yan2"},
+      {"炮姜", "pao2 jiang1"}, {"炮附子", "pao2 fu4 zi3"}, {"黄柏", "huang2 bo4"}, {"焦神曲", "jiao1 shen2 qu1"},
+      {"六神曲", "liu4 shen2 qu1"}, {"苔薄白", "tai1 bo2 bai2"}, {"苔薄黄", "tai1 bo2 huang2"}, {"苔白腻", "tai1 bai2 ni4"},
+      {"苔黄腻", "tai1 huang2 ni4"}, {"脉数", "mai4 shuo4"}, {"脉细数", "mai4 xi4 shuo4"}, {"脉滑数", "mai4 hua2 shuo4"},
+      {"脉弦数", "mai4 xian2 shuo4"}, {"脉浮数", "mai4 fu2 shuo4"}, {"呛咳", "qiang1 ke2"}, {"整宿", "zheng3 xiu3"},
+      {"咯血", "ka3 xue4"}, {"涨奶", "zhang4 nai3"}, {"豉翘", "chi3 qiao2"},
       // Opera, museums, gazetteers and plants
       {"生角", "sheng1 jue2"}, {"净角", "jing4 jue2"}, {"磨坊", "mo4 fang2"}, {"染坊", "ran3 fang2"},
       {"油坊", "you2 fang2"}, {"粉坊", "fen3 fang2"}, {"曲笛", "qu3 di2"}, {"载乐俑", "zai4 yue4 yong3"},
@@ -869,7 +886,11 @@ void AddGivenWords(Sources& sources) {
                            "干摩", "干摩擦", "粘刀", "粘屑", "三审三校", "干重活", "个正着", "载乐俑", "托腔保调",
                            "大轴", "着生", "赶圩", "盛水", "盛肉", "盛食", "降重", "加更", "同舍生",
                            "快处快赔", "快处", "载质量", "吧友", "吧主", "吧务", "吧规", "本吧", "断更", "催更",
-                           "本卷", "中枪"}) {
+                           "本卷", "中枪",
+                           "干锅", "干炒", "干炸", "干香", "干淀粉", "炒干", "收干", "千层肚", "皮薄馅大", "调汁",
+                           "扒白菜", "扒肘子", "扒锅", "扒羊肉", "应季", "豆腐泡", "凉一凉", "匙仁", "藏餐", "熬白菜",
+                           "炮羊肉", "私了", "干混悬剂", "炮姜", "炮附子", "焦神曲", "六神曲", "苔薄白", "苔薄黄",
+                           "苔白腻", "苔黄腻", "脉数", "脉滑数", "脉弦数", "脉浮数", "涨奶", "豉翘"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }

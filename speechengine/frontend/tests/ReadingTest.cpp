@@ -816,6 +816,14 @@ INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing:
     Case{"把鱼种在院子里", "ba3 yu2 zhong4 zai4 yuan4 zi5 li3"}, Case{"选好树种", "xuan3 hao3 shu4 zhong3"},
     Case{"教弟弟写字", "jiao1 di4 di5 xie3 zi4"}, Case{"每空2分", "mei3 kong4 liang3 fen1"}, Case{"长呀长", "zhang3 ya5 zhang3"},
     Case{"A卷", "juan4"}, Case{"中国少年先锋队", "zhong1 guo2 shao4 nian2 xian1 feng1 dui4"},
+    // Menus, lawyers' answers, clinics.
+    Case{"干锅花菜", "gan1 guo1 hua1 cai4"}, Case{"曲奇饼干", "qu1 qi2 bing3 gan1"}, Case{"一整只烤鸭", "yi1 zheng3 zhi1 kao3 ya1"},
+    Case{"鱼丸很Q弹", "yu2 wan2 hen3 tan2"}, Case{"先调一碗酱汁", "xian1 tiao2 yi1 wan3 jiang4 zhi1"},
+    Case{"烙得两面焦黄", "lao4 de5 liang3 mian4 jiao1 huang2"}, Case{"已经传了三代", "yi3 jing1 chuan2 le5 san1 dai4"},
+    Case{"不见经传", "bu4 jian4 jing1 zhuan4"}, Case{"借钱不还怎么办", "jie4 qian2 bu4 huan2 zen3 me5 ban4"},
+    Case{"到底还不还", "dao4 di3 huan2 bu4 huan2"}, Case{"还不如", "hai2 bu4 ru2"}, Case{"你可以多分", "ni3 ke3 yi3 duo1 fen1"},
+    Case{"给小三转了五万", "gei3 xiao3 san1 zhuan3 le5 wu3 wan4"}, Case{"私了还是走保险", "si1 liao3 hai2 shi4 zou3 bao3 xian3"},
+    Case{"苔薄白，脉细数", "tai1 bo2 bai2 mai4 xi4 shuo4"}, Case{"月经不调", "yue4 jing1 bu4 tiao2"},
     Case{"一人分饰两角", "yi1 ren2 fen1 shi4 liang3 jue2"}, Case{"《还珠格格》", "huan2 zhu1 ge2 ge2"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
