@@ -486,6 +486,12 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
     end = number.end + 1;
     return Words(number, true) + "小时";
   }
+  // 孕12w+3d: weeks of a pregnancy (the days after the plus are read as days)
+  if (!negative && number.fraction.empty() && Precedes(number.begin, U"孕") && At(number.end) == U'w' &&
+      !IsLetter(At(number.end + 1))) {
+    end = number.end + 1;
+    return Words(number, true) + "周";
+  }
   // A generation by its years of birth: 80后 八零后, 00后 零零后, 95后 九五后.
   if (number.integer.size() == 2 && number.fraction.empty() && !negative && At(end) == U'后' &&
       !Precedes(number.begin, U"第")) {
@@ -1951,8 +1957,10 @@ bool Normalizer::IsDaysWrittenD(const Number& number) const {
       U"养护"sv, U"强度"sv, U"龄期"sv, U"混凝土"sv, U"砼"sv, U"浇筑"sv, U"拆模"sv,
       U"浇水"sv, U"砌块"sv, U"砂浆"sv, U"水泥"sv, U"试块"sv, U"连续"sv, U"术后"sv,
       U"每隔"sv, U"给药"sv, U"灌胃"sv, U"培养"sv, U"换液"sv, U"治疗"sv, U"干预"sv,
-      U"造模"sv, U"处理"sv, U"注射"sv, U"疗程"sv, U"随访"sv, U"饲养"sv, U"观察"sv};
+      U"造模"sv, U"处理"sv, U"注射"sv, U"疗程"sv, U"随访"sv, U"饲养"sv, U"观察"sv, U"用药"sv, U"服药"sv};
   if (Before(number.begin) == U'第' && ClauseEndsAt(d + 1)) return true;
+  // (孕12w+3d: the days past the weeks)
+  if (Before(number.begin) == U'+' && At(number.begin - 2) == U'w' && DigitAt(number.begin - 3)) return true;
   constexpr std::size_t kReach = 16;
   const std::size_t from = number.begin >= kReach ? number.begin - kReach : 0;
   const std::u32string_view around = std::u32string_view(view_).substr(from, 2 * kReach);

@@ -838,7 +838,8 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"23款宝马X3", "二三款宝马X三"}, Case{"360全景影像", "三六零全景影像"}, Case{"360度旋转", "三百六十度旋转"}, Case{"有23款游戏", "有二十三款游戏"}, Case{"23款App", "二十三款App"}, Case{"7*24小时服务", "七乘二十四小时服务"},
     Case{"138****5678", "一三八****五六七八"}, Case{"空降2:35", "空降两分三十五秒"},
     Case{"扇贝 6只/份", "扇贝六只每份"}, Case{"HPV16/18阳性", "HPV十六、十八阳性"}, Case{"HBsAg(+)", "HBsAg(阳性)"},
-    Case{"IgM(-)/IgG(+)", "IgM(阴性)/IgG(阳性)"}, Case{"315晚会", "三一五晚会"}, Case{"联系电话：010-6552 8899转8021。", "联系电话：零一零-六五五二 八八九九转八零二一。"},
+    Case{"IgM(-)/IgG(+)", "IgM(阴性)/IgG(阳性)"}, Case{"315晚会", "三一五晚会"},
+    Case{"孕12w+3d", "孕十二周加三天"}, Case{"用药3d后复查", "用药三天后复查"}, Case{"联系电话：010-6552 8899转8021。", "联系电话：零一零-六五五二 八八九九转八零二一。"},
     Case{"转速1500-3000 转", "转速一千五百到三千转"},
     // A cohort by its year, and a year before an exam or a season of hiring.
     Case{"我们是2016级3班的", "我们是二零一六级三班的"}, Case{"2025考研", "二零二五考研"},
