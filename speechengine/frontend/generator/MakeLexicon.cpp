@@ -1273,6 +1273,21 @@ void ReadGivingUp(const CodePoints& word, std::vector<std::uint16_t>& pinyin, Sy
   }
 }
 
+// 曲 ending a word of music is a tune, qu3 (钢琴曲, 合唱曲, 抒情曲, 三部曲); after a bend it stays
+// qu1 (弯曲, 扭曲, 九曲, 衷曲, 心曲).
+void ReadTune(const CodePoints& word, std::vector<std::uint16_t>& pinyin, SyllableTable& syllables) {
+  constexpr std::u32string_view kMusicBefore = U"琴筝胡他它唱奏歌舞乐塞兴想游间告功始情新晨原全俗怨笛箫鼓号";
+  const std::size_t k = word.size() - 1;
+  if (word.size() < 2 || pinyin.size() != word.size() || word[k] != U'曲') return;
+  if (pinyin[k] != fmt::kUnknownSyllable && pinyin[k] != syllables.Id("qu1")) return;
+  const bool counted_parts = (word[k - 1] == U'部' || word[k - 1] == U'步') && k >= 2 &&
+                             std::u32string_view(U"一二三四五六七八九十几多").find(word[k - 2]) != std::u32string_view::npos;
+  const bool film_song = (word[k - 1] == U'头' || word[k - 1] == U'尾') && k >= 2 && word[k - 2] == U'片';  // 片头曲
+  if (kMusicBefore.find(word[k - 1]) != std::u32string_view::npos || counted_parts || film_song) {
+    pinyin[k] = syllables.Id("qu3");
+  }
+}
+
 std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, SyllableTable& syllables) {
   double total = 0;
   for (const auto& [text, entry] : sources.jiebaWords) total += entry.frequency;
@@ -1298,6 +1313,7 @@ std::vector<Word> BuildWords(const Sources& sources, const CharReadings& chars, 
     if (cps.size() > 1 && sources.standardWords.count(text) == 0) {
       ReadFloating(cps, word.pinyin, syllables);
       ReadGivingUp(cps, word.pinyin, syllables);
+      ReadTune(cps, word.pinyin, syllables);
     }
     words.emplace(text, std::move(word));
   }

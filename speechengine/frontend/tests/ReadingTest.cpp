@@ -824,6 +824,7 @@ INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing:
     Case{"到底还不还", "dao4 di3 huan2 bu4 huan2"}, Case{"还不如", "hai2 bu4 ru2"}, Case{"你可以多分", "ni3 ke3 yi3 duo1 fen1"},
     Case{"给小三转了五万", "gei3 xiao3 san1 zhuan3 le5 wu3 wan4"}, Case{"私了还是走保险", "si1 liao3 hai2 shi4 zou3 bao3 xian3"},
     Case{"苔薄白，脉细数", "tai1 bo2 bai2 mai4 xi4 shuo4"}, Case{"月经不调", "yue4 jing1 bu4 tiao2"},
+    Case{"一首钢琴曲", "yi1 shou3 gang1 qin2 qu3"}, Case{"片尾曲", "pian4 wei3 qu3"}, Case{"道路弯曲", "dao4 lu4 wan1 qu1"},
     Case{"一人分饰两角", "yi1 ren2 fen1 shi4 liang3 jue2"}, Case{"《还珠格格》", "huan2 zhu1 ge2 ge2"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
