@@ -174,6 +174,8 @@ inline constexpr std::u32string_view kRolls[] = {U"胶带", U"胶卷", U"胶片"
                                                  U"铁丝", U"绳", U"毛线", U"保鲜膜", U"地毯", U"席子", U"能拍"};
 // 长 (chang2) before a number: a length (客厅长6米), in one of these units.
 inline constexpr std::u32string_view kLengthUnits[] = {U"米", U"公里", U"尺", U"寸", U"丈"};
+// 长 (zhang3): what a growing thing gains a year (一年能长五公分, 一个月能长三斤).
+inline constexpr std::u32string_view kGrowthUnits[] = {U"公分", U"厘米", U"斤", U"公斤", U"cm"};
 // 调 (diao4) before where someone is posted: 调中央办公厅, 调县委宣传部, 后调北京军区.
 inline constexpr std::u32string_view kPostings[] = {U"中央", U"县委", U"省委", U"市委", U"国家", U"国务院",
                                                     U"军区", U"机关", U"总部", U"部队", U"地方", U"基层",

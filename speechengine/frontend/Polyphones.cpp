@@ -353,9 +353,11 @@ std::string_view ContextRule(const Context& c) {
         return "zhang3";
       }
       // 每长1厘米, 一年能长五公分: grows by so much (裙子能长一点吗 is longer)
+      // (白昼可长二十多个小时, 暑假能长两个月: as long as)
       if (c.alone && IsNumeral(next) &&
-          (prev == U'每' || (prevIn(U"能会可") && Behind(c.s, c.i, 5).find_first_of(U"年天夜月周") !=
-                                                        std::u32string_view::npos))) {
+          (prev == U'每' || (prevIn(U"能会可") &&
+                             Behind(c.s, c.i, 5).find_first_of(U"年天夜月周") != std::u32string_view::npos &&
+                             (AheadInClause(c, kLengthUnits, 2, 6) || AheadInClause(c, kGrowthUnits, 2, 6))))) {
         return "zhang3";
       }
       // 长到1.5米高, 长到五片真叶: grown to (这条路长到看不见尽头 is long)
@@ -419,8 +421,9 @@ std::string_view ContextRule(const Context& c) {
       if (prevIn(U"去来") && next == U'一' && c.Next(2) == U'下') return "huan2";
       if (prev == U'没' && nextIn(U"完清")) return "huan2";  // 还剩两万没还完
       // 子女需要还吗, 到底还不还, 借钱不还怎么办: repay (还不如 and 还不错 are "still")
-      if (next == U'吗' && c.Next(2) == U'\0') return "huan2";
-      if (next == U'不' && c.Next(2) == U'还') return "huan2";
+      // (现在还吗 asks "still"; 为什么还不还书 is "still not")
+      if (next == U'吗' && c.Next(2) == U'\0' && prevIn(U"要该用得能")) return "huan2";
+      if (next == U'不' && c.Next(2) == U'还' && (c.Next(3) == U'\0' || IsOneOf(c.Next(3), U"呢啊呀吧了"))) return "huan2";
       if (prev == U'不' && nextIn(U"怎可会要该") && BehindInClause(c, U"借欠贷", 6)) return "huan2";
       if (prev == U'生' && nextIn(U"的者率")) return "huan2";  // 生还的希望 (医生还没来 is "still")
       // 每月要还六千多, 能少还几百, 先还一部分: an amount repaid
@@ -435,6 +438,8 @@ std::string_view ContextRule(const Context& c) {
       }
       // 还车时, 还车手续: the hire car returned (他还车都不会开 is "still")
       if (next == U'车' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"时后前的了点手地"))) return "huan2";
+      // (还清醒吗, 还清楚: still)
+      if (next == U'清' && IsOneOf(c.Next(2), U"醒楚晰澈纯静")) return "hai2";
       return nextIn(U"给钱债款书清乡俗原击手田贷") || prevIn(U"归偿送退交返奉") ? "huan2" : "hai2";
     case U'重':
       // 重走长征路 (太重走不动, 有点重走不快: heavy)
@@ -525,10 +530,10 @@ std::string_view ContextRule(const Context& c) {
       }
       if (c.alone && prev == U'只' && c.Previous(2) == U'一') return "zhi1";  // 一只只小鸭子
       if (prev == U'整' && IsOneOf(c.Previous(2), U"一两半")) return "zhi1";  // 一整只烤鸭
-      // 80%只需18分钟, 5万只需首付: only needs (三只需要喂, 这五只需分开, 每只需缴纳 count animals)
+      // 80%只需18分钟, 满30只需再付1元: only needs (三只需要喂, 这五只需分开, 每只需缴纳 count animals)
       if (next == U'需' && c.Next(2) != U'要') {
-        const bool percent = Behind(c.s, c.i, 6).find(U"百分之") != std::u32string_view::npos;
-        return IsOneOf(prev, U"一二三四五六七八九十两几每") && !percent ? "zhi1" : "zhi3";
+        const bool counted = prevIn(U"每几") || (IsNumeral(prev) && IsOneOf(c.Previous(2), U"这那哪每"));
+        return counted ? "zhi1" : "zhi3";
       }
       // 离第一只差200票, 离前三只差: only short of the place named
       // (第一只差点掉进水里 counts a duckling)
@@ -592,6 +597,7 @@ std::string_view ContextRule(const Context& c) {
       // 风扇转得很厉害, 轮子转得很快: spinning
       if (c.alone && next == U'得' && BehindInClause(c, U"扇轮盘陀螺", 4)) return "zhuan4";
       if (c.alone && next == U'一' && c.Next(2) == U'圈') return "zhuan4";  // 转一圈: go round
+      if (c.alone && next == U'了' && c.s.substr(c.i + 2, 4).find(U'圈') != std::u32string_view::npos) return "zhuan4";
       // 分针转过, 每分钟转6°, 转了90°: a hand turning through degrees
       if (c.alone && (prevIn(U"针") || ((IsNumeral(next) || (next == U'了' && IsNumeral(c.Next(2)))) &&
                                         AheadInClause(c, kTurns, 1, 6)))) {
@@ -666,7 +672,9 @@ std::string_view ContextRule(const Context& c) {
                  : "cang2";
     case U'调':  // 调到26度, 调小一点: to adjust (调到北京 transfers)
       // 调个汁, 先调一碗酱汁: mixed (a sauce)
-      if (c.alone && (next == U'汁' || (nextIn(U"个一") && c.s.substr(c.i + 1, 5).find(U'汁') != std::u32string_view::npos))) {
+      // (从仓库调一箱橙汁过来 fetches)
+      if (c.alone && (next == U'汁' || (nextIn(U"个一") && c.s.substr(c.i + 1, 5).find(U'汁') != std::u32string_view::npos)) &&
+          !BehindInClause(c, U"从", 8) && c.s.substr(c.i).find(U"过来") == std::u32string_view::npos) {
         return "tiao2";
       }
       // 里程表被调过, 公里数被调了: wound back (他被调过来 is transferred)
@@ -1123,8 +1131,11 @@ std::string_view ContextRule(const Context& c) {
                  ? "xiao1"
                  : "xue1";
     case U'卡':  // 鱼刺卡在喉咙里: stuck (程序卡在启动界面 lags, ka3)
-      return c.alone && (prevIn(U"刺") || (next == U'在' && AheadInClause(c, kThroat, 2, 3))) ? "qia3"
-                                                                                           : WrittenUsage(c.s[c.i]);
+      // (卡了鱼刺, 卡了根骨头: a bone stuck in the throat)
+      return c.alone && (prevIn(U"刺") || (next == U'在' && AheadInClause(c, kThroat, 2, 3)) ||
+                         (next == U'了' && c.s.substr(c.i + 2, 4).find_first_of(U"刺骨") != std::u32string_view::npos))
+                 ? "qia3"
+                 : WrittenUsage(c.s[c.i]);
     case U'屏':  // 屏住呼吸: to hold (the breath)
       return nextIn(U"住息气") ? "bing3" : "ping2";
     case U'系':  // 系鞋带, 系好安全带: to tie
@@ -1278,7 +1289,7 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && nextIn(U"改名") && IsOneOf(c.Next(2), U"为成")) return "geng1";
       // 作者还没更, 什么时候更, 一期接一期地更, 今天又更了: a serial updated (感觉更“令人沉痛”
       // is more, before a quotation)
-      if (c.alone && ((next == U'\0' && prevIn(U"没再会要候已停断地")) ||
+      if (c.alone && ((next == U'\0' && prevIn(U"没再会要候已停断地日周双追月")) ||
                       (next == U'了' && c.Next(2) == U'\0' && prevIn(U"天晚已又就都没")))) {
         return "geng1";
       }
@@ -1393,12 +1404,12 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     if (AheadOf(s, owned, kWatchedOver, 1)) return "kan1";
   }
   // 你可以多分, 应当多分: given a larger share (多分钟 splits apart)
-  if (word == U"多分" && k == 1 && (end == s.size() || IsOneOf(s[end], U"一些财遗得给"))) return "fen1";
+  if (word == U"多分" && k == 1 && (end == s.size() || IsOneOf(s[end], U"一几些财遗得给"))) return "fen1";
   // 一打就着, 方向盘一打: once struck or turned (一打鸡蛋 is a dozen)
   // (买了一打, 一打就够 are a dozen)
   if (word == U"一打" && k == 1 &&
       ((end < s.size() && IsOneOf(s[end], U"便都全开方电听招完过")) ||
-       (end + 1 < s.size() && s[end] == U'就' && !IsOneOf(s[end + 1], U"够行好可是")) ||
+       (end + 1 < s.size() && s[end] == U'就' && !IsOneOf(s[end + 1], U"够行可")) ||
        (end == s.size() && segment.start > 0 && IsOneOf(s[segment.start - 1], U"盘把枪")))) {
     return "da3";
   }

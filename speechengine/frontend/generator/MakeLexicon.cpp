@@ -818,10 +818,10 @@ void CorrectTerraWords(Sources& sources) {
       {"干锅", "gan1 guo1"}, {"干炒", "gan1 chao3"}, {"干炸", "gan1 zha2"}, {"干香", "gan1 xiang1"},
       {"干淀粉", "gan1 dian4 fen3"}, {"炒干", "chao3 gan1"}, {"收干", "shou1 gan1"}, {"毛肚", "mao2 du3"},
       {"牛肚", "niu2 du3"}, {"羊肚", "yang2 du3"}, {"千层肚", "qian1 ceng2 du3"}, {"肚丝", "du3 si1"},
-      {"皮薄馅大", "pi2 bao2 xian4 da4"}, {"薄脆", "bao2 cui4"}, {"调汁", "tiao2 zhi1"}, {"扒白菜", "pa2 bai2 cai4"},
-      {"扒肘子", "pa2 zhou3 zi5"}, {"扒锅", "pa2 guo1"}, {"扒羊肉", "pa2 yang2 rou4"}, {"应季", "ying4 ji4"},
-      {"豆腐泡", "dou4 fu3 pao1"}, {"糖色", "tang2 shai3"}, {"焦糖色", "jiao1 tang2 se4"}, {"凉一凉", "liang4 yi1 liang4"}, {"匙仁", "chi2 ren2"},
-      {"藏餐", "zang4 can1"}, {"熬白菜", "ao1 bai2 cai4"}, {"炮羊肉", "bao1 yang2 rou4"},
+      {"皮薄馅大", "pi2 bao2 xian4 da4"}, {"薄脆", "bao2 cui4"}, {"调汁", "tiao2 zhi1"}, {"扒肘子", "pa2 zhou3 zi5"},
+      {"扒羊肉", "pa2 yang2 rou4"}, {"应季", "ying4 ji4"},
+      {"糖色", "tang2 shai3"}, {"焦糖色", "jiao1 tang2 se4"}, {"凉一凉", "liang4 yi1 liang4"}, {"匙仁", "chi2 ren2"},
+      {"熬白菜", "ao1 bai2 cai4"}, {"炮羊肉", "bao1 yang2 rou4"},
       // Lawyers' answers
       {"私了", "si1 liao3"}, {"应诉", "ying4 su4"},
       // Clinics and pharmacies
@@ -888,7 +888,7 @@ void AddGivenWords(Sources& sources) {
                            "快处快赔", "快处", "载质量", "吧友", "吧主", "吧务", "吧规", "本吧", "断更", "催更",
                            "本卷", "中枪",
                            "干锅", "干炒", "干炸", "干香", "干淀粉", "炒干", "收干", "千层肚", "皮薄馅大", "调汁",
-                           "扒白菜", "扒肘子", "扒锅", "扒羊肉", "应季", "豆腐泡", "凉一凉", "匙仁", "藏餐", "熬白菜",
+                           "扒肘子", "扒羊肉", "应季", "凉一凉", "匙仁", "熬白菜",
                            "炮羊肉", "私了", "干混悬剂", "炮姜", "炮附子", "焦神曲", "六神曲", "苔薄白", "苔薄黄",
                            "苔白腻", "苔黄腻", "脉数", "脉滑数", "脉弦数", "脉浮数", "涨奶", "豉翘"}) {
     auto& entry = sources.jiebaWords[word];

@@ -824,6 +824,11 @@ INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing:
     Case{"到底还不还", "dao4 di3 huan2 bu4 huan2"}, Case{"还不如", "hai2 bu4 ru2"}, Case{"你可以多分", "ni3 ke3 yi3 duo1 fen1"},
     Case{"给小三转了五万", "gei3 xiao3 san1 zhuan3 le5 wu3 wan4"}, Case{"私了还是走保险", "si1 liao3 hai2 shi4 zou3 bao3 xian3"},
     Case{"苔薄白，脉细数", "tai1 bo2 bai2 mai4 xi4 shuo4"}, Case{"月经不调", "yue4 jing1 bu4 tiao2"},
+    Case{"订单满30只需再付1元", "ding4 dan1 man3 san1 shi2 zhi3 xu1 zai4 fu4 yi1 yuan2"}, Case{"每只需缴纳", "mei3 zhi1 xu1 jiao3 na4"},
+    Case{"麻将一打就是一整天", "ma2 jiang4 yi1 da3 jiu4 shi4 yi1 zheng3 tian1"}, Case{"白昼可长二十多个小时", "bai2 zhou4 ke3 chang2 er4 shi2 duo1 ge4 xiao3 shi2"},
+    Case{"从仓库调一箱橙汁过来", "cong2 cang1 ku4 diao4 yi1 xiang1 cheng2 zhi1 guo4 lai2"}, Case{"你为什么还不还书", "ni3 wei4 shen2 me5 hai2 bu4 huan2 shu1"},
+    Case{"现在还吗", "xian4 zai4 hai2 ma5"}, Case{"坚持日更", "jian1 chi2 ri4 geng1"}, Case{"把豆腐泡在淡盐水里", "ba3 dou4 fu3 pao4 zai4 dan4 yan2 shui3 li3"},
+    Case{"还清醒吗", "hai2 qing1 xing3 ma5"}, Case{"转了好几圈", "zhuan4 le5 hao3 ji3 quan1"}, Case{"孩子卡了鱼刺", "hai2 zi5 qia3 le5 yu2 ci4"},
     Case{"一首钢琴曲", "yi1 shou3 gang1 qin2 qu3"}, Case{"片尾曲", "pian4 wei3 qu3"}, Case{"道路弯曲", "dao4 lu4 wan1 qu1"},
     Case{"一人分饰两角", "yi1 ren2 fen1 shi4 liang3 jue2"}, Case{"《还珠格格》", "huan2 zhu1 ge2 ge2"}));
 
