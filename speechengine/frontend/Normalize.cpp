@@ -231,6 +231,13 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit(c == U'×' ? "乘" : "等于");
     return i + 1;
   }
+  // 底薪4000+提成, 60%+绩效: plus, between an amount and what is added to it (8+岁, 100+家门店,
+  // 12+的玩家 and 99+评论 are "and more", left to be heard as such)
+  if (c == U'+' && (IsDigit(Before(i)) || Before(i) == U'%') && IsHan(At(i + 1)) &&
+      !StartsWithAny(i + 1, kMeasureWords) && U"的了岁赞评级以多"sv.find(At(i + 1)) == std::u32string_view::npos) {
+    Emit("加");
+    return i + 1;
+  }
   if (IsValence(i)) {
     Emit("正");
     return i + 1;

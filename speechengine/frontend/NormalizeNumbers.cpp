@@ -247,6 +247,12 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
       Emit(" ");
       return after + 1;
     }
+    // 7-11便利店: the shop's name, seventy-one
+    if (first.integer == "7" && Follows(after + 1, U"11") && !DigitAt(after + 3) &&
+        (Follows(after + 3, U"便利") || Follows(after + 3, U"店"))) {
+      Emit("七十一");
+      return after + 3;
+    }
     // 三围是84-62-88: three measurements of the body, each a number
     if (At(after) == U'-' && !negative && Precedes(SkipFillersBack(i), U"三围")) {
       std::size_t end = i;
@@ -869,6 +875,12 @@ bool Normalizer::IsCounted(const Number& number) const {
     return true;
   }
   if (Follows(number.end, U"年级")) return false;  // 2年级: the second grade, not two years
+  // 2成人1儿童, 2大1小: people in a booking
+  if (Follows(number.end, U"成人") || Follows(number.end, U"儿童") || Follows(number.end, U"大人") ||
+      Follows(number.end, U"老人") || Follows(number.end, U"小孩") ||
+      ((At(number.end) == U'大' || At(number.end) == U'小') && DigitAt(number.end + 1))) {
+    return true;
+  }
   // 2成 两成, tenths of a whole (2成为, 2成员 and 2成本 are words of their own)
   if (Follows(number.end, U"成")) {
     return U"为员本都功绩交立年人长果品熟"sv.find(At(number.end + 1)) == std::u32string_view::npos;
@@ -1059,6 +1071,11 @@ bool Normalizer::IsCode(const Number& number) const {
     return true;
   }
   if (IsServiceNumber(number) || IsPartCode(number)) return true;
+  // DS-160, C-130: a form's or a plane's number after its letters and a dash
+  if (before == U'-' && IsLetter(Before(number.begin - 1)) && IsLetter(Before(number.begin - 2)) &&
+      digits.size() >= 3 && !IsLetter(At(number.end)) && At(number.end) != U'/') {  // (LGJ-240/30 a cross-section)
+    return true;
+  }
   // 315晚会: the consumers' day of 15 March, by its digits (3·15 is read as a date)
   if (digits == "315" && (Follows(number.end, U"晚会") || Follows(number.end, U"消费"))) return true;
   // 360全景, 360安全卫士: the name of the camera's all-round view and of the company (360度 is an angle)

@@ -680,12 +680,13 @@ bool Normalizer::LabTestBefore(std::size_t i) const {
 }
 
 std::optional<std::size_t> Normalizer::TryCountPerPack(std::size_t i) {
-  // 6只/份, 12串/份, 30粒/瓶: so many to a pack, 每 before the pack
-  if (view_[i] != U'/' || !IsDigit(Before(i - 1)) ||
-      U"只个串片粒支袋包块条张枚颗"sv.find(Before(i)) == std::u32string_view::npos ||
-      U"份盒瓶袋包箱罐套"sv.find(At(i + 1)) == std::u32string_view::npos || At(i + 1) == 0) {
-    return std::nullopt;
-  }
+  if (view_[i] != U'/' || At(i + 1) == 0) return std::nullopt;
+  // 6只/份, 12串/份, 30粒/瓶: so many to a pack; 日薪200/天, 100/晚: so much a day, a night
+  const bool per_pack = IsDigit(Before(i - 1)) && U"只个串片粒支袋包块条张枚颗"sv.find(Before(i)) != std::u32string_view::npos &&
+                        U"份盒瓶袋包箱罐套"sv.find(At(i + 1)) != std::u32string_view::npos;
+  const bool per_time = IsDigit(Before(i)) && (U"天晚月年周次人"sv.find(At(i + 1)) != std::u32string_view::npos ||
+                                               Follows(i + 1, U"小时"));
+  if (!per_pack && !per_time) return std::nullopt;
   Emit("每");
   return i + 1;
 }

@@ -67,6 +67,9 @@ inline constexpr std::u32string_view kDoneForAKind[] = {U"建立", U"制定", U"
 // 教 (jiao1): people taught (教同学们做题).
 inline constexpr std::u32string_view kTaughtPeople[] = {U"同学", U"学生们", U"孩子们", U"小朋友", U"孙子",
                                                         U"孙女", U"徒弟", U"新人", U"新手"};
+// 着 (zhuo2): clothes put on (请着正装).
+inline constexpr std::u32string_view kWorn[] = {U"正装", U"工装", U"便装", U"泳装", U"西装", U"制服", U"校服",
+                                                U"礼服", U"汉服", U"军装", U"戎装", U"盛装"};
 // 处 (chu3): penalties imposed right after it (处警告, 处拘留), and the words of a penalty
 // after it and an amount (处五十元以上二百元以下罚款).
 inline constexpr std::u32string_view kImposed[] = {U"警告", U"拘留", U"暂扣", U"吊销", U"罚款",

@@ -251,6 +251,8 @@ std::string_view ContextRule(const Context& c) {
                       (next == U'\0' && prev == U'就' && c.i >= 2 && IsOneOf(c.Previous(2), U"拧点打按踩")))) {
         return "zhao2";
       }
+      // 请着正装, 着工装上岗: worn (着装 is a word of its own)
+      if (c.alone && AheadInClause(c, kWorn, 1, 1)) return "zhuo2";
       // 叶片着生于茎顶: borne on, a plant's part (看着生在这里的人 is the particle)
       if (c.alone && next == U'生' && IsOneOf(c.Next(2), U"于在") && c.previousTag == format::WordTag::kNoun) {
         return "zhuo2";

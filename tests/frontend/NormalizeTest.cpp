@@ -540,7 +540,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NormalizeTest, testing::Values(
     // A rate per two things.
     Case{"物业费3.2元/平方米/月", "物业费三点二元每平方米每月"},
     Case{"2.8元/㎡/月，车位300元/月/个", "二点八元每平方米每月，车位三百元每月每个"},
-    Case{"20/月", "二十/月"},
+    Case{"20/月", "二十每月"},
     // A middle dot before a period is a second "per"; a dot between names stays.
     Case{"收费标准为2.3元/㎡·月，", "收费标准为二点三元每平方米每月，"},
     Case{"高层住宅1.2元/平方米·月", "高层住宅一点二元每平方米每月"}, Case{"车位80元/个·月", "车位八十元每个每月"},
@@ -839,7 +839,10 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"138****5678", "一三八****五六七八"}, Case{"空降2:35", "空降两分三十五秒"},
     Case{"扇贝 6只/份", "扇贝六只每份"}, Case{"HPV16/18阳性", "HPV十六、十八阳性"}, Case{"HBsAg(+)", "HBsAg(阳性)"},
     Case{"IgM(-)/IgG(+)", "IgM(阴性)/IgG(阳性)"}, Case{"315晚会", "三一五晚会"},
-    Case{"孕12w+3d", "孕十二周加三天"}, Case{"用药3d后复查", "用药三天后复查"}, Case{"联系电话：010-6552 8899转8021。", "联系电话：零一零-六五五二 八八九九转八零二一。"},
+    Case{"孕12w+3d", "孕十二周加三天"}, Case{"用药3d后复查", "用药三天后复查"},
+    Case{"税号：91440300MA5F", "税号：九一四四零三零零MA五F"}, Case{"日薪200/天", "日薪二百每天"},
+    Case{"底薪4000+提成", "底薪四千加提成"}, Case{"2大1小", "两大一小"}, Case{"2成人1儿童", "两成人一儿童"},
+    Case{"7-11便利店", "七十一便利店"}, Case{"7-11岁", "七到十一岁"}, Case{"DS-160表格", "DS-一六零表格"}, Case{"台北101", "台北一零一"}, Case{"联系电话：010-6552 8899转8021。", "联系电话：零一零-六五五二 八八九九转八零二一。"},
     Case{"转速1500-3000 转", "转速一千五百到三千转"},
     // A cohort by its year, and a year before an exam or a season of hiring.
     Case{"我们是2016级3班的", "我们是二零一六级三班的"}, Case{"2025考研", "二零二五考研"},
@@ -1002,7 +1005,7 @@ INSTANTIATE_TEST_SUITE_P(SchoolFormulas, NormalizeTest, testing::Values(
     Case{"文件在a/b/c目录", "文件在a/b/c目录"}, Case{"T-shirt=T恤，", "T-shirt=T恤，"},
     Case{"X-ray=X光，", "X-ray=X光，"}, Case{"连上Wi-Fi=无线网", "连上Wi-Fi=无线网"},
     Case{"型号A-1的飞机", "型号A-一的飞机"}, Case{"发e-mail给我", "发e-mail给我"},
-    Case{"新冠COVID-19", "新冠COVID-十九"}, Case{"显卡RTX-4090", "显卡RTX-四千零九十"},
+    Case{"新冠COVID-19", "新冠COVID-十九"}, Case{"显卡RTX-4090", "显卡RTX-四零九零"},
     Case{"套餐A+B", "套餐A+B"}, Case{"a=b", "a=b"}, Case{"配置里写 key=value 即可", "配置里写 key=value 即可"},
     Case{"打开 https://a.cn/?a=b&c=d 即可", "打开 https://a.cn/?a=b&c=d 即可"}, Case{"编译 gcc -std=c++17 即可", "编译 gcc -std=c++十七 即可"},
     Case{"写成  a=b  即可", "写成  a=b  即可"}));

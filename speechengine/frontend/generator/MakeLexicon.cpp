@@ -824,6 +824,11 @@ void CorrectTerraWords(Sources& sources) {
       {"熬白菜", "ao1 bai2 cai4"}, {"炮羊肉", "bao1 yang2 rou4"},
       // Lawyers' answers
       {"私了", "si1 liao3"}, {"应诉", "ying4 su4"},
+      // Offices and travels
+      {"无薪假", "wu2 xin1 jia4"}, {"育儿假", "yu4 er2 jia4"}, {"带薪假", "dai4 xin1 jia4"}, {"护理假", "hu4 li3 jia4"},
+      {"探亲假", "tan4 qin1 jia4"}, {"背调", "bei4 diao4"}, {"正月初", "zheng1 yue4 chu1"},
+      {"夕发朝至", "xi1 fa1 zhao1 zhi4"}, {"迷你吧", "mi2 ni3 ba1"}, {"转经", "zhuan4 jing1"}, {"转经筒", "zhuan4 jing1 tong3"},
+      {"倒淌河", "dao4 tang3 he2"}, {"解州", "xie4 zhou1"}, {"尉犁", "yu4 li2"},
       // Clinics and pharmacies
       {"干混悬剂", "gan1 hun4 xuan2 ji4"}, {"月经不调", "yue4 jing1 bu4 tiao2"}, {"咽峡炎", "yan1 xia2 yan2"},
       {"炮姜", "pao2 jiang1"}, {"炮附子", "pao2 fu4 zi3"}, {"黄柏", "huang2 bo4"}, {"焦神曲", "jiao1 shen2 qu1"},
@@ -890,7 +895,8 @@ void AddGivenWords(Sources& sources) {
                            "干锅", "干炒", "干炸", "干香", "干淀粉", "炒干", "收干", "千层肚", "皮薄馅大", "调汁",
                            "扒肘子", "扒羊肉", "应季", "凉一凉", "匙仁", "熬白菜",
                            "炮羊肉", "私了", "干混悬剂", "炮姜", "炮附子", "焦神曲", "六神曲", "苔薄白", "苔薄黄",
-                           "苔白腻", "苔黄腻", "脉数", "脉滑数", "脉弦数", "脉浮数", "涨奶", "豉翘"}) {
+                           "苔白腻", "苔黄腻", "脉数", "脉滑数", "脉弦数", "脉浮数", "涨奶", "豉翘",
+                           "无薪假", "育儿假", "带薪假", "护理假", "背调", "夕发朝至", "迷你吧", "转经", "解州"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }

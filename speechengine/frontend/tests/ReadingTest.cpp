@@ -829,7 +829,10 @@ INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing:
     Case{"从仓库调一箱橙汁过来", "cong2 cang1 ku4 diao4 yi1 xiang1 cheng2 zhi1 guo4 lai2"}, Case{"你为什么还不还书", "ni3 wei4 shen2 me5 hai2 bu4 huan2 shu1"},
     Case{"现在还吗", "xian4 zai4 hai2 ma5"}, Case{"坚持日更", "jian1 chi2 ri4 geng1"}, Case{"把豆腐泡在淡盐水里", "ba3 dou4 fu3 pao4 zai4 dan4 yan2 shui3 li3"},
     Case{"还清醒吗", "hai2 qing1 xing3 ma5"}, Case{"转了好几圈", "zhuan4 le5 hao3 ji3 quan1"}, Case{"孩子卡了鱼刺", "hai2 zi5 qia3 le5 yu2 ci4"},
-    Case{"一首钢琴曲", "yi1 shou3 gang1 qin2 qu3"}, Case{"片尾曲", "pian4 wei3 qu3"}, Case{"道路弯曲", "dao4 lu4 wan1 qu1"},
+    Case{"一首钢琴曲", "yi1 shou3 gang1 qin2 qu3"},
+    // Offices and travels.
+    Case{"请着正装", "qing3 zhuo2 zheng4 zhuang1"}, Case{"带薪假", "dai4 xin1 jia4"}, Case{"入职前要背调", "ru4 zhi2 qian2 yao4 bei4 diao4"},
+    Case{"正月初三", "zheng1 yue4 chu1 san1"}, Case{"夕发朝至", "xi1 fa1 zhao1 zhi4"}, Case{"房间里的迷你吧", "fang2 jian1 li3 de5 mi2 ni3 ba1"}, Case{"片尾曲", "pian4 wei3 qu3"}, Case{"道路弯曲", "dao4 lu4 wan1 qu1"},
     Case{"一人分饰两角", "yi1 ren2 fen1 shi4 liang3 jue2"}, Case{"《还珠格格》", "huan2 zhu1 ge2 ge2"}));
 
 // 儿 rolls the syllable before it (r5) as a suffix; a child or a son, a name and a foreign name
