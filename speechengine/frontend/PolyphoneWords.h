@@ -70,6 +70,8 @@ inline constexpr std::u32string_view kTaughtPeople[] = {U"同学", U"学生们",
 // 着 (zhuo2): clothes put on (请着正装).
 inline constexpr std::u32string_view kWorn[] = {U"正装", U"工装", U"便装", U"泳装", U"西装", U"制服", U"校服",
                                                 U"礼服", U"汉服", U"军装", U"戎装", U"盛装"};
+// 和 (huo2): what a builder mixes with water (先和水泥).
+inline constexpr std::u32string_view kMortars[] = {U"水泥", U"砂浆", U"灰浆", U"混凝土", U"石灰"};
 // 处 (chu3): penalties imposed right after it (处警告, 处拘留), and the words of a penalty
 // after it and an amount (处五十元以上二百元以下罚款).
 inline constexpr std::u32string_view kImposed[] = {U"警告", U"拘留", U"暂扣", U"吊销", U"罚款",

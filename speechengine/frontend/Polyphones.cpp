@@ -765,7 +765,7 @@ std::string_view ContextRule(const Context& c) {
       if (next == U'\0') return prev == U'了' ? "de5" : "de2";  // 了得
       // 烙得两面焦黄, 炖得软烂: how it was cooked
       // (旋蒸得粗产物 obtains)
-      if (c.alone && c.previousLength == 1 && IsOneOf(prev, U"烙煎蒸煮炖烤炸炒卤焖烧") && next != U'\0' &&
+      if (c.alone && c.previousLength == 1 && IsOneOf(prev, U"烙煎蒸煮炖烤炸炒卤焖烧晾晒泡") && next != U'\0' &&
           !IsOneOf(next, U"了粗纯") && c.Previous(2) != U'旋') {
         return "de5";
       }
@@ -934,7 +934,7 @@ std::string_view ContextRule(const Context& c) {
       }
       // (皮肤有点干, 比较干, 嘴唇发干)
       // (捞出沥干, 擦干水分)
-      if (c.alone && (prevIn(U"太很挺晒吹烤风发沥擦晾烘") || (prev == U'点' && c.Previous(2) == U'有') ||
+      if (c.alone && (prevIn(U"太很挺晒吹烤风发沥擦晾烘够") || (prev == U'点' && c.Previous(2) == U'有') ||
                       (prev == U'较' && c.Previous(2) == U'比') || (prev == U'常' && c.Previous(2) == U'非') ||
                       (prev == U'别' && c.Previous(2) == U'特')) &&
           (next == U'\0' || nextIn(U"了的透燥啊水后"))) {
@@ -1028,11 +1028,15 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && prevIn(U"晴阴云雨雪") && nextIn(U"晴阴多少小中阵雨雪") ? "jian4"
                                                                                 : WrittenUsage(c.s[c.i]);
     case U'和':  // 自动和面, 用厨师机和面: to knead (米饭和面条 joins)
+      // 现场和水泥, 先和砂浆: mixed (水泥和砂浆 joins two nouns)
+      if (c.alone && (c.i == 0 || prevIn(U"现先再要去来用场")) && AheadInClause(c, kMortars, 1, 1)) return "huo2";
       // (正在和面试官谈, 和面子: with)
       return c.alone && next == U'面' && (c.i == 0 || prevIn(U"动来用手先再始机会在要去水起是")) &&
                      (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"的了时需约程机团就"))
                  ? "huo2"
                  : WrittenUsage(c.s[c.i]);
+    case U'折':  // 碰折了, 摔折了腿: broken off (折了一只纸鹤 folds)
+      return c.alone && prevIn(U"碰摔压掰磕撞") && nextIn(U"了断") ? "she2" : WrittenUsage(c.s[c.i]);
     case U'铣':  // 铣刀, 顺铣, 铣平面: to mill (萧铣, 曾铣 and other names keep xian3)
       return nextIn(U"刀床削工头平出槽面孔齿键边") || prevIn(U"顺逆立端粗精车磨控化") ? "xi3"
                                                                                     : WrittenUsage(c.s[c.i]);

@@ -830,6 +830,10 @@ INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing:
     Case{"现在还吗", "xian4 zai4 hai2 ma5"}, Case{"坚持日更", "jian1 chi2 ri4 geng1"}, Case{"把豆腐泡在淡盐水里", "ba3 dou4 fu3 pao4 zai4 dan4 yan2 shui3 li3"},
     Case{"还清醒吗", "hai2 qing1 xing3 ma5"}, Case{"转了好几圈", "zhuan4 le5 hao3 ji3 quan1"}, Case{"孩子卡了鱼刺", "hai2 zi5 qia3 le5 yu2 ci4"},
     Case{"一首钢琴曲", "yi1 shou3 gang1 qin2 qu3"},
+    // Homes and their repairs.
+    Case{"用干布擦", "yong4 gan1 bu4 ca1"}, Case{"晒得不够干", "shai4 de5 bu4 gou4 gan1"}, Case{"免费上门量房", "mian3 fei4 shang4 men2 liang2 fang2"},
+    Case{"先和水泥", "xian1 huo2 shui3 ni2"}, Case{"水泥和砂浆", "shui3 ni2 he2 sha1 jiang1"}, Case{"碰折了", "peng4 she2 le5"},
+    Case{"折了一只纸鹤", "zhe2 le5 yi1 zhi1 zhi3 he4"}, Case{"磕着碰着", "ke1 zhao2 peng4 zhao2"},
     // Offices and travels.
     Case{"请着正装", "qing3 zhuo2 zheng4 zhuang1"}, Case{"带薪假", "dai4 xin1 jia4"}, Case{"入职前要背调", "ru4 zhi2 qian2 yao4 bei4 diao4"},
     Case{"正月初三", "zheng1 yue4 chu1 san1"}, Case{"夕发朝至", "xi1 fa1 zhao1 zhi4"}, Case{"房间里的迷你吧", "fang2 jian1 li3 de5 mi2 ni3 ba1"}, Case{"片尾曲", "pian4 wei3 qu3"}, Case{"道路弯曲", "dao4 lu4 wan1 qu1"},
