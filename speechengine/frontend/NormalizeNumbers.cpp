@@ -1071,7 +1071,7 @@ bool Normalizer::IsCode(const Number& number) const {
     return true;
   }
   if (IsServiceNumber(number) || IsPartCode(number)) return true;
-  // DS-160, C-130: a form's or a plane's number after its letters and a dash
+  // DS-160, SHA-256, CA-125: a form's, a hash's or a marker's number after its letters and a dash
   if (before == U'-' && IsLetter(Before(number.begin - 1)) && IsLetter(Before(number.begin - 2)) &&
       digits.size() >= 3 && !IsLetter(At(number.end)) && At(number.end) != U'/') {  // (LGJ-240/30 a cross-section)
     return true;
@@ -1083,8 +1083,8 @@ bool Normalizer::IsCode(const Number& number) const {
                           Follows(number.end, U"浏览器") || Follows(number.end, U"公司") || Follows(number.end, U"搜索"))) {
     return true;
   }
-  // 23款宝马X3: a car's model year by its last two digits (有23款游戏 counts)
-  // (23款App, 共有23款SUV: kinds; a model year goes with the model's letters and number, X3, Model Y)
+  // 23款宝马X3, 24款Model Y: a car's model year by its last two digits, before a make or a model's
+  // letters and number (有23款游戏, 23款App and 共有23款SUV count kinds)
   const bool model_after = IsLetter(At(number.end + 1)) &&
                            (IsDigit(At(number.end + 2)) || IsDigit(At(number.end + 3)) || Follows(number.end + 1, U"Model"));
   if (digits.size() == 2 && (digits[0] == '1' || digits[0] == '2') && Follows(number.end, U"款") &&

@@ -636,14 +636,14 @@ std::string_view ContextRule(const Context& c) {
                                                                                       : "jiang1";
     case U'背': {
       if (next == U'着' && c.Next(2) == U'手') return "bei4";  // 背着手: hands behind the back
-      // 背在背上, 背在肩上: carried (双手背在身后 is held behind)
-      if (c.alone && next == U'在' && IsOneOf(c.Next(3), U"上") && IsOneOf(c.Next(2), U"背肩身")) {
+      // 背在背上, 背在肩上, 背包背在身前: carried (双手背在身后 is held behind)
+      if (c.alone && next == U'在' && IsOneOf(c.Next(3), U"上前") && IsOneOf(c.Next(2), U"背肩身")) {
         return "bei1";
       }
       // 在月背着陆, 背着陆地, 背着陆叔叔哭: the back, or behind someone's back
       if (next == U'着' && c.Next(2) == U'陆') return "bei4";
-      // 换我背他, 爸爸背孩子上楼, 把老人背下楼: carried on the back (背他的诗 recites)
-      // (背他写的诗, 背孩子们的名字: recited; a 的 close after the person is no carrying)
+      // 换我背他, 爸爸背孩子上楼, 把老人背下楼: carried on the back (背他写的诗 and 背孩子们的名字
+      // recite: a 的 close after the person is no carrying)
       const bool recited = c.s.substr(c.i + 1, 5).find(U'的') != std::u32string_view::npos;
       if (c.alone && !recited &&
           (nextIn(U"他她我你") || AheadInClause(c, kCarriedPeople, 1, 1) ||
