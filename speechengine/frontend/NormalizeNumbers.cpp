@@ -875,10 +875,12 @@ bool Normalizer::IsCounted(const Number& number) const {
     return true;
   }
   if (Follows(number.end, U"年级")) return false;  // 2年级: the second grade, not two years
-  // 2成人1儿童, 2大1小: people in a booking
+  // 2成人1儿童, 2大1小: people in a booking; 2大优势: the great ones (2大学 is a word of its own)
   if (Follows(number.end, U"成人") || Follows(number.end, U"儿童") || Follows(number.end, U"大人") ||
       Follows(number.end, U"老人") || Follows(number.end, U"小孩") ||
-      ((At(number.end) == U'大' || At(number.end) == U'小') && DigitAt(number.end + 1))) {
+      ((At(number.end) == U'大' || At(number.end) == U'小') && DigitAt(number.end + 1)) ||
+      (At(number.end) == U'大' && IsHan(At(number.end + 1)) &&
+       U"学卡厦道街楼桥号写型"sv.find(At(number.end + 1)) == std::u32string_view::npos)) {
     return true;
   }
   // 2成 两成, tenths of a whole (2成为, 2成员 and 2成本 are words of their own)

@@ -268,6 +268,7 @@ inline constexpr std::array kGradeWords = {U"GPA"sv, U"绩点"sv, U"平均绩点
 inline constexpr std::array kAfterRecentYears = {U"届"sv, U"春晚"sv, U"级新生"sv, U"级学生"sv,
                                                  U"版"sv, U"款"sv, U"新款"sv, U"考研"sv, U"高考"sv,
                                                  U"中考"sv, U"秋招"sv, U"春招"sv, U"秋季"sv, U"春季"sv,
+                                                 U"成人高考"sv, U"成考"sv, U"国考"sv, U"省考"sv,
                                                  U"级"sv};
 
 // Words between the years of a list or a span, where 年 follows only the last: 1986、87年,

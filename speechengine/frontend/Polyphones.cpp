@@ -252,7 +252,8 @@ std::string_view ContextRule(const Context& c) {
         return "zhao2";
       }
       // 请着正装, 着工装上岗: worn (着装 is a word of its own)
-      if (c.alone && AheadInClause(c, kWorn, 1, 1)) return "zhuo2";
+      // (摸着西装, 拿着校服: the particle after a verb)
+      if (c.alone && (c.i == 0 || prevIn(U"请须需应要均一身")) && AheadInClause(c, kWorn, 1, 1)) return "zhuo2";
       // 叶片着生于茎顶: borne on, a plant's part (看着生在这里的人 is the particle)
       if (c.alone && next == U'生' && IsOneOf(c.Next(2), U"于在") && c.previousTag == format::WordTag::kNoun) {
         return "zhuo2";
@@ -425,7 +426,10 @@ std::string_view ContextRule(const Context& c) {
       // 子女需要还吗, 到底还不还, 借钱不还怎么办: repay (还不如 and 还不错 are "still")
       // (现在还吗 asks "still"; 为什么还不还书 is "still not")
       if (next == U'吗' && c.Next(2) == U'\0' && prevIn(U"要该用得能")) return "huan2";
-      if (next == U'不' && c.Next(2) == U'还' && (c.Next(3) == U'\0' || IsOneOf(c.Next(3), U"呢啊呀吧了"))) return "huan2";
+      if (next == U'不' && c.Next(2) == U'还' && Behind(c.s, c.i, 8).find(U"什么") == std::u32string_view::npos &&
+          !BehindInClause(c, U"怎咋", 8)) {
+        return "huan2";
+      }
       if (prev == U'不' && nextIn(U"怎可会要该") && BehindInClause(c, U"借欠贷", 6)) return "huan2";
       if (prev == U'生' && nextIn(U"的者率")) return "huan2";  // 生还的希望 (医生还没来 is "still")
       // 每月要还六千多, 能少还几百, 先还一部分: an amount repaid
@@ -934,7 +938,9 @@ std::string_view ContextRule(const Context& c) {
       }
       // (皮肤有点干, 比较干, 嘴唇发干)
       // (捞出沥干, 擦干水分)
-      if (c.alone && (prevIn(U"太很挺晒吹烤风发沥擦晾烘够") || (prev == U'点' && c.Previous(2) == U'有') ||
+      // (够干的了 is work enough: 不够干 is not dry enough)
+      if (c.alone && (prevIn(U"太很挺晒吹烤风发沥擦晾烘") || (prev == U'够' && c.Previous(2) == U'不') ||
+                      (prev == U'点' && c.Previous(2) == U'有') ||
                       (prev == U'较' && c.Previous(2) == U'比') || (prev == U'常' && c.Previous(2) == U'非') ||
                       (prev == U'别' && c.Previous(2) == U'特')) &&
           (next == U'\0' || nextIn(U"了的透燥啊水后"))) {
@@ -1029,14 +1035,23 @@ std::string_view ContextRule(const Context& c) {
                                                                                 : WrittenUsage(c.s[c.i]);
     case U'和':  // 自动和面, 用厨师机和面: to knead (米饭和面条 joins)
       // 现场和水泥, 先和砂浆: mixed (水泥和砂浆 joins two nouns)
-      if (c.alone && (c.i == 0 || prevIn(U"现先再要去来用场")) && AheadInClause(c, kMortars, 1, 1)) return "huo2";
+      // (要和水泥厂签合同, 和水泥比起来: with)
+      if (c.alone && (c.i == 0 || prevIn(U"现先再要去来用场"))) {
+        for (std::u32string_view mortar : kMortars) {
+          const std::size_t after = c.i + 1 + mortar.size();
+          if (c.s.substr(c.i + 1).starts_with(mortar) &&
+              (after >= c.s.size() || !IsOneOf(c.s[after], U"厂公企行店比相站"))) {
+            return "huo2";
+          }
+        }
+      }
       // (正在和面试官谈, 和面子: with)
       return c.alone && next == U'面' && (c.i == 0 || prevIn(U"动来用手先再始机会在要去水起是")) &&
                      (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"的了时需约程机团就"))
                  ? "huo2"
                  : WrittenUsage(c.s[c.i]);
-    case U'折':  // 碰折了, 摔折了腿: broken off (折了一只纸鹤 folds)
-      return c.alone && prevIn(U"碰摔压掰磕撞") && nextIn(U"了断") ? "she2" : WrittenUsage(c.s[c.i]);
+    case U'折':  // 碰折了, 摔折了腿: broken off (折了一只纸鹤, 压折了一角 fold)
+      return c.alone && prevIn(U"碰摔掰磕撞") && nextIn(U"了断") ? "she2" : WrittenUsage(c.s[c.i]);
     case U'铣':  // 铣刀, 顺铣, 铣平面: to mill (萧铣, 曾铣 and other names keep xian3)
       return nextIn(U"刀床削工头平出槽面孔齿键边") || prevIn(U"顺逆立端粗精车磨控化") ? "xi3"
                                                                                     : WrittenUsage(c.s[c.i]);
@@ -1415,7 +1430,8 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // (买了一打, 一打就够 are a dozen)
   if (word == U"一打" && k == 1 &&
       ((end < s.size() && IsOneOf(s[end], U"便都全开方电听招完过")) ||
-       (end + 1 < s.size() && s[end] == U'就' && !IsOneOf(s[end + 1], U"够行可")) ||
+       (end + 1 < s.size() && s[end] == U'就' && !IsOneOf(s[end + 1], U"够行可") &&
+        s.substr(end, 6).find_first_of(U"个支只瓶枚") == std::u32string_view::npos) ||  // (一打就是十二个)
        (end == s.size() && segment.start > 0 && IsOneOf(s[segment.start - 1], U"盘把枪")))) {
     return "da3";
   }

@@ -841,7 +841,7 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"IgM(-)/IgG(+)", "IgM(阴性)/IgG(阳性)"}, Case{"315晚会", "三一五晚会"},
     Case{"孕12w+3d", "孕十二周加三天"}, Case{"用药3d后复查", "用药三天后复查"},
     Case{"税号：91440300MA5F", "税号：九一四四零三零零MA五F"}, Case{"日薪200/天", "日薪二百每天"},
-    Case{"底薪4000+提成", "底薪四千加提成"}, Case{"2大1小", "两大一小"}, Case{"2成人1儿童", "两成人一儿童"},
+    Case{"底薪4000+提成", "底薪四千加提成"}, Case{"2大1小", "两大一小"}, Case{"2大优势", "两大优势"}, Case{"2022成人高考", "二零二二成人高考"}, Case{"2成人1儿童", "两成人一儿童"},
     Case{"7-11便利店", "七十一便利店"}, Case{"7-11岁", "七到十一岁"}, Case{"DS-160表格", "DS-一六零表格"}, Case{"台北101", "台北一零一"}, Case{"联系电话：010-6552 8899转8021。", "联系电话：零一零-六五五二 八八九九转八零二一。"},
     Case{"转速1500-3000 转", "转速一千五百到三千转"},
     // A cohort by its year, and a year before an exam or a season of hiring.

@@ -830,7 +830,7 @@ void CorrectTerraWords(Sources& sources) {
       {"夕发朝至", "xi1 fa1 zhao1 zhi4"}, {"迷你吧", "mi2 ni3 ba1"}, {"转经", "zhuan4 jing1"}, {"转经筒", "zhuan4 jing1 tong3"},
       {"倒淌河", "dao4 tang3 he2"}, {"解州", "xie4 zhou1"}, {"尉犁", "yu4 li2"},
       // Homes and their repairs
-      {"干布", "gan1 bu4"}, {"干抹布", "gan1 ma1 bu4"}, {"半干", "ban4 gan1"}, {"量房", "liang2 fang2"}, {"挑高", "tiao3 gao1"},
+      {"干布", "gan1 bu4"}, {"干抹布", "gan1 ma1 bu4"}, {"半干", "ban4 gan1"}, {"量房", "liang2 fang2"},
       {"现和现用", "xian4 huo2 xian4 yong4"}, {"磕着碰着", "ke1 zhao2 peng4 zhao2"},
       // Clinics and pharmacies
       {"干混悬剂", "gan1 hun4 xuan2 ji4"}, {"月经不调", "yue4 jing1 bu4 tiao2"}, {"咽峡炎", "yan1 xia2 yan2"},
@@ -900,7 +900,7 @@ void AddGivenWords(Sources& sources) {
                            "炮羊肉", "私了", "干混悬剂", "炮姜", "炮附子", "焦神曲", "六神曲", "苔薄白", "苔薄黄",
                            "苔白腻", "苔黄腻", "脉数", "脉滑数", "脉弦数", "脉浮数", "涨奶", "豉翘",
                            "无薪假", "育儿假", "带薪假", "护理假", "背调", "夕发朝至", "迷你吧", "转经", "解州",
-                           "干抹布", "量房", "挑高", "现和现用", "磕着碰着"}) {
+                           "干抹布", "量房", "现和现用", "磕着碰着"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }

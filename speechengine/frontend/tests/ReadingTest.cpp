@@ -834,6 +834,9 @@ INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing:
     Case{"用干布擦", "yong4 gan1 bu4 ca1"}, Case{"晒得不够干", "shai4 de5 bu4 gou4 gan1"}, Case{"免费上门量房", "mian3 fei4 shang4 men2 liang2 fang2"},
     Case{"先和水泥", "xian1 huo2 shui3 ni2"}, Case{"水泥和砂浆", "shui3 ni2 he2 sha1 jiang1"}, Case{"碰折了", "peng4 she2 le5"},
     Case{"折了一只纸鹤", "zhe2 le5 yi1 zhi1 zhi3 he4"}, Case{"磕着碰着", "ke1 zhao2 peng4 zhao2"},
+    Case{"书页被压折了", "shu1 ye4 bei4 ya1 zhe2 le5"}, Case{"要和水泥厂签合同", "yao4 he2 shui3 ni2 chang3 qian1 he2 tong2"},
+    Case{"这么多活儿，够干的了", "zhe4 me5 duo1 huo2 r5 gou4 gan4 de5 le5"}, Case{"摸着西装", "mo1 zhe5 xi1 zhuang1"},
+    Case{"你到底还不还钱", "ni3 dao4 di3 huan2 bu4 huan2 qian2"}, Case{"鸡蛋一打就是十二个", "ji1 dan4 yi1 da2 jiu4 shi4 shi2 er4 ge4"},
     // Offices and travels.
     Case{"请着正装", "qing3 zhuo2 zheng4 zhuang1"}, Case{"带薪假", "dai4 xin1 jia4"}, Case{"入职前要背调", "ru4 zhi2 qian2 yao4 bei4 diao4"},
     Case{"正月初三", "zheng1 yue4 chu1 san1"}, Case{"夕发朝至", "xi1 fa1 zhao1 zhi4"}, Case{"房间里的迷你吧", "fang2 jian1 li3 de5 mi2 ni3 ba1"}, Case{"片尾曲", "pian4 wei3 qu3"}, Case{"道路弯曲", "dao4 lu4 wan1 qu1"},
