@@ -238,6 +238,15 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit("加");
     return i + 1;
   }
+  // +1 said alone in a chat: one more who agrees (加一)
+  if (c == U'+' && DigitAt(i + 1) && (i == 0 || U" \"“‘「"sv.find(Before(i)) != std::u32string_view::npos)) {
+    std::size_t end = i + 1;
+    while (DigitAt(end)) ++end;
+    if (end - i <= 2 && (ClauseEndsAt(end) || U"”’」\""sv.find(At(end)) != std::u32string_view::npos)) {
+      Emit("加");
+      return i + 1;
+    }
+  }
   if (IsValence(i)) {
     Emit("正");
     return i + 1;

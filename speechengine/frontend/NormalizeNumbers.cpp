@@ -862,7 +862,7 @@ bool Normalizer::IsCounted(const Number& number) const {
   // 买了2栋别墅, 2栋楼 count; 住在2栋, 2栋2单元 name a building.
   if (Follows(number.end, U"栋") || Follows(number.end, U"幢")) {
     const char32_t before = Before(number.begin);
-    return U"了有共建盖买座余近约"sv.find(before) != std::u32string_view::npos ||
+    return U"了有共建盖买座余近约塌毁烧拆"sv.find(before) != std::u32string_view::npos ||
            (At(number.end + 1) == U'楼' && U"在住到区送"sv.find(before) == std::u32string_view::npos);
   }
   // 2球场, 2球员: a word of its own
@@ -879,8 +879,8 @@ bool Normalizer::IsCounted(const Number& number) const {
   if (Follows(number.end, U"成人") || Follows(number.end, U"儿童") || Follows(number.end, U"大人") ||
       Follows(number.end, U"老人") || Follows(number.end, U"小孩") ||
       ((At(number.end) == U'大' || At(number.end) == U'小') && DigitAt(number.end + 1)) ||
-      (At(number.end) == U'大' && IsHan(At(number.end + 1)) &&
-       U"学卡厦道街楼桥号写型"sv.find(At(number.end + 1)) == std::u32string_view::npos)) {
+      (At(number.end) == U'大' && number.integer.size() <= 2 && number.fraction.empty() && IsHan(At(number.end + 1)) &&
+       U"学卡厦道街楼桥号写型阪连理庆同促战"sv.find(At(number.end + 1)) == std::u32string_view::npos)) {
     return true;
   }
   // 2成 两成, tenths of a whole (2成为, 2成员 and 2成本 are words of their own)
@@ -892,6 +892,9 @@ bool Normalizer::IsCounted(const Number& number) const {
     return U"意册射明解入重视销释定资"sv.find(At(number.end + 1)) == std::u32string_view::npos;
   }
   if (Follows(number.end, U"站")) return U"台长点"sv.find(At(number.end + 1)) == std::u32string_view::npos;
+  // 发生2起事故, 2票弃权, 立案2宗 (5号起 starts a date)
+  if (Follows(number.end, U"起")) return U"床身来飞步跳"sv.find(At(number.end + 1)) == std::u32string_view::npos;
+  if (Follows(number.end, U"票") || Follows(number.end, U"宗")) return true;
   // 超过2处 两处 (2处理 and 2处于 are words of their own)
   if (Follows(number.end, U"处")) return U"理于置分罚长"sv.find(At(number.end + 1)) == std::u32string_view::npos;
   // 还差2期, 分了2期: instalments or issues counted after a verb (2期工程 and 地铁2期 name a

@@ -72,6 +72,10 @@ inline constexpr std::u32string_view kWorn[] = {U"正装", U"工装", U"便装",
                                                 U"礼服", U"汉服", U"军装", U"戎装", U"盛装"};
 // 和 (huo2): what a builder mixes with water (先和水泥).
 inline constexpr std::u32string_view kMortars[] = {U"水泥", U"砂浆", U"灰浆", U"混凝土", U"石灰"};
+// 发 (fa1): what is paid out (一发工资就花光).
+inline constexpr std::u32string_view kPaidOut[] = {U"工资", U"奖金", U"红包", U"钱", U"薪水"};
+// 待 (dai1): how long one stays (待半个多月, 待两三天).
+inline constexpr std::u32string_view kStays[] = {U"天", U"月", U"年", U"周", U"星期", U"小时", U"钟头", U"久"};
 // 处 (chu3): penalties imposed right after it (处警告, 处拘留), and the words of a penalty
 // after it and an amount (处五十元以上二百元以下罚款).
 inline constexpr std::u32string_view kImposed[] = {U"警告", U"拘留", U"暂扣", U"吊销", U"罚款",

@@ -309,6 +309,11 @@ std::string_view ContextRule(const Context& c) {
           !AheadInClause(c, kDoneForAKind, 3, 16)) {
         return "wei2";
       }
+      // 任命张三为国家发展和改革委员会主任: appointed as
+      if (c.alone && (Behind(c.s, c.i, 12).find(U"任命") != std::u32string_view::npos ||
+                      Behind(c.s, c.i, 12).find(U"聘任") != std::u32string_view::npos)) {
+        return "wei2";
+      }
       if (c.alone && prevIn(U"定划改命列选评视称名") &&
           !((AheadInClause(c, kBeneficiaries, 1, 1) || c.nextTag == format::WordTag::kNoun) &&
             AheadInClause(c, kForSomeone, 2, 10))) {
@@ -355,6 +360,8 @@ std::string_view ContextRule(const Context& c) {
                       (prev == U'呀' && c.Previous(2) == U'长'))) {
         return "zhang3";
       }
+      // 都长这么高了, 长那么胖: grown so tall
+      if (c.alone && nextIn(U"这那") && c.Next(2) == U'么' && IsOneOf(c.Next(3), U"高大胖壮快")) return "zhang3";
       // 每长1厘米, 一年能长五公分: grows by so much (裙子能长一点吗 is longer)
       // (白昼可长二十多个小时, 暑假能长两个月: as long as)
       if (c.alone && IsNumeral(next) &&
@@ -590,6 +597,7 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && prev == U'一' && c.Previous(2) == U'晃' ? "huang4" : std::string_view();
     case U'载':  // 不载旅客, 载客: to carry (记载, 下载 are words of their own)
       if (c.alone && (nextIn(U"客货") || (nextIn(U"旅乘") && c.Next(2) == U'客'))) return "zai4";
+      if (c.alone && nextIn(U"着了") && c.i > 0) return "zai4";  // 船上载着货物, 车上载了十个人: carried
       return {};
     case U'朝':
       return nextIn(U"阳气夕晖霞露暮思") || prevIn(U"今明") ? "zhao1" : "chao2";
@@ -773,6 +781,13 @@ std::string_view ContextRule(const Context& c) {
           !IsOneOf(next, U"了粗纯") && c.Previous(2) != U'旋') {
         return "de5";
       }
+      // 修个手机得多少钱, 走着去得多长时间: must, what it takes (他得多少分 scores)
+      if (c.alone && next == U'多' && IsOneOf(c.Next(2), U"少长久") &&
+          (c.Next(2) == U'久' || c.s.substr(c.i + 3, 3).find_first_of(U"钱时天") != std::u32string_view::npos)) {
+        return "dei3";
+      }
+      // 窃得现金, 骗得钱财: obtained by theft or fraud
+      if (c.alone && prevIn(U"窃骗诈偷") && !nextIn(U"很太真好多不了")) return "de2";
       // 眼红得不得了, 高兴得不得了: so much that it is beyond words
       if (c.alone && c.i > 0 && c.s.substr(c.i + 1).starts_with(U"不得了")) return "de5";
       // 小明得了一百分: scored
@@ -1138,8 +1153,12 @@ std::string_view ContextRule(const Context& c) {
       return prev == U'可' ? "han2" : "han4";
     case U'蕃':  // 吐蕃
       return prev == U'吐' ? "bo1" : "fan2";
-    case U'啦':
-      return next == U'\0' ? "la5" : "la1";
+    case U'啦':  // 好啦, 知道啦知道啦: the particle (啦啦队 cheers)
+      return next == U'\0' || (c.i > 0 && prev != U'啦' && next != U'啦') ? "la5" : "la1";
+    case U'嗯':  // 嗯, 好的: yes, the falling ng (a puzzled 嗯 is written with its question mark)
+      return "ng4";
+    case U'哦':  // 哦，我明白了: oh, I see; 好哦: the particle
+      return c.i == 0 ? "o4" : "o5";
     case U'薄':  // 纸很薄, 薄薄的: thin, said of a thing (薄弱, 单薄 and the surname are bo2)
       // (薄很多, 薄一点: thinner)
       // (带件薄外套, 盖薄被子: thin clothes and covers)
@@ -1349,9 +1368,10 @@ std::string_view ContextRule(const Context& c) {
                          (prev == U'打' && c.Previous(2) == U'主' && !nextIn(U"面线率折")))
                  ? "qu3"
                  : WrittenUsage(c.s[c.i]);
-    case U'待':  // 待了三天, 在家待着, 多待几天: to stay (等待, 对待 are words)
+    case U'待':  // 待了三天, 在家待着, 多待几天, 待半个月: to stay (等待, 对待 are words)
       return c.alone && (next == U'着' || (next == U'了' && (IsNumeral(c.Next(2)) || c.Next(2) == U'\0')) ||
-                         (prev == U'多' && IsNumeral(next)))
+                         (prev == U'多' && IsNumeral(next)) ||
+                         ((IsNumeral(next) || next == U'多') && AheadInClause(c, kStays, 1, 5)))
                  ? "dai1"
                  : WrittenUsage(c.s[c.i]);
     case U'看':  // 在家看孩子, 帮忙看孩子: to look after (去看孩子, 回家看孩子一次 visit)
@@ -1426,6 +1446,10 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   // 你可以多分, 应当多分: given a larger share (多分钟 splits apart)
   if (word == U"多分" && k == 1 && (end == s.size() || IsOneOf(s[end], U"一几些财遗得给"))) return "fen1";
+  // 一发工资就花光: as soon as the pay comes (千钧一发 hangs by a hair)
+  if (word == U"一发" && k == 1 && AheadOf(s, end, kPaidOut, 1)) return "fa1";
+  // 王某处以行政拘留, 李某处罚款: 某 is the person, 处 imposes (某处 is somewhere)
+  if (word == U"某处" && k == 1 && end < s.size() && IsOneOf(s[end], U"以罚")) return "chu3";
   // 一打就着, 方向盘一打: once struck or turned (一打鸡蛋 is a dozen)
   // (买了一打, 一打就够 are a dozen)
   if (word == U"一打" && k == 1 &&

@@ -761,7 +761,7 @@ INSTANTIATE_TEST_SUITE_P(StreamsShipsFarmsAndClassics, PolyphoneTest, testing::V
     Case{"作文词数不少于80", "zuo4 wen2 ci2 shu4 bu4 shao3 yu2 ba1 shi2"}, Case{"全靠蒙", "quan2 kao4 meng1"},
     Case{"内蒙古", "nei4 meng3 gu3"},
     // Fans, charts and stages.
-    Case{"获得金曲奖", "huo4 de2 jin1 qu3 jiang3"}, Case{"离第一只差200票", "li2 di4 yi1 zhi3 cha4 er4 bai3 piao4"},
+    Case{"获得金曲奖", "huo4 de2 jin1 qu3 jiang3"}, Case{"离第一只差200票", "li2 di4 yi1 zhi3 cha4 liang3 bai3 piao4"},
     Case{"这只差不多", "zhe4 zhi1 cha4 bu5 duo1"}, Case{"摘得桂冠", "zhai1 de2 gui4 guan1"}, Case{"梳个背头", "shu1 ge4 bei1 tou2"},
     Case{"第一只差点掉进水里", "di4 yi1 zhi1 cha4 dian3 diao4 jin4 shui3 li3"}, Case{"葡萄摘得很快", "pu2 tao2 zhai1 de5 hen3 kuai4"},
     Case{"别划走", "bie2 hua2 zou3"}, Case{"往上划", "wang3 shang4 hua2"}, Case{"你可得小心点儿", "ni3 ke3 dei3 xiao3 xin1 dian3 r5"},
@@ -830,6 +830,13 @@ INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing:
     Case{"现在还吗", "xian4 zai4 hai2 ma5"}, Case{"坚持日更", "jian1 chi2 ri4 geng1"}, Case{"把豆腐泡在淡盐水里", "ba3 dou4 fu3 pao4 zai4 dan4 yan2 shui3 li3"},
     Case{"还清醒吗", "hai2 qing1 xing3 ma5"}, Case{"转了好几圈", "zhuan4 le5 hao3 ji3 quan1"}, Case{"孩子卡了鱼刺", "hai2 zi5 qia3 le5 yu2 ci4"},
     Case{"一首钢琴曲", "yi1 shou3 gang1 qin2 qu3"},
+    // News and people talking.
+    Case{"对王某处以行政拘留", "dui4 wang2 mou3 chu3 yi3 xing2 zheng4 ju1 liu2"}, Case{"船上载着货物", "chuan2 shang4 zai4 zhe5 huo4 wu4"},
+    Case{"任命张三为国家发展和改革委员会主任", "ren4 ming4 zhang1 san1 wei2 guo2 jia1 fa1 zhan3 he2 gai3 ge2 wei3 yuan2 hui4 zhu3 ren4"},
+    Case{"骗得钱财", "pian4 de2 qian2 cai2"}, Case{"嗯，好的", "ng4 hao3 de5"}, Case{"哦，我明白了", "o4 wo3 ming2 bai2 le5"},
+    Case{"知道啦知道啦", "zhi1 dao4 la5 zhi1 dao4 la5"}, Case{"啦啦队", "la1 la1 dui4"}, Case{"都长这么高了", "dou1 zhang3 zhe4 me5 gao1 le5"},
+    Case{"修个手机得多少钱", "xiu1 ge4 shou3 ji1 dei3 duo1 shao3 qian2"}, Case{"待半个多月", "dai1 ban4 ge4 duo1 yue4"},
+    Case{"一发工资就花光", "yi1 fa1 gong1 zi1 jiu4 hua1 guang1"}, Case{"千钧一发", "qian1 jun1 yi1 fa4"},
     // Homes and their repairs.
     Case{"用干布擦", "yong4 gan1 bu4 ca1"}, Case{"晒得不够干", "shai4 de5 bu4 gou4 gan1"}, Case{"免费上门量房", "mian3 fei4 shang4 men2 liang2 fang2"},
     Case{"先和水泥", "xian1 huo2 shui3 ni2"}, Case{"水泥和砂浆", "shui3 ni2 he2 sha1 jiang1"}, Case{"碰折了", "peng4 she2 le5"},
