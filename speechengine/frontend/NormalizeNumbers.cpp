@@ -330,12 +330,14 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const std::size_t label_end = SkipFillersBack(Before(i) == U'(' ? i - 1 : i);
     const bool figure = EndsWithAny(label_end, kChapteredLabels) && unit == nullptr &&
                         (!IsCounted(second) || Follows(second.end, U"所"));
+    // 2-1班: the first class of the second year (3-5班 spans classes)
+    const bool school_class = At(second.end) == U'班' && !LessDigits(first.integer, second.integer);
     // (28-3号出差 spans the end of a month: a door needs its street or building before it)
     const bool door = At(second.end) == U'号' && LessDigits(second.integer, first.integer) &&
                       (U"路街巷弄道村里区栋座楼门"sv.find(Before(SkipFillersBack(i))) != std::u32string_view::npos ||
                        Precedes(SkipFillersBack(i), U"门牌号") || At(second.end + 1) == U'楼');
     if (At(after) == U'-' && !negative && first.fraction.empty() && second.fraction.empty() &&
-        first.integer.size() <= 3 && second.integer.size() <= 3 && (figure || door) &&
+        first.integer.size() <= 3 && second.integer.size() <= 3 && (figure || door || school_class) &&
         !(At(second.end) == U'-' && DigitAt(second.end + 1))) {
       Emit(Cardinal(first.integer));
       Emit("杠");

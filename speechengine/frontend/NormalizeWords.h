@@ -166,7 +166,7 @@ inline constexpr std::array kCodeWords = {
     U"骁龙"sv, U"宝马"sv,  // a chip's and a car's model: 骁龙8155, 宝马320Li
     U"麒麟"sv, U"天玑"sv, U"空客"sv,  // 麒麟990, 天玑9300, 空客380
     U"乐高"sv,             // a set's number: 乐高42143
-    U"税号"sv, U"识别号"sv, U"台北"sv,  // 税号91440300MA5F..., 台北101
+    U"税号"sv, U"识别号"sv, U"台北"sv, U"分机号"sv,  // 税号91440300MA5F..., 台北101, 分机号208
     U"客服"sv, U"详询"sv,  // a service's number: 客服950618, 详询95539
 };
 

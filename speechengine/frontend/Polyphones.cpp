@@ -510,7 +510,7 @@ std::string_view ContextRule(const Context& c) {
                       (next == U'\0' && prevIn(U"都要能再也")))) {
         return "zhong4";
       }
-      return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶小苗于") || prevIn(U"耕播栽接引套抢复")
+      return nextIn(U"植地田树菜花痘在着玉瓜豆稻麦棉茶小苗于满") || prevIn(U"耕播栽接引套抢复改补")
                  ? "zhong4"
                  : "zhong3";
     case U'数':  // 数一数, 数了数, 数不清, 数到十: to count
@@ -662,7 +662,7 @@ std::string_view ContextRule(const Context& c) {
            (next == U'下' && IsOneOf(c.Next(2), U"楼山坡")))) {
         return "bei1";
       }
-      return nextIn(U"包负着起债") ? "bei1" : "bei4";
+      return nextIn(U"包负着起债") || (next == U'双' && c.Next(2) == U'肩') ? "bei1" : "bei4";  // 背双肩包
     }
     case U'假':
       // 请了两天假, 休了一周假: days of leave
@@ -763,6 +763,8 @@ std::string_view ContextRule(const Context& c) {
       }
       // 原原本本地, 一张张地, 仔仔细细地: a doubled word of manner
       if (c.alone && c.i >= 2 && prev == c.Previous(2) && !IsNumeral(prev) && next != U'\0') return "de5";
+      // 止不住地流, 忍不住地笑: how it went on
+      if (c.alone && prev == U'住' && c.Previous(2) == U'不') return "de5";
       // 嗖地一下, 砰地一声: after the sound, how it went
       if (c.alone && IsOneOf(prev, U"嗖砰啪嘭咚哗轰呼唰噌咔嘎吱哐扑噗") && c.previousLength == 1) return "de5";
       // 一个一个地, 一步一步地, 一五一十地, 一瘸一拐地: one by one, in every detail

@@ -835,7 +835,7 @@ void CorrectTerraWords(Sources& sources) {
       {"实载", "shi2 zai4"}, {"核载", "he2 zai4"}, {"空编", "kong4 bian1"}, {"魔都", "mo2 du1"}, {"郫都", "pi2 du1"},
       {"郫都区", "pi2 du1 qu1"}, {"曲阜", "qu1 fu4"}, {"重铺", "chong2 pu1"}, {"筠连", "jun1 lian2"},
       {"不中用", "bu4 zhong1 yong4"}, {"睡觉觉", "shui4 jiao4 jiao4"}, {"别扭", "bie4 niu5"}, {"重孙子", "chong2 sun1 zi5"},
-      {"嚼蜡", "jiao2 la4"}, {"发工资", "fa1 gong1 zi1"}, {"窃得", "qie4 de2"},
+      {"嚼蜡", "jiao2 la4"}, {"发工资", "fa1 gong1 zi1"}, {"窃得", "qie4 de2"}, {"听得见", "ting1 de5 jian4"}, {"转来转去", "zhuan4 lai2 zhuan4 qu4"},
       {"现和现用", "xian4 huo2 xian4 yong4"}, {"磕着碰着", "ke1 zhao2 peng4 zhao2"},
       // Clinics and pharmacies
       {"干混悬剂", "gan1 hun4 xuan2 ji4"}, {"月经不调", "yue4 jing1 bu4 tiao2"}, {"咽峡炎", "yan1 xia2 yan2"},

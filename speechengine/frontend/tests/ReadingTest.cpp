@@ -837,6 +837,8 @@ INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing:
     Case{"知道啦知道啦", "zhi1 dao4 la5 zhi1 dao4 la5"}, Case{"啦啦队", "la1 la1 dui4"}, Case{"都长这么高了", "dou1 zhang3 zhe4 me5 gao1 le5"},
     Case{"修个手机得多少钱", "xiu1 ge4 shou3 ji1 dei3 duo1 shao3 qian2"}, Case{"待半个多月", "dai1 ban4 ge4 duo1 yue4"},
     Case{"一发工资就花光", "yi1 fa1 gong1 zi1 jiu4 hua1 guang1"}, Case{"千钧一发", "qian1 jun1 yi1 fa4"},
+    Case{"今年改种大豆", "jin1 nian2 gai3 zhong4 da4 dou4"}, Case{"这种满足感", "zhe4 zhong3 man3 zu2 gan3"},
+    Case{"眼泪止不住地流", "yan3 lei4 zhi3 bu4 zhu4 de5 liu2"}, Case{"背双肩包", "bei1 shuang1 jian1 bao1"},
     // Homes and their repairs.
     Case{"用干布擦", "yong4 gan1 bu4 ca1"}, Case{"晒得不够干", "shai4 de5 bu4 gou4 gan1"}, Case{"免费上门量房", "mian3 fei4 shang4 men2 liang2 fang2"},
     Case{"先和水泥", "xian1 huo2 shui3 ni2"}, Case{"水泥和砂浆", "shui3 ni2 he2 sha1 jiang1"}, Case{"碰折了", "peng4 she2 le5"},
