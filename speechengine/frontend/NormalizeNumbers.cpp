@@ -882,7 +882,8 @@ bool Normalizer::IsCounted(const Number& number) const {
       Follows(number.end, U"老人") || Follows(number.end, U"小孩") ||
       ((At(number.end) == U'大' || At(number.end) == U'小') && DigitAt(number.end + 1)) ||
       (At(number.end) == U'大' && number.integer.size() <= 2 && number.fraction.empty() && IsHan(At(number.end + 1)) &&
-       U"学卡厦道街楼桥号写型阪连理庆同促战"sv.find(At(number.end + 1)) == std::u32string_view::npos)) {
+       U"学卡厦道街楼桥号写型阪连理庆同促战于"sv.find(At(number.end + 1)) == std::u32string_view::npos &&
+       Before(number.begin) != U'共')) {  // (中共2大 is the second congress, 2大于1 compares)
     return true;
   }
   // 2成 两成, tenths of a whole (2成为, 2成员 and 2成本 are words of their own)
@@ -895,7 +896,9 @@ bool Normalizer::IsCounted(const Number& number) const {
   }
   if (Follows(number.end, U"站")) return U"台长点"sv.find(At(number.end + 1)) == std::u32string_view::npos;
   // 发生2起事故, 2票弃权, 立案2宗 (5号起 starts a date)
-  if (Follows(number.end, U"起")) return U"床身来飞步跳"sv.find(At(number.end + 1)) == std::u32string_view::npos;
+  if (Follows(number.end, U"起")) {
+    return Before(number.begin) != U'月' && U"床身来飞步跳"sv.find(At(number.end + 1)) == std::u32string_view::npos;
+  }
   if (Follows(number.end, U"票") || Follows(number.end, U"宗")) return true;
   // 超过2处 两处 (2处理 and 2处于 are words of their own)
   if (Follows(number.end, U"处")) return U"理于置分罚长"sv.find(At(number.end + 1)) == std::u32string_view::npos;

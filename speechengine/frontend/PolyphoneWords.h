@@ -69,7 +69,7 @@ inline constexpr std::u32string_view kTaughtPeople[] = {U"同学", U"学生们",
                                                         U"孙女", U"徒弟", U"新人", U"新手"};
 // 着 (zhuo2): clothes put on (请着正装).
 inline constexpr std::u32string_view kWorn[] = {U"正装", U"工装", U"便装", U"泳装", U"西装", U"制服", U"校服",
-                                                U"礼服", U"汉服", U"军装", U"戎装", U"盛装"};
+                                                U"礼服", U"汉服", U"军装", U"戎装", U"盛装", U"工作服", U"防护服"};
 // 和 (huo2): what a builder mixes with water (先和水泥).
 inline constexpr std::u32string_view kMortars[] = {U"水泥", U"砂浆", U"灰浆", U"混凝土", U"石灰"};
 // 发 (fa1): what is paid out (一发工资就花光).

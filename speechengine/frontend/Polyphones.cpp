@@ -662,7 +662,8 @@ std::string_view ContextRule(const Context& c) {
            (next == U'下' && IsOneOf(c.Next(2), U"楼山坡")))) {
         return "bei1";
       }
-      return nextIn(U"包负着起债") || (next == U'双' && c.Next(2) == U'肩') ? "bei1" : "bei4";  // 背双肩包
+      // (背双肩包 carries; 腰背双肩酸痛 is the back)
+      return nextIn(U"包负着起债") || (c.alone && next == U'双' && c.Next(2) == U'肩') ? "bei1" : "bei4";
     }
     case U'假':
       // 请了两天假, 休了一周假: days of leave
@@ -784,12 +785,14 @@ std::string_view ContextRule(const Context& c) {
         return "de5";
       }
       // 修个手机得多少钱, 走着去得多长时间: must, what it takes (他得多少分 scores)
-      if (c.alone && next == U'多' && IsOneOf(c.Next(2), U"少长久") &&
+      // (他家每月能得多少钱 gets)
+      if (c.alone && next == U'多' && IsOneOf(c.Next(2), U"少长久") && !prevIn(U"能可会获") &&
           (c.Next(2) == U'久' || c.s.substr(c.i + 3, 3).find_first_of(U"钱时天") != std::u32string_view::npos)) {
         return "dei3";
       }
       // 窃得现金, 骗得钱财: obtained by theft or fraud
-      if (c.alone && prevIn(U"窃骗诈偷") && !nextIn(U"很太真好多不了")) return "de2";
+      // (骗得团团转, 偷得一干二净: how much)
+      if (c.alone && prevIn(U"窃骗诈偷") && nextIn(U"现钱财款物巨资金赃")) return "de2";
       // 眼红得不得了, 高兴得不得了: so much that it is beyond words
       if (c.alone && c.i > 0 && c.s.substr(c.i + 1).starts_with(U"不得了")) return "de5";
       // 小明得了一百分: scored
@@ -1373,7 +1376,8 @@ std::string_view ContextRule(const Context& c) {
     case U'待':  // 待了三天, 在家待着, 多待几天, 待半个月: to stay (等待, 对待 are words)
       return c.alone && (next == U'着' || (next == U'了' && (IsNumeral(c.Next(2)) || c.Next(2) == U'\0')) ||
                          (prev == U'多' && IsNumeral(next)) ||
-                         ((IsNumeral(next) || next == U'多') && AheadInClause(c, kStays, 1, 5)))
+                         ((IsNumeral(next) || next == U'多') && AheadInClause(c, kStays, 1, 5) &&
+                          c.s.substr(c.i + 1, 8).find(U'后') == std::u32string_view::npos))  // (待三天后再说 waits)
                  ? "dai1"
                  : WrittenUsage(c.s[c.i]);
     case U'看':  // 在家看孩子, 帮忙看孩子: to look after (去看孩子, 回家看孩子一次 visit)

@@ -70,6 +70,7 @@ class TextReader {
     const auto segments = SegmentHan(lexicon_, simplified);
     auto readings = DictionaryReadings(lexicon_, simplified, segments, LatinBefore(begin));
     ReadEnclosedCharacter(begin, end, simplified, readings);
+    ReadAskingInterjection(end, simplified, readings);
     // (PD-1抑制剂, THP-1细胞: a name's number after its dash)
     const bool afterLetter = begin > 0 && (IsLetterAt(begin - 1) || (begin > 1 && text_[begin - 1] == U'-' && IsLetterAt(begin - 2)));
     auto spoken = SpokenReadings(simplified, segments, readings, afterLetter);
@@ -86,6 +87,15 @@ class TextReader {
 
   // A character standing alone in quotes or brackets: “得”用在补语前, “地”放在状语后 name the
   // particles in a note on grammar; =12（只） is the unit of a count.
+  // 嗯？, 哦？真的吗: a cry before a question mark asks, rising (嗯，好的 agrees, falling)
+  void ReadAskingInterjection(std::size_t end, std::u32string_view simplified, std::vector<std::string>& readings) const {
+    std::size_t next = end;
+    while (next < text_.size() && text_[next] == U' ') ++next;
+    if (next >= text_.size() || (text_[next] != U'？' && text_[next] != U'?')) return;
+    if (simplified.back() == U'嗯') readings.back() = "ng2";
+    if (simplified.back() == U'哦') readings.back() = "o2";
+  }
+
   void ReadEnclosedCharacter(std::size_t begin, std::size_t end, std::u32string_view simplified,
                              std::vector<std::string>& readings) const {
     if (simplified.size() != 1) return;

@@ -837,6 +837,8 @@ INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing:
     Case{"知道啦知道啦", "zhi1 dao4 la5 zhi1 dao4 la5"}, Case{"啦啦队", "la1 la1 dui4"}, Case{"都长这么高了", "dou1 zhang3 zhe4 me5 gao1 le5"},
     Case{"修个手机得多少钱", "xiu1 ge4 shou3 ji1 dei3 duo1 shao3 qian2"}, Case{"待半个多月", "dai1 ban4 ge4 duo1 yue4"},
     Case{"一发工资就花光", "yi1 fa1 gong1 zi1 jiu4 hua1 guang1"}, Case{"千钧一发", "qian1 jun1 yi1 fa4"},
+    Case{"这件事待三天后再说吧", "zhe4 jian4 shi4 dai4 san1 tian1 hou4 zai4 shuo1 ba5"}, Case{"把大家骗得团团转", "ba3 da4 jia1 pian4 de5 tuan2 tuan2 zhuan4"},
+    Case{"腰背双肩酸痛", "yao1 bei4 shuang1 jian1 suan1 tong4"},
     Case{"今年改种大豆", "jin1 nian2 gai3 zhong4 da4 dou4"}, Case{"这种满足感", "zhe4 zhong3 man3 zu2 gan3"},
     Case{"眼泪止不住地流", "yan3 lei4 zhi3 bu4 zhu4 de5 liu2"}, Case{"背双肩包", "bei1 shuang1 jian1 bao1"},
     // Homes and their repairs.
@@ -1051,6 +1053,13 @@ TEST(ReadTextTest, QuotedParticlesAndBracketedUnits) {
   EXPECT_EQ(Syllables("\"地\"放在状语后", false), "de5 fang4 zai4 zhuang4 yu3 hou4");
   EXPECT_EQ(Syllables("得，就这么办", false), "de2 jiu4 zhe4 me5 ban4");
   EXPECT_EQ(Syllables("35-12=23（只）", false), "san1 shi2 wu3 jian3 shi2 er4 deng3 yu2 er4 shi2 san1 zhi1");
+}
+
+TEST(ReadTextTest, ACryBeforeAQuestionMarkAsks) {
+  EXPECT_EQ(Syllables("嗯？你说什么？", false), "ng2 ni3 shuo1 shen2 me5");
+  EXPECT_EQ(Syllables("嗯，好的", false), "ng4 hao3 de5");
+  EXPECT_EQ(Syllables("哦？真的吗？", false), "o2 zhen1 de5 ma5");
+  EXPECT_EQ(Syllables("哦，我明白了", false), "o4 wo3 ming2 bai2 le5");
 }
 
 TEST(ReadTextTest, BadInputIsReadNotDropped) {
