@@ -883,7 +883,7 @@ bool Normalizer::IsCounted(const Number& number) const {
       ((At(number.end) == U'大' || At(number.end) == U'小') && DigitAt(number.end + 1)) ||
       (At(number.end) == U'大' && number.integer.size() <= 2 && number.fraction.empty() && IsHan(At(number.end + 1)) &&
        U"学卡厦道街楼桥号写型阪连理庆同促战于"sv.find(At(number.end + 1)) == std::u32string_view::npos &&
-       Before(number.begin) != U'共')) {  // (中共2大 is the second congress, 2大于1 compares)
+       !Precedes(number.begin, U"中共"))) {  // (中共2大 is the second congress, 2大于1 compares)
     return true;
   }
   // 2成 两成, tenths of a whole (2成为, 2成员 and 2成本 are words of their own)

@@ -1377,7 +1377,8 @@ std::string_view ContextRule(const Context& c) {
       return c.alone && (next == U'着' || (next == U'了' && (IsNumeral(c.Next(2)) || c.Next(2) == U'\0')) ||
                          (prev == U'多' && IsNumeral(next)) ||
                          ((IsNumeral(next) || next == U'多') && AheadInClause(c, kStays, 1, 5) &&
-                          c.s.substr(c.i + 1, 8).find(U'后') == std::u32string_view::npos))  // (待三天后再说 waits)
+                          (c.s.substr(c.i + 1, 8).find(U'后') == std::u32string_view::npos ||
+                           BehindInClause(c, U"在", 10))))  // (待三天后再说 waits; 在上海待两周后 stays)
                  ? "dai1"
                  : WrittenUsage(c.s[c.i]);
     case U'看':  // 在家看孩子, 帮忙看孩子: to look after (去看孩子, 回家看孩子一次 visit)

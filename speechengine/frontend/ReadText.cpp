@@ -87,8 +87,10 @@ class TextReader {
 
   // A character standing alone in quotes or brackets: “得”用在补语前, “地”放在状语后 name the
   // particles in a note on grammar; =12（只） is the unit of a count.
-  // 嗯？, 哦？真的吗: a cry before a question mark asks, rising (嗯，好的 agrees, falling)
+  // 嗯？, 哦？真的吗: a cry alone before a question mark asks, rising (嗯，好的 agrees, falling; in
+  // 他只回了一个嗯？ and 好冷哦？ the cry is quoted or a particle)
   void ReadAskingInterjection(std::size_t end, std::u32string_view simplified, std::vector<std::string>& readings) const {
+    if (simplified.size() != 1) return;
     std::size_t next = end;
     while (next < text_.size() && text_[next] == U' ') ++next;
     if (next >= text_.size() || (text_[next] != U'？' && text_[next] != U'?')) return;

@@ -837,7 +837,8 @@ INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing:
     Case{"知道啦知道啦", "zhi1 dao4 la5 zhi1 dao4 la5"}, Case{"啦啦队", "la1 la1 dui4"}, Case{"都长这么高了", "dou1 zhang3 zhe4 me5 gao1 le5"},
     Case{"修个手机得多少钱", "xiu1 ge4 shou3 ji1 dei3 duo1 shao3 qian2"}, Case{"待半个多月", "dai1 ban4 ge4 duo1 yue4"},
     Case{"一发工资就花光", "yi1 fa1 gong1 zi1 jiu4 hua1 guang1"}, Case{"千钧一发", "qian1 jun1 yi1 fa4"},
-    Case{"这件事待三天后再说吧", "zhe4 jian4 shi4 dai4 san1 tian1 hou4 zai4 shuo1 ba5"}, Case{"把大家骗得团团转", "ba3 da4 jia1 pian4 de5 tuan2 tuan2 zhuan4"},
+    Case{"这件事待三天后再说吧", "zhe4 jian4 shi4 dai4 san1 tian1 hou4 zai4 shuo1 ba5"},
+    Case{"她在老家待三天后离开了", "ta1 zai4 lao3 jia1 dai1 san1 tian1 hou4 li2 kai1 le5"}, Case{"把大家骗得团团转", "ba3 da4 jia1 pian4 de5 tuan2 tuan2 zhuan4"},
     Case{"腰背双肩酸痛", "yao1 bei4 shuang1 jian1 suan1 tong4"},
     Case{"今年改种大豆", "jin1 nian2 gai3 zhong4 da4 dou4"}, Case{"这种满足感", "zhe4 zhong3 man3 zu2 gan3"},
     Case{"眼泪止不住地流", "yan3 lei4 zhi3 bu4 zhu4 de5 liu2"}, Case{"背双肩包", "bei1 shuang1 jian1 bao1"},
@@ -1060,6 +1061,8 @@ TEST(ReadTextTest, ACryBeforeAQuestionMarkAsks) {
   EXPECT_EQ(Syllables("嗯，好的", false), "ng4 hao3 de5");
   EXPECT_EQ(Syllables("哦？真的吗？", false), "o2 zhen1 de5 ma5");
   EXPECT_EQ(Syllables("哦，我明白了", false), "o4 wo3 ming2 bai2 le5");
+  EXPECT_EQ(Syllables("他只回了一个嗯？", false), "ta1 zhi3 hui2 le5 yi1 ge4 ng4");
+  EXPECT_EQ(Syllables("今天好冷哦？", false), "jin1 tian1 hao3 leng3 o5");
 }
 
 TEST(ReadTextTest, BadInputIsReadNotDropped) {
