@@ -1158,8 +1158,13 @@ std::string_view ContextRule(const Context& c) {
       return prev == U'可' ? "han2" : "han4";
     case U'蕃':  // 吐蕃
       return prev == U'吐' ? "bo1" : "fan2";
-    case U'啦':  // 好啦, 知道啦知道啦: the particle (啦啦队 cheers)
-      return next == U'\0' || (c.i > 0 && prev != U'啦' && next != U'啦') ? "la5" : "la1";
+    case U'啦': {  // 好啦, 知道啦知道啦: the particle, ending a clause or a word said twice (啦啦队 cheers, 哆啦美 is a name)
+      bool repeated = false;
+      for (std::size_t n = 1; n <= 3 && n <= c.i; ++n) {
+        repeated = repeated || c.s.substr(c.i + 1).starts_with(c.s.substr(c.i - n, n));
+      }
+      return next == U'\0' || repeated ? "la5" : "la1";
+    }
     case U'嗯':  // 嗯, 好的: yes, the falling ng (a puzzled 嗯 is written with its question mark)
       return "ng4";
     case U'哦':  // 哦，我明白了: oh, I see; 好哦: the particle
