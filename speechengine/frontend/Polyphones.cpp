@@ -1159,6 +1159,7 @@ std::string_view ContextRule(const Context& c) {
     case U'蕃':  // 吐蕃
       return prev == U'吐' ? "bo1" : "fan2";
     case U'啦': {  // 好啦, 知道啦知道啦: the particle, ending a clause or a word said twice (啦啦队 cheers, 哆啦美 is a name)
+      if (prev == U'啦' || next == U'啦') return "la1";  // 啦啦啦, 啦啦队: a tune's or a cheer's la
       bool repeated = false;
       for (std::size_t n = 1; n <= 3 && n <= c.i; ++n) {
         repeated = repeated || c.s.substr(c.i + 1).starts_with(c.s.substr(c.i - n, n));

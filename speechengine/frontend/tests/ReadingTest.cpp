@@ -834,7 +834,7 @@ INSTANTIATE_TEST_SUITE_P(ShopsSpeechesStagesAndCampuses, PolyphoneTest, testing:
     Case{"对王某处以行政拘留", "dui4 wang2 mou3 chu3 yi3 xing2 zheng4 ju1 liu2"}, Case{"船上载着货物", "chuan2 shang4 zai4 zhe5 huo4 wu4"},
     Case{"任命张三为国家发展和改革委员会主任", "ren4 ming4 zhang1 san1 wei2 guo2 jia1 fa1 zhan3 he2 gai3 ge2 wei3 yuan2 hui4 zhu3 ren4"},
     Case{"骗得钱财", "pian4 de2 qian2 cai2"}, Case{"嗯，好的", "ng4 hao3 de5"}, Case{"哦，我明白了", "o4 wo3 ming2 bai2 le5"},
-    Case{"知道啦知道啦", "zhi1 dao4 la5 zhi1 dao4 la5"}, Case{"啦啦队", "la1 la1 dui4"}, Case{"哆啦美", "duo1 la1 mei3"}, Case{"都长这么高了", "dou1 zhang3 zhe4 me5 gao1 le5"},
+    Case{"知道啦知道啦", "zhi1 dao4 la5 zhi1 dao4 la5"}, Case{"啦啦队", "la1 la1 dui4"}, Case{"哆啦美", "duo1 la1 mei3"}, Case{"啦啦啦", "la1 la1 la1"}, Case{"都长这么高了", "dou1 zhang3 zhe4 me5 gao1 le5"},
     Case{"修个手机得多少钱", "xiu1 ge4 shou3 ji1 dei3 duo1 shao3 qian2"}, Case{"待半个多月", "dai1 ban4 ge4 duo1 yue4"},
     Case{"一发工资就花光", "yi1 fa1 gong1 zi1 jiu4 hua1 guang1"}, Case{"千钧一发", "qian1 jun1 yi1 fa4"},
     Case{"这件事待三天后再说吧", "zhe4 jian4 shi4 dai4 san1 tian1 hou4 zai4 shuo1 ba5"},
