@@ -460,6 +460,7 @@ class Normalizer {
   // A lab test's result written as a sign: 尿潜血（BLD）+ 阳性, 尿蛋白（-） 阴性, 隐血（±）
   // 弱阳性, 尿糖++ 二加, 尿蛋白2+ 二加.
   std::optional<std::size_t> TryLabResult(std::size_t i);
+  // A slash read 每 after a count or an amount without a unit: 6只/份 六只每份, 日薪200/天 二百每天.
   std::optional<std::size_t> TryCountPerPack(std::size_t i);
   // Whether a lab test ends at `i`, past spaces: its name (尿蛋白) or its letters in brackets
   // after a name (尿糖（GLU）).

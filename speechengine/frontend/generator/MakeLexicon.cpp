@@ -1216,6 +1216,12 @@ bool IsMannerWord(const CodePoints& word, const Sources& sources) {
   return tag(stem) == fmt::WordTag::kAdverb || tag(stem) == fmt::WordTag::kAdjective;
 }
 
+// Whether a word's syllable is still the character's usual reading, or the `usual` one named:
+// only then may the rules below settle it (a reading the table gives the word stays).
+bool StillReads(std::uint16_t syllable, const char* usual, SyllableTable& syllables) {
+  return syllable == fmt::kUnknownSyllable || syllable == syllables.Id(usual);
+}
+
 // 儿 after a word's first character is the suffix that rolls the syllable before it (花儿,
 // 昨儿个, 没门儿), read r5 as the table reads 今儿 and 一会儿. A child or a son keeps its
 // syllable (女儿, 婴儿, 幸运儿, 托儿所, 足月儿, 低体重儿), and so do the words 儿 begins inside a longer
@@ -1259,7 +1265,7 @@ bool IsErhuaSuffix(const CodePoints& word, std::size_t k, const Sources& sources
 void ReadErhua(const CodePoints& word, const Sources& sources, std::vector<std::uint16_t>& pinyin,
                SyllableTable& syllables) {
   for (std::size_t k = 0; k < word.size() && k < pinyin.size(); ++k) {
-    if (IsErhuaSuffix(word, k, sources) && (pinyin[k] == fmt::kUnknownSyllable || pinyin[k] == syllables.Id("er2"))) {
+    if (IsErhuaSuffix(word, k, sources) && StillReads(pinyin[k], "er2", syllables)) {
       pinyin[k] = syllables.Id("r5");
     }
   }
@@ -1270,7 +1276,7 @@ void ReadErhua(const CodePoints& word, const Sources& sources, std::vector<std::
 void ReadFloating(const CodePoints& word, std::vector<std::uint16_t>& pinyin, SyllableTable& syllables) {
   if (word.find(U"漂亮") != CodePoints::npos) return;
   for (std::size_t k = 0; k < word.size() && k < pinyin.size(); ++k) {
-    if (word[k] == U'漂' && (pinyin[k] == fmt::kUnknownSyllable || pinyin[k] == syllables.Id("piao4"))) {
+    if (word[k] == U'漂' && StillReads(pinyin[k], "piao4", syllables)) {
       pinyin[k] = syllables.Id("piao1");
     }
   }
@@ -1282,7 +1288,7 @@ void ReadGivingUp(const CodePoints& word, std::vector<std::uint16_t>& pinyin, Sy
   constexpr std::u32string_view kWhoGivesUp = U"不难割抛吝施取";
   constexpr std::u32string_view kWhatIsGivenUp = U"己已生死身命近本末旧实入出去掉此弃小策舆";
   for (std::size_t k = 0; k < word.size() && k < pinyin.size(); ++k) {
-    if (word[k] != U'舍' || (pinyin[k] != fmt::kUnknownSyllable && pinyin[k] != syllables.Id("she4"))) continue;
+    if (word[k] != U'舍' || !StillReads(pinyin[k], "she4", syllables)) continue;
     const bool gives_up = (k > 0 && kWhoGivesUp.find(word[k - 1]) != std::u32string_view::npos) ||
                           (k + 1 < word.size() && kWhatIsGivenUp.find(word[k + 1]) != std::u32string_view::npos);
     if (gives_up) pinyin[k] = syllables.Id("she3");
@@ -1295,7 +1301,7 @@ void ReadTune(const CodePoints& word, std::vector<std::uint16_t>& pinyin, Syllab
   constexpr std::u32string_view kMusicBefore = U"琴筝胡他它唱奏歌舞乐塞兴想游间告功始情新晨原全俗怨笛箫鼓号";
   const std::size_t k = word.size() - 1;
   if (word.size() < 2 || pinyin.size() != word.size() || word[k] != U'曲') return;
-  if (pinyin[k] != fmt::kUnknownSyllable && pinyin[k] != syllables.Id("qu1")) return;
+  if (!StillReads(pinyin[k], "qu1", syllables)) return;
   const bool counted_parts = (word[k - 1] == U'部' || word[k - 1] == U'步') && k >= 2 &&
                              std::u32string_view(U"一二三四五六七八九十几多").find(word[k - 2]) != std::u32string_view::npos;
   const bool film_song = (word[k - 1] == U'头' || word[k - 1] == U'尾') && k >= 2 && word[k - 2] == U'片';  // 片头曲
