@@ -640,6 +640,16 @@ const Unit* Normalizer::UnitBefore(std::size_t i) const {
   return end == i ? unit : nullptr;
 }
 
+std::u32string_view Normalizer::SentenceAround(std::size_t begin, std::size_t end) const {
+  constexpr std::u32string_view kSentenceEnds = U"。！？!?\n";
+  const auto inside = [&](std::size_t k) { return kSentenceEnds.find(view_[k]) == std::u32string_view::npos; };
+  begin = std::min(begin, view_.size());
+  end = std::min(end, view_.size());
+  while (begin > 0 && inside(begin - 1)) --begin;
+  while (end < view_.size() && inside(end)) ++end;
+  return std::u32string_view(view_).substr(begin, end - begin);
+}
+
 std::size_t Normalizer::SkipFillersBack(std::size_t i) const {
   for (int skipped = 0; skipped < 3 && i > 0; ++skipped) {
     const char32_t c = view_[i - 1];

@@ -59,6 +59,7 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (const auto end = TryPartOfYear(first)) return *end;
     if (const auto end = TryFestival(first)) return *end;
     if (const auto end = TryOrdinal(first)) return *end;
+    if (const auto end = TryMatchMinute(first)) return *end;
     if (const auto end = TryOilGrade(first)) return *end;
     if (const auto end = TryDigitsForTheirWord(first)) return *end;
     if (IsUniversityProgramme(first) || IsExamSubjectCode(first)) {
@@ -79,6 +80,22 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   // KDA 12/3/8, 380/580/880/1280元: three numbers or more joined by slashes are a list, not a
   // fraction and a stray number (dates were read before).
   if (const auto end = TrySlashedList(first, negative, counted_anyway)) return *end;
+  // 周一 晴 -2/8℃: the day's lowest and highest temperatures, not a fraction
+  if (At(after) == U'/' && first.fraction.empty() && first.integer.size() <= 2 &&
+      (DigitAt(after + 1) || (At(after + 1) == U'-' && DigitAt(after + 2)))) {
+    const bool below_zero = At(after + 1) == U'-';
+    const Number second = ParseNumber(after + 1 + (below_zero ? 1 : 0));
+    std::size_t unit_end = 0;
+    const Unit* unit = UnitAt(second.end, second, unit_end);
+    if (unit != nullptr && unit->temperature && second.fraction.empty() && second.integer.size() <= 2) {
+      Emit(negative ? "零下" : "");
+      Emit(Cardinal(first.integer));
+      Emit("到");
+      std::size_t end = 0;
+      Emit(Quantity(second, below_zero, counted_anyway, end));
+      return end;
+    }
+  }
   // A fraction: 3/16 十六分之三, a rating 4.8/5 五分之四点八; 第3/4季度 is the third and the
   // fourth.
   if (At(after) == U'/' && DigitAt(after + 1) && Before(i) != U'第' && !first.grouped) {
@@ -434,6 +451,18 @@ std::optional<std::size_t> Normalizer::TryOrdinal(const Number& number) {
   Emit("第");
   Emit(Cardinal(digits));
   return number.end + 2;
+}
+
+std::optional<std::size_t> Normalizer::TryMatchMinute(const Number& number) {
+  // 第35'，德布劳内任意球破门: the minute of a match, as live text writes it
+  const char32_t mark = At(number.end);
+  if (Before(number.begin) != U'第' || !number.fraction.empty() || number.integer.size() > 3 ||
+      (mark != U'\'' && mark != U'′' && mark != U'’') || DigitAt(number.end + 1)) {
+    return std::nullopt;
+  }
+  Emit(Cardinal(number.integer));
+  Emit("分钟");
+  return number.end + 1;
 }
 
 std::optional<std::size_t> Normalizer::TrySlashedList(const Number& first, bool negative,
@@ -854,7 +883,9 @@ bool Normalizer::IsCounted(const Number& number) const {
     const bool clock = Precedes(number.begin, U"点");
     const bool own_word = U"公局店院别音会队组类成为期支行部社处所厂站之法"sv.find(At(number.end + 1)) !=
                           std::u32string_view::npos;
-    if (clock || own_word) return false;
+    // (以2分之差 and 2分之遥 count points: no number follows their 之)
+    const bool margin = Follows(number.end + 1, U"之差") || Follows(number.end + 1, U"之遥");
+    if (clock || (own_word && !margin)) return false;
   }
   // 3比2胜, 1比2分: a score's number
   if (Before(number.begin) == U'比' && U"分胜球"sv.find(At(number.end)) != std::u32string_view::npos) {
@@ -960,6 +991,7 @@ bool Normalizer::IsCode(const Number& number) const {
     return !IsPaddedTimeUnit(number) && !IsPaddedOrdinal(number);
   }
   if (InStarredSize(number)) return false;
+  if (IsSecuritiesCode(number) || IsCodePrefix(number)) return true;
   // Digits beside a mask (138****5678, 尾号*1234)
   const char32_t before = Before(number.begin);
   // (7*24小时: one star between two short numbers is a times sign)
@@ -1007,7 +1039,9 @@ bool Normalizer::IsCode(const Number& number) const {
     return true;
   }
   if (digits.size() == 2 && Follows(number.end, U"折")) return true;  // 85折 八五折
-  if (before == U'秒' && digits.size() == 2 && IsDigit(Before(number.begin - 1)) && !IsCounted(number)) {
+  // (and thousandths: 1分37秒812 三十七秒八一二)
+  if (before == U'秒' && (digits.size() == 2 || digits.size() == 3) && IsDigit(Before(number.begin - 1)) &&
+      !IsCounted(number)) {
     return true;
   }
   // A stock's code in brackets, 贵州茅台（600519）: A shares' codes begin with 0, 3 or 6
@@ -1160,6 +1194,27 @@ std::optional<std::size_t> Normalizer::TryPatentNumber(std::size_t i) {
   if (IsDigit(check)) Emit(DigitByDigit(Digits(digits_end + 1, digits_end + 2)));
   else EmitOriginal(digits_end + 1);
   return digits_end + 2;
+}
+
+bool Normalizer::IsSecuritiesCode(const Number& number) const {
+  const std::string& digits = number.integer;
+  if (digits.size() != 6 || AmountFollows(number) || IsDigit(Before(number.begin)) ||
+      EndsWithAny(number.begin, kAmountWordsBefore) ||
+      std::none_of(kSecuritiesCodePrefixes.begin(), kSecuritiesCodePrefixes.end(),
+                   [&](std::string_view prefix) { return digits.starts_with(prefix); })) {
+    return false;
+  }
+  return SentenceHoldsAny(number.begin, number.end, kMarketWords);
+}
+
+bool Normalizer::IsCodePrefix(const Number& number) const {
+  // 以688开头, 以300或301开头, 138、139打头的号码: the first digits of codes, said one by one
+  if (number.integer.size() < 2) return false;
+  for (std::size_t k = number.end;;) {
+    if (Follows(k, U"开头") || Follows(k, U"打头")) return true;
+    if (U"或、和/"sv.find(At(k)) == std::u32string_view::npos || !DigitAt(k + 1)) return false;
+    k = DigitsEnd(k + 1);
+  }
 }
 
 bool Normalizer::EndDigitsNamedBefore(std::size_t i) const {
@@ -1422,10 +1477,19 @@ bool Normalizer::IsYear(const Number& number) const {
                            U"到升满练达"sv.find(Before(number.begin)) != std::u32string_view::npos);  // (练到2000级)
     return before_year || YearListFollows(number.end) || StartsWithAny(number.end, kAfterYears) ||
            (recent && !counting && StartsWithAny(number.end, kAfterRecentYears)) ||
+           (recent && !counting && EventNameFollows(number)) ||
            IsBrokersYear(number) || IsCitationYear(number);
   }
   if (digits == 3) {
-    return before_year && (Precedes(number.begin, U"公元") || Precedes(number.begin, U"公元前"));
+    if (!before_year) return false;
+    if (Precedes(number.begin, U"公元") || Precedes(number.begin, U"公元前")) return true;
+    // 从公元220年延续到280年: the end of a span whose start is a year of the era
+    if (!Precedes(number.begin, U"到") && !Precedes(number.begin, U"至")) return false;
+    const std::u32string_view before = Behind(number.begin, 16);
+    const std::size_t era = before.rfind(U"公元");
+    return era != std::u32string_view::npos &&
+           before.substr(era).find_first_of(U"。！？!?\n") == std::u32string_view::npos &&
+           IsDigit(before[std::min(before.size() - 1, era + (before.substr(era).starts_with(U"公元前") ? 3 : 2))]);
   }
   if (digits != 2 || !before_year || Before(number.begin) == U'第') return false;
   const std::size_t after = year_at + 1;
@@ -1475,6 +1539,18 @@ bool Normalizer::IsYear(const Number& number) const {
   const std::size_t separator = number.begin - 1;
   return YearListSeparatorAt(separator) == 1 && DigitsEnd(separator - 4) == separator &&
          !IsDigit(Before(separator - 4));
+}
+
+bool Normalizer::EventNameFollows(const Number& number) const {
+  // 2024北京马拉松, 2024巴黎奥运会: the year of an event, its place between (2024人参加马拉松
+  // counts people)
+  if (!IsHan(At(number.end)) || AmountFollows(number)) return false;
+  constexpr std::size_t kReach = 10;
+  std::size_t end = number.end;
+  while (end < view_.size() && end - number.end < kReach && IsHan(view_[end])) ++end;
+  const std::u32string_view name = std::u32string_view(view_).substr(number.end, end - number.end);
+  return std::any_of(kEventWords.begin(), kEventWords.end(),
+                     [&](std::u32string_view word) { return name.find(word) != std::u32string_view::npos; });
 }
 
 bool Normalizer::IsExamSubjectCode(const Number& number) const {
@@ -1546,14 +1622,18 @@ std::optional<std::size_t> Normalizer::TryEraSpan(std::size_t i) {
   const bool ordered = before_era ? (!second_before_era || from > to) : (!second_before_era && from < to);
   // (前3-5年 counts the first years; 距今约5300—4300年 is how long ago)
   const bool era = before_era && (!prefix.empty() || first_end - i >= 3);
+  const auto of_era = [&](std::size_t begin) { return Precedes(begin, U"公元") || Precedes(begin, U"公元前"); };
   const bool dynasty = first_end - i >= 2 &&
-                       ((Before(i) == U'(' && At(second_end + 1) == U')') || Precedes(i, U"朝"));
+                       ((Before(i) == U'(' && At(second_end + 1) == U')') || Precedes(i, U"朝") ||
+                        (of_era(i) && first_year));
   if (!ordered || !(era || dynasty)) return std::nullopt;
+  // Both sides alike: a side of three digits goes digit by digit beside one of four or one
+  // after 公元 (公元618年—907年 六一八年到九零七年, 960年—1127年 九六零年到一一二七年).
+  const bool by_digits = first_end - i == 4 || second_end - second == 4 || of_era(i) || of_era(second);
   const auto year = [&](std::size_t begin, std::size_t end) {
     const std::string digits = Digits(begin, end);
-    const bool of_era = Precedes(begin, U"公元") || Precedes(begin, U"公元前");
-    return digits.size() == 4 || (digits.size() == 3 && of_era) ? DigitByDigit(digits)
-                                                                 : Cardinal(digits);
+    return digits.size() == 4 || (digits.size() == 3 && by_digits) ? DigitByDigit(digits)
+                                                                   : Cardinal(digits);
   };
   Emit(year(i, first_end));
   if (first_year) Emit("年");
@@ -1658,8 +1738,12 @@ bool Normalizer::IsBrokersYear(const Number& number) const {
 
 bool Normalizer::CountsYearsBeforeNow(std::size_t begin) const {
   std::size_t k = begin;
-  if (k >= 2 && U"至到~-"sv.find(Before(k)) != std::u32string_view::npos && IsDigit(Before(k - 1))) {
-    for (--k; IsDigit(Before(k)); --k) {}
+  // (the second of a span: 距今约7000-5000年, 距今约4800年至3000年)
+  if (k >= 2 && U"至到~-"sv.find(Before(k)) != std::u32string_view::npos) {
+    const std::size_t first_end = Before(k - 1) == U'年' ? k - 2 : k - 1;
+    if (IsDigit(Before(first_end))) {
+      for (k = first_end; IsDigit(Before(k)); --k) {}
+    }
   }
   for (std::u32string_view filler : {U"大约"sv, U"约"sv, U"已有"sv, U"已"sv, U"近"sv}) {
     if (Precedes(k, filler)) {
@@ -1691,6 +1775,12 @@ bool Normalizer::IsLengthOfYears(const Number& number, std::size_t year_at) cons
   // A year of the last two centuries needs a word of having before it (已有2000年历史).
   if (history) return having || (round && !recent);
   if (history_of) return having && !recent;
+  // 放了3000年, 存在了1362年, 半衰期约为5730年: how long something lasted or lasts (到了2000年
+  // and 进入了2024年 reach a year, and 经过了2020年的疫情 names one)
+  if ((EndsWithAny(number.begin, kLastedYears) || Behind(number.begin, 6).find(U"半衰期") != std::u32string_view::npos) &&
+      !Follows(after, U"以来") && !Follows(after, U"时") && !(recent && At(after) == U'的')) {
+    return true;
+  }
   if (recent || !round) return false;
   // 约1000年前: years ago (在2100年前, 公元1500年前 and 1500年前后 name a year)
   if (Follows(after, U"前")) return !Follows(after, U"前后") && !EndsWithAny(number.begin, kBeforeAYear);

@@ -461,7 +461,8 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   // 2:05.3 两分五点三秒.
   if (clock && groups[0].size() <= 3 &&
       (EndsWithAny(SkipFillersBack(i), kDurationWords) ||
-       (groups.size() == 2 && tenths))) {
+       (groups.size() == 2 && tenths) ||
+       (groups.size() == 3 && StartsWithAny(end, kRecordWordsAfter)))) {
     EmitDuration(groups, tenths ? Digits(end + 1, tenths_end) : std::string());
     return tenths_end;
   }
@@ -608,13 +609,32 @@ bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {
     return true;
   }
   // 第5局15:13, 第3局11:9: a game's points, close and past ten (第3局8:30开始 is a time)
-  if (Precedes(SkipFillersBack(begin), U"局")) {
+  // (公安局15:20发布 is a bureau's time)
+  if (Precedes(SkipFillersBack(begin), U"局") && GameNamedBefore(SkipFillersBack(begin) - 1)) {
     const std::size_t colon = DigitsEnd(begin);
     if (colon < end && DigitAt(colon + 1)) {
       const int a = std::stoi(Digits(begin, colon));
       const int b = std::stoi(Digits(colon + 1, DigitsEnd(colon + 1)));
       if (std::max(a, b) >= 11 && std::abs(a - b) <= 12 && std::min(a, b) < 60) return true;
     }
+  }
+  // 曼城 3-1 利物浦: a score between two names set apart by spaces (周一 8-10 点 is a span)
+  if (Before(begin) == U' ' && IsHan(Before(begin - 1)) && IsHan(NextSolid(end))) {
+    const std::size_t dash = DigitsEnd(begin);
+    if (At(dash) == U'-' && dash - begin <= 2 && end - dash - 1 <= 2 &&
+        std::stoi(Digits(begin, dash)) >= std::stoi(Digits(dash + 1, end))) {
+      return true;
+    }
+  }
+  // 决胜局比分一路胶着，最终15:13结束, 第三局，她在20:18时拿到赛点: a game's points, close and
+  // past ten, in a sentence of games (比赛第三局于15:10开始 is a time)
+  if (At(DigitsEnd(begin)) == U':' && DigitsEnd(DigitsEnd(begin) + 1) == end && end - begin <= 5 &&
+      Before(SkipFillersBack(begin)) != U'于' && !Follows(end, U"开") && !Follows(end, U"举行") &&
+      (SentenceHoldsAny(begin, end, kGamePointWords) || OrdinalGameInSentence(begin, end))) {
+    const std::size_t colon = DigitsEnd(begin);
+    const int a = std::stoi(Digits(begin, colon));
+    const int b = std::stoi(Digits(colon + 1, end));
+    if (std::max(a, b) >= 11 && std::abs(a - b) <= 12 && std::min(a, b) < 60) return true;
   }
   // 2-2平, a draw (80-90平 is square metres)
   if (At(end) == U'平' && At(end + 1) != U'方' && At(end + 1) != U'米') {
@@ -632,6 +652,25 @@ bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {
     if (k == previous_end || !IsDigit(view_[k])) return false;
     if (EndsWithAny(SkipFillersBack(k), kScoreWordsBefore)) return true;
     begin = k;
+  }
+  return false;
+}
+
+bool Normalizer::GameNamedBefore(std::size_t game) const {
+  // 第5局, 第五局, 决胜局, 首局: the 局 at `game` is one game of a match
+  constexpr std::u32string_view kNumerals = U"0123456789一二三四五六七八九十";
+  std::size_t k = game;
+  while (k > 0 && kNumerals.find(view_[k - 1]) != std::u32string_view::npos) --k;
+  if (k < game && Before(k) == U'第') return true;
+  return Precedes(game, U"决胜") || Precedes(game, U"首") || Precedes(game, U"本") || Precedes(game, U"这一") ||
+         Precedes(game, U"末") || Precedes(game, U"该");
+}
+
+bool Normalizer::OrdinalGameInSentence(std::size_t begin, std::size_t end) const {
+  // 第三局, 第3局: one game of a match
+  const std::u32string_view sentence = SentenceAround(begin, end);
+  for (std::size_t k = sentence.find(U'局'); k != std::u32string_view::npos; k = sentence.find(U'局', k + 1)) {
+    if ((k >= 2 && sentence[k - 2] == U'第') || (k >= 3 && sentence[k - 3] == U'第')) return true;
   }
   return false;
 }

@@ -100,7 +100,8 @@ inline constexpr std::array kUnits = {
     Unit{U"kΩ", "千欧", true, false},         Unit{U"Ω", "欧", true, false},
     Unit{U"μm", "微米", true, false},         Unit{U"μs", "微秒", true, false},
     Unit{U"kPa", "千帕", true, false},        Unit{U"MPa", "兆帕", true, false},
-    Unit{U"Pa", "帕", true, false},
+    Unit{U"hPa", "百帕", true, false},        Unit{U"Pa", "帕", true, false},
+    Unit{U"mSv", "毫希沃特", true, false},    Unit{U"μSv", "微希沃特", true, false},
     Unit{U"kN·m", "千牛米", true, false},     Unit{U"kN", "千牛", true, false},
     Unit{U"N·m", "牛米", true, false},        Unit{U"Nm³", "标准立方米", true, false},
     Unit{U"Nm3", "标准立方米", true, false},   Unit{U"Nm", "牛米", true, false},
@@ -292,7 +293,12 @@ inline constexpr std::array kHistories = {U"历史"sv, U"建城史"sv, U"文明�
                                           U"建校史"sv, U"办学史"sv, U"种植史"sv, U"酿造史"sv};
 // Words of having before a number of years of history (有2000年历史, 拥有1300年的历史).
 inline constexpr std::array kHavingYears = {U"有"sv, U"有着"sv, U"长达"sv, U"近"sv, U"约"sv,
-                                            U"超过"sv};
+                                            U"超过"sv, U"共"sv};
+// Verbs of lasting before a number of years, which is then how long: 放了3000年, 存在了1400年.
+inline constexpr std::array kLastedYears = {U"放了"sv, U"存在了"sv, U"经过了"sv, U"活了"sv,
+                                            U"生存了"sv, U"保存了"sv, U"流传了"sv, U"沉睡了"sv,
+                                            U"埋藏了"sv, U"统治了"sv, U"传承了"sv, U"繁衍了"sv,
+                                            U"存活了"sv, U"沿用了"sv};
 
 // Words after 年 that make a number of two digits before it a year, not a span of years:
 // 19年底, 98年出生 (15年前 and 用了20年 count years).
@@ -383,6 +389,27 @@ inline constexpr std::array kComparedWith = {U"同比"sv, U"环比"sv};
 // Names of rockets, aircraft and isotopes before a dash and their number: 歼-20 歼二十, 碳-14
 // 碳十四 (no minus sign).
 // Words that name a telephone country code before it (区号+86).
+// The first digits of the six-digit codes of shares, funds, bonds and repos on the exchanges of
+// Shanghai, Shenzhen and Beijing (600 and 688 shares, 159 and 510 funds, 204 repos).
+inline constexpr std::array kSecuritiesCodePrefixes = {
+    "000"sv, "001"sv, "002"sv, "003"sv, "300"sv, "301"sv, "600"sv, "601"sv, "603"sv, "605"sv,
+    "688"sv, "689"sv, "510"sv, "511"sv, "512"sv, "513"sv, "515"sv, "516"sv, "517"sv, "518"sv,
+    "560"sv, "561"sv, "562"sv, "563"sv, "588"sv, "159"sv, "160"sv, "161"sv, "162"sv, "163"sv,
+    "164"sv, "165"sv, "166"sv, "167"sv, "168"sv, "169"sv, "501"sv, "502"sv, "506"sv, "204"sv,
+    "131"sv, "430"sv, "830"sv, "831"sv, "832"sv, "833"sv, "834"sv, "835"sv, "836"sv, "837"sv,
+    "838"sv, "839"sv, "870"sv, "871"sv, "872"sv, "873"sv, "920"sv, "110"sv, "113"sv, "118"sv,
+    "123"sv, "127"sv, "128"sv};
+// Words of a sentence about shares and funds, where such a code is a code.
+inline constexpr std::array kMarketWords = {U"股"sv, U"基金"sv, U"ETF"sv, U"LOF"sv, U"代码"sv,
+                                            U"涨"sv, U"跌"sv, U"证券"sv, U"转债"sv, U"逆回购"sv,
+                                            U"指数"sv, U"板"sv, U"定投"sv, U"仓"sv, U"净值"sv,
+                                            U"溢价"sv, U"市值"sv, U"上市"sv, U"停牌"sv, U"分红"sv};
+// Words before a number that make it an amount, not a code: 涨到600000, 市值为600000.
+inline constexpr std::array kAmountWordsBefore = {
+    U"到"sv, U"至"sv, U"达"sv, U"超"sv, U"破"sv, U"近"sv, U"约"sv, U"了"sv, U"共"sv, U"计"sv,
+    U"额"sv, U"为"sv, U"是"sv, U"赚"sv, U"亏"sv, U"值"sv, U"价"sv, U"费"sv, U"金"sv, U"款"sv,
+    U"资"sv, U"余"sv, U"涨"sv, U"跌"sv, U"增"sv, U"减"sv, U"收入"sv, U"流入"sv, U"流出"sv};
+
 inline constexpr std::array kDialCodeNames = {U"区号"sv, U"代码"sv, U"国码"sv, U"冠码"sv};
 inline constexpr std::array kDesignations = {U"歼"sv,   U"轰"sv,   U"运"sv,   U"直"sv,   U"东风"sv,
                                       U"长征"sv, U"红旗"sv, U"鹰击"sv, U"巨浪"sv, U"神舟"sv,
@@ -419,10 +446,24 @@ inline constexpr std::array kBrewingWords = {U"闷蒸"sv, U"注水"sv, U"萃取"
                                       U"总时间"sv, U"用时"sv, U"冲煮"sv, U"浸泡"sv,
                                       U"焖"sv,   U"秒表"sv};
 
+// Events whose name a year may open, with a place between: 2024北京马拉松, 2024巴黎奥运会.
+inline constexpr std::array kEventWords = {U"马拉松"sv, U"奥运会"sv, U"冬奥会"sv, U"亚运会"sv, U"全运会"sv,
+                                           U"世界杯"sv, U"锦标赛"sv, U"公开赛"sv, U"博览会"sv, U"进口博览会"sv,
+                                           U"车展"sv, U"音乐节"sv, U"电影节"sv, U"艺术节"sv, U"春晚"sv,
+                                           U"峰会"sv, U"运动会"sv, U"大运会"sv, U"世博会"sv, U"园博会"sv};
 // Words around a colon that make it a score or ratio, not a time: 比分3:1, 以2:1, 3:1获胜.
 inline constexpr std::array kScoreWordsBefore = {U"比"sv, U"比分"sv, U"比例"sv, U"以"sv, U"战绩"sv,
                                           U"比数"sv, U"局分"sv, U"总比分"sv, U"扳成"sv,
-                                          U"比分为"sv};
+                                          U"比分为"sv, U"半场"sv, U"全场"sv};
+// Words of a sentence about a game's points, where two close numbers past ten with a colon
+// are a score: 决胜局比分一路胶着，最终15:13结束.
+inline constexpr std::array kGamePointWords = {U"决胜局"sv, U"赛点"sv, U"局点"sv, U"比分"sv,
+                                               U"本局"sv, U"首局"sv, U"这一局"sv};
+// Words after a length of time in hours, minutes and seconds that make it a race's time:
+// 创造了2:01:09的世界纪录, 以2:05:30夺冠.
+inline constexpr std::array kRecordWordsAfter = {U"的世界纪录"sv, U"的纪录"sv, U"的成绩"sv,
+                                                 U"的全国纪录"sv, U"的赛会纪录"sv, U"的个人最好成绩"sv,
+                                                 U"夺冠"sv, U"完赛"sv, U"冲线"sv, U"撞线"sv};
 inline constexpr std::array kScoreWordsAfter = {U"获胜"sv, U"战胜"sv, U"击败"sv, U"取胜"sv, U"胜"sv,
                                          U"负"sv, U"大胜"sv, U"险胜"sv, U"告负"sv, U"落败"sv,
                                          U"的比分"sv, U"比分"sv, U"的比例"sv, U"输"sv, U"赢"sv,

@@ -73,6 +73,17 @@ class Normalizer {
     const std::size_t from = begin >= reach ? begin - reach : 0;
     return std::u32string_view(view_).substr(from, end + reach - from);
   }
+  // The sentence around [begin, end): back and forth to a full stop, a question or an
+  // exclamation mark or the end of a line.
+  std::u32string_view SentenceAround(std::size_t begin, std::size_t end) const;
+  template <std::size_t N>
+  bool SentenceHoldsAny(std::size_t begin, std::size_t end,
+                        const std::array<std::u32string_view, N>& words) const {
+    const std::u32string_view sentence = SentenceAround(begin, end);
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+      return sentence.find(word) != std::u32string_view::npos;
+    });
+  }
   template <std::size_t N>
   bool EndsWithAny(std::size_t i, const std::array<std::u32string_view, N>& words) const {
     return std::any_of(words.begin(), words.end(),
@@ -174,6 +185,10 @@ class Normalizer {
   // Whether the digits at one end of a number are named before `i`: 后四位, 末4位, 前三位 (the
   // digits after it are said one by one, as after 尾号).
   bool EndDigitsNamedBefore(std::size_t i) const;
+  // A share's, a fund's or a bond's six-digit code in a sentence about the market (600036招商银行,
+  // 纳指ETF（513100）), or the first digits of codes (以688开头).
+  bool IsSecuritiesCode(const Number& number) const;
+  bool IsCodePrefix(const Number& number) const;
   // Whether a number after A. to F. is an answer's option, with an amount's word or beside the
   // other options: A.250元, A.360  B.480 (H.264 is a standard).
   bool IsAnswerOption(const Number& number) const;
@@ -233,6 +248,8 @@ class Normalizer {
   // A year, read digit by digit: 2024年, 公元前221年, 22年12月, 19年底, the years of
   // 2019、2020年 and of 1986、87年.
   bool IsYear(const Number& number) const;
+  // Whether the name of an event follows a year (2024北京马拉松).
+  bool EventNameFollows(const Number& number) const;
   // 985 and 211, the programmes of the leading universities, read digit by digit: before
   // 院校, 大学, 工程, or named together (985/211).
   bool IsUniversityProgramme(const Number& number) const;
@@ -354,6 +371,10 @@ class Normalizer {
   bool IsStopwatchReading(std::size_t begin, std::size_t end,
                           const std::vector<std::string>& groups) const;
   bool IsScoreContext(std::size_t begin, std::size_t end) const;
+  // Whether the 局 at `game` is a game of a match (第5局, 决胜局), not a bureau (公安局).
+  bool GameNamedBefore(std::size_t game) const;
+  // Whether the sentence around names one game of a match by its number (第三局, 第3局).
+  bool OrdinalGameInSentence(std::size_t begin, std::size_t end) const;
   // Whether a game's clock, minutes and seconds left in a period, is named before `i`:
   // 第3节, 第一节, 还剩, 还剩最后.
   bool GameClockBefore(std::size_t i) const;
@@ -532,6 +553,8 @@ class Normalizer {
   // it: C++ C plus plus, C# C sharp, .NET dot NET.
   std::optional<std::size_t> TryLanguageName(std::size_t i);
   // An English ordinal, 1st 2nd 3rd 4th, as 第一, 第二.
+  // 第35': the minute of a match.
+  std::optional<std::size_t> TryMatchMinute(const Number& number);
   std::optional<std::size_t> TryOrdinal(const Number& number);
 
   // The closing bar of an absolute value opened before, |a| and |-3|; npos when none is open.

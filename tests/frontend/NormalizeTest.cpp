@@ -378,12 +378,13 @@ INSTANTIATE_TEST_SUITE_P(Ranges, NormalizeTest, testing::Values(
     // Parts on a board by their letters, pages by theirs (Ⅱ-2 and A-1 stay).
     Case{"二极管D1-D4组成整流桥", "二极管D一到D四组成整流桥"}, Case{"电阻R1~R4", "电阻R一到R四"},
     Case{"R1-C4", "R一-C四"},
-    // A span of a dynasty's or of the years before the era: each side a year, 到 between.
+    // A span of a dynasty's or of the years before the era: each side a year, both alike (three
+    // digits one by one beside four), 到 between.
     Case{"唐朝（618—907年）", "唐朝（六百一十八到九百零七年）"},
-    Case{"北宋（960—1127年）", "北宋（九百六十到一一二七年）"},
-    Case{"公元前1046—前771年", "公元前一零四六到前七百七十一年"},
+    Case{"北宋（960—1127年）", "北宋（九六零到一一二七年）"},
+    Case{"公元前1046—前771年", "公元前一零四六到前七七一年"},
     Case{"秦朝（前221—前207年）", "秦朝（前二百二十一到前二百零七年）"},
-    Case{"西周（前1046年—前771年）", "西周（前一零四六年到前七百七十一年）"},
+    Case{"西周（前1046年—前771年）", "西周（前一零四六年到前七七一年）"},
     Case{"公元前206年-公元8年", "公元前二零六年到公元八年"}, Case{"西汉（前202—8年）", "西汉（前二百零二到八年）"},
     Case{"明朝（1368—1644年）", "明朝（一三六八到一六四四年）"},
     Case{"前3-5年", "前三到五年"}, Case{"前2-3年", "前两到三年"},
@@ -1118,6 +1119,42 @@ INSTANTIATE_TEST_SUITE_P(SchoolNotesAndLives, NormalizeTest, testing::Values(
     Case{"第（989—1052）页", "第（九八九—一零五二）页"},
     Case{"李白（701—762）", "李白（七零一年到七六二年）"}, Case{"在1300年", "在一三零零年"},
     Case{"2课时", "两课时"}));
+
+// Codes of the market, the years and lengths of history, and the scores, records and weather
+// of the day's news.
+INSTANTIATE_TEST_SUITE_P(MarketsHistoryAndSport, NormalizeTest, testing::Values(
+    // A six-digit code of a share or a fund in a sentence of the market; an amount stays one.
+    Case{"600036招商银行，我定投了三年。", "六零零零三六招商银行，我定投了三年。"},
+    Case{"纳指ETF（513100）溢价", "纳指ETF（五一三一零零）溢价"},
+    Case{"股价涨到600000", "股价涨到六十万"}, Case{"股市里赚了600000元", "股市里赚了六十万元"},
+    Case{"公司有600036名股东", "公司有六十万零三十六名股东"},
+    Case{"科创板以688开头，创业板以300或301开头", "科创板以六八八开头，创业板以三零零或三零一开头"},
+    // Both sides of a span of years alike; the end of a span from a year of the era.
+    Case{"唐朝（公元618年—907年）", "唐朝（公元六一八年到九零七年）"},
+    Case{"北宋（960年—1127年）", "北宋（九六零年到一一二七年）"},
+    Case{"李白（701年—762年）", "李白（七百零一年到七百六十二年）"},
+    Case{"从公元220年延续到280年", "从公元二二零年延续到二八零年"},
+    Case{"从220年延续到280年", "从两百二十年延续到两百八十年"},
+    // How long something lasted, and the years of a span before now.
+    Case{"半衰期约为5730年", "半衰期约为五千七百三十年"}, Case{"蜂蜜放了3000年都不会坏", "蜂蜜放了三千年都不会坏"},
+    Case{"共1362年的历史", "共一千三百六十二年的历史"}, Case{"到了2000年", "到了二零零零年"},
+    Case{"距今约4800年至3000年", "距今约四千八百年至三千年"},
+    // Scores between names, after 半场 and in a sentence of games; a time stays one.
+    Case{"曼城 3-1 利物浦", "曼城 三比一利物浦"}, Case{"周一 8-10点", "周一 八到十点"},
+    Case{"半场：0-0；全场：1-0。", "半场：零比零；全场：一比零。"},
+    Case{"决胜局比分一路胶着，最终15:13结束。", "决胜局比分一路胶着，最终十五比十三结束。"},
+    Case{"第三局，她在20:18时拿到赛点。", "第三局，她在二十比十八时拿到赛点。"},
+    Case{"比赛第三局于15:10开始", "比赛第三局于十五点十分开始"},
+    Case{"公安局15:20发布通报", "公安局十五点二十分发布通报"},
+    // A race's time and its thousandths, a match's minute, a margin of points.
+    Case{"创造了2:01:09的世界纪录", "创造了两小时一分九秒的世界纪录"},
+    Case{"圈速为1分37秒812", "圈速为一分三十七秒八一二"},
+    Case{"第35'，任意球破门", "第三十五分钟，任意球破门"},
+    Case{"以2分之差排名第二", "以两分之差排名第二"},
+    Case{"2024北京马拉松", "二零二四北京马拉松"}, Case{"2024人参加北京马拉松", "两千零二十四人参加北京马拉松"},
+    // The day's lowest and highest temperatures, and the air's pressure.
+    Case{"周一 晴 -2/8℃", "周一 晴 零下二到八摄氏度"}, Case{"3/-5℃", "三到零下五摄氏度"},
+    Case{"气压1008hPa", "气压一千零八百帕"}, Case{"约为0.02mSv", "约为零点零二毫希沃特"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
 INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
