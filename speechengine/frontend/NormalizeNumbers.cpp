@@ -530,8 +530,9 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
     return Words(number, true) + "周";
   }
   // A generation by its years of birth: 80后 八零后, 00后 零零后, 95后 九五后.
+  // (升级到Android 14后, iOS 17后: after a version of a system)
   if (number.integer.size() == 2 && number.fraction.empty() && !negative && At(end) == U'后' &&
-      !Precedes(number.begin, U"第")) {
+      !Precedes(number.begin, U"第") && !(Before(number.begin) == U' ' && IsLetter(Before(number.begin - 1)))) {
     return DigitByDigit(number.integer);
   }
   return std::string(sign).append(Words(number, counted_anyway || IsCounted(number)));
@@ -997,9 +998,11 @@ bool Normalizer::IsCode(const Number& number) const {
   // (7*24小时: one star between two short numbers is a times sign)
   const bool times_sign = before == U'*' && digits.size() <= 2 && IsDigit(Before(number.begin - 1)) &&
                           !IsDigit(Before(number.begin - 2)) && Before(number.begin - 2) != U'*';
-  if ((before == U'*' && !PackSizeBefore(number.begin - 1) && !times_sign) || At(number.end) == U'*' ||
-      (PreviousSolid(number.begin) == U'*' && !PackSizeBefore(number.begin - 1) && !times_sign) ||
-      NextSolid(number.end) == U'*') {
+  // (收益率*80%: a percentage is never masked)
+  const bool percent = At(number.end) == U'%' || At(number.end) == U'‰';
+  if (!percent && ((before == U'*' && !PackSizeBefore(number.begin - 1) && !times_sign) || At(number.end) == U'*' ||
+                   (PreviousSolid(number.begin) == U'*' && !PackSizeBefore(number.begin - 1) && !times_sign) ||
+                   NextSolid(number.end) == U'*')) {
     return true;  // (6222 **** **** 1234 too)
   }
   // A colour's or a shade's number (#999), a port after a host (localhost:8080), an HTTP
@@ -1134,6 +1137,18 @@ bool Normalizer::IsCode(const Number& number) const {
   if (digits.size() == 2 && (digits[0] == '1' || digits[0] == '2') && Follows(number.end, U"款") &&
       (model_after || StartsWithAny(number.end + 1, kCarMakes)) &&
       U"有共及近约"sv.find(Before(number.begin)) == std::u32string_view::npos) {
+    return true;
+  }
+  // 5号楼1单元302: a room after the building's entrance
+  if ((digits.size() == 3 || digits.size() == 4) && Precedes(number.begin, U"单元") &&
+      IsDigit(Before(number.begin - 2)) && !AmountFollows(number)) {
+    return true;
+  }
+  // 沪金2406合约: a futures contract by its year and month
+  if (digits.size() == 4 && Follows(number.end, U"合约")) return true;
+  // 车次：G 1234: a train's or a flight's letter, a space, its number, after the code's name
+  if (before == U' ' && IsLetter(Before(number.begin - 1)) && !IsLetter(Before(number.begin - 2)) &&
+      EndsWithAny(SkipFillersBack(number.begin - 2), kCodeWords) && !AmountFollows(number)) {
     return true;
   }
   // 3教201: a room in a teaching building, by the building's number
@@ -1295,7 +1310,7 @@ bool Normalizer::IsModelAfterName(const Number& number) const {
                          return c >= U'A' && c <= U'Z';
                        });
   return digits.size() == 4 && IsRecentYear(digits) &&
-         (listed(kYearNamedProducts) || (acronym && !listed(kAmountNames)));
+         (listed(kYearNamedProducts) || (acronym && !listed(kCurrencyCodes) && !listed(kScoreNames)));
 }
 
 bool Normalizer::ModelSuffixAt(std::size_t i) const {
@@ -1397,6 +1412,23 @@ bool Normalizer::IsServiceNumber(const Number& number) const {
       emergency(Digits(number.begin - 4, number.begin - 1)) && !IsDigit(Before(number.begin - 4)) &&
       EndsWithAny(SkipFillersBack(number.begin - 4), kEmergencyBefore) && emergency(digits)) {
     return true;
+  }
+  // 投诉请拨12328, 客服热线95530: a public service's or a bank's five-digit line
+  if (digits.size() == 5 && (digits.starts_with("123") || digits.starts_with("95")) &&
+      !AmountFollows(number) && SentenceHoldsAny(number.begin, number.end, kCallWords)) {
+    return true;
+  }
+  // 紧急联系电话：110、120、119、122: a list of emergency numbers after the first, read as one
+  if (emergency(digits) && U"、或和/"sv.find(before) != std::u32string_view::npos) {
+    std::size_t first = number.begin;
+    while (first >= 4 && U"、或和/"sv.find(Before(first)) != std::u32string_view::npos &&
+           emergency(Digits(first - 4, first - 1)) && !IsDigit(Before(first - 4))) {
+      first -= 4;
+    }
+    if (first < number.begin && (EndsWithAny(SkipFillersBack(first), kEmergencyBefore) ||
+                                 EndsWithAny(SkipFillersBack(first), kCodeWords))) {
+      return true;
+    }
   }
   if (!emergency(digits)) return false;
   if (EndsWithAny(SkipFillersBack(number.begin), kEmergencyBefore) ||
@@ -1935,7 +1967,10 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
     std::size_t amount = i;
     const auto in_amount = [](char32_t c) { return IsDigit(c) || c == U'.' || c == U','; };
     while (amount > 0 && in_amount(view_[amount - 1])) --amount;
-    if (CurrencyBySign(PreviousSolid(amount)) == nullptr) return std::nullopt;
+    // (USD 100/件: a currency's code before the amount)
+    const std::size_t code_end = Before(amount) == U' ' ? amount - 1 : amount;
+    const bool currency_code = EndsWithAny(code_end, kCurrencyCodes);
+    if (CurrencyBySign(PreviousSolid(amount)) == nullptr && !currency_code) return std::nullopt;
   }
   // 175cm/体重70kg parts two values: a label and its value follow.
   if (IsHan(At(i + 1)) && (DigitAt(i + 2) || (IsHan(At(i + 2)) && DigitAt(i + 3)))) return std::nullopt;

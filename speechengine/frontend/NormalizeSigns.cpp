@@ -133,7 +133,17 @@ std::optional<std::size_t> Normalizer::TryDotted(std::size_t i) {
   }
   const std::size_t groups = bounds.size() / 2;
   if (groups < 3) return std::nullopt;
-  bool address = groups == 4;
+  // (MIUI 14.0.5.0 and V14.0.8.0, short groups after a name, are versions; IP 10.0.0.1 an
+  // address, and HarmonyOS 4.0.0.126 keeps its build's digits)
+  std::size_t name_end = i;
+  if (Before(name_end) == U' ') --name_end;
+  std::size_t name = name_end;
+  while (name > 0 && IsLetter(view_[name - 1])) --name;
+  const std::u32string_view name_word = std::u32string_view(view_).substr(name, name_end - name);
+  bool versioned = !name_word.empty() && name_word != U"IP" && name_word != U"ip" &&
+                   name_word != U"IPv4" && name_word != U"IPV4";
+  for (std::size_t g = 0; g < groups && versioned; ++g) versioned = bounds[2 * g + 1] - bounds[2 * g] <= 2;
+  bool address = groups == 4 && !versioned;
   for (std::size_t g = 0; g < groups && address; ++g) {
     const std::size_t length = bounds[2 * g + 1] - bounds[2 * g];
     address = length <= 3 && std::stoi(Digits(bounds[2 * g], bounds[2 * g + 1])) <= 255;
@@ -793,7 +803,10 @@ std::optional<std::size_t> Normalizer::TrySunProtection(std::size_t i) {
 }
 
 bool Normalizer::IsSignedValue(std::size_t i) const {
-  if (EndsWithAny(Before(i) == U' ' ? i - 1 : i, kSignedQuantities)) return true;
+  if (EndsWithAny(Before(i) == U' ' ? i - 1 : i, kSignedQuantities) ||
+      EndsWithAny(SkipFillersBack(i), kSignedQuantities)) {
+    return true;
+  }
   std::size_t end = DigitsEnd(i + 1);
   if (At(end) == U'.' && DigitAt(end + 1)) end = DigitsEnd(end + 1);
   // +3和-3, +5/-5: the two signs of a pair (流量+10GB is a gain)
@@ -865,6 +878,12 @@ bool Normalizer::OperandAfter(std::size_t i) const {
 }
 
 std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
+  // *ST股票: a share under the exchange's special treatment with the risk of delisting, 星ST
+  if (view_[i] == U'*' && Follows(i + 1, U"ST") && !IsLetter(At(i + 3)) && !IsLetter(PreviousSolid(i)) &&
+      !IsDigit(PreviousSolid(i))) {
+    Emit("星");
+    return i + 1;
+  }
   // != and the like belong to code and formulas only: read wherever an operand is beside them.
   for (const TwoSignOperator& op : kTwoSignOperators) {
     if (Follows(i, op.signs) && (OperandBefore(i) || OperandAfter(i + op.signs.size()))) {
@@ -901,7 +920,8 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
     case U'≠':
     case U'≈':  // ≥60 大于等于六十, a≠b: signs that mean nothing else, 月收入≥月供 too
       read = OperandAfter(i + 1) || OperandBefore(i) ||
-             (op->symbol != U'×' && IsHan(PreviousSolid(i)) && IsHan(NextSolid(i + 1)));
+             (op->symbol != U'×' && IsHan(PreviousSolid(i)) && IsHan(NextSolid(i + 1))) ||
+             (NextSolid(i + 1) == U'-' && DigitAt(SolidAt(i + 1) + 1));  // 温度≤-20℃
       break;
     case U'<':
     case U'>':  // 血糖<3.9, 年龄>60岁: a bound before a value with its unit (爱你<3 is a heart)
@@ -939,6 +959,18 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
     std::size_t k = i;
     while (k > 0 && IsLetter(view_[k - 1])) --k;
     read = k < i && k > 0 && IsDigit(view_[k - 1]);
+  }
+  // 沪深300指数收益率*80%+中债指数收益率*20%: a fund's benchmark, each index weighted
+  if (!read && op->symbol == U'*' && digit_after && IsHan(PreviousSolid(i))) {
+    const Number weight = ParseNumber(SolidAt(i + 1));
+    read = At(weight.end) == U'%';
+  }
+  // 目镜为10×, 物镜40×: a magnification, no product follows
+  if (op->symbol == U'×' && digit_before && !DigitAt(SolidAt(i + 1)) && !IsLetter(NextSolid(i + 1)) &&
+      !IsHan(NextSolid(i + 1)) &&
+      NextSolid(i + 1) != U'(' && !SuperscriptDigit(NextSolid(i + 1))) {
+    Emit("倍");
+    return i + 1;
   }
   if (!read) return std::nullopt;
   Emit(op->word);

@@ -167,6 +167,7 @@ inline constexpr std::array kCodeWords = {
     U"骁龙"sv, U"宝马"sv,  // a chip's and a car's model: 骁龙8155, 宝马320Li
     U"麒麟"sv, U"天玑"sv, U"空客"sv,  // 麒麟990, 天玑9300, 空客380
     U"乐高"sv,             // a set's number: 乐高42143
+    U"航班号"sv, U"班次"sv, U"型号"sv,
     U"税号"sv, U"识别号"sv, U"台北"sv, U"分机号"sv,  // 税号91440300MA5F..., 台北101, 分机号208
     U"客服"sv, U"详询"sv,  // a service's number: 客服950618, 详询95539
 };
@@ -257,10 +258,10 @@ inline constexpr std::array kYearNamedProducts = {
     U"Office"sv, U"Excel"sv, U"Word"sv, U"PowerPoint"sv, U"Outlook"sv, U"Visio"sv, U"Project"sv,
     U"Windows"sv, U"Studio"sv, U"Server"sv, U"AutoCAD"sv, U"Photoshop"sv, U"Expo"sv, U"Euro"sv};
 // Currencies and scores by their letters: USD 1999 and MMR 2024 are amounts.
-inline constexpr std::array kAmountNames = {
+inline constexpr std::array kCurrencyCodes = {
     U"USD"sv, U"EUR"sv, U"HKD"sv, U"JPY"sv, U"GBP"sv, U"CNY"sv, U"RMB"sv, U"AUD"sv, U"CAD"sv,
-    U"CHF"sv, U"SGD"sv, U"KRW"sv, U"TWD"sv, U"MOP"sv, U"THB"sv, U"NZD"sv, U"INR"sv, U"RUB"sv,
-    U"AQI"sv, U"KPI"sv, U"MMR"sv, U"ATK"sv, U"DEF"sv, U"DPS"sv};
+    U"CHF"sv, U"SGD"sv, U"KRW"sv, U"TWD"sv, U"MOP"sv, U"THB"sv, U"NZD"sv, U"INR"sv, U"RUB"sv};
+inline constexpr std::array kScoreNames = {U"AQI"sv, U"KPI"sv, U"MMR"sv, U"ATK"sv, U"DEF"sv, U"DPS"sv};
 
 // Words before a grade and the top of its scale, 3.8/4.0.
 inline constexpr std::array kGradeWords = {U"GPA"sv, U"绩点"sv, U"平均绩点"sv, U"学分绩"sv};
@@ -364,6 +365,9 @@ inline constexpr std::array kServiceNumbers = {
 // The emergency numbers, digit by digit where an emergency or a call is spoken of (火警119,
 // 打120, 110报警), and a number elsewhere (110米栏, 得分120).
 inline constexpr std::array kEmergencyNumbers = {"110"sv, "119"sv, "120"sv, "122"sv, "114"sv, "112"sv};
+// Words of a call in a sentence with a service's line: 投诉请拨12328, 客服热线95530.
+inline constexpr std::array kCallWords = {U"拨"sv, U"打"sv, U"电话"sv, U"热线"sv, U"投诉"sv,
+                                          U"举报"sv, U"咨询"sv, U"客服"sv, U"致电"sv, U"来电"sv};
 inline constexpr std::array kEmergencyBefore = {U"打"sv,   U"拨"sv,   U"报警"sv, U"火警"sv, U"急救"sv,
                                          U"匪警"sv, U"求助"sv, U"呼叫"sv, U"拨通"sv, U"打通"sv};
 inline constexpr std::array kEmergencyAfter = {U"报警"sv, U"急救"sv, U"求助"sv,   U"求救"sv,
@@ -381,7 +385,9 @@ inline constexpr std::array kStats = {
 // Measured quantities whose values carry a sign: 电压+5V, 海拔+500米 (正, not 加).
 inline constexpr std::array kSignedQuantities = {U"电压"sv, U"电位"sv, U"电源"sv, U"海拔"sv,
                                                  U"高程"sv, U"标高"sv, U"星等"sv, U"偏差"sv,
-                                                 U"误差"sv, U"坐标"sv, U"电荷"sv, U"读数"sv};
+                                                 U"误差"sv, U"坐标"sv, U"电荷"sv, U"读数"sv,
+                                                 U"涨幅"sv, U"涨跌幅"sv, U"收益率"sv, U"回报率"sv,
+                                                 U"增长率"sv};
 
 // Words of a comparison with an earlier period: 同比+12% is a growth, 同比增长百分之十二.
 inline constexpr std::array kComparedWith = {U"同比"sv, U"环比"sv};
@@ -415,7 +421,8 @@ inline constexpr std::array kDesignations = {U"歼"sv,   U"轰"sv,   U"运"sv,  
                                       U"长征"sv, U"红旗"sv, U"鹰击"sv, U"巨浪"sv, U"神舟"sv,
                                       U"天宫"sv, U"嫦娥"sv, U"天问"sv, U"碳"sv,   U"铀"sv,
                                       U"钴"sv,   U"碘"sv,   U"锶"sv,   U"钚"sv,   U"苏"sv,
-                                      U"米格"sv, U"伊尔"sv};
+                                      U"米格"sv, U"伊尔"sv, U"钾"sv,   U"铯"sv,   U"镭"sv,
+                                      U"钍"sv,   U"钋"sv,   U"氡"sv,   U"氪"sv,   U"氙"sv};
 
 // Words of a severance about 2N, N+1 (the months of pay an employer owes), and of a force,
 // which make the N newtons whatever else is said.

@@ -1154,7 +1154,23 @@ INSTANTIATE_TEST_SUITE_P(MarketsHistoryAndSport, NormalizeTest, testing::Values(
     Case{"2024北京马拉松", "二零二四北京马拉松"}, Case{"2024人参加北京马拉松", "两千零二十四人参加北京马拉松"},
     // The day's lowest and highest temperatures, and the air's pressure.
     Case{"周一 晴 -2/8℃", "周一 晴 零下二到八摄氏度"}, Case{"3/-5℃", "三到零下五摄氏度"},
-    Case{"气压1008hPa", "气压一千零八百帕"}, Case{"约为0.02mSv", "约为零点零二毫希沃特"}));
+    Case{"气压1008hPa", "气压一千零八百帕"}, Case{"约为0.02mSv", "约为零点零二毫希沃特"},
+    Case{"温度≤-20℃时", "温度小于等于零下二十摄氏度时"},
+    // Service lines and the numbers of trips, rooms and contracts; a seat keeps its number.
+    Case{"紧急联系电话：110、120、119、122。", "紧急联系电话：一一零、一二零、一一九、一二二。"},
+    Case{"限速120或110", "限速一百二十或一百一十"},
+    Case{"投诉请拨12328交通运输服务监督电话", "投诉请拨一二三二八交通运输服务监督电话"},
+    Case{"航班号：1501", "航班号：一五零一"}, Case{"车次：G 1234", "车次：G 一二三四"},
+    Case{"座位号10D", "座位号十D"}, Case{"5号楼1单元302", "五号楼一单元三零二"},
+    Case{"沪金2406合约", "沪金二四零六合约"},
+    // A fund's benchmark, signed returns, a share under special treatment, a fee in dollars.
+    Case{"沪深300指数收益率*80%+中债综合指数收益率*20%", "沪深三百指数收益率乘百分之八十加中债综合指数收益率乘百分之二十"},
+    Case{"收益率为+35.6%", "收益率为正百分之三十五点六"}, Case{"日涨幅+1.26%", "日涨幅正百分之一点二六"},
+    Case{"*ST股票面临退市风险", "星ST股票面临退市风险"}, Case{"托运费USD 100/件", "托运费USD 一百每件"},
+    // A system's version is no generation (90后) and no address; an isotope's dash no minus.
+    Case{"升级到Android 14后", "升级到Android 十四后"}, Case{"MIUI 14.0.5.0", "MIUI 十四点零点五点零"},
+    Case{"IP 10.0.0.1", "IP 一零点零点零点一"}, Case{"HarmonyOS 4.0.0.126", "HarmonyOS 四点零点零点一二六"},
+    Case{"含有钾-40", "含有钾四十"}, Case{"目镜为10×，物镜为40×", "目镜为十倍，物镜为四十倍"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
 INSTANTIATE_TEST_SUITE_P(LeftAlone, NormalizeTest, testing::Values(
