@@ -1962,7 +1962,10 @@ std::optional<std::size_t> Normalizer::TryRate(std::size_t i) {
   }
   std::size_t unit = i;
   while (unit > 0 && i - unit < 4 && (IsHan(view_[unit - 1]) || IsLetter(view_[unit - 1]))) --unit;
-  if (unit == 0 || !IsDigit(view_[unit - 1])) return std::nullopt;
+  // (58.5 g/mol: a space between the number and its unit)
+  const bool spaced = unit > 1 && unit < i && view_[unit - 1] == U' ' && IsDigit(view_[unit - 2]) &&
+                      IsLetter(view_[unit]);
+  if (unit == 0 || (!IsDigit(view_[unit - 1]) && !spaced)) return std::nullopt;
   if (unit == i) {
     std::size_t amount = i;
     const auto in_amount = [](char32_t c) { return IsDigit(c) || c == U'.' || c == U','; };
