@@ -155,6 +155,13 @@ inline constexpr std::u32string_view kPhilosophersWords[] = {U"认为", U"曰", 
                                                             U"和庄子", U"与庄子", U"道德经", U"是道家",
                                                             U"创立"};
 
+// 回调 (hui2 tiao2, a price falling back): what follows it in market talk (回调了, 等回调再加,
+// 回调幅度), and (hui2 diao4) the words of a program's callback (回调函数).
+inline constexpr std::u32string_view kAfterPullBack[] = {U"了", U"到", U"至", U"再", U"幅度", U"压力", U"空间",
+                                                         U"整理", U"风险", U"买入", U"加仓", U"低吸"};
+inline constexpr std::u32string_view kCallbackWords[] = {U"函数", U"接口", U"方法", U"地址", U"机制", U"事件",
+                                                         U"参数", U"处理", U"通知", U"对象", U"链接", U"类型"};
+
 // 系 (ji4, "to tie") before one of what is tied: 系一个铃铛, 系一根绳子.
 inline constexpr std::u32string_view kTied[] = {U"铃", U"绳", U"带", U"结", U"扣", U"围巾", U"领带"};
 

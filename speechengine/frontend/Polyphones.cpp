@@ -1229,6 +1229,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && prev == U'该' && c.previousLength == 1) return IsBankAfterGai(c.s, c.i + 1) ? "hang2" : "xing2";
       // 二手车行, 汽车行: a dealer (车行驶 is driving)
       if (c.alone && prev == U'车' && !nextIn(U"驶进至走缓到了约吗过驰")) return "hang2";
+      // 国行版本, 国行货: goods sold through the country's licensed trade (中国行 is a journey)
+      if (c.alone && prev == U'国' && nextIn(U"版货")) return "hang2";
       // 加入行会: a guild
       if (c.alone && next == U'会' && prev == U'入') return "hang2";
       // 干这行, 这行的规矩: this trade (这行不通 won't do)
@@ -1401,6 +1403,10 @@ std::string_view ContextRule(const Context& c) {
       // (C卷刘海 is a curl)
       if (c.i == 0 && c.latinBefore.size() == 1 && c.latinBefore[0] >= U'A' && c.latinBefore[0] <= U'F' &&
           !nextIn(U"发刘头毛边")) {
+        return "juan4";
+      }
+      // 单元测试卷, 期中考试卷: an exam paper after the test it sets
+      if (c.alone && c.i >= 2 && (c.s.substr(c.i - 2, 2) == U"测试" || c.s.substr(c.i - 2, 2) == U"考试")) {
         return "juan4";
       }
       // 卷一下, 卷两道, 卷一卷: rolled up a little (卷一, 卷三 are volumes)
@@ -1870,6 +1876,20 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (segment.length == 2 && k == 1 && s[segment.start + 1] == U'中' && IsNumeral(s[segment.start]) &&
       Behind(s, segment.start, 6).find(U'投') != std::u32string_view::npos) {
     return "zhong4";
+  }
+  // 该项目的金牌, 各项目的进展: the split 该项 | 目的 takes the 的 of 项目 (他的目的 is a purpose;
+  // 此项目的在于 may be one too)
+  if (word == U"目的" && k == 1 && segment.start >= 2 && s[segment.start - 1] == U'项' &&
+      IsOneOf(s[segment.start - 2], U"该各此这那本每") && !(end < s.size() && IsOneOf(s[end], U"是在为就何"))) {
+    return "de5";
+  }
+  // 回调 is a price falling back after a rise (股价回调, 成长股回调了, 等回调再加), read tiao2; a
+  // program's callback (回调函数, 注册回调, 函数被回调了) keeps diao4.
+  if (word == U"回调" && k == 1 && !AheadOf(s, end, kCallbackWords, 1) &&
+      !(segment.start > 0 && s[segment.start - 1] == U'被') &&
+      (AheadOf(s, end, kAfterPullBack, 1) || Behind(s, segment.start, 8).find_first_of(U"股价仓盘市涨跌币") !=
+                                                 std::u32string_view::npos)) {
+    return "tiao2";
   }
   // 背着手: hands held behind the back, not 着手 "to set about".
   if (word == U"着手" && segment.start > 0 && s[segment.start - 1] == U'背') return k == 0 ? "zhe5" : "shou3";

@@ -833,7 +833,7 @@ void CorrectTerraWords(Sources& sources) {
       {"干布", "gan1 bu4"}, {"干抹布", "gan1 ma1 bu4"}, {"半干", "ban4 gan1"}, {"量房", "liang2 fang2"},
       // News and people talking
       {"实载", "shi2 zai4"}, {"核载", "he2 zai4"}, {"空编", "kong4 bian1"}, {"魔都", "mo2 du1"}, {"郫都", "pi2 du1"},
-      {"郫都区", "pi2 du1 qu1"}, {"曲阜", "qu1 fu4"}, {"重铺", "chong2 pu1"}, {"筠连", "jun1 lian2"},
+      {"投行", "tou2 hang2"}, {"测试卷", "ce4 shi4 juan4"}, {"郫都区", "pi2 du1 qu1"}, {"曲阜", "qu1 fu4"}, {"重铺", "chong2 pu1"}, {"筠连", "jun1 lian2"},
       {"不中用", "bu4 zhong1 yong4"}, {"睡觉觉", "shui4 jiao4 jiao4"}, {"别扭", "bie4 niu5"}, {"重孙子", "chong2 sun1 zi5"},
       {"嚼蜡", "jiao2 la4"}, {"发工资", "fa1 gong1 zi1"}, {"窃得", "qie4 de2"}, {"听得见", "ting1 de5 jian4"}, {"转来转去", "zhuan4 lai2 zhuan4 qu4"},
       {"现和现用", "xian4 huo2 xian4 yong4"}, {"磕着碰着", "ke1 zhao2 peng4 zhao2"},
@@ -906,7 +906,7 @@ void AddGivenWords(Sources& sources) {
                            "苔白腻", "苔黄腻", "脉数", "脉滑数", "脉弦数", "脉浮数", "涨奶", "豉翘",
                            "无薪假", "育儿假", "带薪假", "护理假", "背调", "夕发朝至", "迷你吧", "转经", "解州",
                            "干抹布", "量房", "现和现用", "磕着碰着",
-                           "实载", "核载", "空编", "魔都", "郫都", "郫都区", "重铺"}) {
+                           "实载", "核载", "空编", "魔都", "郫都", "郫都区", "重铺", "投行"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }
