@@ -75,6 +75,7 @@ class TextReader {
     const bool afterLetter = begin > 0 && (IsLetterAt(begin - 1) || (begin > 1 && text_[begin - 1] == U'-' && IsLetterAt(begin - 2)));
     auto spoken = SpokenReadings(simplified, segments, readings, afterLetter);
     if (simplified[0] == U'一' && OneIsANumberHere(begin, simplified)) spoken[0] = readings[0];
+    KeepFirstPhase(begin, simplified, readings, spoken);
     for (std::size_t k = 0; k < simplified.size(); ++k) {
       std::string character;
       AppendUtf8(character, text_[begin + k]);
@@ -118,6 +119,19 @@ class TextReader {
       if (singleLetter || !compared) return true;
     }
     return begin >= 4 && std::u32string_view(text_).substr(begin - 4, 4) == U"三、二、";
+  }
+
+  // 一期交房了，二期还在建设: the first phase, named as such beside the second later in the
+  // sentence (每一期, 这一期 count, and so does 一期 with no 二期 after it).
+  void KeepFirstPhase(std::size_t begin, std::u32string_view simplified, const std::vector<std::string>& readings,
+                      std::vector<std::string>& spoken) const {
+    for (std::size_t k = 0; k + 1 < simplified.size(); ++k) {
+      if (simplified[k] != U'一' || simplified[k + 1] != U'期') continue;
+      if (k > 0 && std::u32string_view(U"每这那哪上下本同新第十").find(simplified[k - 1]) != std::u32string_view::npos) continue;
+      const std::u32string_view rest = std::u32string_view(text_).substr(begin + k + 2);
+      const std::u32string_view sentence = rest.substr(0, rest.find_first_of(U"。！？!?\n"));
+      if (sentence.find(U"二期") != std::u32string_view::npos) spoken[k] = readings[k];
+    }
   }
 
   // True when the text [begin, end) stands alone between one of `opening` and one of `closing`.

@@ -142,7 +142,18 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
       !IsOneOf(afterNext, U"楼线店院门馆")) {
     return false;
   }
+  // 近一月上涨: the past month, counted (近一月份 is January's)
+  if (next == U'月' && previous == U'近' && afterNext != U'份') return false;
   if (next == U'月' || next == U'号' || next == U'楼') return true;
+  // 五号楼一单元: the unit of a block of flats by its number (学完一单元 counts)
+  if (next == U'单' && afterNext == U'元' && IsOneOf(previous, U"楼栋座幢号")) return true;
+  // 一期工程, 项目一期: the first phase of a building work (每一期, 一期杂志 count)
+  if (next == U'期' && (HasAt(s, i + 2, U"工程") || HasAt(s, i + 2, U"项目") || HasAt(s, i + 2, U"线路") ||
+                        (i >= 2 && (HasAt(s, i - 2, U"项目") || HasAt(s, i - 2, U"工程"))))) {
+    return true;
+  }
+  // 最佳阵容一阵: the first team (一阵风 is a gust)
+  if (next == U'阵' && i >= 2 && HasAt(s, i - 2, U"阵容")) return true;
   if (next == U'层') return IsFloor(s, i);
   // Firsts and ranks: 一型, 一审, 一季度, 一级医院 (上一级, 降了一级, 这一季度, 一级一级地 and
   // 高出一级 count one).
@@ -200,7 +211,8 @@ std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector
     if (s[i] == U'不' && readings[i] == "bu4" && nextTone == '4') {
       spoken[i] = "bu2";
     } else if (s[i] == U'一' && readings[i] == "yi1" && !KeepsCitationTone(s, segmentEnd, i) &&
-               !(i == 0 && afterLetter && segmentEnd[0] == 1) &&  // a digit of a code: F1赛车, H1N1病毒
+               // a digit of a code: F1赛车, H1N1病毒 (AD一人拿下四杀 counts a player)
+               !(i == 0 && afterLetter && segmentEnd[0] == 1 && !(s.size() > 1 && s[1] == U'人')) &&
                !(i == 1 && afterLetter && s[0] == U'加' &&         // N+1赔偿: one more than N
                  !(i + 1 < s.size() && IsOneOf(s[i + 1], U"个年月天次位名件张只本条")))) {  // (VIP加一年)
       if (BetweenADoubledVerb(s, segmentEnd, i)) {

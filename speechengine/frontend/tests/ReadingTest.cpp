@@ -974,6 +974,15 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"透进一线明亮的光", "tou4 jin4 yi2 xian4 ming2 liang4 de5 guang1"}, Case{"前往一线看望", "qian2 wang3 yi1 xian4 kan4 wang4"},
     Case{"把一把花瓣", "ba3 yi4 ba3 hua1 ban4"}, Case{"门口有一级台阶", "men2 kou3 you3 yi4 ji2 tai2 jie1"},
     Case{"隔着一层", "ge2 zhe5 yi4 ceng2"}, Case{"一层楼高", "yi4 ceng2 lou2 gao1"},
+    // A unit of a block, a phase of a building work, a first team; the past month and a set
+    // of lessons count.
+    Case{"5号楼1单元302", "wu3 hao4 lou2 yi1 dan1 yuan2 san1 bai3 ling2 er4"},
+    Case{"学完一单元", "xue2 wan2 yi4 dan1 yuan2"}, Case{"地铁3号线一期工程", "di4 tie3 san1 hao4 xian4 yi1 qi1 gong1 cheng2"},
+    Case{"一期交房了，二期还在建设", "yi1 qi1 jiao1 fang2 le5 er4 qi1 hai2 zai4 jian4 she4"},
+    Case{"每一期都看，二期也看", "mei3 yi4 qi1 dou1 kan4 er4 qi1 ye3 kan4"}, Case{"一期杂志", "yi4 qi1 za2 zhi4"},
+    Case{"入选最佳阵容一阵", "ru4 xuan3 zui4 jia1 zhen4 rong2 yi1 zhen4"}, Case{"刮了一阵风", "gua1 le5 yi2 zhen4 feng1"},
+    Case{"近一月上涨", "jin4 yi2 yue4 shang4 zhang3"}, Case{"2024年一月", "er4 ling2 er4 si4 nian2 yi1 yue4"},
+    Case{"AD一人拿下四杀", "yi4 ren2 na2 xia4 si4 sha1"},
     // A weekday keeps it, once a week does not; nor does 明星一般, where 星 ends a word.
     Case{"周一晚上", "zhou1 yi1 wan3 shang4"}, Case{"每周一次", "mei3 zhou1 yi2 ci4"},
     Case{"一周一次就够了", "yi4 zhou1 yi2 ci4 jiu4 gou4 le5"}, Case{"这位男星一向很低调", "zhe4 wei4 nan2 xing1 yi2 xiang4 hen3 di1 diao4"},
