@@ -69,11 +69,16 @@ inline constexpr std::u32string_view kTaughtPeople[] = {U"同学", U"学生们",
                                                         U"孙女", U"徒弟", U"新人", U"新手"};
 // 着 (zhuo2): clothes put on (请着正装).
 inline constexpr std::u32string_view kWorn[] = {U"正装", U"工装", U"便装", U"泳装", U"西装", U"制服", U"校服",
-                                                U"礼服", U"汉服", U"军装", U"戎装", U"盛装", U"工作服", U"防护服"};
+                                                U"礼服", U"汉服", U"军装", U"戎装", U"盛装", U"工作服", U"防护服",
+                                                U"外套", U"大衣", U"毛衣", U"棉衣", U"棉服", U"羽绒服", U"风衣", U"夹克",
+                                                U"衬衫", U"长袖", U"短袖", U"单衣", U"薄衫"};
 // 和 (huo2): what a builder mixes with water (先和水泥).
 inline constexpr std::u32string_view kMortars[] = {U"水泥", U"砂浆", U"灰浆", U"混凝土", U"石灰"};
 // 发 (fa1): what is paid out (一发工资就花光).
 inline constexpr std::u32string_view kPaidOut[] = {U"工资", U"奖金", U"红包", U"钱", U"薪水"};
+// 一发 (yi1 fa1): the first serve of tennis, before its figures (一发成功率, 一发得分率); 一 keeps
+// its tone there, an ordinal.
+inline constexpr std::u32string_view kServeFigures[] = {U"成功率", U"得分", U"进区率", U"胜率", U"失误"};
 // 待 (dai1): how long one stays (待半个多月, 待两三天).
 inline constexpr std::u32string_view kStays[] = {U"天", U"月", U"年", U"周", U"星期", U"小时", U"钟头", U"久"};
 // 处 (chu3): penalties imposed right after it (处警告, 处拘留), and the words of a penalty
@@ -153,7 +158,10 @@ inline constexpr std::u32string_view kHonoured[] = {U"阿弥陀佛", U"观世音
 inline constexpr std::u32string_view kPhilosophersWords[] = {U"认为", U"曰", U"说过", U"主张", U"思想",
                                                             U"哲学", U"提出", U"的思想", U"的哲学",
                                                             U"和庄子", U"与庄子", U"道德经", U"是道家",
-                                                            U"创立"};
+                                                            U"创立", U"著", U"有言", U"云"};
+// 老子 (lao3 zi3): who or what names the philosopher just before (孔子和老子, 道家创始人老子).
+inline constexpr std::u32string_view kPhilosophersBefore[] = {U"孔子", U"庄子", U"孟子", U"道家", U"思想家",
+                                                              U"哲学家", U"创始人"};
 
 // 回调 (hui2 tiao2, a price falling back): what follows it in market talk (回调了, 等回调再加,
 // 回调幅度), and (hui2 diao4) the words of a program's callback (回调函数).

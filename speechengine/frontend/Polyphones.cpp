@@ -254,6 +254,10 @@ std::string_view ContextRule(const Context& c) {
       // 请着正装, 着工装上岗: worn (着装 is a word of its own)
       // (摸着西装, 拿着校服: the particle after a verb)
       if (c.alone && (c.i == 0 || prevIn(U"请须需应要均一身")) && AheadInClause(c, kWorn, 1, 1)) return "zhuo2";
+      // 建议着厚外套, 宜着长袖: worn, in advice on what to put on (穿着外套 is the particle)
+      if (c.alone && ((prev == U'议' && c.Previous(2) == U'建') || prevIn(U"宜可")) && AheadInClause(c, kWorn, 1, 2)) {
+        return "zhuo2";
+      }
       // 叶片着生于茎顶: borne on, a plant's part (看着生在这里的人 is the particle)
       if (c.alone && next == U'生' && IsOneOf(c.Next(2), U"于在") && c.previousTag == format::WordTag::kNoun) {
         return "zhuo2";
@@ -439,9 +443,15 @@ std::string_view ContextRule(const Context& c) {
       }
       if (prev == U'不' && nextIn(U"怎可会要该") && BehindInClause(c, U"借欠贷", 6)) return "huan2";
       if (prev == U'生' && nextIn(U"的者率")) return "huan2";  // 生还的希望 (医生还没来 is "still")
-      // 每月要还六千多, 能少还几百, 先还一部分: an amount repaid
-      // (至少还五个人, 最少还十天: still)
-      if (c.alone && IsNumeral(next) && (prevIn(U"要先") || (prev == U'少' && !IsOneOf(c.Previous(2), U"至最")))) {
+      // 每月要还六千多, 能少还几百, 先还一部分, 利息要多还一百多万: an amount repaid
+      // (至少还五个人, 最少还十天, 差不多还一个月: still)
+      if (c.alone && IsNumeral(next) &&
+          (prevIn(U"要先") || (prev == U'少' && !IsOneOf(c.Previous(2), U"至最")) ||
+           (prev == U'多' && IsOneOf(c.Previous(2), U"要得会需能")))) {
+        return "huan2";
+      }
+      // 前期还的大多是利息, 每月还的钱: what is repaid (还的确 is "still, indeed")
+      if (c.alone && next == U'的' && c.Next(2) != U'确' && (prevIn(U"期月") || BehindInClause(c, U"钱债款贷息", 6))) {
         return "huan2";
       }
       // 每月还多少元, 每期还三千: the instalment repaid
@@ -820,6 +830,11 @@ std::string_view ContextRule(const Context& c) {
       }
       if (c.alone && prev == U'少' && IsOneOf(c.Previous(2), U"至最")) return "dei3";  // 至少得答对几道
       if (c.alone && prev == U'可' && IsOneOf(c.Previous(2), U"你我他她您们这回次")) return "dei3";  // 你可得小心
+      // 到期时可得利息, 每人可得一份: can obtain (这可得小心 is "must")
+      if (c.alone && prev == U'可' && c.previousLength == 1 &&
+          (IsNumeral(next) || c.nextTag == format::WordTag::kNoun)) {
+        return "de2";
+      }
       if (c.alone && prev == U'儿' && IsOneOf(c.Previous(2), U"玩聊") && next != U'\0' && next != U'了') return "de5";  // 玩儿得正高兴
       // 减压浓缩得粗品, 过滤得白色固体, 纯化得3.2克: a step of the work that yields what it names
       // (过滤得很干净, 浓缩得差不多 are how well)
@@ -908,8 +923,8 @@ std::string_view ContextRule(const Context& c) {
       }
       // 中鱼了, 中钩: a fish hooked
       if (c.alone && nextIn(U"鱼钩") && (c.i == 0 || BehindInClause(c, U"竿钓漂提易难才没", 6))) return "zhong4";
-      // 十八投十一中, 投篮十二中七: shots made; 身中三弹: hit
-      if (c.alone && IsNumeral(prev) && BehindInClause(c, U"投", 6)) return "zhong4";
+      // 十八投十一中, 投篮十二中七, 十二罚十中: shots made; 身中三弹: hit
+      if (c.alone && IsNumeral(prev) && BehindInClause(c, U"投罚", 6)) return "zhong4";
       if (c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"弹枪刀箭")) return "zhong4";
       return WrittenUsage(c.s[c.i]);
     case U'觉':  // 睡了一觉, 睡个好觉: a sleep
@@ -1009,6 +1024,8 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"有少为见矣") ? "xian3" : "xian1";
     case U'弄':  // 40弄: a lane
       return IsNumeral(prev) ? "long4" : "nong4";
+    case U'难':  // 九九八十一难: ordeals counted (十一难题 are hard questions)
+      return c.alone && prev == U'一' && c.Previous(2) == U'十' && next != U'题' ? "nan4" : WrittenUsage(c.s[c.i]);
     case U'钉':
       // 这颗钉好长, 图钉 (一根根钉在墙上 nails them)
       if (prevIn(U"颗枚根个图铆螺铁圆") && !nextIn(U"在进入上到死住")) return "ding1";
@@ -1200,7 +1217,9 @@ std::string_view ContextRule(const Context& c) {
                  ? "ji4"
                  : "xi4";
     case U'量':  // 量一量, 量了量, 量体温, 帮他量身高: to measure (流量过大, 涌量一 stay liang4)
+      // (量长四十厘米, 量高: a length measured)
       if (c.alone && (((next == U'一' || next == U'了') && c.Next(2) == U'量') ||
+                      (IsOneOf(next, U"长宽高深") && IsNumeral(c.Next(2))) ||
                       ((prev == U'一' || prev == U'了') && c.Previous(2) == U'量') ||
                       (next == U'体' && IsOneOf(c.Next(2), U"温重")) ||
                       (next == U'一' && c.Next(2) == U'下' && c.Next(3) != U'子') ||
@@ -1467,6 +1486,8 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"多分" && k == 1 && (end == s.size() || IsOneOf(s[end], U"一几些财遗得给"))) return "fen1";
   // 一发工资就花光: as soon as the pay comes (千钧一发 hangs by a hair)
   if (word == U"一发" && k == 1 && AheadOf(s, end, kPaidOut, 1)) return "fa1";
+  // 一发成功率: the first serve
+  if (word == U"一发" && k == 1 && AheadOf(s, end, kServeFigures, 1)) return "fa1";
   // 王某处以行政拘留, 李某处罚款: 某 is the person, 处 imposes (某处 is somewhere)
   if (word == U"某处" && k == 1 && end < s.size() && IsOneOf(s[end], U"以罚")) return "chu3";
   // 一打就着, 方向盘一打: once struck or turned (一打鸡蛋 is a dozen)
@@ -1775,9 +1796,12 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"哄哄") return segment.start > 0 && IsOneOf(s[segment.start - 1], U"闹乱热嗡") ? "hong1" : "hong3";
   // 呛得直流眼泪: stung by a smell
   if (word == U"呛得" && k == 0 && s.substr(end, 6).find(U'泪') != std::u32string_view::npos) return "qiang4";
-  // 老子认为, 老子和庄子: the philosopher (老子不干了 is "I", said rudely)
+  // 老子认为, 老子和庄子, 老子著有, 孔子和老子: the philosopher (老子不干了 is "I", said rudely)
   if (word == U"老子" && k == 1) {
-    const bool philosopher = AheadOf(s, end, kPhilosophersWords, 1) || (segment.start == 0 && end == s.size());
+    const std::u32string_view before = Behind(s, segment.start, 6);
+    const bool philosopher = AheadOf(s, end, kPhilosophersWords, 1) || (segment.start == 0 && end == s.size()) ||
+                             std::any_of(std::begin(kPhilosophersBefore), std::end(kPhilosophersBefore),
+                                         [&](std::u32string_view w) { return before.find(w) != std::u32string_view::npos; });
     return philosopher ? "zi3" : std::string_view();
   }
   // 道行很深: attainments (北道行军 is a route's march)
@@ -1872,9 +1896,9 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   }
   // 重装 reinstalls (重装系统), but is heavy before arms and troops (重装上阵, 重装合成旅).
   if (word == U"重装" && k == 0 && end < s.size() && IsOneOf(s[end], U"上甲部合旅步骑备兵")) return "zhong4";
-  // 十投八中: shots made, not a school named by its number.
+  // 十投八中, 十二罚十中: shots made, not a school named by its number.
   if (segment.length == 2 && k == 1 && s[segment.start + 1] == U'中' && IsNumeral(s[segment.start]) &&
-      Behind(s, segment.start, 6).find(U'投') != std::u32string_view::npos) {
+      Behind(s, segment.start, 6).find_first_of(U"投罚") != std::u32string_view::npos) {
     return "zhong4";
   }
   // 该项目的金牌, 各项目的进展: the split 该项 | 目的 takes the 的 of 项目 (他的目的 is a purpose;

@@ -1,5 +1,9 @@
 #include "speechengine/frontend/Sandhi.h"
 
+#include <algorithm>
+
+#include "speechengine/frontend/PolyphoneWords.h"
+
 namespace velarn::frontend {
 
 namespace {
@@ -150,6 +154,11 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   // 一期工程, 项目一期: the first phase of a building work (每一期, 一期杂志 count)
   if (next == U'期' && (HasAt(s, i + 2, U"工程") || HasAt(s, i + 2, U"项目") || HasAt(s, i + 2, U"线路") ||
                         (i >= 2 && (HasAt(s, i - 2, U"项目") || HasAt(s, i - 2, U"工程"))))) {
+    return true;
+  }
+  // 一发成功率: the first serve (一发工资就花光 is "as soon as")
+  if (next == U'发' && std::any_of(std::begin(polyphone_words::kServeFigures), std::end(polyphone_words::kServeFigures),
+                                   [&](std::u32string_view w) { return HasAt(s, i + 2, w); })) {
     return true;
   }
   // 最佳阵容一阵: the first team (一阵风 is a gust)

@@ -809,7 +809,7 @@ void CorrectTerraWords(Sources& sources) {
       {"快处快赔", "kuai4 chu3 kuai4 pei2"}, {"快处", "kuai4 chu3"}, {"载质量", "zai4 zhi4 liang4"},
       {"吧友", "ba1 you3"}, {"吧主", "ba1 zhu3"}, {"吧务", "ba1 wu4"}, {"吧规", "ba1 gui1"}, {"本吧", "ben3 ba1"},
       {"断更", "duan4 geng1"}, {"催更", "cui1 geng1"}, {"中枪", "zhong4 qiang1"},
-      {"测试卷", "ce4 shi4 juan4"}, {"卷面", "juan4 mian4"}, {"本卷", "ben3 juan4"},
+      {"测试卷", "ce4 shi4 juan4"}, {"长钉", "chang2 ding1"}, {"卷面", "juan4 mian4"}, {"本卷", "ben3 juan4"},
       {"中国少年先锋队", "zhong1 guo2 shao4 nian2 xian1 feng1 dui4"}, {"骨碌", "gu1 lu5"}, {"骨碌碌", "gu1 lu1 lu1"},
       {"毫不介意", "hao2 bu4 jie4 yi4"}, {"毫不在乎", "hao2 bu4 zai4 hu5"}, {"毫不在意", "hao2 bu4 zai4 yi4"},
       {"毫不犹豫", "hao2 bu4 you2 yu4"}, {"毫不相干", "hao2 bu4 xiang1 gan1"}, {"毫不费力", "hao2 bu4 fei4 li4"},
