@@ -990,7 +990,7 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"隔着一层", "ge2 zhe5 yi4 ceng2"}, Case{"一层楼高", "yi4 ceng2 lou2 gao1"},
     // A unit of a block, a phase of a building work, a first team; the past month and a set
     // of lessons count.
-    Case{"5号楼1单元302", "wu3 hao4 lou2 yi1 dan1 yuan2 san1 bai3 ling2 er4"},
+    Case{"5号楼1单元302", "wu3 hao4 lou2 yi1 dan1 yuan2 san1 ling2 er4"},
     Case{"学完一单元", "xue2 wan2 yi4 dan1 yuan2"}, Case{"地铁3号线一期工程", "di4 tie3 san1 hao4 xian4 yi1 qi1 gong1 cheng2"},
     Case{"一期交房了，二期还在建设", "yi1 qi1 jiao1 fang2 le5 er4 qi1 hai2 zai4 jian4 she4"},
     Case{"每一期都看，二期也看", "mei3 yi4 qi1 dou1 kan4 er4 qi1 ye3 kan4"}, Case{"一期杂志", "yi4 qi1 za2 zhi4"},
