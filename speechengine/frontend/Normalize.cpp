@@ -377,6 +377,21 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit("减");
     return i + 1;
   }
+  // (-2)^3 + |−5| - 4÷2: a minus set apart by spaces after a power, a bracket or a bar, or
+  // before a bracket or a bar.
+  if (c == U'-' && Before(i) == U' ' && At(i + 1) == U' ' && OperandBefore(i) && OperandAfter(i + 1) &&
+      (U")|"sv.find(PreviousSolid(i)) != std::u32string_view::npos || SuperscriptDigit(PreviousSolid(i)) != 0 ||
+       U"(|"sv.find(NextSolid(i + 1)) != std::u32string_view::npos)) {
+    Emit("减");
+    return i + 1;
+  }
+  // -(-3)=3 负(负三), -|-3| 负的负三的绝对值: minus a bracket or an absolute value at the
+  // start of a sum.
+  if (c == U'-' && (U",:;=(，：；、"sv.find(Before(i)) != std::u32string_view::npos || Before(i) == 0) &&
+      ((At(i + 1) == U'(' && (At(i + 2) == U'-' || DigitAt(i + 2))) || AbsoluteOpensAt(i + 1))) {
+    Emit(At(i + 1) == U'|' ? "负的" : "负");
+    return i + 1;
+  }
   if (c == U'-' && DigitAt(i + 1)) {
     const char32_t before = Before(i);
     // 1e-4, 5E-3: the exponent of a number in scientific notation is negative.
@@ -390,11 +405,14 @@ std::size_t Normalizer::Step(std::size_t i) {
     }
     // 10%-20% and 20℃-25℃ too, and a number with its word: 9月1日—9月3日, 8点-10点, 3个-5个
     // (+3和-3 joins a negative number).
-    const bool counted = ((IsHan(before) && U"和或与及"sv.find(before) == std::u32string_view::npos) ||
+    // (10的-3次方 is a power of minus three)
+    const bool power = before == U'的' && Follows(ParseNumber(i + 1).end, U"次方");
+    const bool counted = !power &&
+                         ((IsHan(before) && U"和或与及"sv.find(before) == std::u32string_view::npos) ||
                           U"℃℉°"sv.find(before) != std::u32string_view::npos) &&
                          i >= 2 && IsDigit(view_[i - 2]);
     if (IsDigit(before) || before == U'%' || before == U'‰' || counted) {
-      Emit(IsArithmetic(i) || IsFractionSubtraction(i) ? "减" : "到");
+      Emit(IsArithmetic(i) || IsFractionSubtraction(i) || RootBefore(i) ? "减" : "到");
       return i + 1;
     }
     // 198V-242V, 1000W-2000W: a range between values with the same Latin unit.
@@ -500,6 +518,20 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryAboveZero(i)) return *end;
   if (const auto end = TryInternationalPhone(i)) return *end;
   if (const auto end = TryGrowthAfterAmount(i)) return *end;
+  // 骁龙7+ Gen 2 骁龙七加: the plus of a chip's name (the 7+ and the 7 are two chips).
+  if (c == U'+' && IsDigit(Before(i)) && !DigitAt(i + 1) && At(i + 1) != U'+') {
+    std::size_t k = i;
+    while (k > 0 && IsDigit(view_[k - 1])) --k;
+    if (Precedes(k, U"骁龙") || Precedes(k, U"Snapdragon ")) {
+      Emit("加");
+      return i + 1;
+    }
+  }
+  // 15÷4=3……3 等于三余三: the remainder of a division.
+  if (c == U'…' && At(i + 1) == U'…' && IsDigit(Before(i)) && DigitAt(i + 2) && RemainderAt(i)) {
+    Emit("余");
+    return i + 2;
+  }
   // 3年+工作经验, 5年+: at least so many years (三年以上), as job ads write it.
   if (c == U'+' && ((Precedes(i, U"年") && IsDigit(Before(i - 1))) ||
                     (Precedes(i, U"个月") && IsDigit(Before(i - 2))))) {

@@ -250,9 +250,9 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
   }
 
   // Two numbers joined by a dash or a tilde: a range (3-5天 三到五天), a code (010-12345678)
-  // or a subtraction (5-3=2, left to the operator).
+  // or a subtraction (5-3=2, √3-1, left to the operator).
   if ((At(after) == U'-' || At(after) == U'~') && DigitAt(after + 1) && !InTypeCode(after) &&
-      !(At(after) == U'-' && (IsArithmetic(after) || IsFractionSubtraction(after)))) {
+      !(At(after) == U'-' && (IsArithmetic(after) || IsFractionSubtraction(after) || RootBefore(after)))) {
     // Qwen2.5-72B, Llama-3.1-8B: a model's version and its size in billions of parameters,
     // a pause between them, no range.
     const std::size_t size_end = DigitsEnd(after + 1);

@@ -216,6 +216,26 @@ bool Normalizer::IsFractionSubtraction(std::size_t dash) const {
   return left > right || sign(Before(left_begin)) || (sign(At(right_end)) && DigitAt(right_end + 1));
 }
 
+bool Normalizer::RemainderAt(std::size_t i) const {
+  // Back over the quotient to an equals sign, and over the division to its sign.
+  std::size_t k = i;
+  while (k > 0 && IsDigit(view_[k - 1])) --k;
+  if (Before(k) != U'=' && !Precedes(k, U"等于")) return false;
+  constexpr std::size_t kReach = 16;
+  for (std::size_t j = k; j > 0 && k - j < kReach; --j) {
+    if (view_[j - 1] == U'÷' || Precedes(j, U"除以")) return true;
+    if (!IsDigit(view_[j - 1]) && U"=等于 "sv.find(view_[j - 1]) == std::u32string_view::npos) return false;
+  }
+  return false;
+}
+
+bool Normalizer::RootBefore(std::size_t dash) const {
+  // (a root is no end of a span: 根号三到一 means nothing)
+  std::size_t k = dash;
+  while (k > 0 && (IsDigit(view_[k - 1]) || view_[k - 1] == U'.')) --k;
+  return k < dash && (Before(k) == U'√' || Before(k) == U'∛');
+}
+
 bool Normalizer::StatBefore(std::size_t i) const {
   return std::any_of(kStats.begin(), kStats.end(), [&](std::u32string_view stat) {
     // (ACD is no CD)
@@ -446,6 +466,8 @@ bool AreElements(std::u32string_view letters) {
 
 }  // namespace
 
+bool Normalizer::BlankAt(std::size_t i) const { return At(i) == U'_' && At(i + 1) == U'_'; }
+
 bool Normalizer::InLetterFormula(std::size_t i) const {
   constexpr std::size_t kReach = 48;
   // (a point only inside a decimal: 9.8)
@@ -462,10 +484,13 @@ bool Normalizer::InLetterFormula(std::size_t i) const {
   // writer's habit (已知 G=mg，求), as if the formula touched it.
   const std::size_t left = begin >= 2 && original_[begin - 1] == U' ' ? begin - 1 : begin;
   const std::size_t right = original_[std::min(end, original_.size() - 1)] == U' ' ? end + 1 : end;
+  // A blank to fill after it is its other side (则a-b=______).
+  const bool blank = BlankAt(end);
   const bool chinese_before = left > 0 && ChineseBound(original_[left - 1]);
-  const bool chinese_after = right < original_.size() && ChineseBound(original_[right]);
+  const bool chinese_after = blank || (right < original_.size() && ChineseBound(original_[right]));
+  const bool whole_line = begin == 0 && end == original_.size();
   if ((begin > 0 && !chinese_before) || (end < original_.size() && !chinese_after) ||
-      (!chinese_before && !chinese_after)) {
+      (!chinese_before && !chinese_after && !whole_line)) {
     return false;
   }
   const std::u32string_view run(view_.data() + begin, end - begin);
@@ -483,7 +508,7 @@ bool Normalizer::InLetterFormula(std::size_t i) const {
     if (!IsLetter(run[k])) {
       subscript = subscript || SubscriptDigit(run[k]) != 0;
       // (an equals sign at the end is a word's: Wi-Fi=无线网)
-      relation = relation || (k > 0 && k + 1 < run.size() &&
+      relation = relation || (k > 0 && (k + 1 < run.size() || blank) &&
                               U"=<>≤≥≠"sv.find(run[k]) != std::u32string_view::npos);
       ++k;
       continue;
@@ -499,14 +524,24 @@ bool Normalizer::InLetterFormula(std::size_t i) const {
   if (!variables || std::none_of(run.begin(), run.end(), [](char32_t c) { return IsLetter(c) || IsGreek(c); })) {
     return false;
   }
+  // A formula on a line of its own needs a number or a power to be one (E=mc², a-b=3; a=b
+  // alone may be anything).
+  const auto numeral = [](char32_t c) { return IsDigit(c) || SuperscriptDigit(c) != 0 || SubscriptDigit(c) != 0; };
+  if (!chinese_before && !chinese_after && std::none_of(run.begin(), run.end(), numeral)) return false;
   // 3x-1, 2n+1, (a+b)×(a-b): a term of a variable, then a plus or a minus, even with no
   // equation (A-1 and X-ray name things)
+  // (a²-b², 3b-(a-b): a square ends a term too, a bracket may start one)
   const auto variable = [](char32_t c) { return U"abcnxyz"sv.find(c) != std::u32string_view::npos; };
+  std::size_t term_end = i;
+  while (SuperscriptDigit(Before(term_end)) != 0) --term_end;
   const bool term = (view_[i] == U'-' || view_[i] == U'+') &&
-                    ((variable(Before(i)) && !IsLetter(Before(i - 1))) ||
-                     (U")|"sv.find(Before(i)) != std::u32string_view::npos && variable(Before(i - 1)))) &&
-                    (DigitAt(i + 1) || (variable(At(i + 1)) && !IsLetter(At(i + 2))));
-  return relation || term;
+                    ((variable(Before(term_end)) && !IsLetter(Before(term_end - 1))) ||
+                     (U")|"sv.find(Before(term_end)) != std::u32string_view::npos && variable(Before(term_end - 1)))) &&
+                    (DigitAt(i + 1) || At(i + 1) == U'(' || (variable(At(i + 1)) && !IsLetter(At(i + 2))));
+  // (x+y)/x: a sum divided
+  const bool quotient = view_[i] == U'/' && Before(i) == U')' && variable(Before(i - 1)) &&
+                        (variable(At(i + 1)) || DigitAt(i + 1) || At(i + 1) == U'(');
+  return relation || term || quotient;
 }
 
 std::optional<std::size_t> Normalizer::TryLetterFormula(std::size_t i) {
@@ -527,7 +562,7 @@ std::optional<std::size_t> Normalizer::TryLetterFormula(std::size_t i) {
   const bool operand_left = IsLetter(left) || IsGreek(left) || IsDigit(left) || closing_bar ||
                             U")!"sv.find(left) != std::u32string_view::npos ||
                             SuperscriptDigit(left) != 0 || SubscriptDigit(left) != 0;
-  const bool operand_right = IsLetter(right) || IsGreek(right) || IsDigit(right) ||
+  const bool operand_right = IsLetter(right) || IsGreek(right) || IsDigit(right) || BlankAt(i + 1) ||
                              U"(|√-±"sv.find(right) != std::u32string_view::npos;
   // x=(-b±…): a minus with no operand before it makes a variable negative
   if (c == U'-' && !operand_left && (IsLetter(right) || IsGreek(right) || right == U'(')) {
@@ -840,11 +875,28 @@ bool Normalizer::InFormulaBrackets(std::size_t i) const {
   return times(Before(open - 1)) || times(At(close + 1)) || At(close + 1) == U'^';
 }
 
+bool Normalizer::AbsoluteOpensAt(std::size_t i) const {
+  // |−5|, |x-1|: a short term between bars
+  constexpr std::size_t kLongest = 8;
+  if (At(i) != U'|' || !(DigitAt(i + 1) || IsLetter(At(i + 1)) || At(i + 1) == U'-')) return false;
+  for (std::size_t k = i + 1; k < view_.size() && k - i <= kLongest; ++k) {
+    if (view_[k] == U'|') return true;
+    if (!InFormulaRun(view_[k])) return false;
+  }
+  return false;
+}
+
 bool Normalizer::OperandBefore(std::size_t i) const {
   while (i > 0 && view_[i - 1] == U' ') --i;
   const char32_t c = Before(i);
   if (IsDigit(c) || c == U'%' || c == U')' || SuperscriptDigit(c) != 0 || SubscriptDigit(c) != 0) {
     return true;
+  }
+  // (the closing bar of |−5|)
+  if (c == U'|' && (IsDigit(Before(i - 1)) || IsLetter(Before(i - 1)))) {
+    std::size_t open = i - 1;
+    while (open > 0 && i - open <= 8 && view_[open - 1] != U'|') --open;
+    if (open > 0 && AbsoluteOpensAt(open - 1)) return true;
   }
   // (χ², η²: a Greek letter is a variable too)
   return (IsLetter(c) && !IsLetter(Before(i - 1))) || (IsGreek(c) && !IsGreek(Before(i - 1)));
@@ -873,7 +925,7 @@ bool Normalizer::AbbreviationBefore(std::size_t i) const {
 bool Normalizer::OperandAfter(std::size_t i) const {
   while (At(i) == U' ') ++i;
   const char32_t c = At(i);
-  if (IsDigit(c) || c == U'(' || c == U'√' || c == U'∠') return true;
+  if (IsDigit(c) || c == U'(' || c == U'√' || c == U'∠' || AbsoluteOpensAt(i)) return true;
   return (IsLetter(c) && !IsLetter(At(i + 1))) || (IsGreek(c) && !IsGreek(At(i + 1)));
 }
 
@@ -907,7 +959,7 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
         Emit("加减");
         return i + 1;
       }
-      read = digit_after;
+      read = digit_after || NextSolid(i + 1) == U'√';  // ±√5 正负根号五
       break;
     case U'=':  // x = 5, r=-0.67, but not key=value
       read = digit_after || digit_before ||
@@ -1010,6 +1062,11 @@ std::optional<std::size_t> Normalizer::TryPower(std::size_t i) {
   // √16 根号十六, √(b²-4ac)
   if (c == U'√' && (DigitAt(i + 1) || IsLetter(At(i + 1)) || At(i + 1) == U'(')) {
     Emit("根号");
+    return i + 1;
+  }
+  // ∛27 三次根号二十七, ∜16 四次根号十六
+  if ((c == U'∛' || c == U'∜') && (DigitAt(i + 1) || IsLetter(At(i + 1)) || At(i + 1) == U'(')) {
+    Emit(c == U'∛' ? "三次根号" : "四次根号");
     return i + 1;
   }
   if (!OperandBefore(i) || At(i) == U' ' || Before(i) == U' ') return std::nullopt;

@@ -418,6 +418,11 @@ class Normalizer {
   // Whether the dash at `dash` takes a fraction away, no "=" needed: 1-1/2-1/4, 5/6-1/3,
   // 1-1/3 (占1/3-1/2 is a span).
   bool IsFractionSubtraction(std::size_t dash) const;
+  // Whether the …… at `i` ends the quotient of a division, its remainder after it:
+  // 15÷4=3……3.
+  bool RemainderAt(std::size_t i) const;
+  // Whether the number before the dash at `dash` is under a root sign: √3-1 takes one away.
+  bool RootBefore(std::size_t dash) const;
   // Whether `i` is inside brackets of a formula, (攻击力-防御力)×倍率.
   bool InFormulaBrackets(std::size_t i) const;
   // Whether the name of a game's stat (攻击力, CD) ends at `i`.
@@ -452,6 +457,8 @@ class Normalizer {
   // a power, a bracket, or a lone letter (x, but not the l of Ctrl+C).
   bool OperandBefore(std::size_t i) const;
   bool OperandAfter(std::size_t i) const;
+  // Whether the bar at `i` opens an absolute value, a short term before the closing bar: |−5|.
+  bool AbsoluteOpensAt(std::size_t i) const;
   // Words or letters beside ±, a mean and its spread (均值±标准差, x̄±s).
   bool TermBefore(std::size_t i) const;
   bool TermAfter(std::size_t i) const;
@@ -469,6 +476,8 @@ class Normalizer {
   // Whether `i` is in a school formula of short variables in Chinese text: G=mg, y=(x-2)²,
   // AB=AC, 3x-1, CaCO₃+2HCl=CaCl₂ (not ?a=b&c=d, -std=c++17, X-ray, Wi-Fi, A-1).
   bool InLetterFormula(std::size_t i) const;
+  // Whether a blank to fill in, underscores, starts at `i`: a=______.
+  bool BlankAt(std::size_t i) const;
   // The signs between the variables of such a formula: 等于, 加, 减, 除以, 小于, 大于.
   std::optional<std::size_t> TryLetterFormula(std::size_t i);
   // The signs of school geometry, sets and limits: △ 三角形, ∥ 平行于, ∵ 因为, ∈ 属于,

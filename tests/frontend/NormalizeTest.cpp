@@ -712,7 +712,8 @@ INSTANTIATE_TEST_SUITE_P(CodesPhonesAddresses, NormalizeTest, testing::Values(
     Case{"Office 365 订阅", "Office 三六五订阅"}, Case{"SQL Server 2019。", "SQL Server 二零一九。"},
     // A maker's model number, and a chip's by its Chinese name (a round thousand is said as one).
     Case{"Boeing 737 客机", "Boeing 七三七客机"}, Case{"Xbox 360 游戏机", "Xbox 三六零游戏机"},
-    Case{"麒麟 990 芯片", "麒麟九九零芯片"}, Case{"天玑9300", "天玑九三零零"}, Case{"麒麟9000S", "麒麟九千S"},
+    Case{"麒麟 990 芯片", "麒麟九九零芯片"}, Case{"天玑9300", "天玑九三零零"},
+    Case{"骁龙7+ Gen 2是", "骁龙七加 Gen 二是"}, Case{"骁龙8 Gen 3", "骁龙八 Gen 三"}, Case{"麒麟9000S", "麒麟九千S"},
     // Money by its currency's letters, scores, indices and prices after a name are amounts.
     Case{"合同总价 USD 25000，", "合同总价 USD 两万五千，"}, Case{"请支付 EUR 1200 作为定金", "请支付 EUR 一千二百作为定金"},
     Case{"HKD 3680 的服务费", "HKD 三千六百八十的服务费"}, Case{"机票 JPY 15800，", "机票 JPY 一万五千八百，"},
@@ -896,6 +897,15 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, NormalizeTest, testing::Values(
     Case{"a≠b", "a不等于b"}, Case{"x²+y²=z²", "x的平方加y的平方等于z的平方"},
     Case{"2^10=1024", "二的十次方等于一千零二十四"}, Case{"3×10⁸", "三乘十的八次方"},
     Case{"10^-3", "十的负三次方"}, Case{"x²-4x+3", "x的平方减四x加三"},
+    Case{"10的-3次方等于0.001", "十的负三次方等于零点零零一"}, Case{"b=√3-1，", "b等于根号三减一，"},
+    Case{"5的平方根是±√5。", "五的平方根是正负根号五。"}, Case{"√16=4，∛27=3", "根号十六等于四，三次根号二十七等于三"},
+    // The remainder of a division (a pause elsewhere stays).
+    Case{"15÷4=3……3", "十五除以四等于三余三"}, Case{"他数了3……3次", "他数了三……三次"},
+    // Spaced signs beside a power, a bracket or an absolute value; a score's dash stays.
+    Case{"计算：(-2)^3 + |−5| - 4÷2。", "计算：(负二)的立方 加 负五的绝对值 减 四除以二。"},
+    Case{"比分 3 - 1", "比分 三 - 一"},
+    // Minus a bracket or an absolute value at the start of a sum (a face stays).
+    Case{"-(-3)=3，-|-3|=-3", "负(负三)等于三，负的负三的绝对值等于负三"}, Case{"好难过:-(", "好难过:-("},
     Case{"血糖<3.9mmol/L", "血糖小于三点九毫摩尔每升"}, Case{"年龄>60岁", "年龄大于六十岁"},
     Case{"儿童（<12岁）禁用", "儿童（小于十二岁）禁用"}, Case{"孕妇（>28周）", "孕妇（大于二十八周）"},
     Case{"参考范围<0.5", "参考范围小于零点五"},
@@ -992,6 +1002,11 @@ INSTANTIATE_TEST_SUITE_P(SchoolFormulas, NormalizeTest, testing::Values(
     Case{"面积S=πr²。", "面积S等于πr的平方。"}, Case{"若a>b，则a+c>b+c。", "若a大于b，则a加c大于b加c。"},
     Case{"代数式3x-1的值", "代数式三x减一的值"}, Case{"不等式2x-3<5的解集", "不等式二x减三小于五的解集"},
     Case{"化简：(a+b)×(a-b)。", "化简：(a加b)乘(a减b)。"}, Case{"第n项为2n-1。", "第n项为二n减一。"},
+    Case{"化简：2a+3b-(a-b)。", "化简：二a加三b减(a减b)。"}, Case{"求a²-b²的值", "求a的平方减b的平方的值"},
+    Case{"求(x+y)/x的值。", "求(x加y)除以x的值。"},
+    // A blank to fill is the other side of an equation; a formula on a line of its own has a
+    // number or a power.
+    Case{"则a-b=______。", "则a减b等于______。"}, Case{"a-b=3", "a减b等于三"}, Case{"E=mc²", "E等于mc²"},
     Case{"求根公式是x=(-b±√(b²-4ac))/2a。", "求根公式是x等于(负b加减根号(b的平方减四ac))除以二a。"},
     Case{"g=10N/kg，", "g等于十牛每千克，"},
     Case{"CaCO₃+2HCl=CaCl₂+H₂O+CO₂↑。", "CaCO三加二HCl等于CaCl二加H二O加CO二↑。"},
@@ -1007,7 +1022,7 @@ INSTANTIATE_TEST_SUITE_P(SchoolFormulas, NormalizeTest, testing::Values(
     Case{"判断a==b时", "判断a等于b时"}, Case{"代码里a!=b时返回", "代码里a不等于b时返回"},
     Case{"文件在a/b/c目录", "文件在a/b/c目录"}, Case{"T-shirt=T恤，", "T-shirt=T恤，"},
     Case{"X-ray=X光，", "X-ray=X光，"}, Case{"连上Wi-Fi=无线网", "连上Wi-Fi=无线网"},
-    Case{"型号A-1的飞机", "型号A-一的飞机"}, Case{"发e-mail给我", "发e-mail给我"},
+    Case{"型号A-1的飞机", "型号A-一的飞机"}, Case{"连上Wi-Fi=______", "连上Wi-Fi=______"}, Case{"发e-mail给我", "发e-mail给我"},
     Case{"新冠COVID-19", "新冠COVID-十九"}, Case{"显卡RTX-4090", "显卡RTX-四零九零"},
     Case{"套餐A+B", "套餐A+B"}, Case{"a=b", "a=b"}, Case{"配置里写 key=value 即可", "配置里写 key=value 即可"},
     Case{"打开 https://a.cn/?a=b&c=d 即可", "打开 https://a.cn/?a=b&c=d 即可"}, Case{"编译 gcc -std=c++17 即可", "编译 gcc -std=c++十七 即可"},
@@ -1110,7 +1125,7 @@ INSTANTIATE_TEST_SUITE_P(LaboratoryAndChemistry, NormalizeTest, testing::Values(
 // School notes and bills for parents: grades, sums of money, a deadline's date, lessons; and a
 // life of the first millennium after a name.
 INSTANTIATE_TEST_SUITE_P(SchoolNotesAndLives, NormalizeTest, testing::Values(
-    Case{"得了A+", "得了A加"}, Case{"等级：A+、A", "等级：A加、A"}, Case{"A+B=5", "A+B等于五"},
+    Case{"得了A+", "得了A加"}, Case{"等级：A+、A", "等级：A加、A"}, Case{"A+B=5", "A加B等于五"},
     Case{"C++", "C plus plus"},
     Case{"45人×¥50", "四十五人乘五十元"}, Case{"2套=¥360", "两套等于三百六十元"},
     Case{"合计=¥1,280", "合计等于一千二百八十元"},
