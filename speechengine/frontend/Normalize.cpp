@@ -218,6 +218,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryHalfLife(i)) return *end;
   if (const auto end = TryUnitAfterEach(i)) return *end;
   if (const auto end = TryChemicalLocants(i)) return *end;
+  if (const auto end = TryChemicalEquation(i)) return *end;
   if (const auto end = TryIsotope(i)) return *end;
   if (const auto end = TryPerUnit(i)) return *end;
   if (const auto end = TryDnaPrime(i)) return *end;

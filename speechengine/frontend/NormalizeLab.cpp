@@ -1,6 +1,7 @@
 // The normaliser's rules for laboratory and chemistry texts: the locants of a compound's name,
 // isotopes, units to the power minus one, the primes of a DNA strand's ends, bridged and spiro
 // rings, valences, doses.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -37,7 +38,128 @@ constexpr std::array kPerUnits = {
 
 constexpr std::u32string_view kMinusOne = U"\u207B\u00B9";  // ⁻¹
 
+// The symbols of the elements a school text writes (HDMI and USB-C are no formulas: no M, no
+// Us).
+constexpr std::u32string_view kElements =
+    U" H He Li Be B C N O F Ne Na Mg Al Si P S Cl Ar K Ca Sc Ti V Cr Mn Fe Co Ni Cu Zn Ga Ge As Se"
+    U" Br Kr Rb Sr Y Zr Nb Mo Ru Rh Pd Ag Cd In Sn Sb Te I Xe Cs Ba La Ce W Pt Au Hg Pb Bi Ra U ";
+
+bool IsElement(std::u32string_view symbol) {
+  std::u32string padded = U" ";
+  padded.append(symbol).push_back(U' ');
+  return kElements.find(padded) != std::u32string_view::npos;
+}
+
+// The signs between the sides of a reaction, and their words: NaOH + HCl = NaCl + H2O,
+// 2KMnO4 =△= K2MnO4, N2 + 3H2 ⇌ 2NH3. A condition written between them (点燃) is read as it
+// stands.
+struct ReactionSign {
+  std::u32string_view text;
+  std::string_view reading;
+};
+constexpr std::array kReactionSigns = {
+    ReactionSign{U"=△=", "加热生成"}, ReactionSign{U"+", "加"},          ReactionSign{U"=", "等于"},
+    ReactionSign{U"→", "生成"},       ReactionSign{U"⇌", "可逆生成"},    ReactionSign{U"点燃", ""},
+    ReactionSign{U"高温", ""},        ReactionSign{U"通电", ""},         ReactionSign{U"加热", ""},
+    ReactionSign{U"催化剂", ""},
+};
+
 }  // namespace
+
+std::size_t Normalizer::ChemicalFormulaEnd(std::size_t i) const {
+  // 2KMnO4, Ca(OH)2, H₂O, CO₂↑: a coefficient, then elements, their counts and brackets.
+  std::size_t k = DigitsEnd(i);
+  bool element = false;
+  int depth = 0;
+  for (;;) {
+    const char32_t c = At(k);
+    if (c >= U'A' && c <= U'Z') {
+      const std::size_t length = At(k + 1) >= U'a' && At(k + 1) <= U'z' ? 2 : 1;
+      if (!IsElement(std::u32string_view(view_).substr(k, length))) return i;
+      element = true;
+      k += length;
+    } else if ((IsDigit(c) || SubscriptDigit(c) != 0) && element) {
+      ++k;
+    } else if (c == U'(') {
+      ++depth;
+      ++k;
+    } else if (c == U')' && depth > 0) {
+      --depth;
+      ++k;
+    } else {
+      break;
+    }
+  }
+  if (At(k) == U'↑' || At(k) == U'↓') ++k;
+  if (!element || depth != 0 || IsLetter(At(k)) || IsDigit(At(k))) return i;
+  return k;
+}
+
+std::size_t Normalizer::ReactionSignAt(std::size_t i) const {
+  for (const ReactionSign& sign : kReactionSigns) {
+    if (Follows(i, sign.text)) return sign.text.size();
+  }
+  return 0;
+}
+
+bool Normalizer::InChemicalEquation(std::size_t sign) const {
+  // The formulas on either side of each sign, set apart by spaces or not, from the first to the
+  // last; some formula counts its atoms (O2, H₂O), and a side is given (=, →) or a gas given off.
+  const auto is_part = [](char32_t c) {
+    return IsLetter(c) || IsDigit(c) || SubscriptDigit(c) != 0 || U"()↑↓"sv.find(c) != std::u32string_view::npos;
+  };
+  const auto counted = [&](std::size_t begin, std::size_t end) {
+    for (std::size_t k = begin + 1; k < end; ++k) {
+      if (SubscriptDigit(view_[k]) != 0 || (IsDigit(view_[k]) && IsLetter(view_[k - 1]))) return true;
+    }
+    return false;
+  };
+  std::size_t formulas = 0;
+  bool atoms = false;
+  bool relation = false;
+  // Leftwards from the sign, then rightwards.
+  for (std::size_t k = sign;;) {
+    while (k > 0 && view_[k - 1] == U' ') --k;
+    std::size_t begin = k;
+    while (begin > 0 && is_part(view_[begin - 1])) --begin;
+    if (begin == k || ChemicalFormulaEnd(begin) != k) return false;
+    ++formulas;
+    atoms = atoms || counted(begin, k);
+    relation = relation || Before(k) == U'↑' || Before(k) == U'↓';
+    std::size_t before = begin;
+    while (before > 0 && view_[before - 1] == U' ') --before;
+    const auto previous = std::find_if(kReactionSigns.begin(), kReactionSigns.end(), [&](const ReactionSign& s) {
+      return Precedes(before, s.text);
+    });
+    if (previous == kReactionSigns.end()) break;
+    relation = relation || previous->text != U"+";
+    k = before - previous->text.size();
+  }
+  for (std::size_t k = sign;;) {
+    const std::size_t length = ReactionSignAt(k);
+    if (length == 0) break;
+    relation = relation || view_[k] != U'+';
+    k += length;
+    while (At(k) == U' ') ++k;
+    const std::size_t end = ChemicalFormulaEnd(k);
+    if (end == k) return false;
+    ++formulas;
+    atoms = atoms || counted(k, end);
+    relation = relation || Before(end) == U'↑' || Before(end) == U'↓';
+    k = end;
+    while (At(k) == U' ') ++k;
+  }
+  return formulas >= 2 && atoms && relation;
+}
+
+std::optional<std::size_t> Normalizer::TryChemicalEquation(std::size_t i) {
+  const std::size_t length = ReactionSignAt(i);
+  if (length == 0 || IsHan(view_[i]) || !InChemicalEquation(i)) return std::nullopt;
+  const auto sign = std::find_if(kReactionSigns.begin(), kReactionSigns.end(),
+                                 [&](const ReactionSign& s) { return Follows(i, s.text); });
+  Emit(sign->reading);
+  return i + length;
+}
 
 std::size_t Normalizer::LocantsEnd(std::size_t i) const {
   // 2, 1,4, 2,2,4, 1,25: numbers of one or two digits joined by commas, no spaces.

@@ -555,6 +555,16 @@ class Normalizer {
   std::optional<std::size_t> TryBridgedRing(std::size_t i);
   // A slash between a unit and a number with its unit: 0.2 mL/10 g 零点二毫升每十克.
   std::optional<std::size_t> TryDoseSlash(std::size_t i);
+  // Where a chemical formula that starts at `i` ends (2KMnO4, Ca(OH)2, H₂O, CO₂↑): `i` where
+  // none does.
+  std::size_t ChemicalFormulaEnd(std::size_t i) const;
+  // The length of a sign between the sides of a reaction at `i` (+, =, →, ⇌, =△=, 点燃), 0
+  // where there is none.
+  std::size_t ReactionSignAt(std::size_t i) const;
+  // Whether the sign at `sign` joins the formulas of a chemical equation: Fe + CuSO4 = FeSO4 + Cu.
+  bool InChemicalEquation(std::size_t sign) const;
+  // The signs of a chemical equation: + 加, = 等于, → 生成, ⇌ 可逆生成, =△= 加热生成.
+  std::optional<std::size_t> TryChemicalEquation(std::size_t i);
   // Whether the + at `i` signs a valence: +2价, 化合价为+5 (正).
   bool IsValence(std::size_t i) const;
 

@@ -1117,6 +1117,12 @@ INSTANTIATE_TEST_SUITE_P(LaboratoryAndChemistry, NormalizeTest, testing::Values(
     Case{"1640培养基", "一六四零培养基"}, Case{"共1640人", "共一千六百四十人"},
     Case{"双环[2.2.1]庚烷", "双环二二一庚烷"}, Case{"螺[4.5]癸烷", "螺四五癸烷"},
     Case{"5′端", "五撇端"}, Case{"3′-UTR", "三撇UTR"}, Case{"5′-GGATCC-3′", "五撇GGATCC-三撇"},
+    // The signs of a chemical equation, spaced or not; ports joined by a plus are no formulas.
+    Case{"NaOH + HCl = NaCl + H2O，", "NaOH 加 HCl 等于 NaCl 加 H二O，"},
+    Case{"常用2KMnO4 =△= K2MnO4 + MnO2 + O2↑制取", "常用二KMnO四 加热生成 K二MnO四 加 MnO二 加 O二↑制取"},
+    Case{"N2 + 3H2 ⇌ 2NH3", "N二 加 三H二 可逆生成 二NH三"}, Case{"C + O2 点燃 CO2，", "C 加 O二 点燃 CO二，"},
+    Case{"6CO2 + 6H2O → C6H12O6 + 6O2", "六CO二 加 六H二O 生成 C六H十二O六 加 六O二"},
+    Case{"接口：HDMI2 + USB3", "接口：HDMI二 + USB三"},
     Case{"+2价", "正二价"}, Case{"化合价为+5价", "化合价为正五价"},
     Case{"Mn的化合价从+7降为+2", "Mn的化合价从正七降为正二"}, Case{"单价10元+2元", "单价十元加两元"},
     Case{"共纳入1 536例患者", "共纳入一千五百三十六例患者"}, Case{"以12 000×g离心", "以一万二千乘g离心"},
