@@ -435,7 +435,7 @@ namespace {
 // What a school formula is written with: variables, digits and the signs between them.
 bool InFormulaRun(char32_t c) {
   return IsLetter(c) || IsGreek(c) || IsDigit(c) || SuperscriptDigit(c) != 0 ||
-         SubscriptDigit(c) != 0 || U"=+-/<>±×÷·()|!√≠≤≥≈⁺⁻"sv.find(c) != std::u32string_view::npos;
+         SubscriptDigit(c) != 0 || U"=+-/<>±×÷·()|!√≠≤≥≈⁺⁻½⅓¼"sv.find(c) != std::u32string_view::npos;
 }
 
 // What a formula in Chinese text stands beside: a Chinese word, a full-width stop or bracket,
@@ -445,12 +445,16 @@ bool ChineseBound(char32_t c) {
          (c >= U'\u2190' && c <= U'\u22FF') || c == U'\u25B3';
 }
 
-// Letters that are variables: one, two of one case (mg, kx, AB, UI), or a function's name.
-// Longer runs and mixed case are words (shirt, Wi, Fi).
-bool AreVariables(std::u32string_view letters) {
+// Letters that are variables: one, two of one case (mg, kx, AB, UI), or a function's name;
+// and away from a dash, a quantity with the letter of its kind (Ek, Ep) or three small ones
+// (mgh). Longer runs and other mixes of case are words (shirt, iOS), and so are X-ray and
+// Wi-Fi.
+bool AreVariables(std::u32string_view letters, bool beside_dash = false) {
   if (letters.size() == 1) return true;
   const auto lower = [](char32_t c) { return c >= U'a' && c <= U'z'; };
   if (letters.size() == 2 && lower(letters[0]) == lower(letters[1])) return true;
+  if (!beside_dash && letters.size() == 2 && !lower(letters[0]) && lower(letters[1])) return true;
+  if (!beside_dash && letters.size() == 3 && std::all_of(letters.begin(), letters.end(), lower)) return true;
   return std::find(kMathFunctions.begin(), kMathFunctions.end(), letters) != kMathFunctions.end();
 }
 
@@ -515,7 +519,8 @@ bool Normalizer::InLetterFormula(std::size_t i) const {
     }
     std::size_t e = k;
     while (e < run.size() && IsLetter(run[e])) ++e;
-    variables = variables && AreVariables(run.substr(k, e - k));
+    const bool beside_dash = (k > 0 && run[k - 1] == U'-') || (e < run.size() && run[e] == U'-');
+    variables = variables && AreVariables(run.substr(k, e - k), beside_dash);
     elements = elements && AreElements(run.substr(k, e - k));
     k = e;
   }
@@ -563,7 +568,7 @@ std::optional<std::size_t> Normalizer::TryLetterFormula(std::size_t i) {
                             U")!"sv.find(left) != std::u32string_view::npos ||
                             SuperscriptDigit(left) != 0 || SubscriptDigit(left) != 0;
   const bool operand_right = IsLetter(right) || IsGreek(right) || IsDigit(right) || BlankAt(i + 1) ||
-                             U"(|√-±"sv.find(right) != std::u32string_view::npos;
+                             U"(|√-±½⅓¼"sv.find(right) != std::u32string_view::npos;
   // x=(-b±…): a minus with no operand before it makes a variable negative
   if (c == U'-' && !operand_left && (IsLetter(right) || IsGreek(right) || right == U'(')) {
     Emit("负");
@@ -1067,6 +1072,22 @@ std::optional<std::size_t> Normalizer::TryPower(std::size_t i) {
   // ∛27 三次根号二十七, ∜16 四次根号十六
   if ((c == U'∛' || c == U'∜') && (DigitAt(i + 1) || IsLetter(At(i + 1)) || At(i + 1) == U'(')) {
     Emit(c == U'∛' ? "三次根号" : "四次根号");
+    return i + 1;
+  }
+  const bool squared = (c == U'²' || c == U'³') && SuperscriptDigit(At(i + 1)) == 0;
+  // sin²α sin平方α: the power of a function's value, said after the function's name.
+  if (squared && std::any_of(kMathFunctions.begin(), kMathFunctions.end(), [&](std::u32string_view name) {
+        return Precedes(i, name) && !IsLetter(Before(i - name.size()));
+      })) {
+    Emit(c == U'²' ? "平方" : "立方");
+    return i + 1;
+  }
+  // ax², mc²: the second of two variables raised, set apart from the first (a x的平方).
+  if (squared && IsLetter(Before(i)) && IsLetter(Before(i - 1)) && !IsLetter(Before(i - 2)) &&
+      AreVariables(std::u32string_view(view_).substr(i - 2, 2)) && InLetterFormula(i) && !out_.empty() &&
+      out_.back() == static_cast<char>(Before(i))) {
+    out_.insert(out_.size() - 1, " ");
+    Emit(c == U'²' ? "的平方" : "的立方");
     return i + 1;
   }
   if (!OperandBefore(i) || At(i) == U' ' || Before(i) == U' ') return std::nullopt;

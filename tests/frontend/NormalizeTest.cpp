@@ -1006,7 +1006,11 @@ INSTANTIATE_TEST_SUITE_P(SchoolFormulas, NormalizeTest, testing::Values(
     Case{"求(x+y)/x的值。", "求(x加y)除以x的值。"},
     // A blank to fill is the other side of an equation; a formula on a line of its own has a
     // number or a power.
-    Case{"则a-b=______。", "则a减b等于______。"}, Case{"a-b=3", "a减b等于三"}, Case{"E=mc²", "E等于mc²"},
+    Case{"则a-b=______。", "则a减b等于______。"}, Case{"a-b=3", "a减b等于三"}, Case{"E=mc²", "E等于m c的平方"},
+    // A square after two variables or a function's name; a quantity with the letter of its kind.
+    Case{"方程ax²+bx+c=0（a≠0）", "方程a x的平方加bx加c等于零（a不等于零）"}, Case{"sin²α+cos²α=1", "sin平方α加cos平方α等于一"},
+    Case{"重力势能Ep=mgh。", "重力势能Ep等于mgh。"}, Case{"动能Ek=½mv²。", "动能Ek等于二分之一m v的平方。"},
+    Case{"面积是10cm²。", "面积是十平方厘米。"},
     Case{"求根公式是x=(-b±√(b²-4ac))/2a。", "求根公式是x等于(负b加减根号(b的平方减四ac))除以二a。"},
     Case{"g=10N/kg，", "g等于十牛每千克，"},
     Case{"CaCO₃+2HCl=CaCl₂+H₂O+CO₂↑。", "CaCO三加二HCl等于CaCl二加H二O加CO二↑。"},
