@@ -490,6 +490,23 @@ std::size_t Normalizer::Step(std::size_t i) {
     Emit("比");
     return i + 1;
   }
+  // a:b=2:3, 求a:b:c, R1:R2=1:2: a ratio of variables, beside its equals sign or of three.
+  if (c == U':') {
+    std::size_t begin = i;
+    while (begin > 0 && IsDigit(view_[begin - 1])) --begin;
+    std::size_t end = i + 2;
+    while (DigitAt(end)) ++end;
+    const bool terms = IsLetter(Before(begin)) && !IsLetter(Before(begin - 1)) && !IsDigit(Before(begin - 1)) &&
+                       IsLetter(At(i + 1)) && !IsLetter(At(i + 2));
+    const char32_t left = Before(begin - 1);
+    const char32_t right = At(end);
+    const bool chain = (left == U':' && IsLetter(Before(begin - 2)) && !IsLetter(Before(begin - 3))) ||
+                       (right == U':' && IsLetter(At(end + 1)) && !IsLetter(At(end + 2)));
+    if (terms && (left == U'=' || right == U'=' || chain)) {
+      Emit("比");
+      return i + 1;
+    }
+  }
   // 5:12=x:36: a variable's term of a proportion beside its equals sign.
   if (c == U':' && IsLetter(Before(i)) && !IsLetter(Before(i - 1)) && DigitAt(i + 1) &&
       (Before(i - 1) == U'=' || At(ParseNumber(i + 1).end) == U'=')) {
