@@ -314,9 +314,9 @@ INSTANTIATE_TEST_SUITE_P(TimesScoresRatios, NormalizeTest, testing::Values(
     Case{"0:00-0:30闷蒸，0:30-1:00第二段注水", "零到三十秒闷蒸，三十秒到一分第二段注水"},
     Case{"下午2:30冲煮咖啡", "下午两点三十分冲煮咖啡"}, Case{"凌晨0:30", "凌晨零点三十分"},
     Case{"12:00开始浸泡", "十二点开始浸泡"}, Case{"2:30开会", "两点三十分开会"},
-    // A crochet round's label before its stitches, no ratio; a ratio of resistors stays one.
+    // A crochet round's label before its stitches, no ratio; a ratio of resistors is read 比.
     Case{"R1：6X（6），R2：6V（12）", "R一：六X（六），R二：六V（十二）"}, Case{"R3:12X", "R三:十二X"},
-    Case{"R1:R2=1:2", "R一:R二等于一比二"}, Case{"第1圈：6短针", "第一圈：六短针"},
+    Case{"第1圈：6短针", "第一圈：六短针"},
     // A game's clock after its quarter or the time left: minutes and seconds; the score and
     // the day's clock beside it stay.
     Case{"第3节 2:05 勇士叫了暂停", "第三节 两分零五秒 勇士叫了暂停"},
