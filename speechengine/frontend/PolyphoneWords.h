@@ -14,6 +14,7 @@ inline constexpr std::u32string_view kForSomeone[] = {
     U"担心", U"骄傲", U"自豪", U"高兴", U"欢呼", U"祈祷", U"鼓掌", U"庆祝", U"奋斗", U"努力",
     U"牺牲", U"效力", U"争光", U"买单", U"辩护", U"打工", U"贡献", U"祝福", U"助威", U"做",
     U"干杯", U"办理", U"推荐", U"发放", U"感动", U"报答", U"看病", U"缴纳", U"治病",
+    U"让座",
 };
 // 为 …而奋斗: for a purpose.
 inline constexpr std::u32string_view kForThat[] = {U"而奋斗", U"而努力", U"而战", U"而感动",
@@ -234,5 +235,26 @@ inline constexpr std::u32string_view kLeftovers[] = {U"剩", U"垃圾", U"积水
 // 当 (dang4, "to serve as") before a meal: 只能当零食, 别当饭吃.
 inline constexpr std::u32string_view kMeals[] = {U"零食", U"主食", U"饭", U"早餐", U"早饭", U"午餐",
                                                  U"晚餐", U"夜宵", U"点心", U"水喝", U"宵夜"};
+
+// 当日 (dang4, that same day): an event the day is of (比赛当日, 事发当日), and what holds
+// for the day (当日有效, 当日往返).
+inline constexpr std::u32string_view kEventsOfTheDay[] = {U"比赛", U"事发", U"案发", U"入住", U"出发", U"开幕",
+                                                          U"活动", U"考试", U"婚礼", U"上市", U"发行", U"购票",
+                                                          U"乘车", U"登机", U"之变"};
+inline constexpr std::u32string_view kHeldForTheDay[] = {U"有效", U"往返", U"到账", U"到期", U"内", U"起", U"截止",
+                                                         U"下午", U"上午", U"晚上", U"凌晨", U"早上", U"中午"};
+// 正当 (dang4, legitimate) before what is so (正当 经营, 正当 手段).
+inline constexpr std::u32string_view kLegitimateThings[] = {U"防卫", U"权益", U"权利", U"理由", U"利益", U"经营",
+                                                            U"手段", U"途径", U"渠道", U"收入", U"竞争", U"程序",
+                                                            U"行为", U"要求", U"需求", U"职业", U"业务", U"合理",
+                                                            U"合法", U"关系", U"防御"};
+// 分子 (fen4): the kinds of people of a group (犯罪分子, 知识分子); a molecule or a numerator
+// is fen1.
+inline constexpr std::u32string_view kKindsOfMembers[] = {
+    U"犯罪", U"不法", U"违法", U"作案", U"恐怖", U"极端", U"激进", U"分裂", U"台独", U"黑恶", U"涉黑", U"涉恶",
+    U"敌对", U"反动", U"叛乱", U"革命", U"右派", U"左派", U"右倾", U"地主", U"富农", U"异己", U"投机", U"捣乱",
+    U"破坏", U"腐败", U"贪腐", U"贩毒", U"变节", U"可疑", U"危险", U"暴力", U"暴恐", U"邪教", U"好战", U"顽劣",
+    U"首要", U"骨干", U"核心", U"残余", U"知识", U"积极", U"先进", U"进步", U"落后", U"优秀", U"活跃", U"特权",
+    U"工农", U"五类", U"坏", U"不良", U"中坚", U"精英", U"主义", U"派", U"势力", U"团伙"};
 
 }  // namespace velarn::frontend::polyphone_words

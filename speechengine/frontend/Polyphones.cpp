@@ -324,9 +324,16 @@ std::string_view ContextRule(const Context& c) {
         return "wei2";
       }
       if ((c.alone || c.wordStart) && (nextIn(U"你您我他她它将") || (next == U'大' && c.Next(2) == U'家'))) return "wei4";
-      // (要为群众办实事, 处处为别人着想: after a helping verb or a doubled adverb too)
+      // 为老、弱、病、残、孕让座, 为老幼病残孕服务: for the old, the young, the sick (the list is
+      // whom a seat or a service is for; 分为老、中、青三组 is "into")
+      if ((c.alone || c.wordStart) && nextIn(U"老幼") && !NamesAs(c) && !prevIn(U"分称划定改列选评视名成作") &&
+          (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"弱幼病残孕"))) {
+        return "wei4";
+      }
+      // (要为群众办实事, 处处为别人着想, 请为老人让座: after a helping verb, a doubled adverb or
+      // a request too)
       if ((c.alone || c.wordStart) &&
-          (c.previousTag != format::WordTag::kVerb || prevIn(U"要能会应该") || prev == c.Previous(2)) &&
+          (c.previousTag != format::WordTag::kVerb || prevIn(U"要能会应该请") || prev == c.Previous(2)) &&
           !NamesAs(c) &&
           (AheadInClause(c, kInOrderTo, 1, 1) || AheadInClause(c, kBeneficiaries, 1, 1))) {
         return "wei4";  // (辟为纪念馆 is "into")
@@ -1441,6 +1448,27 @@ std::string_view ContextRule(const Context& c) {
   }
 }
 
+// Whether 当日 between `start` and `end` is that same day: after 于, 凭, 限 or an event of the
+// day, or before what holds for the day or a time on it.
+bool IsSameDay(std::u32string_view s, std::size_t start, std::size_t end) {
+  if (start > 0 && IsOneOf(s[start - 1], U"于凭限即")) return true;
+  if (EndsWithOneOf(s.substr(0, start), kEventsOfTheDay)) return true;
+  if (AheadOf(s, end, kHeldForTheDay, 1)) return true;
+  // 当日二十四时, 当日十八点前 (当日十万人 counts people)
+  return end < s.size() && IsNumeral(s[end]) && s.substr(end, 6).find_first_of(U"时点") != std::u32string_view::npos;
+}
+
+// Whether a word in 正当 between `start` and `end` is "legitimate": any longer word but 正当中,
+// 正当年 and 正当时, and 正当 alone before 的 or 地, ending a clause after what is so, or before a right,
+// a reason or a means, or after 不 or 合法.
+bool IsLegitimate(std::u32string_view s, std::size_t start, std::size_t end) {
+  const std::u32string_view word = s.substr(start, end - start);
+  if (word.size() > 2) return word != U"正当中" && word != U"正当年" && word != U"正当时";
+  if ((end == s.size() && start > 0) || (end < s.size() && IsOneOf(s[end], U"的地性"))) return true;
+  if (AheadOf(s, end, kLegitimateThings, 1)) return true;
+  return EndsWithOneOf(s.substr(0, start), std::array<std::u32string_view, 3>{U"不", U"合法", U"是否"});
+}
+
 // A word whose reading the sentence decides: 穿着 is wearing (穿着一身黑衣服) or, as a noun,
 // what one wears (注重穿着, 她的穿着很朴素, 穿着要正式); 穿着 and 睡着 before how it feels
 // (穿着很舒服, 床垫睡着很软) are "in wearing", "in lying on it"; 花都 before what flowers do
@@ -1848,6 +1876,21 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"家当" && k == 1 && segment.start > 0 && s[segment.start - 1] == U'出' && end < s.size() &&
       s[end] == U'了') {
     return "dang1";
+  }
+  // 当晚 is 当天晚上, that same evening: dang4 (当晚二十二点起封闭, 当晚准备妥当)
+  if (word == U"当晚" && k == 0) return "dang4";
+  // 当日 is that same day, dang4, where it dates a deadline, a ticket or an event (于当日, 凭当日
+  // 机票, 当日有效, 当日二十四时前, 比赛当日); dang1, "in those days", stays (当日的辉煌)
+  if (word == U"当日" && k == 0 && IsSameDay(s, segment.start, end)) return "dang4";
+  // 正当防卫, 正当权益, 正当理由, 合法正当, 正当的要求: legitimate, dang4 (正当中, 正当年 and 正当
+  // 他要走时 are "just at")
+  if (word.starts_with(U"正当") && k == 1 && IsLegitimate(s, segment.start, end)) return "dang4";
+  if (word.starts_with(U"不正当") && k == 2) return "dang4";  // 不正当竞争, 不正当手段
+  // 犯罪分子, 恐怖分子, 黑恶势力分子: a member of a group, fen4 (水分子, 高分子, 分子式 and 分子
+  // 和分母 are molecules and numerators)
+  if (word.ends_with(U"分子") && k + 2 == word.size() &&
+      EndsWithOneOf(s.substr(0, segment.start + k), kKindsOfMembers)) {
+    return "fen4";
   }
   // 在报告中将…: will, in a document (not the rank)
   if (word == U"中将" && k == 1 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"告明话件书章文望")) {

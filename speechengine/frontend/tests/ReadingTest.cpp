@@ -427,6 +427,15 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndSoftware, PolyphoneTest, testing::Values(
     Case{"他说得的确有道理", "ta1 shuo1 de5 di2 que4 you3 dao4 li3"},
     Case{"重装上阵", "zhong4 zhuang1 shang4 zhen4"}, Case{"重装系统", "chong2 zhuang1 xi4 tong3"},
     Case{"要为群众办实事", "yao4 wei4 qun2 zhong4 ban4 shi2 shi4"}, Case{"为中华之崛起而读书", "wei4 zhong1 hua2 zhi1 jue2 qi3 er2 du2 shu1"},
+    Case{"公交车上请为老、弱、病、残、孕让座。", "gong1 jiao1 che1 shang4 qing3 wei4 lao3 ruo4 bing4 can2 yun4 rang4 zuo4"},
+    Case{"分为老、中、青三组", "fen1 wei2 lao3 zhong1 qing1 san1 zu3"},
+    // That same day or evening is dang4; "in those days" keeps dang1.
+    Case{"凭当日机票可购买", "ping2 dang4 ri4 ji1 piao4 ke3 gou4 mai3"}, Case{"请于当日24时前缴费", "qing3 yu2 dang4 ri4 er4 shi2 si4 shi2 qian2 jiao3 fei4"},
+    Case{"于当晚22:00起封闭", "yu2 dang4 wan3 er4 shi2 er4 dian3 qi3 feng1 bi4"}, Case{"当日的辉煌", "dang1 ri4 de5 hui1 huang2"},
+    // A member of a group against a molecule; legitimate against "just when".
+    Case{"对犯罪分子依法从重处罚", "dui4 fan4 zui4 fen4 zi3 yi1 fa3 cong2 zhong4 chu3 fa2"}, Case{"水分子", "shui3 fen1 zi3"},
+    Case{"该行为属于正当防卫", "gai1 xing2 wei2 shu3 yu2 zheng4 dang4 fang2 wei4"}, Case{"不正当竞争", "bu4 zheng4 dang4 jing4 zheng1"},
+    Case{"正当他要出门时", "zheng4 dang1 ta1 yao4 chu1 men2 shi2"},
     Case{"尊为圣人", "zun1 wei2 sheng4 ren2"}, Case{"他身中三弹", "ta1 shen1 zhong4 san1 dan4"},
     Case{"把瓜子皮吐了", "ba3 gua1 zi5 pi2 tu3 le5"}, Case{"数不全", "shu3 bu4 quan2"},
     Case{"人数不到一百", "ren2 shu4 bu4 dao4 yi1 bai3"}, Case{"为数不少", "wei2 shu4 bu4 shao3"},
