@@ -110,13 +110,20 @@ class TextReader {
 
   // Whether the 一 opening the run at `begin` is a number said as such by what stands before the
   // run: G1期, F1代, iPad一代 name a phase or a generation (SUV一代比一代, iPhone一代不如一代 and
-  // 一代又一代 count, and so does GPS一类的); 3、2、1上车 ends a countdown (二、一律 heads a rule).
+  // 一代又一代 count, and so does GPS一类的); G1次 is a train; 3、2、1上车 ends a countdown (二、一律
+  // heads a rule).
   bool OneIsANumberHere(std::size_t begin, std::u32string_view simplified) const {
     if (simplified.size() > 1 && std::u32string_view(U"期代型号").find(simplified[1]) != std::u32string_view::npos &&
         begin > 0 && IsLetterAt(begin - 1)) {
       const bool singleLetter = begin < 2 || !IsLetterAt(begin - 2);
       const bool compared = simplified.size() > 2 && std::u32string_view(U"比不又接").find(simplified[2]) != std::u32string_view::npos;
       if (singleLetter || !compared) return true;
+    }
+    // G1次, D1次列车: a train by its number, after a train's single letter (iPad一次 counts)
+    if (simplified.size() > 1 && simplified[1] == U'次' && begin > 0 &&
+        std::u32string_view(U"GDCZTKYLS").find(text_[begin - 1]) != std::u32string_view::npos &&
+        (begin < 2 || !IsLetterAt(begin - 2))) {
+      return true;
     }
     return begin >= 4 && std::u32string_view(text_).substr(begin - 4, 4) == U"三、二、";
   }

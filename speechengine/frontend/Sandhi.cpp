@@ -75,6 +75,16 @@ bool IsFrontLine(std::u32string_view s, std::size_t i) {
   return IsOneOf(previous, U"在到赴入疫产学斗");
 }
 
+// 一路 as a bus route: before the bus or its last stop (坐一路公交, 开往一路终点站), or alone
+// after a line's name or a ride (游一路, 乘一路); 一路顺风, 一路上 and 一路走来 are "all the way".
+bool IsRouteOne(std::u32string_view s, std::size_t i) {
+  static constexpr std::u32string_view kRouteAfter[] = {U"公交", U"汽车", U"车", U"终点", U"巴士", U"电车", U"站"};
+  for (const std::u32string_view after : kRouteAfter) {
+    if (HasAt(s, i + 2, after) && !HasAt(s, i + 2, U"站起") && !HasAt(s, i + 2, U"站着")) return true;
+  }
+  return i + 2 == s.size() && i > 0 && IsOneOf(s[i - 1], U"游坐乘搭");
+}
+
 // 一 keeps its first tone where it is a number said as such: counting, ordinals, dates,
 // times, digits read one by one, sums, at the end of a word or phrase.
 bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& segmentEnd, std::size_t i) {
@@ -185,6 +195,10 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   // 一到十, 一至三: a range of numbers (一到家 is "as soon as").
   if ((next == U'到' || next == U'至') && i + 2 < s.size() && IsNumeral(s[i + 2])) return true;
   if (next == U'等' && i + 2 < s.size() && IsOneOf(s[i + 2], U"奖功座舱品")) return true;  // 一等奖
+  if (next == U'等' && (HasAt(s, i + 2, U"以上") || HasAt(s, i + 2, U"以下"))) return true;  // 一等以上座位
+  if (next == U'路' && IsRouteOne(s, i)) return true;
+  // 次日加一抵达: a day more, said as a number (加一个人 counts)
+  if (previous == U'加' && i >= 2 && s[i - 2] == U'日' && !IsOneOf(next, U"个年月天次位名件张只本条")) return true;
   if (BeforeNonCountingWord(s, segmentEnd, i)) return true;
   // 买一送一, 押一付三, 拍一发二: a bare number traded for another
   if (afterNext != U'\0' && IsNumeral(afterNext) && IsOneOf(next, U"送赠付换补抵发")) return true;

@@ -1033,7 +1033,12 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"一分钱一分货", "yi4 fen1 qian2 yi4 fen1 huo4"}, Case{"PD-1抑制剂", "yi1 yi4 zhi4 ji4"}, Case{"G1期", "yi1 qi1"},
     Case{"SUV一代比一代强", "yi2 dai4 bi3 yi2 dai4 qiang2"}, Case{"GPS一类的", "yi2 lei4 de5"}, Case{"拿下一血", "na2 xia4 yi1 xue4"}, Case{"拍一发二", "pai1 yi1 fa1 er4"}, Case{"把锅晃一晃", "ba3 guo1 huang4 yi5 huang4"},
     Case{"婚礼一结束", "hun1 li3 yi4 jie2 shu4"}, Case{"礼拜一上班", "li3 bai4 yi1 shang4 ban1"},
-    Case{"有一说一", "you3 yi1 shuo1 yi1"}));
+    Case{"有一说一", "you3 yi1 shuo1 yi1"},
+    // A train or a bus route by its number, first class and a day more; 一路顺风 and a count go on.
+    Case{"乘坐G1次列车", "cheng2 zuo4 yi1 ci4 lie4 che1"}, Case{"试了iPad一次", "shi4 le5 yi2 ci4"},
+    Case{"开往1路终点站", "kai1 wang3 yi1 lu4 zhong1 dian3 zhan4"}, Case{"旅游专线游1路，", "lv3 you2 zhuan1 xian4 you2 yi1 lu4"},
+    Case{"一路顺风", "yi2 lu4 shun4 feng1"}, Case{"一等以上座位", "yi1 deng3 yi3 shang4 zuo4 wei4"},
+    Case{"次日+1抵达", "ci4 ri4 jia1 yi1 di3 da2"}, Case{"次日加一天", "ci4 ri4 jia1 yi4 tian1"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
   EXPECT_EQ(Syllables("一个不对", false), "yi1 ge4 bu4 dui4");
