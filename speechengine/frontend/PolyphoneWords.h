@@ -88,6 +88,10 @@ inline constexpr std::u32string_view kImposed[] = {U"警告", U"拘留", U"暂�
                                                    U"罚金", U"有期徒刑", U"拘役", U"管制"};
 inline constexpr std::u32string_view kPenalties[] = {U"罚款", U"罚金", U"以下", U"以上",
                                                      U"徒刑", U"拘役", U"拘留"};
+// What a fine is counted on, right after 处 (处违法所得二倍以上十倍以下的罚款).
+inline constexpr std::u32string_view kPenaltyBases[] = {U"违法所得", U"非法所得", U"违法收入", U"违法经营额",
+                                                        U"货值金额", U"应纳税款", U"未缴税款", U"少缴税款",
+                                                        U"工程合同价款", U"合同价款", U"涉案金额", U"销售额"};
 // 炸 (zha2): what frying does and takes (炸至金黄, 炸两分钟).
 inline constexpr std::u32string_view kFrying[] = {U"金黄", U"酥脆", U"焦黄", U"分钟", U"秒",
                                                   U"遍", U"油锅", U"定型", U"变色", U"浮起"};

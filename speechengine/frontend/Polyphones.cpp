@@ -81,6 +81,13 @@ bool AheadOf(std::u32string_view s, std::size_t from, std::span<const std::u32st
   return false;
 }
 
+// Whether the three characters before `i` are digits said one by one, as in a code (三零一,
+// 七零三五), not a number (三百零一) nor a guess (三五只).
+bool IsCodeDigits(std::u32string_view s, std::size_t i) {
+  constexpr std::u32string_view kDigits = U"零一二三四五六七八九";
+  return i >= 3 && IsOneOf(s[i - 1], kDigits) && IsOneOf(s[i - 2], kDigits) && IsOneOf(s[i - 3], kDigits);
+}
+
 // The `n` characters of the run before `end`, fewer at its start.
 std::u32string_view Behind(std::u32string_view s, std::size_t end, std::size_t n) {
   return s.substr(end >= n ? end - n : 0, end >= n ? n : end);
@@ -538,6 +545,8 @@ std::string_view ContextRule(const Context& c) {
       if (next == U'不' && (prevIn(U"人次参程接总岁分位倍函系指变为数") || IsOneOf(c.Next(2), U"宜能得足超够限"))) {
         return "shu4";
       }
+      // 座位数一百五十八, 床位数一千张: the number of seats or beds (数一百下 counts)
+      if (prev == U'位' && IsOneOf(c.Previous(2), U"座床车铺泊机岗") && next == U'一') return "shu4";
       // (数来数去, 数也数不清)
       if (nextIn(U"了着过不清到得一钱星") || (c.alone && nextIn(U"来也") && c.Next(2) == U'数') ||
           (c.alone && prev == U'又' && c.Previous(3) == U'数') ||  // 数了又数
@@ -559,6 +568,7 @@ std::string_view ContextRule(const Context& c) {
         return "zhi1";
       }
       if (c.alone && prev == U'只' && c.Previous(2) == U'一') return "zhi1";  // 一只只小鸭子
+      if (c.wordStart && nextIn(U"剩有能要") && IsCodeDigits(c.s, c.i)) return "zhi3";  // D301只剩, G7035只有
       if (prev == U'整' && IsOneOf(c.Previous(2), U"一两半")) return "zhi1";  // 一整只烤鸭
       // 80%只需18分钟, 满30只需再付1元: only needs (三只需要喂, 这五只需分开, 每只需缴纳 count animals)
       if (next == U'需' && c.Next(2) != U'要') {
@@ -587,6 +597,8 @@ std::string_view ContextRule(const Context& c) {
         return "chu3";
       }
       if (c.alone && IsNumeral(next) && AheadInClause(c, kPenalties, 1, 16)) return "chu3";
+      // 处违法所得二倍以上十倍以下的罚款: a fine counted on the gains or the goods' value
+      if (c.alone && AheadInClause(c, kPenaltyBases, 1, 1) && AheadInClause(c, kPenalties, 3, 24)) return "chu3";
       if (c.alone && prev == U'所' && c.previousLength == 1) return "chu3";  // 公司所处行业: where it stands
       if (c.alone && AheadInClause(c, kImposed, 1, 1)) return "chu3";  // 处警告, 处拘留
       // (what follows a word that ends in 处 is no object of it: 多处决口, 三处塌方)
@@ -613,7 +625,7 @@ std::string_view ContextRule(const Context& c) {
     case U'晃':  // 晃一晃: the doubled verb keeps its tone (一晃而过 is a word of its own)
       return c.alone && prev == U'一' && c.Previous(2) == U'晃' ? "huang4" : std::string_view();
     case U'载':  // 不载旅客, 载客: to carry (记载, 下载 are words of their own)
-      if (c.alone && (nextIn(U"客货") || (nextIn(U"旅乘") && c.Next(2) == U'客'))) return "zai4";
+      if (c.alone && (nextIn(U"客货车") || (nextIn(U"旅乘") && c.Next(2) == U'客'))) return "zai4";  // 载车一百二十辆
       if (c.alone && nextIn(U"着了") && c.i > 0) return "zai4";  // 船上载着货物, 车上载了十个人: carried
       return {};
     case U'朝':
@@ -1166,6 +1178,8 @@ std::string_view ContextRule(const Context& c) {
       }
       return "dao3";
     case U'铺':  // 铺好床, 铺了一层, 铺在地上: to lay (店铺, 床铺, 一铺炕 are pu4)
+      // 下铺一张、中铺一张, 买了个中铺: the middle berth, like 上铺 and 下铺 (锅中铺一层 lays)
+      if (c.alone && prev == U'中' && (c.i == 1 || IsOneOf(c.Previous(2), U"张个的买订选睡是和"))) return "pu4";
       // (铺地砖, 铺瓷砖, 铺木地板, 铺完: laying a floor)
       // (五里铺路口, 三里铺地铁站: a place named by its post house)
       return c.alone && nextIn(U"了着在满成好上开平到一盖地瓷木砖完床路草石沙毯干于") && !IsNumeral(prev) &&
@@ -1217,7 +1231,8 @@ std::string_view ContextRule(const Context& c) {
       // (我们系一下午都在开会 is a department)
       // (系上安全带, 系上了; 系上下午有课 is the department)
       // (把牛系在树上: tied to it)
-      return c.alone && (nextIn(U"鞋领好着住带扣紧铃") || (next == U'在' && AheadInClause(c, kTiedTo, 2, 4)) || (next == U'安' && c.Next(2) == U'全' && c.Next(3) == U'带') ||
+      // (后排也要系, 没系: the belt just named, with no object)
+      return c.alone && (nextIn(U"鞋领好着住带扣紧铃") || (next == U'\0' && prevIn(U"要没")) || (next == U'在' && AheadInClause(c, kTiedTo, 2, 4)) || (next == U'安' && c.Next(2) == U'全' && c.Next(3) == U'带') ||
                          (next == U'上' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"了一") || AheadInClause(c, kTied, 2, 4))) ||
                          (next == U'一' && AheadInClause(c, kTied, 2, 4)) ||
                          (next == U'一' && c.Next(2) == U'下' && !IsOneOf(c.Next(3), U"午子")))
@@ -1670,6 +1685,12 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if ((word == U"气相" || word == U"水相" || word == U"油相") && k == 1 &&
       !(end < s.size() && IsOneOf(s[end], U"连通逢比溶互近传投求依交望映混"))) {
     return "xiang4";
+  }
+  // D301只剩无座, G7035只有二等座: only, after a code's digits read one by one (三只剩下,
+  // 三百零一只, 三五只 count)
+  if (word.back() == U'只' && k + 1 == word.size() && IsCodeDigits(s, end - 1) && end < s.size() &&
+      IsOneOf(s[end], U"剩有能要")) {
+    return "zhi3";
   }
   // 小猪只剩三头, 小羊只吃嫩草: only (发现猪只咳嗽 counts the pigs)
   if ((word == U"猪只" || word == U"羊只" || word == U"牛只" || word == U"鸡只") && k == 1 && end < s.size() &&

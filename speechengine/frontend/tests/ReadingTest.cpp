@@ -298,6 +298,13 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"容易长痘", "rong2 yi4 zhang3 dou4"}, Case{"攒钱买房", "zan3 qian2 mai3 fang2"},
     Case{"四角攒尖顶", "si4 jiao3 cuan2 jian1 ding3"}, Case{"缺铁性贫血", "que1 tie3 xing4 pin2 xue4"},
     Case{"出血", "chu1 xue4"}, Case{"处五十元罚款", "chu3 wu3 shi2 yuan2 fa2 kuan3"},
+    // A fine on the gains, a belt fastened with no object, only after a code's digits, a number
+    // of seats, the middle berth, carrying cars (三只剩下 counts, 锅中铺一层 lays).
+    Case{"没收违法所得，处违法所得2倍以上10倍以下的罚款", "mo4 shou1 wei2 fa3 suo3 de2 chu3 wei2 fa3 suo3 de2 liang3 bei4 yi3 shang4 shi2 bei4 yi3 xia4 de5 fa2 kuan3"},
+    Case{"后排也要系", "hou4 pai2 ye3 yao4 ji4"}, Case{"D301只剩无座了", "san1 ling2 yi1 zhi3 sheng4 wu2 zuo4 le5"},
+    Case{"三只剩下的鸡", "san1 zhi1 sheng4 xia4 de5 ji1"}, Case{"座位数158", "zuo4 wei4 shu4 yi1 bai3 wu3 shi2 ba1"},
+    Case{"下铺一张、中铺一张", "xia4 pu4 yi1 zhang1 zhong1 pu4 yi1 zhang1"}, Case{"锅中铺一层油纸", "guo1 zhong1 pu1 yi1 ceng2 you2 zhi3"},
+    Case{"载车120辆", "zai4 che1 yi1 bai3 er4 shi2 liang4"},
     Case{"此处一片", "ci3 chu4 yi1 pian4"}, Case{"又重买了一本", "you4 chong2 mai3 le5 yi1 ben3"},
     Case{"太薄了", "tai4 bao2 le5"}, Case{"东西太多了，得找人", "dong1 xi1 tai4 duo1 le5 dei3 zhao3 ren2"},
     Case{"得子", "de2 zi3"}, Case{"你还回来吗", "ni3 hai2 hui2 lai2 ma5"},
