@@ -1044,7 +1044,7 @@ bool Normalizer::IsCode(const Number& number) const {
   if (digits.size() == 2 && Follows(number.end, U"折")) return true;  // 85折 八五折
   // (and thousandths: 1分37秒812 三十七秒八一二)
   if (before == U'秒' && (digits.size() == 2 || digits.size() == 3) && IsDigit(Before(number.begin - 1)) &&
-      !IsCounted(number)) {
+      !IsCounted(number) && !Follows(number.end, U"毫秒")) {
     return true;
   }
   // A stock's code in brackets, 贵州茅台（600519）: A shares' codes begin with 0, 3 or 6
@@ -1224,7 +1224,13 @@ bool Normalizer::IsSecuritiesCode(const Number& number) const {
 
 bool Normalizer::IsCodePrefix(const Number& number) const {
   // 以688开头, 以300或301开头, 138、139打头的号码: the first digits of codes, said one by one
-  if (number.integer.size() < 2) return false;
+  // (年龄以20开头 and 体重以50开头 count)
+  if (number.integer.size() < 2 ||
+      !(SentenceHoldsAny(number.begin, number.end, kCodeWords) ||
+        SentenceHoldsAny(number.begin, number.end, kMarketWords) ||
+        SentenceHoldsAny(number.begin, number.end, kCodedThings))) {
+    return false;
+  }
   for (std::size_t k = number.end;;) {
     if (Follows(k, U"开头") || Follows(k, U"打头")) return true;
     if (U"或、和/"sv.find(At(k)) == std::u32string_view::npos || !DigitAt(k + 1)) return false;
@@ -1810,7 +1816,11 @@ bool Normalizer::IsLengthOfYears(const Number& number, std::size_t year_at) cons
   // 放了3000年, 存在了1362年, 半衰期约为5730年: how long something lasted or lasts (到了2000年
   // and 进入了2024年 reach a year, and 经过了2020年的疫情 names one)
   if ((EndsWithAny(number.begin, kLastedYears) || Behind(number.begin, 6).find(U"半衰期") != std::u32string_view::npos) &&
-      !Follows(after, U"以来") && !Follows(after, U"时") && !(recent && At(after) == U'的')) {
+      !Follows(after, U"以来") && !Follows(after, U"时") &&
+      // (经过了2008年金融危机 and 保存了2019年的照片 name a year; 放了2000年都不坏 and 流传了2000年的
+      // 传统 count them)
+      !(recent && IsHan(At(after)) && U"都了之以多左还仍也就才"sv.find(At(after)) == std::u32string_view::npos &&
+        !(round && At(after) == U'的'))) {
     return true;
   }
   if (recent || !round) return false;

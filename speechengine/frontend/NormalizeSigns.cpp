@@ -1024,7 +1024,7 @@ std::optional<std::size_t> Normalizer::TryOperator(std::size_t i) {
   }
   // 目镜为10×, 物镜40×: a magnification, no product follows
   if (op->symbol == U'×' && digit_before && !DigitAt(SolidAt(i + 1)) && !IsLetter(NextSolid(i + 1)) &&
-      !IsHan(NextSolid(i + 1)) &&
+      !IsHan(NextSolid(i + 1)) && NextSolid(i + 1) != U'-' &&
       NextSolid(i + 1) != U'(' && !SuperscriptDigit(NextSolid(i + 1))) {
     Emit("倍");
     return i + 1;

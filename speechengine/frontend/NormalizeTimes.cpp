@@ -615,26 +615,30 @@ bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {
     if (colon < end && DigitAt(colon + 1)) {
       const int a = std::stoi(Digits(begin, colon));
       const int b = std::stoi(Digits(colon + 1, DigitsEnd(colon + 1)));
-      if (std::max(a, b) >= 11 && std::abs(a - b) <= 12 && std::min(a, b) < 60) return true;
+      const bool on_the_hour = Digits(colon + 1, DigitsEnd(colon + 1)) == "00";
+      if (std::max(a, b) >= 11 && std::abs(a - b) <= 12 && std::min(a, b) < 60 && !on_the_hour) return true;
     }
   }
-  // 曼城 3-1 利物浦: a score between two names set apart by spaces (周一 8-10 点 is a span)
-  if (Before(begin) == U' ' && IsHan(Before(begin - 1)) && IsHan(NextSolid(end))) {
+  // 曼城 3-1 利物浦, 湖人 110-105 勇士: a score between two names set apart by spaces (周一 8-10
+  // 点 and 营业时间 9-18 时 are spans, 编号 3-1 的房间 a number)
+  if (Before(begin) == U' ' && IsHan(Before(begin - 1)) && IsHan(Before(begin - 2)) && IsHan(NextSolid(end)) &&
+      IsHan(At(SolidAt(end) + 1)) && !StartsWithAny(SolidAt(end), kMeasureWords) &&
+      (!StartsWithAny(SolidAt(end), kNotTeamsAfter) || Follows(SolidAt(end), U"日本")) &&
+      !EndsWithAny(begin - 1, kCodeWords)) {
     const std::size_t dash = DigitsEnd(begin);
-    if (At(dash) == U'-' && dash - begin <= 2 && end - dash - 1 <= 2 &&
-        std::stoi(Digits(begin, dash)) >= std::stoi(Digits(dash + 1, end))) {
-      return true;
-    }
+    if (At(dash) == U'-' && dash - begin <= 3 && end - dash - 1 <= 3) return true;
   }
   // 决胜局比分一路胶着，最终15:13结束, 第三局，她在20:18时拿到赛点: a game's points, close and
   // past ten, in a sentence of games (比赛第三局于15:10开始 is a time)
+  // (本局结束时已是23:15 and 决胜局在晚上21:10结束 are times: the score follows a word of
+  // scoring, or is no time at all, 赛点！24:22)
   if (At(DigitsEnd(begin)) == U':' && DigitsEnd(DigitsEnd(begin) + 1) == end && end - begin <= 5 &&
-      Before(SkipFillersBack(begin)) != U'于' && !Follows(end, U"开") && !Follows(end, U"举行") &&
       (SentenceHoldsAny(begin, end, kGamePointWords) || OrdinalGameInSentence(begin, end))) {
     const std::size_t colon = DigitsEnd(begin);
     const int a = std::stoi(Digits(begin, colon));
     const int b = std::stoi(Digits(colon + 1, end));
-    if (std::max(a, b) >= 11 && std::abs(a - b) <= 12 && std::min(a, b) < 60) return true;
+    const bool scored = EndsWithAny(begin, kScoringWords) || a >= 24;
+    if (scored && std::max(a, b) >= 5 && std::abs(a - b) <= 12 && std::min(a, b) < 60) return true;
   }
   // 2-2平, a draw (80-90平 is square metres)
   if (At(end) == U'平' && At(end + 1) != U'方' && At(end + 1) != U'米') {

@@ -299,7 +299,7 @@ inline constexpr std::array kHavingYears = {U"有"sv, U"有着"sv, U"长达"sv, 
 inline constexpr std::array kLastedYears = {U"放了"sv, U"存在了"sv, U"经过了"sv, U"活了"sv,
                                             U"生存了"sv, U"保存了"sv, U"流传了"sv, U"沉睡了"sv,
                                             U"埋藏了"sv, U"统治了"sv, U"传承了"sv, U"繁衍了"sv,
-                                            U"存活了"sv, U"沿用了"sv};
+                                            U"存活了"sv, U"沿用了"sv, U"埋了"sv};
 
 // Words after 年 that make a number of two digits before it a year, not a span of years:
 // 19年底, 98年出生 (15年前 and 用了20年 count years).
@@ -408,8 +408,11 @@ inline constexpr std::array kSecuritiesCodePrefixes = {
 // Words of a sentence about shares and funds, where such a code is a code.
 inline constexpr std::array kMarketWords = {U"股"sv, U"基金"sv, U"ETF"sv, U"LOF"sv, U"代码"sv,
                                             U"涨"sv, U"跌"sv, U"证券"sv, U"转债"sv, U"逆回购"sv,
+                                            U"亏"sv, U"赚"sv, U"买入"sv, U"卖出"sv, U"持有"sv, U"抄底"sv,
                                             U"指数"sv, U"板"sv, U"定投"sv, U"仓"sv, U"净值"sv,
                                             U"溢价"sv, U"市值"sv, U"上市"sv, U"停牌"sv, U"分红"sv};
+// Things known by their codes or numbers, whose first digits a sentence may name (号段以138开头).
+inline constexpr std::array kCodedThings = {U"号"sv, U"码"sv, U"股"sv, U"车牌"sv, U"邮编"sv};
 // Words before a number that make it an amount, not a code: 涨到600000, 市值为600000.
 inline constexpr std::array kAmountWordsBefore = {
     U"到"sv, U"至"sv, U"达"sv, U"超"sv, U"破"sv, U"近"sv, U"约"sv, U"了"sv, U"共"sv, U"计"sv,
@@ -457,11 +460,22 @@ inline constexpr std::array kBrewingWords = {U"闷蒸"sv, U"注水"sv, U"萃取"
 inline constexpr std::array kEventWords = {U"马拉松"sv, U"奥运会"sv, U"冬奥会"sv, U"亚运会"sv, U"全运会"sv,
                                            U"世界杯"sv, U"锦标赛"sv, U"公开赛"sv, U"博览会"sv, U"进口博览会"sv,
                                            U"车展"sv, U"音乐节"sv, U"电影节"sv, U"艺术节"sv, U"春晚"sv,
-                                           U"峰会"sv, U"运动会"sv, U"大运会"sv, U"世博会"sv, U"园博会"sv};
+                                           U"峰会"sv, U"运动会"sv, U"大运会"sv, U"世博会"sv, U"园博会"sv,
+                                           U"世园会"sv, U"联赛"sv, U"大会"sv};
 // Words around a colon that make it a score or ratio, not a time: 比分3:1, 以2:1, 3:1获胜.
 inline constexpr std::array kScoreWordsBefore = {U"比"sv, U"比分"sv, U"比例"sv, U"以"sv, U"战绩"sv,
                                           U"比数"sv, U"局分"sv, U"总比分"sv, U"扳成"sv,
                                           U"比分为"sv, U"半场"sv, U"全场"sv};
+// Words after a spaced pair of numbers that make it a span or a number, not a score between
+// two names: 8-10 点, 3-1 号, 3-1 的房间.
+inline constexpr std::array kNotTeamsAfter = {U"点"sv, U"时"sv, U"号"sv, U"的"sv, U"节"sv, U"章"sv, U"室"sv,
+                                              U"楼"sv, U"层"sv, U"栋"sv, U"期"sv, U"级"sv, U"月"sv, U"日"sv,
+                                              U"号线"sv, U"路"sv, U"版"sv, U"集"sv, U"岁"sv, U"度"sv};
+// Words of scoring right before a score with a colon: 最终15:13, 一度落后5:10, 打成20:20.
+inline constexpr std::array kScoringWords = {U"最终"sv, U"打成"sv, U"战成"sv, U"追到"sv, U"追至"sv,
+                                             U"追成"sv, U"领先"sv, U"落后"sv, U"扳平"sv, U"扳成"sv,
+                                             U"拉开到"sv, U"来到"sv, U"打到"sv, U"拿下"sv, U"以"sv,
+                                             U"来到了"sv, U"定格在"sv, U"进入"sv, U"变成"sv};
 // Words of a sentence about a game's points, where two close numbers past ten with a colon
 // are a score: 决胜局比分一路胶着，最终15:13结束.
 inline constexpr std::array kGamePointWords = {U"决胜局"sv, U"赛点"sv, U"局点"sv, U"比分"sv,

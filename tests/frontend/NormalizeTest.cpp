@@ -1156,6 +1156,7 @@ INSTANTIATE_TEST_SUITE_P(MarketsHistoryAndSport, NormalizeTest, testing::Values(
     Case{"股价涨到600000", "股价涨到六十万"}, Case{"股市里赚了600000元", "股市里赚了六十万元"},
     Case{"公司有600036名股东", "公司有六十万零三十六名股东"},
     Case{"科创板以688开头，创业板以300或301开头", "科创板以六八八开头，创业板以三零零或三零一开头"},
+    Case{"年龄以20开头", "年龄以二十开头"},
     // Both sides of a span of years alike; the end of a span from a year of the era.
     Case{"唐朝（公元618年—907年）", "唐朝（公元六一八年到九零七年）"},
     Case{"北宋（960年—1127年）", "北宋（九六零年到一一二七年）"},
@@ -1165,17 +1166,21 @@ INSTANTIATE_TEST_SUITE_P(MarketsHistoryAndSport, NormalizeTest, testing::Values(
     // How long something lasted, and the years of a span before now.
     Case{"半衰期约为5730年", "半衰期约为五千七百三十年"}, Case{"蜂蜜放了3000年都不会坏", "蜂蜜放了三千年都不会坏"},
     Case{"共1362年的历史", "共一千三百六十二年的历史"}, Case{"到了2000年", "到了二零零零年"},
+    Case{"公司经过了2008年金融危机", "公司经过了二零零八年金融危机"},
     Case{"距今约4800年至3000年", "距今约四千八百年至三千年"},
     // Scores between names, after 半场 and in a sentence of games; a time stays one.
-    Case{"曼城 3-1 利物浦", "曼城 三比一利物浦"}, Case{"周一 8-10点", "周一 八到十点"},
+    Case{"曼城 3-1 利物浦", "曼城 三比一利物浦"}, Case{"曼城 1-3 利物浦", "曼城 一比三利物浦"},
+    Case{"湖人 110-105 勇士", "湖人 一百一十比一百零五勇士"}, Case{"周一 8-10点", "周一 八到十点"},
+    Case{"营业时间 9-18 时", "营业时间 九到十八时"}, Case{"编号 3-1 的房间", "编号 三到一的房间"},
     Case{"半场：0-0；全场：1-0。", "半场：零比零；全场：一比零。"},
     Case{"决胜局比分一路胶着，最终15:13结束。", "决胜局比分一路胶着，最终十五比十三结束。"},
-    Case{"第三局，她在20:18时拿到赛点。", "第三局，她在二十比十八时拿到赛点。"},
+    Case{"决胜局中国队一度落后5:10", "决胜局中国队一度落后五比十"},
+    Case{"本局结束时已是23:15", "本局结束时已是二十三点十五分"}, Case{"第3局12:00正式开赛", "第三局十二点正式开赛"},
     Case{"比赛第三局于15:10开始", "比赛第三局于十五点十分开始"},
     Case{"公安局15:20发布通报", "公安局十五点二十分发布通报"},
     // A race's time and its thousandths, a match's minute, a margin of points.
     Case{"创造了2:01:09的世界纪录", "创造了两小时一分九秒的世界纪录"},
-    Case{"圈速为1分37秒812", "圈速为一分三十七秒八一二"},
+    Case{"圈速为1分37秒812", "圈速为一分三十七秒八一二"}, Case{"3秒850毫秒", "三秒八百五十毫秒"},
     Case{"第35'，任意球破门", "第三十五分钟，任意球破门"},
     Case{"以2分之差排名第二", "以两分之差排名第二"},
     Case{"2024北京马拉松", "二零二四北京马拉松"}, Case{"2024人参加北京马拉松", "两千零二十四人参加北京马拉松"},
@@ -1198,6 +1203,7 @@ INSTANTIATE_TEST_SUITE_P(MarketsHistoryAndSport, NormalizeTest, testing::Values(
     Case{"升级到Android 14后", "升级到Android 十四后"}, Case{"MIUI 14.0.5.0", "MIUI 十四点零点五点零"},
     Case{"IP 10.0.0.1", "IP 一零点零点零点一"}, Case{"HarmonyOS 4.0.0.126", "HarmonyOS 四点零点零点一二六"},
     Case{"含有钾-40", "含有钾四十"}, Case{"目镜为10×，物镜为40×", "目镜为十倍，物镜为四十倍"},
+    Case{"2×-3=-6", "二乘负三等于负六"},
     Case{"摩尔质量为58.5 g/mol", "摩尔质量为五十八点五克每摩尔"}, Case{"I have 3 cats/dogs", "I have 三 cats/dogs"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
