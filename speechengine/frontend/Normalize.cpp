@@ -409,9 +409,11 @@ std::size_t Normalizer::Step(std::size_t i) {
     // (10的-3次方 is a power of minus three)
     const bool power = before == U'的' && Follows(ParseNumber(i + 1).end, U"次方");
     const bool counted = !power &&
-                         ((IsHan(before) && U"和或与及"sv.find(before) == std::u32string_view::npos) ||
-                          U"℃℉°"sv.find(before) != std::u32string_view::npos) &&
-                         i >= 2 && IsDigit(view_[i - 2]);
+                         ((((IsHan(before) && U"和或与及"sv.find(before) == std::u32string_view::npos) ||
+                            U"℃℉°"sv.find(before) != std::u32string_view::npos) &&
+                           i >= 2 && IsDigit(view_[i - 2])) ||
+                          // 14世纪—16世纪, 80年代-90年代
+                          ((Precedes(i, U"世纪") || Precedes(i, U"年代")) && i >= 3 && IsDigit(view_[i - 3])));
     if (IsDigit(before) || before == U'%' || before == U'‰' || counted) {
       Emit(IsArithmetic(i) || IsFractionSubtraction(i) || RootBefore(i) ? "减" : "到");
       return i + 1;
@@ -420,7 +422,13 @@ std::size_t Normalizer::Step(std::size_t i) {
     if (const Unit* unit = UnitBefore(i); unit != nullptr && IsLetter(before)) {
       const Number second = ParseNumber(i + 1);
       std::size_t end = 0;
-      if (UnitAt(second.end, second, end) == unit) {
+      // (20Hz-40kHz: the same quantity, a prefix apart)
+      const Unit* second_unit = UnitAt(second.end, second, end);
+      const auto base = [](std::u32string_view text) {
+        return text.size() > 1 && U"kMGmμn"sv.find(text.front()) != std::u32string_view::npos ? text.substr(1) : text;
+      };
+      if (second_unit == unit || (second_unit != nullptr && base(second_unit->text) == base(unit->text) &&
+                                  base(unit->text).size() >= 2)) {
         Emit("到");
         return i + 1;
       }

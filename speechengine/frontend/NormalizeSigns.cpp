@@ -337,6 +337,11 @@ std::optional<std::size_t> Normalizer::TryChange(std::size_t i) {
   }
   // A plus sign after a word, before a number: 攻击力+15%, 强化到+10, 好评+1, and after one
   // space, 强化到 +15 (+5℃ above zero and 3+2 have their own rules).
+  // 回报率：+8.5%, 电压：+5V: a signed value after its label and a colon
+  if (c == U'+' && DigitAt(i + 1) && Before(i) == U':' && EndsWithAny(i - 1, kSignedQuantities)) {
+    Emit("正");
+    return i + 1;
+  }
   const std::size_t word_end = Before(i) == U' ' ? i - 1 : i;
   if (c == U'+' && DigitAt(i + 1) && (IsHan(Before(word_end)) || StatBefore(word_end))) {
     Emit(EndsWithAny(word_end, kComparedWith) ? "增长" : IsSignedValue(i) ? "正" : "加");

@@ -442,7 +442,8 @@ inline constexpr std::array kMachineWords = {
 
 // Words before a time on the clock that make it a length of time: 时长03:45 三分四十五秒.
 inline constexpr std::array kDurationWords = {U"时长"sv, U"用时"sv, U"耗时"sv, U"历时"sv,
-                                       U"倒计时"sv, U"计时"sv, U"片长"sv, U"成绩"sv, U"空降"sv, U"进度条"sv};
+                                       U"倒计时"sv, U"计时"sv, U"片长"sv, U"成绩"sv, U"空降"sv, U"进度条"sv,
+                                       U"纪录"sv};
 
 // Makes of cars after a model year of two digits and 款: 23款宝马X3 二三款.
 inline constexpr std::array kCarMakes = {U"宝马"sv, U"奔驰"sv, U"奥迪"sv, U"大众"sv, U"丰田"sv, U"本田"sv,
