@@ -1044,9 +1044,10 @@ bool Normalizer::TenBefore(std::size_t i) const {
 }
 
 std::size_t Normalizer::UnitAfterPower(std::size_t power, std::size_t end) {
-  // 3×10⁸m/s, 4.2×10³J: the unit of a number in scientific notation
+  // 3×10⁸m/s, 4.2×10³J: the unit of a number in scientific notation; 1nm=10⁻⁹m, a power of
+  // ten alone after an equals sign
   const char32_t times = Before(power - 2);
-  if (!TenBefore(power) || (times != U'×' && times != U'*')) return end;
+  if (!TenBefore(power) || (times != U'×' && times != U'*' && times != U'=')) return end;
   std::size_t unit_end = 0;
   Number number;
   number.begin = power - 2;

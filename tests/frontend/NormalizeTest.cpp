@@ -1205,7 +1205,7 @@ INSTANTIATE_TEST_SUITE_P(MarketsHistoryAndSport, NormalizeTest, testing::Values(
     Case{"含有钾-40", "含有钾四十"}, Case{"目镜为10×，物镜为40×", "目镜为十倍，物镜为四十倍"},
     Case{"2×-3=-6", "二乘负三等于负六"}, Case{"回报率：+8.5%", "回报率：正百分之八点五"},
     Case{"（14世纪—16世纪）", "（十四世纪到十六世纪）"}, Case{"频响范围20Hz-40kHz", "频响范围二十赫兹到四十千赫兹"},
-    Case{"半程马拉松纪录是57:31", "半程马拉松纪录是五十七分三十一秒"},
+    Case{"半程马拉松纪录是57:31", "半程马拉松纪录是五十七分三十一秒"}, Case{"1nm=10⁻⁹m", "一纳米等于十的负九次方米"},
     Case{"摩尔质量为58.5 g/mol", "摩尔质量为五十八点五克每摩尔"}, Case{"I have 3 cats/dogs", "I have 三 cats/dogs"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
