@@ -146,7 +146,7 @@ inline constexpr std::array kMeasureWords = {
     U"室"sv, U"厅"sv, U"勺"sv, U"匙"sv, U"汤匙"sv, U"茶匙"sv, U"瓣"sv, U"滴"sv, U"盘"sv,
     U"分钱"sv, U"圈"sv, U"分"sv, U"球"sv, U"户"sv, U"人"sv, U"胜"sv, U"晚"sv, U"夜"sv, U"罐"sv, U"集"sv,
     U"桶"sv, U"听"sv, U"道"sv, U"桌"sv, U"株"sv, U"剂"sv, U"副"sv, U"科"sv, U"问"sv, U"加仑"sv,
-    U"平米"sv, U"平方"sv, U"大卡"sv, U"千卡"sv,
+    U"平米"sv, U"平方"sv, U"大卡"sv, U"千卡"sv, U"毫升"sv, U"毫克"sv, U"微克"sv, U"千瓦"sv,
     // a knitter's stitches, balls, rows and plies; a tea's steepings, cakes and pots
     U"针"sv, U"团"sv, U"行"sv, U"股"sv, U"泡"sv, U"饼"sv, U"壶"sv, U"枚"sv,
     // ships and boats; cases of a study; lessons
@@ -443,7 +443,7 @@ inline constexpr std::array kMachineWords = {
 // Words before a time on the clock that make it a length of time: 时长03:45 三分四十五秒.
 inline constexpr std::array kDurationWords = {U"时长"sv, U"用时"sv, U"耗时"sv, U"历时"sv,
                                        U"倒计时"sv, U"计时"sv, U"片长"sv, U"成绩"sv, U"空降"sv, U"进度条"sv,
-                                       U"纪录"sv};
+                                       U"纪录"sv, U"剩余时间"sv};
 
 // Makes of cars after a model year of two digits and 款: 23款宝马X3 二三款.
 inline constexpr std::array kCarMakes = {U"宝马"sv, U"奔驰"sv, U"奥迪"sv, U"大众"sv, U"丰田"sv, U"本田"sv,

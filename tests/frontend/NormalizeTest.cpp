@@ -1206,6 +1206,7 @@ INSTANTIATE_TEST_SUITE_P(MarketsHistoryAndSport, NormalizeTest, testing::Values(
     Case{"2×-3=-6", "二乘负三等于负六"}, Case{"回报率：+8.5%", "回报率：正百分之八点五"},
     Case{"（14世纪—16世纪）", "（十四世纪到十六世纪）"}, Case{"频响范围20Hz-40kHz", "频响范围二十赫兹到四十千赫兹"},
     Case{"半程马拉松纪录是57:31", "半程马拉松纪录是五十七分三十一秒"}, Case{"1nm=10⁻⁹m", "一纳米等于十的负九次方米"},
+    Case{"每天喝1000-1500毫升水", "每天喝一千到一千五百毫升水"}, Case{"剩余时间00:03:45", "剩余时间三分四十五秒"},
     Case{"摩尔质量为58.5 g/mol", "摩尔质量为五十八点五克每摩尔"}, Case{"I have 3 cats/dogs", "I have 三 cats/dogs"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
