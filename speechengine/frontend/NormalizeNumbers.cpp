@@ -208,11 +208,15 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     if (!zero && !unit && !versions && !denominator.grouped && At(denominator.end) != U'/' &&
         (first.fraction.empty() || denominator.fraction.empty()) &&
         (first.fraction.empty() || At(denominator.end) != U'.')) {
+      // 15.1/10万: a rate per a hundred thousand (十万分之十五点一)
+      const bool large = (At(denominator.end) == U'万' || At(denominator.end) == U'亿') &&
+                         denominator.fraction.empty() && !IsHan(At(denominator.end + 1));
       Emit(negative ? "负" : "");
       Emit(Words(denominator, false));
+      if (large) AppendUtf8(out_, At(denominator.end));
       Emit("分之");
       Emit(Words(first, false));
-      return UnitAfterFraction(denominator);
+      return large ? denominator.end + 1 : UnitAfterFraction(denominator);
     }
   }
 
@@ -1139,6 +1143,21 @@ bool Normalizer::IsCode(const Number& number) const {
       U"有共及近约"sv.find(Before(number.begin)) == std::u32string_view::npos) {
     return true;
   }
+  // 直播间号：123 456 789: a number after a label ending in 号, and the groups after it
+  const std::size_t label = SkipFillersBack(number.begin);
+  // (门牌号是17栋 and a lottery's 07 14 21 are numbers of two digits)
+  if (digits.size() >= 3 && label < number.begin && Before(label) == U'号' && IsHan(Before(label - 1)) &&
+      !AmountFollows(number)) {
+    return true;
+  }
+  if (digits.size() >= 3 && before == U' ' && IsDigit(Before(number.begin - 1)) && !AmountFollows(number)) {
+    std::size_t previous = number.begin - 1;
+    while (previous > 0 && IsDigit(view_[previous - 1])) --previous;
+    if (previous >= 2 && number.begin - 1 - previous >= 3 && Before(previous) != U'.' &&
+        IsCode(ParseNumber(previous))) {
+      return true;
+    }
+  }
   // 5号楼1单元302: a room after the building's entrance
   if ((digits.size() == 3 || digits.size() == 4) && Precedes(number.begin, U"单元") &&
       IsDigit(Before(number.begin - 2)) && !AmountFollows(number)) {
@@ -1403,6 +1422,11 @@ bool Normalizer::IsServiceNumber(const Number& number) const {
   const std::string& digits = number.integer;
   const char32_t before = Before(number.begin);
   const bool counting = U"人余多万"sv.find(At(number.end)) != std::u32string_view::npos;
+  // 618年中大促, 211限时达, 88VIP: a shop's festival, its delivery, its membership
+  if ((digits == "618" && Follows(number.end, U"年中")) || (digits == "211" && Follows(number.end, U"限时达")) ||
+      (digits == "88" && Follows(number.end, U"VIP"))) {
+    return true;
+  }
   if (IsCounted(number) || IsMoney(number) || counting || before == U'第' || before == U'共' ||
       before == U'约' || IsDigit(At(number.end))) {
     return false;
@@ -1437,6 +1461,8 @@ bool Normalizer::IsServiceNumber(const Number& number) const {
     }
   }
   if (!emergency(digits)) return false;
+  // 喂，110吗？: on the line to it
+  if (Behind(number.begin, 4).find(U'喂') != std::u32string_view::npos) return true;
   if (EndsWithAny(SkipFillersBack(number.begin), kEmergencyBefore) ||
       StartsWithAny(number.end, kEmergencyAfter)) {
     return true;

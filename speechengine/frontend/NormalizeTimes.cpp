@@ -462,7 +462,8 @@ std::optional<std::size_t> Normalizer::TryColon(std::size_t i) {
   if (clock && groups[0].size() <= 3 &&
       (EndsWithAny(SkipFillersBack(i), kDurationWords) ||
        (groups.size() == 2 && tenths) ||
-       (groups.size() == 3 && StartsWithAny(end, kRecordWordsAfter)))) {
+       (groups.size() == 3 && StartsWithAny(end, kRecordWordsAfter)) ||
+       (groups.size() == 3 && EndsWithAny(SkipFillersBack(i), kTimeLeftWords)))) {
     EmitDuration(groups, tenths ? Digits(end + 1, tenths_end) : std::string());
     return tenths_end;
   }

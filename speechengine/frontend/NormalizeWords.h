@@ -481,6 +481,9 @@ inline constexpr std::array kScoringWords = {U"最终"sv, U"打成"sv, U"战成"
 // are a score: 决胜局比分一路胶着，最终15:13结束.
 inline constexpr std::array kGamePointWords = {U"决胜局"sv, U"赛点"sv, U"局点"sv, U"比分"sv,
                                                U"本局"sv, U"首局"sv, U"这一局"sv};
+// Words of the time left before hours, minutes and seconds: 距结束还剩 02:15:36 (还剩10:30的一班车,
+// with minutes only, may leave at a time).
+inline constexpr std::array kTimeLeftWords = {U"还剩"sv, U"剩余"sv, U"仅剩"sv, U"只剩"sv, U"还有"sv};
 // Words after a length of time in hours, minutes and seconds that make it a race's time:
 // 创造了2:01:09的世界纪录, 以2:05:30夺冠.
 inline constexpr std::array kRecordWordsAfter = {U"的世界纪录"sv, U"的纪录"sv, U"的成绩"sv,

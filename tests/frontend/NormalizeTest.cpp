@@ -1207,6 +1207,10 @@ INSTANTIATE_TEST_SUITE_P(MarketsHistoryAndSport, NormalizeTest, testing::Values(
     Case{"（14世纪—16世纪）", "（十四世纪到十六世纪）"}, Case{"频响范围20Hz-40kHz", "频响范围二十赫兹到四十千赫兹"},
     Case{"半程马拉松纪录是57:31", "半程马拉松纪录是五十七分三十一秒"}, Case{"1nm=10⁻⁹m", "一纳米等于十的负九次方米"},
     Case{"每天喝1000-1500毫升水", "每天喝一千到一千五百毫升水"}, Case{"剩余时间00:03:45", "剩余时间三分四十五秒"},
+    Case{"距结束还剩 02:15:36", "距结束还剩 两小时十五分三十六秒"}, Case{"发病率为15.1/10万", "发病率为十万分之十五点一"},
+    Case{"喂，110吗？", "喂，一一零吗？"}, Case{"直播间号：123 456 789", "直播间号：一二三 四五六 七八九"},
+    Case{"门牌号是17栋", "门牌号是十七栋"}, Case{"618年中大促", "六一八年中大促"},
+    Case{"京东自营，211限时达", "京东自营，二一一限时达"}, Case{"88VIP专享", "八八VIP专享"},
     Case{"摩尔质量为58.5 g/mol", "摩尔质量为五十八点五克每摩尔"}, Case{"I have 3 cats/dogs", "I have 三 cats/dogs"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
