@@ -107,7 +107,12 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     const bool levels = Before(i) == U'-' && IsLetter(Before(i - 1)) && IsLetter(Before(i - 2)) &&
                         first.integer.size() == 1 && denominator.integer.size() == 1;
     const bool types = Precedes(i, U"HPV") && first.integer.size() <= 2 && denominator.integer.size() <= 2;
-    if (whole && (levels || types)) {
+    // 175/140穿什么码: a height in centimetres and a weight in jin, asking for a size
+    const auto value = [](const Number& n) { return n.integer.size() <= 3 ? std::stoi(n.integer) : 0; };
+    const bool height_and_weight = whole && value(first) >= 145 && value(first) <= 200 &&
+                                   value(denominator) >= 70 && value(denominator) <= 300 &&
+                                   SentenceHoldsAny(i, denominator.end, kSizeWords);
+    if (whole && (levels || types || height_and_weight)) {
       Emit(Cardinal(first.integer));
       Emit("、");
       Emit(Cardinal(denominator.integer));

@@ -472,6 +472,8 @@ inline constexpr std::array kScoreWordsBefore = {U"比"sv, U"比分"sv, U"比例
 inline constexpr std::array kNotTeamsAfter = {U"点"sv, U"时"sv, U"号"sv, U"的"sv, U"节"sv, U"章"sv, U"室"sv,
                                               U"楼"sv, U"层"sv, U"栋"sv, U"期"sv, U"级"sv, U"月"sv, U"日"sv,
                                               U"号线"sv, U"路"sv, U"版"sv, U"集"sv, U"岁"sv, U"度"sv};
+// Words of a sentence asking for a size of clothes by height and weight (175/140穿什么码).
+inline constexpr std::array kSizeWords = {U"码"sv, U"尺码"sv, U"身高"sv, U"体重"sv, U"穿"sv};
 // Words of scoring right before a score with a colon: 最终15:13, 一度落后5:10, 打成20:20.
 inline constexpr std::array kScoringWords = {U"最终"sv, U"打成"sv, U"战成"sv, U"追到"sv, U"追至"sv,
                                              U"追成"sv, U"领先"sv, U"落后"sv, U"扳平"sv, U"扳成"sv,

@@ -1211,6 +1211,7 @@ INSTANTIATE_TEST_SUITE_P(MarketsHistoryAndSport, NormalizeTest, testing::Values(
     Case{"喂，110吗？", "喂，一一零吗？"}, Case{"直播间号：123 456 789", "直播间号：一二三 四五六 七八九"},
     Case{"门牌号是17栋", "门牌号是十七栋"}, Case{"618年中大促", "六一八年中大促"},
     Case{"京东自营，211限时达", "京东自营，二一一限时达"}, Case{"88VIP专享", "八八VIP专享"},
+    Case{"175/140的话建议选L码", "一百七十五、一百四十的话建议选L码"}, Case{"150/200", "二百分之一百五十"},
     Case{"摩尔质量为58.5 g/mol", "摩尔质量为五十八点五克每摩尔"}, Case{"I have 3 cats/dogs", "I have 三 cats/dogs"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
