@@ -404,6 +404,13 @@ std::size_t Normalizer::Step(std::size_t i) {
         return i + 1;
       }
     }
+    // 月薪8k-12k, 1w-2w: thousands and ten thousands as pay is written, a span of them
+    if ((before == U'k' || before == U'K' || before == U'w' || before == U'W') && i >= 2 &&
+        IsDigit(view_[i - 2]) && DigitAt(i + 1) && !IsLetter(Before(i - 1)) &&
+        Follows(ParseNumber(i + 1).end, std::u32string(1, before))) {
+      Emit("到");
+      return i + 1;
+    }
     // 10%-20% and 20℃-25℃ too, and a number with its word: 9月1日—9月3日, 8点-10点, 3个-5个
     // (+3和-3 joins a negative number).
     // (10的-3次方 is a power of minus three)
@@ -566,6 +573,16 @@ std::size_t Normalizer::Step(std::size_t i) {
   }
   if (IsPositiveNumber(i)) {
     Emit("正");
+    return i + 1;
+  }
+  // 阅读量10w+, 粉丝3000+, 10万+: more than so many at a clause's end, 加 as it is said
+  // (NH4+ is an ion's charge, H6+ a name)
+  std::size_t amount = i;
+  if (U"万wW"sv.find(Before(amount)) != std::u32string_view::npos) --amount;
+  const std::size_t amount_end = amount;
+  while (amount > 0 && IsDigit(view_[amount - 1])) --amount;
+  if (c == U'+' && amount < amount_end && !IsLetter(Before(amount)) && ClauseEndsAt(i + 1)) {
+    Emit("加");
     return i + 1;
   }
   if (c == U'+' && PlusBetweenWords(i)) {

@@ -538,6 +538,14 @@ std::string Normalizer::Quantity(const Number& number, bool negative, bool count
     end = number.end + 1;
     return Words(number, true) + "周";
   }
+  // 10w+, 1.2w赞, 月薪1.5w: ten thousands as chat writes them (65w快充 is watts)
+  if (!negative && (At(number.end) == U'w' || At(number.end) == U'W') && !IsLetter(At(number.end + 1)) &&
+      !IsLetter(Before(number.begin)) &&
+      (At(number.end + 1) == U'+' || StartsWithAny(number.end + 1, kTenThousandsAfter) ||
+       (ClauseEndsAt(number.end + 1) && SentenceHoldsAny(number.begin, number.end, kTenThousandsOf)))) {
+    end = number.end + 1;
+    return std::string(sign).append(Words(number, true)).append("万");
+  }
   // A generation by its years of birth: 80后 八零后, 00后 零零后, 95后 九五后.
   // (升级到Android 14后, iOS 17后: after a version of a system)
   if (number.integer.size() == 2 && number.fraction.empty() && !negative && At(end) == U'后' &&
@@ -1163,6 +1171,17 @@ bool Normalizer::IsCode(const Number& number) const {
       return true;
     }
   }
+  // 国家自然科学基金项目（72073045）: a project's or a grant's number in brackets after its name
+  if (digits.size() >= 7 && Before(number.begin) == U'(' && At(number.end) == U')' &&
+      IsHan(Before(number.begin - 1))) {
+    return true;
+  }
+  // 2020YFB1708000: a code opening with a year, capitals and more digits after it
+  if (digits.size() == 4 && IsLetter(At(number.end)) && IsLetter(At(number.end + 1))) {
+    std::size_t k = number.end;
+    while (IsLetter(At(k))) ++k;
+    if (DigitAt(k) && DigitsEnd(k) - k >= 3) return true;
+  }
   // 5号楼1单元302: a room after the building's entrance
   if ((digits.size() == 3 || digits.size() == 4) && Precedes(number.begin, U"单元") &&
       IsDigit(Before(number.begin - 2)) && !AmountFollows(number)) {
@@ -1547,7 +1566,7 @@ bool Normalizer::IsYear(const Number& number) const {
     return before_year || YearListFollows(number.end) || StartsWithAny(number.end, kAfterYears) ||
            (recent && !counting && StartsWithAny(number.end, kAfterRecentYears)) ||
            (recent && !counting && EventNameFollows(number)) ||
-           IsBrokersYear(number) || IsCitationYear(number);
+           IsBrokersYear(number) || IsCitationYear(number) || IsPublicationYear(number);
   }
   if (digits == 3) {
     if (!before_year) return false;
@@ -1859,6 +1878,16 @@ bool Normalizer::IsLengthOfYears(const Number& number, std::size_t year_at) cons
   if (Follows(after, U"前")) return !Follows(after, U"前后") && !EndsWithAny(number.begin, kBeforeAYear);
   // 持续了1300年 (延续了1600年以来, 达1700年时 name a year)
   return EndsWithAny(number.begin, kBeforeLengthsOfYears) && !StartsWithAny(after, kAfterAYear);
+}
+
+bool Normalizer::IsPublicationYear(const Number& number) const {
+  // 本书出版于2019。, 科学出版社, 2018: 112-115.: the year a work came out (出版于2019年 has its 年)
+  if (!IsRecentYear(number.integer) || AmountFollows(number)) return false;
+  const char32_t after = At(number.end);
+  const bool ends = after == 0 || U"。，,;；:：.)）"sv.find(after) != std::u32string_view::npos;
+  if (ends && EndsWithAny(number.begin, kPublishedIn)) return true;
+  return PreviousSolid(number.begin) == U',' && (after == U':' || after == U'.') &&
+         Behind(number.begin, 12).find(U"出版社") != std::u32string_view::npos;
 }
 
 bool Normalizer::IsCitationYear(const Number& number) const {

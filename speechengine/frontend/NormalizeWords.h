@@ -51,7 +51,7 @@ inline constexpr std::array kUnits = {
     Unit{U"J/kg", "焦每千克", true, false},   Unit{U"N/kg", "牛每千克", true, false},
     Unit{U"r/kW·h", "转每千瓦时", true, false}, Unit{U"r/(kW·h)", "转每千瓦时", true, false},
     Unit{U"kW·h", "千瓦时", true, false},     Unit{U"kW•h", "千瓦时", true, false},
-    Unit{U"km²", "平方公里", true, false},    Unit{U"cm²", "平方厘米", true, false},
+    Unit{U"hm²", "公顷", true, false},        Unit{U"km²", "平方公里", true, false},    Unit{U"cm²", "平方厘米", true, false},
     Unit{U"mm²", "平方毫米", true, false},    Unit{U"\"", "英寸", true, false},    Unit{U"mm³", "立方毫米", true, false},
     Unit{U"m²", "平方米", true, false},        Unit{U"m³", "立方米", true, false},
     Unit{U"cm³", "立方厘米", true, false},     Unit{U"kcal", "千卡", true, false},
@@ -146,7 +146,7 @@ inline constexpr std::array kMeasureWords = {
     U"室"sv, U"厅"sv, U"勺"sv, U"匙"sv, U"汤匙"sv, U"茶匙"sv, U"瓣"sv, U"滴"sv, U"盘"sv,
     U"分钱"sv, U"圈"sv, U"分"sv, U"球"sv, U"户"sv, U"人"sv, U"胜"sv, U"晚"sv, U"夜"sv, U"罐"sv, U"集"sv,
     U"桶"sv, U"听"sv, U"道"sv, U"桌"sv, U"株"sv, U"剂"sv, U"副"sv, U"科"sv, U"问"sv, U"加仑"sv,
-    U"平米"sv, U"平方"sv, U"大卡"sv, U"千卡"sv, U"毫升"sv, U"毫克"sv, U"微克"sv, U"千瓦"sv,
+    U"平米"sv, U"平方"sv, U"大卡"sv, U"千卡"sv, U"册"sv, U"毫升"sv, U"毫克"sv, U"微克"sv, U"千瓦"sv,
     // a knitter's stitches, balls, rows and plies; a tea's steepings, cakes and pots
     U"针"sv, U"团"sv, U"行"sv, U"股"sv, U"泡"sv, U"饼"sv, U"壶"sv, U"枚"sv,
     // ships and boats; cases of a study; lessons
@@ -457,6 +457,16 @@ inline constexpr std::array kBrewingWords = {U"闷蒸"sv, U"注水"sv, U"萃取"
                                       U"总时间"sv, U"用时"sv, U"冲煮"sv, U"浸泡"sv,
                                       U"焖"sv,   U"秒表"sv};
 
+// Words before the year a work came out or a body was founded, when no 年 follows: 出版于2019。
+inline constexpr std::array kPublishedIn = {U"出版于"sv, U"发表于"sv, U"成立于"sv, U"创办于"sv,
+                                            U"创刊于"sv, U"始建于"sv, U"建于"sv, U"问世于"sv};
+// What chat counts in ten thousands written w: 1.2w赞, 3w粉, 10w阅读.
+inline constexpr std::array kTenThousandsAfter = {U"赞"sv, U"粉"sv, U"阅读"sv, U"播放"sv, U"点赞"sv, U"收藏"sv,
+                                                  U"评论"sv, U"转发"sv, U"浏览"sv, U"观看"sv, U"人"sv, U"元"sv,
+                                                  U"块"sv, U"左右"sv, U"多"sv, U"起"sv, U"一个月"sv, U"一年"sv};
+// Sentences of pay and of followers, where a number with w at a clause's end is ten thousands.
+inline constexpr std::array kTenThousandsOf = {U"薪"sv, U"工资"sv, U"收入"sv, U"粉丝"sv, U"播放量"sv,
+                                               U"阅读量"sv, U"存款"sv, U"预算"sv};
 // Events whose name a year may open, with a place between: 2024北京马拉松, 2024巴黎奥运会.
 inline constexpr std::array kEventWords = {U"马拉松"sv, U"奥运会"sv, U"冬奥会"sv, U"亚运会"sv, U"全运会"sv,
                                            U"世界杯"sv, U"锦标赛"sv, U"公开赛"sv, U"博览会"sv, U"进口博览会"sv,

@@ -248,6 +248,8 @@ class Normalizer {
   // A year, read digit by digit: 2024年, 公元前221年, 22年12月, 19年底, the years of
   // 2019、2020年 and of 1986、87年.
   bool IsYear(const Number& number) const;
+  // The year a work came out, with no 年: 出版于2019。, 科学出版社, 2018: 112-115.
+  bool IsPublicationYear(const Number& number) const;
   // Whether the name of an event follows a year (2024北京马拉松).
   bool EventNameFollows(const Number& number) const;
   // 985 and 211, the programmes of the leading universities, read digit by digit: before

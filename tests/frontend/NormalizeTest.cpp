@@ -1212,6 +1212,13 @@ INSTANTIATE_TEST_SUITE_P(MarketsHistoryAndSport, NormalizeTest, testing::Values(
     Case{"门牌号是17栋", "门牌号是十七栋"}, Case{"618年中大促", "六一八年中大促"},
     Case{"京东自营，211限时达", "京东自营，二一一限时达"}, Case{"88VIP专享", "八八VIP专享"},
     Case{"175/140的话建议选L码", "一百七十五、一百四十的话建议选L码"}, Case{"150/200", "二百分之一百五十"},
+    // Pay and followers as chat writes them; the year and number of a work and a grant.
+    Case{"月薪8k-12k", "月薪八k到十二k"}, Case{"播放量10w+，点赞1.2w，评论3000+。", "播放量十万加，点赞一点二万，评论三千加。"},
+    Case{"1.2w赞的视频", "一点二万赞的视频"}, Case{"月薪1.5w", "月薪一点五万"}, Case{"NH4+ 是铵根离子", "NH四+ 是铵根离子"},
+    Case{"科学出版社, 2018: 112-115.", "科学出版社, 二零一八: 一一二-一一五."}, Case{"本书出版于2019。", "本书出版于二零一九。"},
+    Case{"国家自然科学基金项目（72073045）", "国家自然科学基金项目（七二零七三零四五）"},
+    Case{"国家重点研发计划（2020YFB1708000）", "国家重点研发计划（二零二零YFB一七零八零零零）"},
+    Case{"赠送样刊2册", "赠送样刊两册"}, Case{"施氮量为180 kg/hm²时", "施氮量为一百八十千克每公顷时"},
     Case{"摩尔质量为58.5 g/mol", "摩尔质量为五十八点五克每摩尔"}, Case{"I have 3 cats/dogs", "I have 三 cats/dogs"}));
 
 // Whatever is not recognised stays as written, nothing is dropped.
