@@ -163,7 +163,7 @@ inline constexpr std::u32string_view kHonoured[] = {U"阿弥陀佛", U"观世音
 inline constexpr std::u32string_view kPhilosophersWords[] = {U"认为", U"曰", U"说过", U"主张", U"思想",
                                                             U"哲学", U"提出", U"的思想", U"的哲学",
                                                             U"和庄子", U"与庄子", U"道德经", U"是道家",
-                                                            U"创立", U"著", U"有言", U"云"};
+                                                            U"创立", U"著", U"云"};
 // 老子 (lao3 zi3): who or what names the philosopher just before (孔子和老子, 道家创始人老子).
 inline constexpr std::u32string_view kPhilosophersBefore[] = {U"孔子", U"庄子", U"孟子", U"道家", U"思想家",
                                                               U"哲学家", U"创始人"};

@@ -546,7 +546,10 @@ std::string_view ContextRule(const Context& c) {
         return "shu4";
       }
       // 座位数一百五十八, 床位数一千张: the number of seats or beds (数一百下 counts)
-      if (prev == U'位' && IsOneOf(c.Previous(2), U"座床车铺泊机岗") && next == U'一') return "shu4";
+      // (把座位数一数, 床位数一下 count them)
+      if (prev == U'位' && IsOneOf(c.Previous(2), U"座床车铺泊机岗") && next == U'一' && !IsOneOf(c.Next(2), U"数下遍次")) {
+        return "shu4";
+      }
       // (数来数去, 数也数不清)
       if (nextIn(U"了着过不清到得一钱星") || (c.alone && nextIn(U"来也") && c.Next(2) == U'数') ||
           (c.alone && prev == U'又' && c.Previous(3) == U'数') ||  // 数了又数
@@ -848,7 +851,9 @@ std::string_view ContextRule(const Context& c) {
         return "dei3";
       }
       if (c.alone && prev == U'少' && IsOneOf(c.Previous(2), U"至最")) return "dei3";  // 至少得答对几道
-      if (c.alone && prev == U'可' && IsOneOf(c.Previous(2), U"你我他她您们这回次")) return "dei3";  // 你可得小心
+      if (c.alone && prev == U'可' && IsOneOf(c.Previous(2), U"你我他她您们这那回次")) return "dei3";  // 你可得小心
+      // 这事可得三个人才抬得动: this will need, of a matter named before (每人可得 gets)
+      if (c.alone && prev == U'可' && c.Previous(2) == U'事' && IsOneOf(c.Previous(3), U"这那此")) return "dei3";
       // 到期时可得利息, 每人可得一份: can obtain (这可得小心 is "must")
       if (c.alone && prev == U'可' && c.previousLength == 1 &&
           (IsNumeral(next) || c.nextTag == format::WordTag::kNoun)) {
@@ -1044,7 +1049,9 @@ std::string_view ContextRule(const Context& c) {
     case U'弄':  // 40弄: a lane
       return IsNumeral(prev) ? "long4" : "nong4";
     case U'难':  // 九九八十一难: ordeals counted (十一难题 are hard questions)
-      return c.alone && prev == U'一' && c.Previous(2) == U'十' && next != U'题' ? "nan4" : WrittenUsage(c.s[c.i]);
+      // (九九八十一难吗, 八十一难不难: whether the times table is hard)
+      return c.alone && prev == U'一' && c.Previous(2) == U'十' && !nextIn(U"题吗嘛呢吧啊呀不") ? "nan4"
+                                                                                            : WrittenUsage(c.s[c.i]);
     case U'钉':
       // 这颗钉好长, 图钉 (一根根钉在墙上 nails them)
       if (prevIn(U"颗枚根个图铆螺铁圆") && !nextIn(U"在进入上到死住")) return "ding1";
@@ -1846,9 +1853,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // 呛得直流眼泪: stung by a smell
   if (word == U"呛得" && k == 0 && s.substr(end, 6).find(U'泪') != std::u32string_view::npos) return "qiang4";
   // 老子认为, 老子和庄子, 老子著有, 孔子和老子: the philosopher (老子不干了 is "I", said rudely)
+  // 老子有言: the philosopher's saying before its quote, the run ending there (老子有言在先 is "I")
   if (word == U"老子" && k == 1) {
     const std::u32string_view before = Behind(s, segment.start, 6);
     const bool philosopher = AheadOf(s, end, kPhilosophersWords, 1) || (segment.start == 0 && end == s.size()) ||
+                             s.substr(end) == U"有言" ||
                              std::any_of(std::begin(kPhilosophersBefore), std::end(kPhilosophersBefore),
                                          [&](std::u32string_view w) { return before.find(w) != std::u32string_view::npos; });
     return philosopher ? "zi3" : std::string_view();
@@ -1899,7 +1908,14 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     return "dang1";
   }
   // 当晚 is 当天晚上, that same evening: dang4 (当晚二十二点起封闭, 当晚准备妥当)
-  if (word == U"当晚" && k == 0) return "dang4";
+  // (当晚会开始时, 当晚饭做好的时候: 当 + 晚会 … 时 is "when", dang1; 当晚会有雨 is that evening)
+  if (word == U"当晚" && k == 0) {
+    constexpr std::u32string_view kWhen[] = {U"时"};
+    const bool when = end < s.size() && IsOneOf(s[end], U"会上饭宴餐风霞") && AheadOf(s, end + 1, kWhen, 12);
+    return when ? "dang1" : "dang4";
+  }
+  // 把球投行不行: a shot, would it do (投行业务 is an investment bank)
+  if (word == U"投行" && k == 1 && s.substr(end).starts_with(U"不行")) return "xing2";
   // 当日 is that same day, dang4, where it dates a deadline, a ticket or an event (于当日, 凭当日
   // 机票, 当日有效, 当日二十四时前, 比赛当日); dang1, "in those days", stays (当日的辉煌)
   if (word == U"当日" && k == 0 && IsSameDay(s, segment.start, end)) return "dang4";

@@ -76,11 +76,17 @@ bool IsFrontLine(std::u32string_view s, std::size_t i) {
 }
 
 // 一路 as a bus route: before the bus or its last stop (坐一路公交, 开往一路终点站), or alone
-// after a line's name or a ride (游一路, 乘一路); 一路顺风, 一路上 and 一路走来 are "all the way".
+// after a line's name or a ride (游一路, 乘一路); 一路顺风, 一路上 and 一路走来 are "all the way",
+// and so are 一路站到郑州 and 一路车流不断.
 bool IsRouteOne(std::u32string_view s, std::size_t i) {
-  static constexpr std::u32string_view kRouteAfter[] = {U"公交", U"汽车", U"车", U"终点", U"巴士", U"电车", U"站"};
+  static constexpr std::u32string_view kRouteAfter[] = {U"公交", U"汽车", U"车", U"终点", U"巴士", U"电车",
+                                                        U"站台", U"站牌", U"站点"};
+  static constexpr std::u32string_view kAlongTheWay[] = {U"车流", U"车水", U"车队", U"车辆"};
+  if (std::any_of(std::begin(kAlongTheWay), std::end(kAlongTheWay), [&](std::u32string_view w) { return HasAt(s, i + 2, w); })) {
+    return false;
+  }
   for (const std::u32string_view after : kRouteAfter) {
-    if (HasAt(s, i + 2, after) && !HasAt(s, i + 2, U"站起") && !HasAt(s, i + 2, U"站着")) return true;
+    if (HasAt(s, i + 2, after)) return true;
   }
   return i + 2 == s.size() && i > 0 && IsOneOf(s[i - 1], U"游坐乘搭");
 }
@@ -156,8 +162,11 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
       !IsOneOf(afterNext, U"楼线店院门馆")) {
     return false;
   }
-  // 近一月上涨: the past month, counted (近一月份 is January's)
-  if (next == U'月' && previous == U'近' && afterNext != U'份') return false;
+  // 近一月上涨: the past month, counted (近一月份, 临近一月中旬, 接近一月底 are January's)
+  if (next == U'月' && previous == U'近' && !(i >= 2 && IsOneOf(s[i - 2], U"临靠")) &&
+      !IsOneOf(afterNext, U"份底初末") && !IsNumeral(afterNext) && !HasAt(s, i + 3, U"旬")) {
+    return false;
+  }
   if (next == U'月' || next == U'号' || next == U'楼') return true;
   // 五号楼一单元: the unit of a block of flats by its number (学完一单元 counts)
   if (next == U'单' && afterNext == U'元' && IsOneOf(previous, U"楼栋座幢号")) return true;

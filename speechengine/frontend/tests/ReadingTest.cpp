@@ -303,6 +303,7 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"没收违法所得，处违法所得2倍以上10倍以下的罚款", "mo4 shou1 wei2 fa3 suo3 de2 chu3 wei2 fa3 suo3 de2 liang3 bei4 yi3 shang4 shi2 bei4 yi3 xia4 de5 fa2 kuan3"},
     Case{"后排也要系", "hou4 pai2 ye3 yao4 ji4"}, Case{"D301只剩无座了", "san1 ling2 yi1 zhi3 sheng4 wu2 zuo4 le5"},
     Case{"三只剩下的鸡", "san1 zhi1 sheng4 xia4 de5 ji1"}, Case{"座位数158", "zuo4 wei4 shu4 yi1 bai3 wu3 shi2 ba1"},
+    Case{"把座位数一数", "ba3 zuo4 wei4 shu3 yi1 shu3"},
     Case{"下铺一张、中铺一张", "xia4 pu4 yi1 zhang1 zhong1 pu4 yi1 zhang1"}, Case{"锅中铺一层油纸", "guo1 zhong1 pu1 yi1 ceng2 you2 zhi3"},
     Case{"载车120辆", "zai4 che1 yi1 bai3 er4 shi2 liang4"},
     Case{"此处一片", "ci3 chu4 yi1 pian4"}, Case{"又重买了一本", "you4 chong2 mai3 le5 yi1 ben3"},
@@ -439,6 +440,7 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndSoftware, PolyphoneTest, testing::Values(
     // That same day or evening is dang4; "in those days" keeps dang1.
     Case{"凭当日机票可购买", "ping2 dang4 ri4 ji1 piao4 ke3 gou4 mai3"}, Case{"请于当日24时前缴费", "qing3 yu2 dang4 ri4 er4 shi2 si4 shi2 qian2 jiao3 fei4"},
     Case{"于当晚22:00起封闭", "yu2 dang4 wan3 er4 shi2 er4 dian3 qi3 feng1 bi4"}, Case{"当日的辉煌", "dang1 ri4 de5 hui1 huang2"},
+    Case{"当晚会开始时", "dang1 wan3 hui4 kai1 shi3 shi2"},
     // A member of a group against a molecule; legitimate against "just when".
     Case{"对犯罪分子依法从重处罚", "dui4 fan4 zui4 fen4 zi3 yi1 fa3 cong2 zhong4 chu3 fa2"}, Case{"水分子", "shui3 fen1 zi3"},
     Case{"该行为属于正当防卫", "gai1 xing2 wei2 shu3 yu2 zheng4 dang4 fang2 wei4"}, Case{"不正当竞争", "bu4 zheng4 dang4 jing4 zheng1"},
@@ -454,6 +456,7 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndSoftware, PolyphoneTest, testing::Values(
     Case{"成长股回调了", "cheng2 zhang3 gu3 hui2 tiao2 le5"}, Case{"等回调再加", "deng3 hui2 tiao2 zai4 jia1"},
     Case{"股价回调", "gu3 jia4 hui2 tiao2"}, Case{"注册回调函数", "zhu4 ce4 hui2 diao4 han2 shu4"},
     Case{"投行业务", "tou2 hang2 ye4 wu4"}, Case{"国行版本", "guo2 hang2 ban3 ben3"},
+    Case{"把球投行不行", "ba3 qiu2 tou2 xing2 bu4 xing2"},
     Case{"中国行", "zhong1 guo2 xing2"}, Case{"第一单元测试卷", "di4 yi1 dan1 yuan2 ce4 shi4 juan4"},
     Case{"获得该项目的金牌", "huo4 de2 gai1 xiang4 mu4 de5 jin1 pai2"},
     Case{"他的目的是什么", "ta1 de5 mu4 di4 shi4 shen2 me5"},
@@ -472,13 +475,17 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndSoftware, PolyphoneTest, testing::Values(
     Case{"差不多还一个月", "cha4 bu5 duo1 hai2 yi1 ge4 yue4"},
     Case{"到期时可得利息多少元", "dao4 qi1 shi2 ke3 de2 li4 xi1 duo1 shao3 yuan2"},
     Case{"这可得小心", "zhe4 ke3 dei3 xiao3 xin1"},
+    Case{"这事可得三个人才抬得动", "zhe4 shi4 ke3 dei3 san1 ge4 ren2 cai2 tai2 de5 dong4"},
+    Case{"那可得10万块", "na4 ke3 dei3 shi2 wan4 kuai4"},
     Case{"从里面量长40cm", "cong2 li3 mian4 liang2 chang2 si4 shi2 li2 mi3"},
     Case{"换上了长钉球鞋", "huan4 shang4 le5 chang2 ding1 qiu2 xie2"},
     Case{"建议着厚外套", "jian4 yi4 zhuo2 hou4 wai4 tao4"}, Case{"穿着外套", "chuan1 zhe5 wai4 tao4"},
     Case{"一发成功率", "yi1 fa1 cheng2 gong1 lv4"}, Case{"千钧一发", "qian1 jun1 yi1 fa4"},
     Case{"历经九九八十一难", "li4 jing1 jiu3 jiu3 ba1 shi2 yi1 nan4"},
+    Case{"九九八十一难吗", "jiu3 jiu3 ba1 shi2 yi1 nan2 ma5"},
     Case{"老子著有《道德经》", "lao3 zi3 zhu4 you3 dao4 de2 jing1"}, Case{"孔子和老子", "kong3 zi3 he2 lao3 zi3"},
-    Case{"老子不干了", "lao3 zi5 bu4 gan4 le5"},
+    Case{"老子不干了", "lao3 zi5 bu4 gan4 le5"}, Case{"老子有言在先", "lao3 zi5 you3 yan2 zai4 xian1"},
+    Case{"老子有言：“道可道”", "lao3 zi3 you3 yan2 dao4 ke3 dao4"},
     Case{"头发掉得厉害", "tou2 fa4 diao4 de5 li4 hai4"}, Case{"这个办法行得通", "zhe4 ge4 ban4 fa3 xing2 de5 tong1"},
     Case{"薄荷", "bo4 he5"}, Case{"长势良好", "zhang3 shi4 liang2 hao3"},
     Case{"为纪念他而修建", "wei4 ji4 nian4 ta1 er2 xiu1 jian4"},
@@ -1012,6 +1019,7 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"每一期都看，二期也看", "mei3 yi4 qi1 dou1 kan4 er4 qi1 ye3 kan4"}, Case{"一期杂志", "yi4 qi1 za2 zhi4"},
     Case{"入选最佳阵容一阵", "ru4 xuan3 zui4 jia1 zhen4 rong2 yi1 zhen4"}, Case{"刮了一阵风", "gua1 le5 yi2 zhen4 feng1"},
     Case{"近一月上涨", "jin4 yi2 yue4 shang4 zhang3"}, Case{"2024年一月", "er4 ling2 er4 si4 nian2 yi1 yue4"},
+    Case{"临近一月中旬", "lin2 jin4 yi1 yue4 zhong1 xun2"}, Case{"接近一月底", "jie1 jin4 yi1 yue4 di3"},
     Case{"AD一人拿下四杀", "yi4 ren2 na2 xia4 si4 sha1"}, Case{"一发成功率", "yi1 fa1 cheng2 gong1 lv4"},
     // A weekday keeps it, once a week does not; nor does 明星一般, where 星 ends a word.
     Case{"周一晚上", "zhou1 yi1 wan3 shang4"}, Case{"每周一次", "mei3 zhou1 yi2 ci4"},
@@ -1044,7 +1052,8 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     // A train or a bus route by its number, first class and a day more; 一路顺风 and a count go on.
     Case{"乘坐G1次列车", "cheng2 zuo4 yi1 ci4 lie4 che1"}, Case{"试了iPad一次", "shi4 le5 yi2 ci4"},
     Case{"开往1路终点站", "kai1 wang3 yi1 lu4 zhong1 dian3 zhan4"}, Case{"旅游专线游1路，", "lv3 you2 zhuan1 xian4 you2 yi1 lu4"},
-    Case{"一路顺风", "yi2 lu4 shun4 feng1"}, Case{"一等以上座位", "yi1 deng3 yi3 shang4 zuo4 wei4"},
+    Case{"一路顺风", "yi2 lu4 shun4 feng1"}, Case{"一路站到郑州", "yi2 lu4 zhan4 dao4 zheng4 zhou1"},
+    Case{"一路车流不断", "yi2 lu4 che1 liu2 bu2 duan4"}, Case{"一等以上座位", "yi1 deng3 yi3 shang4 zuo4 wei4"},
     Case{"次日+1抵达", "ci4 ri4 jia1 yi1 di3 da2"}, Case{"次日加一天", "ci4 ri4 jia1 yi4 tian1"}));
 
 TEST(SandhiTest, DictionaryReadingsStayBeforeSandhi) {
