@@ -246,7 +246,8 @@ inline constexpr std::u32string_view kEventsOfTheDay[] = {U"比赛", U"事发", 
                                                           U"活动", U"考试", U"婚礼", U"上市", U"发行", U"购票",
                                                           U"乘车", U"登机", U"之变"};
 inline constexpr std::u32string_view kHeldForTheDay[] = {U"有效", U"往返", U"到账", U"到期", U"内", U"起", U"截止",
-                                                         U"下午", U"上午", U"晚上", U"凌晨", U"早上", U"中午"};
+                                                         U"下午", U"上午", U"晚上", U"凌晨", U"早上", U"中午",
+                                                         U"达", U"送达", U"发货", U"到货"};
 // 正当 (dang4, legitimate) before what is so (正当 经营, 正当 手段).
 inline constexpr std::u32string_view kLegitimateThings[] = {U"防卫", U"权益", U"权利", U"理由", U"利益", U"经营",
                                                             U"手段", U"途径", U"渠道", U"收入", U"竞争", U"程序",
@@ -260,5 +261,18 @@ inline constexpr std::u32string_view kKindsOfMembers[] = {
     U"破坏", U"腐败", U"贪腐", U"贩毒", U"变节", U"可疑", U"危险", U"暴力", U"暴恐", U"邪教", U"好战", U"顽劣",
     U"首要", U"骨干", U"核心", U"残余", U"知识", U"积极", U"先进", U"进步", U"落后", U"优秀", U"活跃", U"特权",
     U"工农", U"五类", U"坏", U"不良", U"中坚", U"精英", U"主义", U"派", U"势力", U"团伙"};
+// 落 (la4, left behind by mistake): what one forgets somewhere (作业落在家里了, 钥匙落在车上了),
+// and where it was left.
+inline constexpr std::u32string_view kLeftBehindThings[] = {
+    U"作业", U"作业本", U"书包", U"钥匙", U"手机", U"钱包", U"雨伞", U"伞", U"课本", U"外套", U"眼镜", U"充电器",
+    U"水杯", U"身份证", U"证件", U"电脑", U"耳机", U"帽子", U"东西", U"包", U"书", U"卡", U"本子", U"文件"};
+inline constexpr std::u32string_view kPlacesLeftAt[] = {
+    U"家里", U"家", U"学校", U"教室", U"车上", U"车里", U"出租车上", U"公交车上", U"地铁上", U"公司", U"办公室",
+    U"宿舍", U"店里", U"饭店", U"酒店", U"餐厅", U"房间", U"座位上", U"单位", U"那儿", U"那里", U"这儿", U"这里"};
+// 调 (diao4, a note of a perfume) after 前, 中 or 后: what it smells of (前调柑橘, 后调檀香).
+inline constexpr std::u32string_view kScentNotes[] = {
+    U"柑橘", U"柠檬", U"佛手柑", U"香柠檬", U"葡萄柚", U"橙花", U"玫瑰", U"茉莉", U"檀香", U"雪松", U"麝香", U"琥珀",
+    U"香草", U"木质", U"花香", U"果香", U"广藿香", U"铃兰", U"鸢尾", U"胡椒", U"薰衣草", U"沉香", U"乌木", U"皮革",
+    U"白茶", U"绿茶", U"栀子", U"桂花", U"百合", U"牡丹", U"小苍兰", U"岩兰草", U"香根草", U"苔藓", U"海洋"};
 
 }  // namespace velarn::frontend::polyphone_words

@@ -186,6 +186,12 @@ bool IsKeyOfMusic(const Context& c) {
          (key.size() == 1 || IsOneOf(key[1], U"#b♯♭m"));
 }
 
+// 前调柑橘, 中调玫瑰, 后调：檀香: a perfume's note after its place in time (然后调小, 往后调 adjust).
+bool IsPerfumeNote(const Context& c) {
+  if (!IsOneOf(c.Previous(), U"前中后尾") || (c.i >= 2 && IsOneOf(c.Previous(2), U"往向再然之最随稍"))) return false;
+  return (c.i == 1 && c.Next() == U'\0') || AheadInClause(c, kScentNotes, 1, 1);
+}
+
 // 应对此负责, 应对进场材料进行检验: a duty done later in the clause, after what it is done to
 // (应对检查 deals with the check; 应对突发事件处理得及时 says how it was handled).
 bool DutyLaterInClause(std::u32string_view s, std::size_t end) {
@@ -397,7 +403,8 @@ std::string_view ContextRule(const Context& c) {
           BehindInClause(c, U"裤袖裙衣", 3)) {
         return "chang2";
       }
-      if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见霉皱肉膘")) return "zhang3";
+      if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见霉皱肉膘牙")) return "zhang3";
+      if (next == U'记' && c.Next(2) == U'性') return "zhang3";  // 不长记性, 长点记性: to learn one's lesson
       // 头发长回来, 长不回来, 长白头发: grows back, grows white hair (长白山, 好景长不了)
       if (c.alone && (next == U'回' || (next == U'不' && IsOneOf(c.Next(2), U"回出大高胖")) ||
                       (next == U'白' && IsOneOf(c.Next(2), U"头发")))) {
@@ -694,6 +701,10 @@ std::string_view ContextRule(const Context& c) {
            (next == U'下' && IsOneOf(c.Next(2), U"楼山坡")))) {
         return "bei1";
       }
+      // 可以单肩背, 双肩背着: carried on one shoulder or both (肩背酸痛 is the back)
+      if (c.alone && prev == U'肩' && IsOneOf(c.Previous(2), U"单双") && (next == U'\0' || nextIn(U"着也都吧的"))) {
+        return "bei1";
+      }
       // (背双肩包 carries; 腰背双肩酸痛 is the back)
       return nextIn(U"包负着起债") || (c.alone && next == U'双' && c.Next(2) == U'肩') ? "bei1" : "bei4";
     }
@@ -752,7 +763,7 @@ std::string_view ContextRule(const Context& c) {
       // and notes)
       if (c.alone && !nextIn(U"走往回入出离去来过个人兵岗职档令包任派你我他她到至头一直物军号") &&
           !prevIn(U"的个走跑移质香") && !(c.i == 0 && (next == U'\0' || next == U'的')) &&
-          !(prevIn(U"前后中") && nextIn(U"是为")) && !IsPostedTo(c) && !IsKeyOfMusic(c) &&
+          !(prevIn(U"前后中") && nextIn(U"是为")) && !IsPerfumeNote(c) && !IsPostedTo(c) && !IsKeyOfMusic(c) &&
           !AheadInClause(c, kFetched, 1, 1) && !(next == U'了' && CountsPeopleAhead(c))) {
         return "tiao2";
       }
@@ -949,7 +960,8 @@ std::string_view ContextRule(const Context& c) {
       if (c.alone && nextIn(U"鱼钩") && (c.i == 0 || BehindInClause(c, U"竿钓漂提易难才没", 6))) return "zhong4";
       // 十八投十一中, 投篮十二中七, 十二罚十中: shots made; 身中三弹: hit
       if (c.alone && IsNumeral(prev) && BehindInClause(c, U"投罚", 6)) return "zhong4";
-      if (c.alone && IsNumeral(next) && IsOneOf(c.Next(2), U"弹枪刀箭")) return "zhong4";
+      // (身中数箭: hit by several)
+      if (c.alone && (IsNumeral(next) || next == U'数') && IsOneOf(c.Next(2), U"弹枪刀箭")) return "zhong4";
       return WrittenUsage(c.s[c.i]);
     case U'觉':  // 睡了一觉, 睡个好觉: a sleep
       // 老人觉少, 觉多: sleep, little or much
@@ -1046,6 +1058,35 @@ std::string_view ContextRule(const Context& c) {
       return nextIn(U"么麽") ? "shen2" : "shi2";
     case U'鲜':  // 鲜有, 鲜为人知: seldom
       return nextIn(U"有少为见矣") ? "xian3" : "xian1";
+    case U'落':  // 作业落在家里了, 钥匙落家里了: left behind by mistake (目光落在她身上, 飞机落在跑道上 fall)
+      if (c.alone && EndsWithOneOf(Behind(c.s, c.i, 4), kLeftBehindThings)) {
+        const std::size_t at = c.i + (next == U'在' ? 2 : 1);
+        for (std::u32string_view place : kPlacesLeftAt) {
+          const std::size_t after = at + place.size();
+          if (c.s.substr(std::min(at, c.s.size())).starts_with(place) && after < c.s.size() &&
+              IsOneOf(c.s[after], U"了啦")) {
+            return "la4";
+          }
+        }
+      }
+      return WrittenUsage(c.s[c.i]);
+    case U'分':  // 不过分吧, 也不过分: going too far, 过分 split as 不过 | 分 (不过分钟 is minutes)
+      return c.alone && prev == U'过' && c.Previous(2) == U'不' && (next == U'\0' || nextIn(U"吧吗啊呢呀的了"))
+                 ? "fen4"
+                 : WrittenUsage(c.s[c.i]);
+    // 姓单, 姓曾, 姓解, 姓查: surnames, after 姓 (老百姓查不到 checks)
+    case U'单':
+    case U'曾':
+    case U'解':
+    case U'查': {
+      if (!c.alone || prev != U'姓' || c.Previous(2) == U'百') return WrittenUsage(c.s[c.i]);
+      constexpr std::pair<char32_t, std::string_view> kSurnames[] = {
+          {U'单', "shan4"}, {U'曾', "zeng1"}, {U'解', "xie4"}, {U'查', "zha1"}};
+      for (const auto& [ch, reading] : kSurnames) {
+        if (ch == c.s[c.i]) return reading;
+      }
+      return {};
+    }
     case U'弄':  // 40弄: a lane
       return IsNumeral(prev) ? "long4" : "nong4";
     case U'难':  // 九九八十一难: ordeals counted (十一难题 are hard questions)
@@ -1083,6 +1124,8 @@ std::string_view ContextRule(const Context& c) {
                  : WrittenUsage(c.s[c.i]);
     case U'扇':  // 扇了他一巴掌, 扇耳光: to slap (一把扇, 扇面 a fan)
       // (这扇我很喜欢: the fan)
+      // 耳光扇在他脸上, 一巴掌扇在背上: the slap landing
+      if (c.alone && next == U'在' && prevIn(U"光掌")) return "shan1";
       return c.alone && nextIn(U"了着过他她我你耳巴") && !prevIn(U"这那一把哪每")
                  ? "shan1"
                  : WrittenUsage(c.s[c.i]);
@@ -1913,6 +1956,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
     constexpr std::u32string_view kWhen[] = {U"时"};
     const bool when = end < s.size() && IsOneOf(s[end], U"会上饭宴餐风霞") && AheadOf(s, end + 1, kWhen, 12);
     return when ? "dang1" : "dang4";
+  }
+  // 可以盛开水吗, 用来盛开水: to hold boiling water (鲜花盛开, 荷花盛开水面 bloom)
+  if (word == U"盛开" && end < s.size() && s[end] == U'水' &&
+      (end + 1 == s.size() || IsOneOf(s[end + 1], U"吗呢吧了的啊呀用"))) {
+    return k == 0 ? "cheng2" : "kai1";
   }
   // 把球投行不行: a shot, would it do (投行业务 is an investment bank)
   if (word == U"投行" && k == 1 && s.substr(end).starts_with(U"不行")) return "xing2";

@@ -836,14 +836,16 @@ void CorrectTerraWords(Sources& sources) {
       {"投行", "tou2 hang2"}, {"测试卷", "ce4 shi4 juan4"}, {"郫都区", "pi2 du1 qu1"}, {"曲阜", "qu1 fu4"}, {"重铺", "chong2 pu1"}, {"筠连", "jun1 lian2"},
       {"不中用", "bu4 zhong1 yong4"}, {"睡觉觉", "shui4 jiao4 jiao4"}, {"别扭", "bie4 niu5"}, {"重孙子", "chong2 sun1 zi5"},
       {"嚼蜡", "jiao2 la4"}, {"发工资", "fa1 gong1 zi1"}, {"窃得", "qie4 de2"}, {"听得见", "ting1 de5 jian4"}, {"转来转去", "zhuan4 lai2 zhuan4 qu4"},
-      {"现和现用", "xian4 huo2 xian4 yong4"}, {"磕着碰着", "ke1 zhao2 peng4 zhao2"},
+      {"现和现用", "xian4 huo2 xian4 yong4"}, {"磕着碰着", "ke1 zhao2 peng4 zhao2"}, {"磅礴", "pang2 bo2"},
+      {"长牙", "zhang3 ya2"}, {"应和", "ying4 he4"}, {"齐声应和", "qi2 sheng1 ying4 he4"},
+      {"随声应和", "sui2 sheng1 ying4 he4"}, {"连声应和", "lian2 sheng1 ying4 he4"}, {"纷纷应和", "fen1 fen1 ying4 he4"},
       // Clinics and pharmacies
       {"干混悬剂", "gan1 hun4 xuan2 ji4"}, {"月经不调", "yue4 jing1 bu4 tiao2"}, {"咽峡炎", "yan1 xia2 yan2"},
       {"炮姜", "pao2 jiang1"}, {"炮附子", "pao2 fu4 zi3"}, {"黄柏", "huang2 bo4"}, {"焦神曲", "jiao1 shen2 qu1"},
       {"六神曲", "liu4 shen2 qu1"}, {"苔薄白", "tai1 bo2 bai2"}, {"苔薄黄", "tai1 bo2 huang2"}, {"苔白腻", "tai1 bai2 ni4"},
       {"苔黄腻", "tai1 huang2 ni4"}, {"脉数", "mai4 shuo4"}, {"脉细数", "mai4 xi4 shuo4"}, {"脉滑数", "mai4 hua2 shuo4"},
       {"脉弦数", "mai4 xian2 shuo4"}, {"脉浮数", "mai4 fu2 shuo4"}, {"呛咳", "qiang1 ke2"}, {"整宿", "zheng3 xiu3"},
-      {"咯血", "ka3 xue4"}, {"涨奶", "zhang4 nai3"}, {"豉翘", "chi3 qiao2"},
+      {"咯血", "ka3 xue4"}, {"涨奶", "zhang4 nai3"}, {"豉翘", "chi3 qiao2"}, {"益生菌", "yi4 sheng1 jun1"},
       // Opera, museums, gazetteers and plants
       {"生角", "sheng1 jue2"}, {"净角", "jing4 jue2"}, {"磨坊", "mo4 fang2"}, {"染坊", "ran3 fang2"},
       {"油坊", "you2 fang2"}, {"粉坊", "fen3 fang2"}, {"曲笛", "qu3 di2"}, {"载乐俑", "zai4 yue4 yong3"},
@@ -906,7 +908,8 @@ void AddGivenWords(Sources& sources) {
                            "苔白腻", "苔黄腻", "脉数", "脉滑数", "脉弦数", "脉浮数", "涨奶", "豉翘",
                            "无薪假", "育儿假", "带薪假", "护理假", "背调", "夕发朝至", "迷你吧", "转经", "解州",
                            "干抹布", "量房", "现和现用", "磕着碰着",
-                           "实载", "核载", "空编", "魔都", "郫都", "郫都区", "重铺", "投行"}) {
+                           "实载", "核载", "空编", "魔都", "郫都", "郫都区", "重铺", "投行",
+                           "齐声应和", "随声应和", "连声应和", "纷纷应和"}) {
     auto& entry = sources.jiebaWords[word];
     if (entry.frequency < kFrequency) entry.frequency = kFrequency;
   }
