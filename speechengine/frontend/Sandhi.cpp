@@ -144,7 +144,9 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   // A digit after the decimal point: 十四点一亿, 零点一秒 (but 三点一刻 is a time, and
   // 一点一滴 a word of its own).
   // (凌晨一点一定要睡, 三点一般就醒: a clock time, then a word in 一; 十七点一起 may be a price)
-  if (previous == U'点' && i >= 2 && IsNumeral(s[i - 2]) && segmentEnd[i - 1] <= i && next != U'刻' &&
+  // (八百点一亿: after a round hundred too)
+  if (previous == U'点' && i >= 2 && (IsNumeral(s[i - 2]) || IsOneOf(s[i - 2], U"百千万")) && segmentEnd[i - 1] <= i &&
+      next != U'刻' &&
       !IsOneOf(next, U"定般过直共样些线")) {
     return true;
   }
@@ -194,8 +196,9 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (next == U'年' && HasAt(s, i + 2, U"级")) return true;
   if (next == U'中' && IsOneOf(previous, U"市县区省镇")) return true;
   if (next == U'级') {  // (一级台阶 is one step)
-    return !IsOneOf(previous, kCountingBefore) && afterNext != U'一' && afterNext != U'\0' &&
-           !IsOneOf(afterNext, U"台阶楼");
+    // 等级为一级。, 罐装，一级。: a grade, ending its clause (降了一级 counts)
+    if (afterNext == U'\0') return i == 0 || IsOneOf(previous, U"为是于");
+    return !IsOneOf(previous, kCountingBefore) && afterNext != U'一' && !IsOneOf(afterNext, U"台阶楼");
   }
   if (next == U'线') return IsFrontLine(s, i);
   if (next == U'日' && previous == U'月') return true;  // 一月一日
@@ -206,11 +209,17 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (next == U'等' && i + 2 < s.size() && IsOneOf(s[i + 2], U"奖功座舱品")) return true;  // 一等奖
   if (next == U'等' && (HasAt(s, i + 2, U"以上") || HasAt(s, i + 2, U"以下"))) return true;  // 一等以上座位
   if (next == U'路' && IsRouteOne(s, i)) return true;
+  // 文一西路, 中山一路八十八号: a road of a numbered series (一路走了八里 is "all the way")
+  if (IsOneOf(next, U"东西南北") && afterNext == U'路') return true;
+  if (next == U'路' && i + 3 < s.size() && IsNumeral(afterNext) && s.substr(i + 3, 6).find(U'号') != std::u32string_view::npos) {
+    return true;
+  }
   // 次日加一抵达: a day more, said as a number (加一个人 counts)
   if (previous == U'加' && i >= 2 && s[i - 2] == U'日' && !IsOneOf(next, U"个年月天次位名件张只本条")) return true;
   if (BeforeNonCountingWord(s, segmentEnd, i)) return true;
   // 买一送一, 押一付三, 拍一发二: a bare number traded for another
-  if (afterNext != U'\0' && IsNumeral(afterNext) && IsOneOf(next, U"送赠付换补抵发")) return true;
+  // (假一赔十, 坏一赔一: a fake or a broken one made good)
+  if (afterNext != U'\0' && IsNumeral(afterNext) && IsOneOf(next, U"送赠付换补抵发赔")) return true;
   // Word-final 一 (统一, 唯一, 之一), but not 一 standing alone before its measure word.
   return segmentEnd[i] == i + 1 && i > 0 && segmentEnd[i - 1] == i + 1;
 }

@@ -988,7 +988,9 @@ INSTANTIATE_TEST_SUITE_P(YiAndBu, SandhiTest, testing::Values(
 // same characters in those senses keep the sandhi.
 INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"一是加强管理", "yi1 shi4 jia1 qiang2 guan3 li3"},
-    Case{"买一送一", "mai3 yi1 song4 yi1"}, Case{"押一付三", "ya1 yi1 fu4 san1"},
+    Case{"买一送一", "mai3 yi1 song4 yi1"}, Case{"押一付三", "ya1 yi1 fu4 san1"}, Case{"假一赔十", "jia3 yi1 pei2 shi2"},
+    Case{"成交800.1亿美元", "cheng2 jiao1 ba1 bai3 dian3 yi1 yi4 mei3 yuan2"},
+    Case{"余杭区文一西路969号", "yu2 hang2 qu1 wen2 yi1 xi1 lu4 jiu3 bai3 liu4 shi2 jiu3 hao4"},
     Case{"①乙方违约", "yi1 yi3 fang1 wei2 yue1"}, Case{"选项一和选项二", "xuan3 xiang4 yi1 he2 xuan3 xiang4 er4"},
     Case{"一加一等于二", "yi1 jia1 yi1 deng3 yu2 er4"}, Case{"一比二", "yi1 bi3 er4"}, Case{"数字一的写法", "shu4 zi4 yi1 de5 xie3 fa3"},
     Case{"一月一日", "yi1 yue4 yi1 ri4"}, Case{"一到十", "yi1 dao4 shi2"}, Case{"一等奖", "yi1 deng3 jiang3"},
@@ -1011,6 +1013,7 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"一季度", "yi1 ji4 du4"}, Case{"一审判决", "yi1 shen3 pan4 jue2"},
     Case{"一线城市", "yi1 xian4 cheng2 shi4"}, Case{"一线希望", "yi2 xian4 xi1 wang4"},
     Case{"一级医院", "yi1 ji2 yi1 yuan4"}, Case{"上一级", "shang4 yi4 ji2"},
+    Case{"安全等级为一级。", "an1 quan2 deng3 ji2 wei2 yi1 ji2"}, Case{"他降了一级。", "ta1 jiang4 le5 yi4 ji2"},
     Case{"1型糖尿病", "yi1 xing2 tang2 niao4 bing4"}, Case{"地下一层", "di4 xia4 yi1 ceng2"},
     Case{"商场一层有很多专柜", "shang1 chang3 yi1 ceng2 you3 hen3 duo1 zhuan1 gui4"},
     Case{"更上一层楼", "geng4 shang4 yi4 ceng2 lou2"}, Case{"奋战在抗疫一线", "fen4 zhan4 zai4 kang4 yi4 yi1 xian4"},
