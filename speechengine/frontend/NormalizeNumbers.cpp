@@ -373,7 +373,13 @@ std::size_t Normalizer::NumberAt(std::size_t i, bool negative, bool counted_anyw
     // TC-32-001: a task card's chapter and its number after the card's letters
     const bool card = Before(i) == U'-' && IsLetter(Before(i - 1)) && second.integer.size() >= 3 &&
                       second.integer.front() == '0';
-    const bool code = !negative && !years && At(after) == U'-' && first.fraction.empty() &&
+    // 第112-115页, 页码：112-115, a reference's pages after its year (2018: 112-115.): a span
+    const std::size_t page_label = SkipFillersBack(i);
+    const bool pages = !LessDigits(second.integer, first.integer) &&
+                       (At(second.end) == U'页' || EndsWithAny(page_label, kPageWords) ||
+                        (PreviousSolid(i) == U':' && IsDigit(Before(page_label)) &&
+                         Behind(page_label, 24).find(U"出版社") != std::u32string_view::npos));
+    const bool code = !negative && !years && !pages && At(after) == U'-' && first.fraction.empty() &&
                       second.fraction.empty() && !first.grouped && !second.grouped &&
                       ((first.integer.size() > 1 && first.integer.front() == '0' &&
                         !IsPaddedOrdinal(first)) ||
@@ -1024,7 +1030,10 @@ bool Normalizer::IsCode(const Number& number) const {
   }
   // A colour's or a shade's number (#999), a port after a host (localhost:8080), an HTTP
   // status (404错误), and hundredths after the seconds of a race (9秒83).
-  if (before == U'#' && U"楼层号"sv.find(At(number.end)) == std::u32string_view::npos) return true;
+  // (vlog #32 and Issue #32 number an episode after a word and a space: 三十二)
+  const bool episode = before == U'#' && Before(number.begin - 1) == U' ' && IsLetter(Before(number.begin - 2)) &&
+                       digits.size() <= 3;
+  if (before == U'#' && !episode && U"楼层号"sv.find(At(number.end)) == std::u32string_view::npos) return true;
   // a port after a host or an address: localhost:8080, example.com:443, 127.0.0.1:8080 (not
   // the 10mg of 2ml:10mg, nor Vol:10)
   if (before == U':' && digits.size() >= 2) {

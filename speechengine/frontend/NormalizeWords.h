@@ -467,6 +467,8 @@ inline constexpr std::array kTenThousandsAfter = {U"赞"sv, U"粉"sv, U"阅读"s
 // Sentences of pay and of followers, where a number with w at a clause's end is ten thousands.
 inline constexpr std::array kTenThousandsOf = {U"薪"sv, U"工资"sv, U"收入"sv, U"粉丝"sv, U"播放量"sv,
                                                U"阅读量"sv, U"存款"sv, U"预算"sv};
+// Words before a span of pages: 页码：112-115, pp. 1234-1245.
+inline constexpr std::array kPageWords = {U"页码"sv, U"页"sv, U"pp."sv, U"pp"sv, U"p."sv};
 // Events whose name a year may open, with a place between: 2024北京马拉松, 2024巴黎奥运会.
 inline constexpr std::array kEventWords = {U"马拉松"sv, U"奥运会"sv, U"冬奥会"sv, U"亚运会"sv, U"全运会"sv,
                                            U"世界杯"sv, U"锦标赛"sv, U"公开赛"sv, U"博览会"sv, U"进口博览会"sv,
