@@ -581,7 +581,9 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (U"万wW"sv.find(Before(amount)) != std::u32string_view::npos) --amount;
   const std::size_t amount_end = amount;
   while (amount > 0 && IsDigit(view_[amount - 1])) --amount;
-  if (c == U'+' && amount < amount_end && !IsLetter(Before(amount)) && ClauseEndsAt(i + 1)) {
+  // (500+ 件 and 18+ 内容 go on: 五百多件 is what is said there, so the sign stays silent)
+  const bool last_in_clause = At(i + 1) == 0 || U"，。！？；、,.!?;)）】」』\n"sv.find(At(i + 1)) != std::u32string_view::npos;
+  if (c == U'+' && amount < amount_end && !IsLetter(Before(amount)) && last_in_clause) {
     Emit("加");
     return i + 1;
   }

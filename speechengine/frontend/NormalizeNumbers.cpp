@@ -1167,9 +1167,11 @@ bool Normalizer::IsCode(const Number& number) const {
   }
   // 直播间号：123 456 789: a number after a label ending in 号, and the groups after it
   const std::size_t label = SkipFillersBack(number.begin);
-  // (门牌号是17栋 and a lottery's 07 14 21 are numbers of two digits)
-  if (digits.size() >= 3 && label < number.begin && Before(label) == U'号' && IsHan(Before(label - 1)) &&
-      !AmountFollows(number)) {
+  // (门牌号是17栋 and a lottery's 07 14 21 are numbers of two digits; 抢到的号是 256 a queue's)
+  const bool labelled = label < number.begin && Before(label) == U'号' && IsHan(Before(label - 1)) &&
+                        (Before(number.begin) == U':' || Before(number.begin) == U' ' || digits.size() >= 5) &&
+                        !Precedes(number.begin, U"是 ") && !Precedes(label + 1, U"是");
+  if (digits.size() >= 3 && labelled && !AmountFollows(number)) {
     return true;
   }
   if (digits.size() >= 3 && before == U' ' && IsDigit(Before(number.begin - 1)) && !AmountFollows(number)) {
@@ -1181,8 +1183,9 @@ bool Normalizer::IsCode(const Number& number) const {
     }
   }
   // 国家自然科学基金项目（72073045）: a project's or a grant's number in brackets after its name
+  // (人口（14000000）and 奖金（3000000）are round amounts)
   if (digits.size() >= 7 && Before(number.begin) == U'(' && At(number.end) == U')' &&
-      IsHan(Before(number.begin - 1))) {
+      IsHan(Before(number.begin - 1)) && !digits.ends_with("000")) {
     return true;
   }
   // 2020YFB1708000: a code opening with a year, capitals and more digits after it
