@@ -1897,8 +1897,9 @@ bool Normalizer::IsPublicationYear(const Number& number) const {
   if (!IsRecentYear(number.integer) || AmountFollows(number)) return false;
   const char32_t after = At(number.end);
   const bool ends = after == 0 || U"。，,;；:：.)）"sv.find(after) != std::u32string_view::npos;
-  if (ends && EndsWithAny(number.begin, kPublishedIn)) return true;
-  return PreviousSolid(number.begin) == U',' && (after == U':' || after == U'.') &&
+  if (ends && EndsWithAny(SkipFillersBack(number.begin), kPublishedIn)) return true;
+  return (PreviousSolid(number.begin) == U',' || PreviousSolid(number.begin) == U'，') &&
+         (after == U':' || after == U'.') &&
          Behind(number.begin, 12).find(U"出版社") != std::u32string_view::npos;
 }
 
