@@ -307,6 +307,13 @@ std::size_t Normalizer::Step(std::size_t i) {
   }
   // A minus sign before a number, not between two: -5 负五, -5°C 零下五摄氏度.
   // -¥35.60 负三十五点六元; ¥200-¥300 两百元到三百元.
+  // kill -9, ls -1: a command's option after its name and a space, 杠
+  // (temperature is -5 is a negative number)
+  if (c == U'-' && Before(i) == U' ' && DigitAt(i + 1) && !DigitAt(i + 2) &&
+      (At(i + 2) == U' ' || At(i + 2) == 0) && CommandBefore(i - 1)) {
+    Emit("杠");
+    return i + 1;
+  }
   if ((c == U'-' || c == U'~') && CurrencyBySign(At(i + 1)) != nullptr && DigitAt(i + 2) &&
       (IsDigit(Before(i)) || (c == U'-' && !IsLetter(Before(i))))) {
     Emit(IsDigit(Before(i)) ? "到" : "负");
@@ -468,6 +475,12 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (c == U'~' && (EndsQuantity(i) || SameUnitAround(i)) &&
       (DigitAt(i + 1) || ((At(i + 1) == U'-' || At(i + 1) == U'+') && DigitAt(i + 2)))) {
     Emit("到");
+    return i + 1;
+  }
+  // 在群里@我, @张三: a mention in a chat, 艾特 as it is said (an e-mail's @ is read with it)
+  if (c == U'@' && !IsLetter(Before(i)) && !IsDigit(Before(i)) && U"._-"sv.find(Before(i)) == std::u32string_view::npos &&
+      (IsHan(At(i + 1)) || IsLetter(At(i + 1)))) {
+    Emit("艾特");
     return i + 1;
   }
   // 性能↑30%, 功耗↓20%: the arrows of a change before its amount.
@@ -715,6 +728,14 @@ const Unit* Normalizer::UnitBefore(std::size_t i) const {
   std::size_t end = 0;
   const Unit* unit = UnitAt(number.end, number, end);
   return end == i ? unit : nullptr;
+}
+
+bool Normalizer::CommandBefore(std::size_t i) const {
+  std::size_t word = i;
+  while (word > 0 && view_[word - 1] >= U'a' && view_[word - 1] <= U'z') --word;
+  const std::u32string_view name = std::u32string_view(view_).substr(word, i - word);
+  return !IsLetter(Before(word)) &&
+         std::find(kShellCommands.begin(), kShellCommands.end(), name) != kShellCommands.end();
 }
 
 std::u32string_view Normalizer::SentenceAround(std::size_t begin, std::size_t end) const {

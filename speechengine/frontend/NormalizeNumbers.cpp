@@ -1015,6 +1015,14 @@ bool Normalizer::IsCode(const Number& number) const {
     return !IsPaddedTimeUnit(number) && !IsPaddedOrdinal(number);
   }
   if (InStarredSize(number)) return false;
+  // Lv.100: a level (an amount, not a model's digits)
+  if (Precedes(number.begin, U"Lv.") || Precedes(number.begin, U"LV.") || Precedes(number.begin, U"lv.")) {
+    return false;
+  }
+  // 666, 666666: a chat's cheer, said digit by digit
+  if (digits.size() >= 3 && digits.find_first_not_of('6') == std::string::npos && !AmountFollows(number)) {
+    return true;
+  }
   if (IsSecuritiesCode(number) || IsCodePrefix(number)) return true;
   // Digits beside a mask (138****5678, 尾号*1234)
   const char32_t before = Before(number.begin);

@@ -369,6 +369,11 @@ std::optional<std::size_t> Normalizer::TryGrowthAfterAmount(std::size_t i) {
       !EndsQuantity(i - 1) || At(ParseNumber(i + 1).end) != U'%') {
     return std::nullopt;
   }
+  // 伤害200(+80%法术加成): a bonus named after it is added
+  if (IsHan(At(ParseNumber(i + 1).end + 1))) {
+    Emit("加");
+    return i + 1;
+  }
   // (持仓盈亏：+1,235.60元（+5.15%）: a signed amount's percentage is signed alike)
   std::size_t amount = i - 1;
   while (amount > 0 && !IsDigit(view_[amount - 1])) --amount;

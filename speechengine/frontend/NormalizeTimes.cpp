@@ -594,7 +594,7 @@ bool Normalizer::IsRatioContext(std::size_t begin, std::size_t end) const {
   // naming a ratio just before it (之比是3:5, 的比写成8:10); a word further off, or one of
   // mixing before, names something else (混合双打决赛14:30开赛, 混合饲料3:30前到货,
   // 比例调整的会议8:30开始).
-  if (StartsWithAny(end, kRatioWords)) return true;
+  if (StartsWithAny(SolidAt(end), kRatioWords)) return true;
   constexpr std::size_t kReach = 2;
   for (std::size_t back = 0; back <= kReach && back < begin; ++back) {
     const std::size_t before = begin - back;

@@ -51,7 +51,7 @@ inline constexpr std::array kUnits = {
     Unit{U"J/kg", "焦每千克", true, false},   Unit{U"N/kg", "牛每千克", true, false},
     Unit{U"r/kW·h", "转每千瓦时", true, false}, Unit{U"r/(kW·h)", "转每千瓦时", true, false},
     Unit{U"kW·h", "千瓦时", true, false},     Unit{U"kW•h", "千瓦时", true, false},
-    Unit{U"hm²", "公顷", true, false},        Unit{U"km²", "平方公里", true, false},    Unit{U"cm²", "平方厘米", true, false},
+    Unit{U"hm²", "公顷", true, false},        Unit{U"IU", "国际单位", true, false},        Unit{U"km²", "平方公里", true, false},    Unit{U"cm²", "平方厘米", true, false},
     Unit{U"mm²", "平方毫米", true, false},    Unit{U"\"", "英寸", true, false},    Unit{U"mm³", "立方毫米", true, false},
     Unit{U"m²", "平方米", true, false},        Unit{U"m³", "立方米", true, false},
     Unit{U"cm³", "立方厘米", true, false},     Unit{U"kcal", "千卡", true, false},
@@ -470,6 +470,10 @@ inline constexpr std::array kTenThousandsOf = {U"薪"sv, U"工资"sv, U"收入"s
                                                U"阅读量"sv, U"存款"sv, U"预算"sv};
 // Words before a span of pages: 页码：112-115, pp. 1234-1245.
 inline constexpr std::array kPageWords = {U"页码"sv, U"页"sv, U"pp."sv, U"pp"sv, U"p."sv};
+// Shell commands whose options a tutorial writes with a dash and a digit: kill -9, ls -1.
+inline constexpr std::array kShellCommands = {U"kill"sv, U"ls"sv, U"rm"sv, U"ps"sv, U"tail"sv, U"head"sv,
+                                              U"grep"sv, U"du"sv, U"df"sv, U"ping"sv, U"nice"sv, U"sort"sv,
+                                              U"cut"sv, U"wc"sv, U"free"sv, U"gzip"sv, U"xz"sv, U"zstd"sv};
 // Events whose name a year may open, with a place between: 2024北京马拉松, 2024巴黎奥运会.
 inline constexpr std::array kEventWords = {U"马拉松"sv, U"奥运会"sv, U"冬奥会"sv, U"亚运会"sv, U"全运会"sv,
                                            U"世界杯"sv, U"锦标赛"sv, U"公开赛"sv, U"博览会"sv, U"进口博览会"sv,

@@ -73,6 +73,8 @@ class Normalizer {
     const std::size_t from = begin >= reach ? begin - reach : 0;
     return std::u32string_view(view_).substr(from, end + reach - from);
   }
+  // Whether the word before `i` is a shell command (kill, ls), whose -9 is an option.
+  bool CommandBefore(std::size_t i) const;
   // The sentence around [begin, end): back and forth to a full stop, a question or an
   // exclamation mark or the end of a line.
   std::u32string_view SentenceAround(std::size_t begin, std::size_t end) const;
