@@ -268,7 +268,11 @@ inline constexpr std::u32string_view kLeftBehindThings[] = {
     U"水杯", U"身份证", U"证件", U"电脑", U"耳机", U"帽子", U"东西", U"包", U"书", U"卡", U"本子", U"文件"};
 inline constexpr std::u32string_view kPlacesLeftAt[] = {
     U"家里", U"家", U"学校", U"教室", U"车上", U"车里", U"出租车上", U"公交车上", U"地铁上", U"公司", U"办公室",
-    U"宿舍", U"店里", U"饭店", U"酒店", U"餐厅", U"房间", U"座位上", U"单位", U"那儿", U"那里", U"这儿", U"这里"};
+    U"宿舍", U"店里", U"饭店", U"酒店", U"餐厅", U"房间", U"座位上", U"单位", U"那儿", U"那里", U"这儿", U"这里",
+    U"会议室", U"工位上", U"工位", U"出租车里", U"地铁里", U"网约车上", U"图书馆", U"食堂", U"健身房", U"前台"};
+// 落 (la4, fallen behind): the work or the lessons one has not kept up with (落下了不少工作, 功课落下了).
+inline constexpr std::u32string_view kWorkFallenBehindOn[] = {U"工作", U"功课", U"课程", U"进度", U"作业", U"学业",
+                                                              U"课"};
 // 调 (diao4, a note of a perfume) after 前, 中 or 后: what it smells of (前调柑橘, 后调檀香).
 inline constexpr std::u32string_view kScentNotes[] = {
     U"柑橘", U"柠檬", U"佛手柑", U"香柠檬", U"葡萄柚", U"橙花", U"玫瑰", U"茉莉", U"檀香", U"雪松", U"麝香", U"琥珀",

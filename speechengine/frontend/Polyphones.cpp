@@ -226,6 +226,25 @@ bool IsBankAfterGai(std::u32string_view s, std::size_t end) {
   return end < s.size() && !IsOneOf(s[end], U"了吗吧呢啊此人为动走");
 }
 
+// Whether 落下 between `start` and `end` is fallen behind on work, la4: before the work left
+// undone (落下了不少工作, 落下的课) or ending its clause after it (功课都落下了); 太阳落下了 and
+// 工作落下帷幕 fall.
+bool FellBehindOn(std::u32string_view s, std::size_t start, std::size_t end) {
+  std::size_t k = end;
+  if (k < s.size() && IsOneOf(s[k], U"了的")) ++k;
+  for (std::u32string_view amount : {U"不少", U"一大堆", U"一堆", U"很多", U"好多", U"许多", U"太多", U"一些", U"几节"}) {
+    if (s.substr(k).starts_with(amount)) {
+      k += amount.size();
+      if (k < s.size() && s[k] == U'的') ++k;
+      break;
+    }
+  }
+  if (AheadOf(s, k, kWorkFallenBehindOn, 1)) return true;
+  std::u32string_view before = s.substr(0, start);
+  if (!before.empty() && IsOneOf(before.back(), U"都也又全")) before.remove_suffix(1);
+  return EndsWithOneOf(before, kWorkFallenBehindOn) && (end == s.size() || IsOneOf(s[end], U"了啦"));
+}
+
 // 漂 said alone or before a verb's ending (漂着, 漂到, 漂过): floats, piao1, but bleaches, piao3,
 // where hair, colour or dye is near (头发漂过, 漂完再染, 颜色先漂到8度, 漂完头皮) and rinses in
 // 漂一漂.
@@ -1059,6 +1078,7 @@ std::string_view ContextRule(const Context& c) {
     case U'鲜':  // 鲜有, 鲜为人知: seldom
       return nextIn(U"有少为见矣") ? "xian3" : "xian1";
     case U'落':  // 作业落在家里了, 钥匙落家里了: left behind by mistake (目光落在她身上, 飞机落在跑道上 fall)
+      if (next == U'下' && (c.alone || c.wordStart) && FellBehindOn(c.s, c.i, c.i + 2)) return "la4";
       if (c.alone && EndsWithOneOf(Behind(c.s, c.i, 4), kLeftBehindThings)) {
         const std::size_t at = c.i + (next == U'在' ? 2 : 1);
         for (std::u32string_view place : kPlacesLeftAt) {
@@ -1967,6 +1987,8 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // 当日 is that same day, dang4, where it dates a deadline, a ticket or an event (于当日, 凭当日
   // 机票, 当日有效, 当日二十四时前, 比赛当日); dang1, "in those days", stays (当日的辉煌)
   if (word == U"当日" && k == 0 && IsSameDay(s, segment.start, end)) return "dang4";
+  // 落下了不少工作, 功课落下了: fallen behind (太阳落下了 falls)
+  if (word == U"落下" && k == 0 && FellBehindOn(s, segment.start, end)) return "la4";
   // 正当防卫, 正当权益, 正当理由, 合法正当, 正当的要求: legitimate, dang4 (正当中, 正当年 and 正当
   // 他要走时 are "just at")
   if (word.starts_with(U"正当") && k == 1 && IsLegitimate(s, segment.start, end)) return "dang4";
