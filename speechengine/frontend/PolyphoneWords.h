@@ -270,6 +270,10 @@ inline constexpr std::u32string_view kPlacesLeftAt[] = {
     U"家里", U"家", U"学校", U"教室", U"车上", U"车里", U"出租车上", U"公交车上", U"地铁上", U"公司", U"办公室",
     U"宿舍", U"店里", U"饭店", U"酒店", U"餐厅", U"房间", U"座位上", U"单位", U"那儿", U"那里", U"这儿", U"这里",
     U"会议室", U"工位上", U"工位", U"出租车里", U"地铁里", U"网约车上", U"图书馆", U"食堂", U"健身房", U"前台"};
+// 长 (chang2, long): what takes a while or stretches, said to be a bit long (周期长了点, 时间长了些).
+inline constexpr std::u32string_view kLongSpans[] = {U"周期", U"时间", U"工期", U"时长", U"篇幅", U"流程", U"距离",
+                                                     U"路程", U"过程", U"战线", U"间隔", U"文章", U"视频", U"假期",
+                                                     U"会议", U"队伍", U"名字", U"句子", U"标题", U"等待"};
 // 落 (la4, fallen behind): the work or the lessons one has not kept up with (落下了不少工作, 功课落下了).
 inline constexpr std::u32string_view kWorkFallenBehindOn[] = {U"工作", U"功课", U"课程", U"进度", U"作业", U"学业",
                                                               U"课"};

@@ -245,6 +245,17 @@ bool FellBehindOn(std::u32string_view s, std::size_t start, std::size_t end) {
   return EndsWithOneOf(before, kWorkFallenBehindOn) && (end == s.size() || IsOneOf(s[end], U"了啦"));
 }
 
+// Whether 长 at `i` is a bit too long, ending its clause after what takes a while: 就是周期长了点,
+// 时间长了一点 (个子长了点, 长了点肉 grew).
+bool IsABitLong(std::u32string_view s, std::size_t i) {
+  if (!s.substr(i + 1).starts_with(U"了") || !EndsWithOneOf(Behind(s, i, 3), kLongSpans)) return false;
+  for (std::u32string_view bit : {U"点", U"一点", U"些", U"一些", U"点儿"}) {
+    const std::size_t after = i + 2 + bit.size();
+    if (s.substr(i + 2).starts_with(bit) && (after == s.size() || IsOneOf(s[after], U"吧啊呢呀"))) return true;
+  }
+  return false;
+}
+
 // 漂 said alone or before a verb's ending (漂着, 漂到, 漂过): floats, piao1, but bleaches, piao3,
 // where hair, colour or dye is near (头发漂过, 漂完再染, 颜色先漂到8度, 漂完头皮) and rinses in
 // 漂一漂.
@@ -422,6 +433,7 @@ std::string_view ContextRule(const Context& c) {
           BehindInClause(c, U"裤袖裙衣", 3)) {
         return "chang2";
       }
+      if (c.alone && IsABitLong(c.s, c.i)) return "chang2";
       if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见霉皱肉膘牙")) return "zhang3";
       if (next == U'记' && c.Next(2) == U'性') return "zhang3";  // 不长记性, 长点记性: to learn one's lesson
       // 头发长回来, 长不回来, 长白头发: grows back, grows white hair (长白山, 好景长不了)
@@ -1987,6 +1999,8 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   // 当日 is that same day, dang4, where it dates a deadline, a ticket or an event (于当日, 凭当日
   // 机票, 当日有效, 当日二十四时前, 比赛当日); dang1, "in those days", stays (当日的辉煌)
   if (word == U"当日" && k == 0 && IsSameDay(s, segment.start, end)) return "dang4";
+  // 周期长了点, split as 周期长 | 了点, or 长了 | 点: a bit too long
+  if (s[segment.start + k] == U'长' && IsABitLong(s, segment.start + k)) return "chang2";
   // 落下了不少工作, 功课落下了: fallen behind (太阳落下了 falls)
   if (word == U"落下" && k == 0 && FellBehindOn(s, segment.start, end)) return "la4";
   // 正当防卫, 正当权益, 正当理由, 合法正当, 正当的要求: legitimate, dang4 (正当中, 正当年 and 正当

@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(InContext, PolyphoneTest, testing::Values(
     Case{"还背上了房贷", "hai2 bei1 shang4 le5 fang2 dai4"}, Case{"背上有伤", "bei4 shang4 you3 shang1"},
     Case{"正是长个子的时候", "zheng4 shi4 zhang3 ge4 zi5 de5 shi2 hou4"},
     Case{"怎么不长记性", "zen3 me5 bu4 zhang3 ji4 xing4"}, Case{"宝宝长牙了", "bao3 bao5 zhang3 ya2 le5"},
+    Case{"就是周期长了点", "jiu4 shi4 zhou1 qi1 chang2 le5 dian3"}, Case{"时间长了一点", "shi2 jian1 chang2 le5 yi1 dian3"},
+    Case{"个子长了点", "ge4 zi5 zhang3 le5 dian3"}, Case{"长了点肉", "zhang3 le5 dian3 rou4"},
     Case{"落实“长牙齿”的措施", "luo4 shi2 zhang3 ya2 chi3 de5 cuo4 shi1"},
     Case{"国家规定为员工缴纳社保", "guo2 jia1 gui1 ding4 wei4 yuan2 gong1 jiao3 na4 she4 bao3"},
     // Markets, contracts and amounts written in full.
