@@ -22,6 +22,11 @@ inline constexpr std::u32string_view kForThat[] = {U"而奋斗", U"而努力", U
                                                    U"而工作", U"而活", U"而建", U"而修建",
                                                    U"而设", U"而成立", U"而创作", U"而写",
                                                    U"而制定"};
+// 为 …奠定了基础, 为 …提供了参考: what a study lays or gives for what follows.
+inline constexpr std::u32string_view kLaidFor[] = {U"奠定", U"打下了基础", U"打下基础", U"提供了参考", U"提供参考",
+                                                   U"提供了依据", U"提供依据", U"提供了借鉴", U"提供借鉴",
+                                                   U"提供了理论依据", U"提供理论依据", U"提供了科学依据",
+                                                   U"提供科学依据", U"提供了新思路", U"提供新思路", U"提供了思路"};
 // 为 right before whom something is done for: 为企业减负, 为群众办实事.
 inline constexpr std::u32string_view kBeneficiaries[] = {
     U"企业", U"群众", U"百姓", U"社会", U"国家", U"患者", U"孩子", U"学生", U"用户", U"客户",
@@ -261,6 +266,14 @@ inline constexpr std::u32string_view kKindsOfMembers[] = {
     U"破坏", U"腐败", U"贪腐", U"贩毒", U"变节", U"可疑", U"危险", U"暴力", U"暴恐", U"邪教", U"好战", U"顽劣",
     U"首要", U"骨干", U"核心", U"残余", U"知识", U"积极", U"先进", U"进步", U"落后", U"优秀", U"活跃", U"特权",
     U"工农", U"五类", U"坏", U"不良", U"中坚", U"精英", U"主义", U"派", U"势力", U"团伙"};
+// 只 (zhi1): an animal counted by (一)只 after a verb and 了 (养了只猫, 买了只小狗).
+inline constexpr std::u32string_view kAnimals = U"猫狗鸡鸭鹅兔鸟羊猴虾蟹龟鼠蛙熊虎狼鹰鸽雀鹦仓蜘蚊苍蝴蜜";
+// 难处 (nan2 chu3, hard to get along with): how much so (这人很难处, 比较难处), and the people
+// one deals with (难处的同事).
+inline constexpr std::u32string_view kDegreesOfSo[] = {U"很", U"太", U"挺", U"较", U"真", U"最", U"特别", U"非常",
+                                                       U"有点", U"有些", U"好", U"蛮", U"更", U"不"};
+inline constexpr std::u32string_view kPeopleDealtWith[] = {U"人", U"同事", U"客户", U"领导", U"上司", U"邻居", U"婆婆",
+                                                           U"老板", U"家伙", U"亲戚", U"室友", U"主"};
 // 落 (la4, left behind by mistake): what one forgets somewhere (作业落在家里了, 钥匙落在车上了),
 // and where it was left.
 inline constexpr std::u32string_view kLeftBehindThings[] = {

@@ -226,6 +226,23 @@ bool IsBankAfterGai(std::u32string_view s, std::size_t end) {
   return end < s.size() && !IsOneOf(s[end], U"了吗吧呢啊此人为动走");
 }
 
+// Whether 难处 between `start` and `end` is hard to get along with: after how much so, ending the
+// clause (这人很难处, 比较难处), or before a person (难处的同事); 有什么难处, 他的难处 are difficulties.
+bool IsHardToGetOnWith(std::u32string_view s, std::size_t start, std::size_t end) {
+  const bool degree = EndsWithOneOf(s.substr(0, start), kDegreesOfSo);
+  if (degree && (end == s.size() || IsOneOf(s[end], U"啊呀呢吧了"))) return true;
+  return end < s.size() && s[end] == U'的' && AheadOf(s, end + 1, kPeopleDealtWith, 1);
+}
+
+// Whether the amount at `from` is money (六百元, 两千块), what a 还 after 期 or 月 repays: 最后一期
+// 还六百元, 下个月还两千元.
+bool IsInstalment(std::u32string_view s, std::size_t from) {
+  std::size_t k = from;
+  while (k < s.size() && (IsNumeral(s[k]) || IsOneOf(s[k], U"点多余"))) ++k;
+  return k > from && k < s.size() && IsOneOf(s[k], U"元块") &&
+         (k + 1 == s.size() || !IsOneOf(s[k + 1], U"都也还就"));
+}
+
 // Whether 落下 between `start` and `end` is fallen behind on work, la4: before the work left
 // undone (落下了不少工作, 落下的课) or ending its clause after it (功课都落下了); 太阳落下了 and
 // 工作落下帷幕 fall.
@@ -347,6 +364,8 @@ std::string_view ContextRule(const Context& c) {
       // 均为现做: all are (均为了, 均为此事 are "for")
       if (c.alone && prevIn(U"均皆") && !nextIn(U"了何") && !(next == U'此' && c.Next(2) == U'事')) return "wei2";
       if ((c.alone || c.wordStart) && AheadInClause(c, kForThat, 2, 12)) return "wei4";  // 为实现目标而奋斗
+      // 该研究为后续研究奠定了基础, 为临床工作提供了参考: laid or given for (主要作用为提供参考 is "is")
+      if ((c.alone || c.wordStart) && AheadInClause(c, kLaidFor, 2, 20)) return "wei4";
       // 认定为国家级, 划为国家公园, 改为: "as", right after what makes it so
       // (国家规定为员工缴纳社保 is done for them)
       // 该种为我国特有种, 此鸟为国家一级保护动物: is (为我国培养人才 is "for")
@@ -511,10 +530,15 @@ std::string_view ContextRule(const Context& c) {
           (IsNumeral(next) || (next == U'多' && c.Next(2) == U'少'))) {
         return "huan2";
       }
+      // 最后一期还600元, 下个月还2000元: the instalment repaid, in money (下个月还有2000元, 还差600元
+      // and 他还600元都不给 are "still")
+      if (c.alone && IsNumeral(next) && prevIn(U"期月") && IsInstalment(c.s, c.i + 1)) return "huan2";
       // 还车时, 还车手续: the hire car returned (他还车都不会开 is "still")
       if (next == U'车' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"时后前的了点手地"))) return "huan2";
       // (还清醒吗, 还清楚: still)
       if (next == U'清' && IsOneOf(c.Next(2), U"醒楚晰澈纯静")) return "hai2";
+      // 我也没还嘴, 别还嘴: to talk back (他还嘴硬 is "still")
+      if (next == U'嘴' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"了的吧吗呢啊"))) return "huan2";
       return nextIn(U"给钱债款书清乡俗原击手田贷") || prevIn(U"归偿送退交返奉") ? "huan2" : "hai2";
     case U'重':
       // 重走长征路 (太重走不动, 有点重走不快: heavy)
@@ -537,6 +561,8 @@ std::string_view ContextRule(const Context& c) {
       if (IsNumeral(prev) && next == U'天') return "chong2";  // 三十三重天, 九重天: heavens one above another
       // 人生不能重来 (太重来回搬 is heavy)
       if (next == U'来' && !prevIn(U"很太好挺真较特点么样")) return "chong2";
+      // 重测信度, 重测法: tested again (太重测不了 is heavy)
+      if ((c.alone || c.wordStart) && next == U'测' && !prevIn(U"很太好挺真较特点么样")) return "chong2";
       return nextIn(U"新复叠逢建演申返组写播修提回现归振聚编生围庆阳洋买做启选拍") ? "chong2"
                                                                                    : "zhong4";
     case U'乐':
@@ -619,6 +645,11 @@ std::string_view ContextRule(const Context& c) {
       // 离第一只差200票, 离前三只差: only short of the place named
       // (第一只差点掉进水里 counts a duckling)
       if (c.alone && next == U'差' && c.Next(2) != U'点' && IsNumeral(prev) && BehindInClause(c, U"第前", 3)) return "zhi3";
+      // 养了只猫, 买了只小狗: (一)只 after a verb and 了, before an animal (除了只是 is "only")
+      if (c.alone && prev == U'了' && c.Previous(2) != U'除' &&
+          (IsOneOf(next, kAnimals) || (next == U'小' && IsOneOf(c.Next(2), kAnimals)))) {
+        return "zhi1";
+      }
       // 这只是, 那只能: only (这只猫, 那只会说话的鹦鹉 count)
       if (prevIn(U"这那") && nextIn(U"是能")) return "zhi3";
       return IsNumeral(prev) || nextIn(U"身眼手脚") ? "zhi1" : "zhi3";
@@ -2001,6 +2032,8 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"当日" && k == 0 && IsSameDay(s, segment.start, end)) return "dang4";
   // 周期长了点, split as 周期长 | 了点, or 长了 | 点: a bit too long
   if (s[segment.start + k] == U'长' && IsABitLong(s, segment.start + k)) return "chang2";
+  // 这人很难处, 比较难处, 难处的同事: hard to get along with, chu3 (有什么难处 is a difficulty)
+  if (word == U"难处" && k == 1 && IsHardToGetOnWith(s, segment.start, end)) return "chu3";
   // 落下了不少工作, 功课落下了: fallen behind (太阳落下了 falls)
   if (word == U"落下" && k == 0 && FellBehindOn(s, segment.start, end)) return "la4";
   // 正当防卫, 正当权益, 正当理由, 合法正当, 正当的要求: legitimate, dang4 (正当中, 正当年 and 正当
