@@ -129,15 +129,25 @@ class TextReader {
   }
 
   // 一期交房了，二期还在建设: the first phase, named as such beside the second later in the
-  // sentence (每一期, 这一期 count, and so does 一期 with no 二期 after it).
+  // sentence (每一期, 这一期 count, and so does 一期 with no 二期 after it); 一面、二面均为线上面试,
+  // 一面过了才有终面: the first round of interviews, beside a later one.
   void KeepFirstPhase(std::size_t begin, std::u32string_view simplified, const std::vector<std::string>& readings,
                       std::vector<std::string>& spoken) const {
     for (std::size_t k = 0; k + 1 < simplified.size(); ++k) {
-      if (simplified[k] != U'一' || simplified[k + 1] != U'期') continue;
+      if (simplified[k] != U'一' || (simplified[k + 1] != U'期' && simplified[k + 1] != U'面')) continue;
       if (k > 0 && std::u32string_view(U"每这那哪上下本同新第十").find(simplified[k - 1]) != std::u32string_view::npos) continue;
       const std::u32string_view rest = std::u32string_view(text_).substr(begin + k + 2);
       const std::u32string_view sentence = rest.substr(0, rest.find_first_of(U"。！？!?\n"));
-      if (sentence.find(U"二期") != std::u32string_view::npos) spoken[k] = readings[k];
+      if (simplified[k + 1] == U'期') {
+        if (sentence.find(U"二期") != std::u32string_view::npos) spoken[k] = readings[k];
+        continue;
+      }
+      // (挂着一面镜子 counts, whatever follows)
+      const bool roundEnds = k + 2 == simplified.size() ||
+                             std::u32string_view(U"和与及过挂没通是后结就的").find(simplified[k + 2]) != std::u32string_view::npos;
+      if (roundEnds && (sentence.find(U"二面") != std::u32string_view::npos || sentence.find(U"终面") != std::u32string_view::npos)) {
+        spoken[k] = readings[k];
+      }
     }
   }
 

@@ -119,6 +119,12 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
                     (previous == U'案' && i >= 2 && s[i - 2] == U'方'))) {
     return true;
   }
+  // 表1 不同模型的性能: a caption's number before its title (表一不小心摔了 is "as soon as")
+  if (i == 1 && IsOneOf(previous, U"图表") && HasAt(s, i + 1, U"不同")) return true;
+  // 处理3最好，处理1次之: a label ranked next, ending its clause (处理一次之后 counts)
+  if (next == U'次' && afterNext == U'之' && i + 3 == s.size()) return true;
+  // 一面挂了, 一面通过: the first round of interviews (一面墙, 一面之缘 count)
+  if (i == 0 && next == U'面' && (HasAt(s, 2, U"挂了") || HasAt(s, 2, U"通过") || HasAt(s, 2, U"没过"))) return true;
   // 根据权利要求1所述, 与实施例1相同, 对比例1中: a claim or an example by its number
   const bool claimOrExample = i >= 2 && ((previous == U'求' && s[i - 2] == U'要') ||
                                          (previous == U'例' && IsOneOf(s[i - 2], U"施比")));
