@@ -249,7 +249,15 @@ inline constexpr std::u32string_view kMeals[] = {U"零食", U"主食", U"饭", U
 // for the day (当日有效, 当日往返).
 inline constexpr std::u32string_view kEventsOfTheDay[] = {U"比赛", U"事发", U"案发", U"入住", U"出发", U"开幕",
                                                           U"活动", U"考试", U"婚礼", U"上市", U"发行", U"购票",
-                                                          U"乘车", U"登机", U"之变"};
+                                                          U"乘车", U"登机", U"之变", U"签约", U"签订", U"交付",
+                                                          U"付款", U"放款", U"交房", U"入职", U"离职"};
+// 当月 (dang4, that same month): what is paid, owed or docked for the month (支付当月利息, 扣减当月
+// 服务费, 当月工资当月发).
+inline constexpr std::u32string_view kPaidForTheMonth[] = {U"工资", U"利息", U"服务费", U"租金", U"房租", U"费用",
+                                                           U"账单", U"发放", U"发", U"结清", U"到账", U"还清",
+                                                           U"社保", U"绩效", U"奖金", U"薪资", U"薪酬", U"应付"};
+inline constexpr std::u32string_view kPaymentsOfTheMonth[] = {U"支付", U"扣减", U"扣除", U"计入", U"结算", U"缴纳",
+                                                              U"发放", U"扣发", U"于"};
 inline constexpr std::u32string_view kHeldForTheDay[] = {U"有效", U"往返", U"到账", U"到期", U"内", U"起", U"截止",
                                                          U"下午", U"上午", U"晚上", U"凌晨", U"早上", U"中午",
                                                          U"达", U"送达", U"发货", U"到货"};

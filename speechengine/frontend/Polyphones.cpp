@@ -2036,6 +2036,12 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (word == U"难处" && k == 1 && IsHardToGetOnWith(s, segment.start, end)) return "chu3";
   // 落下了不少工作, 功课落下了: fallen behind (太阳落下了 falls)
   if (word == U"落下" && k == 0 && FellBehindOn(s, segment.start, end)) return "la4";
+  // 支付当月利息, 扣减当月服务费, 当月工资当月发: that same month, dang4 (当月，吐蕃又至 in a
+  // chronicle stays)
+  if (word == U"当月" && k == 0 &&
+      (AheadOf(s, end, kPaidForTheMonth, 1) || EndsWithOneOf(s.substr(0, segment.start), kPaymentsOfTheMonth))) {
+    return "dang4";
+  }
   // 正当防卫, 正当权益, 正当理由, 合法正当, 正当的要求: legitimate, dang4 (正当中, 正当年 and 正当
   // 他要走时 are "just at")
   if (word.starts_with(U"正当") && k == 1 && IsLegitimate(s, segment.start, end)) return "dang4";

@@ -477,6 +477,8 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndSoftware, PolyphoneTest, testing::Values(
     Case{"给个差评不过分吧", "gei3 ge4 cha4 ping2 bu4 guo4 fen4 ba5"},
     Case{"前调柑橘，中调玫瑰", "qian2 diao4 gan1 ju2 zhong1 diao4 mei2 gui1"}, Case{"然后调小火", "ran2 hou4 tiao2 xiao3 huo3"},
     Case{"当日达", "dang4 ri4 da2"}, Case{"当日送达", "dang4 ri4 song4 da2"},
+    Case{"于签约当日支付", "yu2 qian1 yue1 dang4 ri4 zhi1 fu4"}, Case{"支付当月利息", "zhi1 fu4 dang4 yue4 li4 xi1"},
+    Case{"扣减当月服务费", "kou4 jian3 dang4 yue4 fu2 wu4 fei4"}, Case{"当月，吐蕃又至", "dang1 yue4 tu3 bo1 you4 zhi4"},
     // Surnames after 姓 (老百姓查不到 checks).
     Case{"在下姓单", "zai4 xia4 xing4 shan4"}, Case{"她姓曾", "ta1 xing4 zeng1"}, Case{"小女子姓解", "xiao3 nv3 zi3 xing4 xie4"},
     Case{"我姓查", "wo3 xing4 zha1"}, Case{"老百姓查不到", "lao3 bai3 xing4 cha2 bu4 dao4"},
