@@ -537,6 +537,8 @@ std::string_view ContextRule(const Context& c) {
       if (next == U'车' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"时后前的了点手地"))) return "huan2";
       // (还清醒吗, 还清楚: still)
       if (next == U'清' && IsOneOf(c.Next(2), U"醒楚晰澈纯静")) return "hai2";
+      // 他还手里拿着书: still, before what is in one's hand (打不还手 hits back)
+      if (next == U'手' && IsOneOf(c.Next(2), U"里上中头心")) return "hai2";
       // 我也没还嘴, 别还嘴: to talk back (他还嘴硬 is "still")
       if (next == U'嘴' && (c.Next(2) == U'\0' || IsOneOf(c.Next(2), U"了的吧吗呢啊"))) return "huan2";
       return nextIn(U"给钱债款书清乡俗原击手田贷") || prevIn(U"归偿送退交返奉") ? "huan2" : "hai2";

@@ -363,6 +363,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, PolyphoneTest, testing::Values(
     Case{"下个月还有2000元", "xia4 ge4 yue4 hai2 you3 liang3 qian1 yuan2"},
     Case{"这个月还2000元都没花完", "zhe4 ge4 yue4 hai2 liang3 qian1 yuan2 dou1 mei2 hua1 wan2"},
     Case{"我也没还嘴", "wo3 ye3 mei2 huan2 zui3"}, Case{"他还嘴硬", "ta1 hai2 zui3 ying4"},
+    Case{"他还手里拿着书", "ta1 hai2 shou3 li3 na2 zhe5 shu1"}, Case{"打不还手", "da3 bu4 huan2 shou3"},
     Case{"什么时候还？", "shen2 me5 shi2 hou4 huan2"}, Case{"还不上贷款", "huan2 bu4 shang4 dai4 kuan3"},
     Case{"他还没有贷款", "ta1 hai2 mei2 you3 dai4 kuan3"}, Case{"还本来就不多", "hai2 ben3 lai2 jiu4 bu4 duo1"},
     Case{"竭诚为您服务", "jie2 cheng2 wei4 nin2 fu2 wu4"}, Case{"为避免停机", "wei4 bi4 mian3 ting2 ji1"},
