@@ -1019,8 +1019,9 @@ bool Normalizer::IsCode(const Number& number) const {
   if (Precedes(number.begin, U"Lv.") || Precedes(number.begin, U"LV.") || Precedes(number.begin, U"lv.")) {
     return false;
   }
-  // 666, 666666: a chat's cheer, said digit by digit
-  if (digits.size() >= 3 && digits.find_first_not_of('6') == std::string::npos && !AmountFollows(number)) {
+  // 666, 666666: a chat's cheer, said digit by digit (点赞数666 and 第666期 count)
+  if (digits.size() >= 3 && digits.find_first_not_of('6') == std::string::npos && !AmountFollows(number) &&
+      U"第数量是为共有到达约近"sv.find(Before(number.begin)) == std::u32string_view::npos && !IsHan(At(number.end))) {
     return true;
   }
   if (IsSecuritiesCode(number) || IsCodePrefix(number)) return true;

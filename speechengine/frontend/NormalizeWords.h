@@ -460,7 +460,8 @@ inline constexpr std::array kBrewingWords = {U"闷蒸"sv, U"注水"sv, U"萃取"
 // Words before the year a work came out or a body was founded, when no 年 follows: 出版于2019。
 inline constexpr std::array kPublishedIn = {U"出版于"sv, U"发表于"sv, U"成立于"sv, U"创办于"sv,
                                             U"创刊于"sv, U"始建于"sv, U"建于"sv, U"问世于"sv,
-                                            U"出生于"sv, U"生于"sv};
+                                            U"出生于"sv, U"生于"sv, U"卒于"sv, U"逝世于"sv,
+                                            U"上映于"sv, U"发布于"sv, U"上市于"sv};
 // What chat counts in ten thousands written w: 1.2w赞, 3w粉, 10w阅读.
 inline constexpr std::array kTenThousandsAfter = {U"赞"sv, U"粉"sv, U"阅读"sv, U"播放"sv, U"点赞"sv, U"收藏"sv,
                                                   U"评论"sv, U"转发"sv, U"浏览"sv, U"观看"sv, U"人"sv, U"元"sv,

@@ -1223,6 +1223,7 @@ INSTANTIATE_TEST_SUITE_P(MarketsHistoryAndSport, NormalizeTest, testing::Values(
     Case{"在群里@我", "在群里艾特我"}, Case{"邮箱：test@qq.com", "邮箱：test@qq.com"},
     Case{"kill -9 1234", "kill 杠九 一千二百三十四"}, Case{"temperature is -5 today", "temperature is 负五 today"},
     Case{"16:10 比例", "十六比十 比例"}, Case{"主播666", "主播六六六"}, Case{"666元", "六百六十六元"},
+    Case{"点赞数666。", "点赞数六百六十六。"}, Case{"第666期", "第六百六十六期"}, Case{"卒于2020。", "卒于二零二零。"},
     Case{"Lv.100", "Lv.一百"}, Case{"伤害200(+80%法术加成)", "伤害二百(加百分之八十法术加成)"},
     Case{"营收100亿(+12%)", "营收一百亿(增长百分之十二)"}, Case{"维生素D 400-800IU", "维生素D 四百到八百国际单位"},
     Case{"国家自然科学基金项目（72073045）", "国家自然科学基金项目（七二零七三零四五）"},
