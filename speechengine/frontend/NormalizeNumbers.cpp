@@ -1021,7 +1021,8 @@ bool Normalizer::IsCode(const Number& number) const {
   }
   // 666, 666666: a chat's cheer, said digit by digit (点赞数666 and 第666期 count)
   if (digits.size() >= 3 && digits.find_first_not_of('6') == std::string::npos && !AmountFollows(number) &&
-      U"第数量是为共有到达约近"sv.find(Before(number.begin)) == std::u32string_view::npos && !IsHan(At(number.end))) {
+      U"第数量是为共有到达约近"sv.find(Before(number.begin)) == std::u32string_view::npos &&
+      (!IsHan(At(number.end)) || U"了啊呀吧哦啦"sv.find(At(number.end)) != std::u32string_view::npos)) {
     return true;
   }
   if (IsSecuritiesCode(number) || IsCodePrefix(number)) return true;
