@@ -955,6 +955,12 @@ std::string_view ContextRule(const Context& c) {
            (next == U'补' && !IsOneOf(c.Next(2), U"贴助")) || (next == U'加' && c.Next(2) != U'分'))) {
         return "dei3";
       }
+      // ，得开始减脂了, ，得跑四十分钟: must, opening a clause before any verb with more words after
+      // it (得令, 得免 and 得见天日 are the written "got to")
+      if (c.alone && prev == U'\0' && c.nextTag == format::WordTag::kVerb && c.i + 2 < c.s.size() &&
+          !nextIn(U"令免见闻入享蒙")) {
+        return "dei3";
+      }
       if (!c.alone && !c.wordStart) return "de5";
       // 雨下得好大, 过得怎么样: how it went
       if (c.alone && prevIn(U"下过") && next != U'\0' && next != U'了') return "de5";
