@@ -65,9 +65,10 @@ bool IsNumeral(char32_t cp) { return IsOneOf(cp, U"零〇一二三四五六七�
 
 // 行 after a numeral is read from what follows even inside a word (一行, 两行): a line of text
 // or a row, or (一行人, 代表团一行抵达) a party travelling. 五行 keeps the five elements, and
-// 这行不通 is "won't do".
+// 这行不通 is "won't do"; 零点五行 is a decimal of lines.
 bool IsCountedLine(std::u32string_view s, std::size_t i) {
-  return s[i] == U'行' && i > 0 && IsNumeral(s[i - 1]) && !IsOneOf(s[i - 1], U"某五这那");
+  return s[i] == U'行' && i > 0 && IsNumeral(s[i - 1]) &&
+         (!IsOneOf(s[i - 1], U"某五这那") || (s[i - 1] == U'五' && i > 1 && s[i - 2] == U'点'));
 }
 
 // Whether one of `words` starts in `s` within `reach` characters from `from`.
@@ -1402,7 +1403,10 @@ std::string_view ContextRule(const Context& c) {
       // 这行代码, 那行字: a line
       if (c.alone && prevIn(U"这那每哪首末") && AheadInClause(c, kLinesOf, 1, 1)) return "hang2";
       // 第五行, 二十五行: a counted line after a numeral ending in 五 (alone, 五行 is the elements)
-      if (c.alone && prev == U'五' && c.i >= 2 && (IsNumeral(c.Previous(2)) || c.Previous(2) == U'第')) return "hang2";
+      // (段后各零点五行, 二点五行: a decimal of lines)
+      if (c.alone && prev == U'五' && c.i >= 2 && (IsNumeral(c.Previous(2)) || IsOneOf(c.Previous(2), U"第点"))) {
+        return "hang2";
+      }
       // 一行字, 三行代码, 第一行, 这一行: a line; 一行人, 我们一行抵达: a party
       if (!IsCountedLine(c.s, c.i) || (!c.alone && c.wordStart)) return WrittenUsage(c.s[c.i]);
       if (prev != U'一') return "hang2";
@@ -1412,6 +1416,9 @@ std::string_view ContextRule(const Context& c) {
         while (k > 0 && IsNumeral(c.s[k - 1])) --k;
         if (k > 0 && c.s[k - 1] == U'第') return "hang2";
       }
+      // 合并成一行, 排成一行, 占一行, 删掉一行: a line or a row, ending the clause (组成一行人 is a
+      // party)
+      if (IsOneOf(c.Previous(2), U"成占掉") && (next == U'\0' || nextIn(U"了的吧"))) return "hang2";
       // (干一行爱一行: a trade)
       // (另起一行, 加一行, 删一行: a line)
       return c.nextTag == format::WordTag::kNoun || IsOneOf(c.Previous(2), U"第这那每空隔换干爱做起加删写插")

@@ -551,6 +551,8 @@ INSTANTIATE_TEST_SUITE_P(CountedLines, PolyphoneTest, testing::Values(
     Case{"我们一行抵达北京", "wo3 men5 yi1 xing2 di3 da2 bei3 jing1"},
     Case{"一行三人", "yi1 xing2 san1 ren2"}, Case{"一行行字", "yi1 hang2 hang2 zi4"},
     Case{"阴阳五行", "yin1 yang2 wu3 xing2"}, Case{"这行不通", "zhe4 xing2 bu5 tong1"},
+    Case{"把两行合并成一行。", "ba3 liang3 hang2 he2 bing4 cheng2 yi1 hang2"}, Case{"组成一行人", "zu3 cheng2 yi1 xing2 ren2"},
+    Case{"段前段后各0.5行", "duan4 qian2 duan4 hou4 ge4 ling2 dian3 wu3 hang2"},
     Case{"第八行政区", "di4 ba1 xing2 zheng4 qu1"}, Case{"在第 3 行加一个断点", "zai4 di4 san1 hang2 jia1 yi1 ge4 duan4 dian3"},
     Case{"买了 3 只基金", "mai3 le5 san1 zhi1 ji1 jin1"}));
 
