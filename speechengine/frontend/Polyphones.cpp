@@ -137,7 +137,8 @@ bool IsSetting(const Context& c) {
   // 分辨率调到一零八零P, 色温调到四千K, 帧率调到六十fps: a number that a Latin unit ends the run of
   // (他被调到5G项目组 is moved)
   if (k == c.s.size() && k > start && c.Previous() != U'被') return true;
-  if (k > start && k < c.s.size() && IsOneOf(c.s[k], U"度档格级倍摄华点贝")) return true;
+  // (刷新率调到一百四十四赫兹, 帧率调到六十帧)
+  if (k > start && k < c.s.size() && IsOneOf(c.s[k], U"度档格级倍摄华点贝赫帧")) return true;
   // 分辨率调到一九二零乘一零八零: a size
   if (k > start && k < c.s.size() && c.s[k] == U'乘') return true;
   if (AheadInClause(c, kSettings, 2, 3)) return true;

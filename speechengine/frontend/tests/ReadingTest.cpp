@@ -744,6 +744,7 @@ INSTANTIATE_TEST_SUITE_P(GearGamesAndGossip, PolyphoneTest, testing::Values(
     Case{"年羹尧被调为杭州将军", "nian2 geng1 yao2 bei4 diao4 wei2 hang2 zhou1 jiang1 jun1"},
     Case{"领导就把我调了", "ling3 dao3 jiu4 ba3 wo3 diao4 le5"}, Case{"歌手临场降了调", "ge1 shou3 lin2 chang3 jiang4 le5 diao4"},
     Case{"这首歌用A调唱", "zhe4 shou3 ge1 yong4 diao4 chang4"}, Case{"色温调到4000K", "se4 wen1 tiao2 dao4 si4 qian1"},
+    Case{"屏幕刷新率调到144Hz", "ping2 mu4 shua1 xin1 lv4 tiao2 dao4 yi1 bai3 si4 shi2 si4 he4 zi1"},
     Case{"他被调到5G项目组", "ta1 bei4 diao4 dao4 wu3 xiang4 mu4 zu3"}, Case{"上调利率", "shang4 tiao2 li4 lv4"},
     Case{"我们去冈仁波齐转山", "wo3 men5 qu4 gang1 ren2 bo1 qi2 zhuan4 shan1"}, Case{"用APP调一下亮度", "yong4 tiao2 yi1 xia4 liang4 du4"},
     Case{"这个老师教得很好", "zhe4 ge4 lao3 shi1 jiao1 de5 hen3 hao3"}, Case{"腿酸得不行", "tui3 suan1 de5 bu4 xing2"},
