@@ -2120,6 +2120,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
       Behind(s, segment.start, 6).find_first_of(U"投罚") != std::u32string_view::npos) {
     return "zhong4";
   }
+  // 后端的问题, 移动端的体验, 远端的服务器: the split 后 | 端的 takes the 端 of a side or a
+  // platform, and 的 is the particle (这汉子端的了得 is the old "indeed")
+  if (word == U"端的" && k == 1 && segment.start > 0 && IsOneOf(s[segment.start - 1], U"前后动远近机脑板户器网页源")) {
+    return "de5";
+  }
   // 该项目的金牌, 各项目的进展: the split 该项 | 目的 takes the 的 of 项目 (他的目的 is a purpose;
   // 此项目的在于 may be one too)
   if (word == U"目的" && k == 1 && segment.start >= 2 && s[segment.start - 1] == U'项' &&
