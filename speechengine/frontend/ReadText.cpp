@@ -125,6 +125,11 @@ class TextReader {
         (begin < 2 || !IsLetterAt(begin - 2))) {
       return true;
     }
+    // Lv.1升到Lv.10, V1升至V2: a level by its number, raised
+    if (simplified.size() > 2 && simplified[1] == U'升' && (simplified[2] == U'到' || simplified[2] == U'至') &&
+        begin > 0 && (IsLetterAt(begin - 1) || (begin > 1 && text_[begin - 1] == U'.' && IsLetterAt(begin - 2)))) {
+      return true;
+    }
     return begin >= 4 && std::u32string_view(text_).substr(begin - 4, 4) == U"三、二、";
   }
 

@@ -157,8 +157,23 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
     return true;
   }
   if (IsHourOne(s, segmentEnd, i)) return true;
-  // 数一数二, 说一不二: counting one, two.
-  if (i + 2 < s.size() && previous == next && s[i + 2] == U'二') return true;
+  // 数一数二, 说一不二: counting one, two (杠铃片一片二十千克 counts one plate of twenty).
+  if (i + 2 < s.size() && previous == next && s[i + 2] == U'二' &&
+      !(i + 3 < s.size() && IsOneOf(s[i + 3], U"十百千万亿点"))) {
+    return true;
+  }
+  // 从钻石一升到大师, 从白银一升至黄金: a rank's number, raised from (他一升到经理就变了 is "as
+  // soon as")
+  if (next == U'升' && (afterNext == U'到' || afterNext == U'至') && i >= 2 && !IsOneOf(previous, U"我你他她它们就才刚") &&
+      s.substr(0, i - 1).find(U'从') != std::u32string_view::npos) {
+    return true;
+  }
+  // 下标从1开始, 编号从一开始数: counting from one (从一开始就错了, 从一开始到现在 are "from the
+  // very start")
+  if (previous == U'从' && next == U'开' && afterNext == U'始' &&
+      (i + 3 >= s.size() || IsOneOf(s[i + 3], U"数计编递排"))) {
+    return true;
+  }
   // 车位比1:1.2, 男女比1:1: a ratio after its name (比一比 compares)
   if (previous == U'比' && next == U'比' && i + 2 < s.size() && IsNumeral(s[i + 2])) return true;
   // 二比一战胜: the score's one (but 比一百 counts on).

@@ -1031,6 +1031,12 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"一日到十日", "yi1 ri4 dao4 shi2 ri4"}, Case{"元旦1.1", "yuan2 dan4 yi1 dian3 yi1"},
     Case{"一点一滴", "yi4 dian3 yi4 di1"}, Case{"一点一点", "yi4 dian3 yi4 dian3"},
     Case{"数一数二", "shu3 yi1 shu3 er4"}, Case{"病例一例", "bing4 li4 yi2 li4"},
+    Case{"杠铃片一片20kg", "gang4 ling2 pian4 yi2 pian4 er4 shi2 qian1 ke4"},
+    // A rank or a level by its number, raised; counting from one (从一开始就 is "from the start").
+    Case{"段位从钻石一升到了大师", "duan4 wei4 cong2 zuan4 shi2 yi1 sheng1 dao4 le5 da4 shi1"},
+    Case{"技能等级从Lv.1升到Lv.10", "ji4 neng2 deng3 ji2 cong2 yi1 sheng1 dao4 shi2"},
+    Case{"他一升到经理就变了", "ta1 yi4 sheng1 dao4 jing1 li3 jiu4 bian4 le5"},
+    Case{"不是从1开始。", "bu2 shi4 cong2 yi1 kai1 shi3"}, Case{"从一开始就错了", "cong2 yi4 kai1 shi3 jiu4 cuo4 le5"},
     Case{"看一看两边", "kan4 yi5 kan4 liang3 bian1"},
     // A floor keeps it, a layer takes the sandhi; firsts and ranks keep it.
     Case{"住在一层", "zhu4 zai4 yi1 ceng2"}, Case{"一层是大厅", "yi1 ceng2 shi4 da4 ting1"},
