@@ -108,6 +108,8 @@ inline constexpr std::u32string_view kSettings[] = {U"静音", U"震动", U"振�
                                                     U"最高", U"最低", U"模式", U"频道",
                                                     U"中小火", U"中大火", U"中火", U"大火",
                                                     U"小火", U"文火"};
+// 长 (zhang3): what grows on a body, after 长不了 (长不了肌肉 "can't grow muscle").
+inline constexpr std::u32string_view kGrowths[] = {U"肌肉", U"肉", U"个子", U"个儿", U"膘", U"头发", U"胡子"};
 // 调 (tiao2): levels a setting is turned to, where they end the phrase (画质调到中等).
 inline constexpr std::u32string_view kSettingLevels[] = {U"中等", U"标准", U"自动", U"高清", U"超清",
                                                          U"流畅"};

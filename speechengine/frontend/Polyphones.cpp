@@ -458,7 +458,9 @@ std::string_view ContextRule(const Context& c) {
       if (nextIn(U"大出满成高胖得着了辈者官老子孙痘斑疮见霉皱肉膘牙")) return "zhang3";
       if (next == U'记' && c.Next(2) == U'性') return "zhang3";  // 不长记性, 长点记性: to learn one's lesson
       // 头发长回来, 长不回来, 长白头发: grows back, grows white hair (长白山, 好景长不了)
+      // (长不了肌肉, 长不了个子: can't grow them)
       if (c.alone && (next == U'回' || (next == U'不' && IsOneOf(c.Next(2), U"回出大高胖")) ||
+                      (next == U'不' && c.Next(2) == U'了' && AheadInClause(c, kGrowths, 3, 3)) ||
                       (next == U'白' && IsOneOf(c.Next(2), U"头发")))) {
         return "zhang3";
       }
@@ -2119,6 +2121,11 @@ std::string_view WordInContext(std::u32string_view s, const Segment& segment, st
   if (segment.length == 2 && k == 1 && s[segment.start + 1] == U'中' && IsNumeral(s[segment.start]) &&
       Behind(s, segment.start, 6).find_first_of(U"投罚") != std::u32string_view::npos) {
     return "zhong4";
+  }
+  // 一打五还活着, 一打三: one fights so many (一打鸡蛋, 一打十二支 count a dozen)
+  if (word == U"一打" && k == 1 && end < s.size() && IsNumeral(s[end]) && !IsOneOf(s[end], U"十两几这那每某半") &&
+      (end + 1 == s.size() || (!IsNumeral(s[end + 1]) && !IsOneOf(s[end + 1], U"个只支瓶盒块元包件双条")))) {
+    return "da3";
   }
   // 后端的问题, 移动端的体验, 远端的服务器: the split 后 | 端的 takes the 端 of a side or a
   // platform, and 的 is the particle (这汉子端的了得 is the old "indeed")

@@ -240,7 +240,10 @@ bool KeepsCitationTone(std::u32string_view s, const std::vector<std::size_t>& se
   if (BeforeNonCountingWord(s, segmentEnd, i)) return true;
   // 买一送一, 押一付三, 拍一发二: a bare number traded for another
   // (假一赔十, 坏一赔一: a fake or a broken one made good)
-  if (afterNext != U'\0' && IsNumeral(afterNext) && IsOneOf(next, U"送赠付换补抵发赔")) return true;
+  // (一发648: one top-up of 648, opening the clause)
+  if (afterNext != U'\0' && IsNumeral(afterNext) && IsOneOf(next, U"送赠付换补抵发赔") && !(next == U'发' && i == 0)) {
+    return true;
+  }
   // Word-final 一 (统一, 唯一, 之一), but not 一 standing alone before its measure word.
   return segmentEnd[i] == i + 1 && i > 0 && segmentEnd[i - 1] == i + 1;
 }
@@ -273,6 +276,8 @@ std::vector<std::string> SpokenReadings(std::u32string_view s, const std::vector
     if (s[i] == U'不' && readings[i] == "bu4" && nextTone == '4') {
       spoken[i] = "bu2";
     } else if (s[i] == U'一' && readings[i] == "yi1" && !KeepsCitationTone(s, segmentEnd, i) &&
+               // 一打五: one fights five, a number against a number (一打鸡蛋 is a dozen)
+               !(i + 2 < s.size() && s[i + 1] == U'打' && readings[i + 1] == "da3" && IsNumeral(s[i + 2])) &&
                // a digit of a code: F1赛车, H1N1病毒 (AD一人拿下四杀 counts a player)
                !(i == 0 && afterLetter && segmentEnd[0] == 1 && !(s.size() > 1 && s[1] == U'人')) &&
                !(i == 1 && afterLetter && s[0] == U'加' &&         // N+1赔偿: one more than N

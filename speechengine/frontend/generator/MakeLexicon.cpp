@@ -732,6 +732,11 @@ void CorrectTerraWords(Sources& sources) {
       // Livestreams and shops
       {"拔干", "ba2 gan1"}, {"提拔干部", "ti2 ba2 gan4 bu4"}, {"选拔干部", "xuan3 ba2 gan4 bu4"}, {"调温", "tiao2 wen1"}, {"调湿", "tiao2 shi1"}, {"薄底", "bao2 di3"}, {"薄涂", "bao2 tu2"},
       {"拍一发二", "pai1 yi1 fa1 er4"}, {"拍一发三", "pai1 yi1 fa1 san1"},
+      // 一发: a shot, a pull, or "all the more" (一发炮弹, 一发648, 一发不可收拾); only 千钧一发 and
+      // 牵一发而动全身 are a hair
+      {"一发", "yi1 fa1"}, {"一发不可", "yi1 fa1 bu4 ke3"}, {"一发而不可收", "yi1 fa1 er2 bu4 ke3 shou1"},
+      {"千钧一发", "qian1 jun1 yi1 fa4"}, {"一发千钧", "yi1 fa4 qian1 jun1"}, {"牵一发而", "qian1 yi1 fa4 er2"},
+      {"牵一发而动全身", "qian1 yi1 fa4 er2 dong4 quan2 shen1"}, {"青山一发", "qing1 shan1 yi1 fa4"},
       // Mines, wells, ships and the grid
       {"巷道", "hang4 dao4"}, {"联络巷", "lian2 luo4 hang4"}, {"回风巷", "hui2 feng1 hang4"}, {"运输巷", "yun4 shu1 hang4"},
       {"钻井", "zuan1 jing3"}, {"钻具", "zuan4 ju4"}, {"钻杆", "zuan4 gan3"}, {"钻铤", "zuan4 ting3"},

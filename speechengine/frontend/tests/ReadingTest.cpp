@@ -746,6 +746,9 @@ INSTANTIATE_TEST_SUITE_P(GearGamesAndGossip, PolyphoneTest, testing::Values(
     Case{"领导就把我调了", "ling3 dao3 jiu4 ba3 wo3 diao4 le5"}, Case{"歌手临场降了调", "ge1 shou3 lin2 chang3 jiang4 le5 diao4"},
     Case{"这首歌用A调唱", "zhe4 shou3 ge1 yong4 diao4 chang4"}, Case{"色温调到4000K", "se4 wen1 tiao2 dao4 si4 qian1"},
     Case{"屏幕刷新率调到144Hz", "ping2 mu4 shua1 xin1 lv4 tiao2 dao4 yi1 bai3 si4 shi2 si4 he4 zi1"},
+    Case{"一打五还活着", "yi1 da3 wu3 hai2 huo2 zhe5"}, Case{"买了一打鸡蛋", "mai3 le5 yi1 da2 ji1 dan4"},
+    Case{"一发648元", "yi1 fa1 liu4 bai3 si4 shi2 ba1 yuan2"}, Case{"千钧一发", "qian1 jun1 yi1 fa4"},
+    Case{"不然长不了肌肉", "bu4 ran2 zhang3 bu4 liao3 ji1 rou4"}, Case{"好景长不了", "hao3 jing3 chang2 bu4 liao3"},
     Case{"他被调到5G项目组", "ta1 bei4 diao4 dao4 wu3 xiang4 mu4 zu3"}, Case{"上调利率", "shang4 tiao2 li4 lv4"},
     Case{"我们去冈仁波齐转山", "wo3 men5 qu4 gang1 ren2 bo1 qi2 zhuan4 shan1"}, Case{"用APP调一下亮度", "yong4 tiao2 yi1 xia4 liang4 du4"},
     Case{"这个老师教得很好", "zhe4 ge4 lao3 shi1 jiao1 de5 hen3 hao3"}, Case{"腿酸得不行", "tui3 suan1 de5 bu4 xing2"},
@@ -1037,6 +1040,7 @@ INSTANTIATE_TEST_SUITE_P(YiAsANumber, SandhiTest, testing::Values(
     Case{"技能等级从Lv.1升到Lv.10", "ji4 neng2 deng3 ji2 cong2 yi1 sheng1 dao4 shi2"},
     Case{"他一升到经理就变了", "ta1 yi4 sheng1 dao4 jing1 li3 jiu4 bian4 le5"},
     Case{"不是从1开始。", "bu2 shi4 cong2 yi1 kai1 shi3"}, Case{"从一开始就错了", "cong2 yi4 kai1 shi3 jiu4 cuo4 le5"},
+    Case{"一打五还活着", "yi1 da3 wu3 hai2 huo2 zhe5"}, Case{"一发648元", "yi4 fa1 liu4 bai3 si4 shi2 ba1 yuan2"},
     Case{"看一看两边", "kan4 yi5 kan4 liang3 bian1"},
     // A floor keeps it, a layer takes the sandhi; firsts and ranks keep it.
     Case{"住在一层", "zhu4 zai4 yi1 ceng2"}, Case{"一层是大厅", "yi1 ceng2 shi4 da4 ting1"},
