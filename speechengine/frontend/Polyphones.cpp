@@ -609,6 +609,7 @@ std::string_view ContextRule(const Context& c) {
                  : "zhong3";
     case U'数':  // 数一数, 数了数, 数不清, 数到十: to count
       if (c.alone && prev == U'倒' && c.previousAloneReading == "dao4") return "shu3";  // 倒数十秒
+      if (c.alone && prev == U'制' && c.Previous(2) == U'进') return "shu4";  // 二进制数一千一百零一: a number
       // 数对了, 数错了: counted (这个数对吗 is a number)
       if (nextIn(U"对错") && c.Next(2) == U'了') return "shu3";
       // 线程数不宜过多, 连接数不能太大: a number (数不清, 数不出来, 数不到十 count)
@@ -709,6 +710,8 @@ std::string_view ContextRule(const Context& c) {
     case U'朝':
       return nextIn(U"阳气夕晖霞露暮思") || prevIn(U"今明") ? "zhao1" : "chao2";
     case U'转':  // 不停地转, 绕着太阳转, 转着, 一千四百转: to spin (钱已转, 求转 transfer)
+      // 一零一零转十进制, 转二进制: a number converted to another base
+      if (c.alone && c.s.substr(c.i + 1, 4).find(U"进制") != std::u32string_view::npos) return "zhuan3";
       // 每10股转4股: shares converted (a bonus issue)
       if (c.alone && IsNumeral(prev) && IsNumeral(next) && BehindInClause(c, U"股", 6)) return "zhuan3";
       if (c.alone && next == U'\0' &&

@@ -677,6 +677,7 @@ INSTANTIATE_TEST_SUITE_P(OfficesShopsAndReports, PolyphoneTest, testing::Values(
     Case{"请重填申请表", "qing3 chong2 tian2 shen1 qing3 biao3"}, Case{"房屋空置率较高", "fang2 wu1 kong4 zhi4 lv4 jiao4 gao1"},
     Case{"您得回老家一趟", "nin2 dei3 hui2 lao3 jia1 yi1 tang4"}, Case{"得看具体情况", "dei3 kan4 ju4 ti3 qing2 kuang4"},
     Case{"一般是后端的问题", "yi1 ban1 shi4 hou4 duan1 de5 wen4 ti2"}, Case{"这汉子端的了得", "zhe4 han4 zi5 duan1 di4 liao3 de5"},
+    Case{"一零一零转十进制", "yi1 ling2 yi1 ling2 zhuan3 shi2 jin4 zhi4"}, Case{"二进制数一一零一", "er4 jin4 zhi4 shu4 yi1 yi1 ling2 yi1"},
     Case{"得重病的人", "de2 zhong4 bing4 de5 ren2"}, Case{"任务重报酬低", "ren4 wu4 zhong4 bao4 chou2 di1"},
     Case{"属于超重边缘，得开始减脂了", "shu3 yu2 chao1 zhong4 bian1 yuan2 dei3 kai1 shi3 jian3 zhi1 le5"},
     Case{"约400千卡，得跑40分钟", "yue1 si4 bai3 qian1 ka3 dei3 pao3 si4 shi2 fen1 zhong1"}, Case{"，得令而去", "de2 ling4 er2 qu4"},
