@@ -22,18 +22,20 @@ bool StartsChemicalWord(char32_t c) {
          std::u32string_view::npos;
 }
 
-// Units that a superscript minus one puts under a 每: mol⁻¹ 每摩尔, cm⁻¹ 每厘米.
-struct PerUnit {
+// A written sign or symbol and the words it is read as.
+struct SignWords {
   std::u32string_view text;
   std::string_view reading;
 };
+
+// Units that a superscript minus one puts under a 每: mol⁻¹ 每摩尔, cm⁻¹ 每厘米.
 constexpr std::array kPerUnits = {
-    PerUnit{U"mmol", "毫摩尔"}, PerUnit{U"mol", "摩尔"}, PerUnit{U"min", "分钟"},
-    PerUnit{U"mL", "毫升"},     PerUnit{U"ml", "毫升"},  PerUnit{U"μL", "微升"},
-    PerUnit{U"kg", "千克"},     PerUnit{U"mg", "毫克"},  PerUnit{U"g", "克"},
-    PerUnit{U"cm", "厘米"},     PerUnit{U"mm", "毫米"},  PerUnit{U"m", "米"},
-    PerUnit{U"L", "升"},        PerUnit{U"s", "秒"},     PerUnit{U"h", "小时"},
-    PerUnit{U"d", "天"},        PerUnit{U"K", "开"},
+    SignWords{U"mmol", "毫摩尔"}, SignWords{U"mol", "摩尔"}, SignWords{U"min", "分钟"},
+    SignWords{U"mL", "毫升"},     SignWords{U"ml", "毫升"},  SignWords{U"μL", "微升"},
+    SignWords{U"kg", "千克"},     SignWords{U"mg", "毫克"},  SignWords{U"g", "克"},
+    SignWords{U"cm", "厘米"},     SignWords{U"mm", "毫米"},  SignWords{U"m", "米"},
+    SignWords{U"L", "升"},        SignWords{U"s", "秒"},     SignWords{U"h", "小时"},
+    SignWords{U"d", "天"},        SignWords{U"K", "开"},
 };
 
 constexpr std::u32string_view kMinusOne = U"\u207B\u00B9";  // ⁻¹
@@ -53,15 +55,11 @@ bool IsElement(std::u32string_view symbol) {
 // The signs between the sides of a reaction, and their words: NaOH + HCl = NaCl + H2O,
 // 2KMnO4 =△= K2MnO4, N2 + 3H2 ⇌ 2NH3. A condition written between them (点燃) is read as it
 // stands.
-struct ReactionSign {
-  std::u32string_view text;
-  std::string_view reading;
-};
 constexpr std::array kReactionSigns = {
-    ReactionSign{U"=△=", "加热生成"}, ReactionSign{U"+", "加"},          ReactionSign{U"=", "等于"},
-    ReactionSign{U"→", "生成"},       ReactionSign{U"⇌", "可逆生成"},    ReactionSign{U"点燃", ""},
-    ReactionSign{U"高温", ""},        ReactionSign{U"通电", ""},         ReactionSign{U"加热", ""},
-    ReactionSign{U"催化剂", ""},
+    SignWords{U"=△=", "加热生成"}, SignWords{U"+", "加"},          SignWords{U"=", "等于"},
+    SignWords{U"→", "生成"},       SignWords{U"⇌", "可逆生成"},    SignWords{U"点燃", ""},
+    SignWords{U"高温", ""},        SignWords{U"通电", ""},         SignWords{U"加热", ""},
+    SignWords{U"催化剂", ""},
 };
 
 }  // namespace
@@ -96,7 +94,7 @@ std::size_t Normalizer::ChemicalFormulaEnd(std::size_t i) const {
 }
 
 std::size_t Normalizer::ReactionSignAt(std::size_t i) const {
-  for (const ReactionSign& sign : kReactionSigns) {
+  for (const SignWords& sign : kReactionSigns) {
     if (Follows(i, sign.text)) return sign.text.size();
   }
   return 0;
@@ -128,7 +126,7 @@ bool Normalizer::InChemicalEquation(std::size_t sign) const {
     relation = relation || Before(k) == U'↑' || Before(k) == U'↓';
     std::size_t before = begin;
     while (before > 0 && view_[before - 1] == U' ') --before;
-    const auto previous = std::find_if(kReactionSigns.begin(), kReactionSigns.end(), [&](const ReactionSign& s) {
+    const auto previous = std::find_if(kReactionSigns.begin(), kReactionSigns.end(), [&](const SignWords& s) {
       return Precedes(before, s.text);
     });
     if (previous == kReactionSigns.end()) break;
@@ -156,7 +154,7 @@ std::optional<std::size_t> Normalizer::TryChemicalEquation(std::size_t i) {
   const std::size_t length = ReactionSignAt(i);
   if (length == 0 || IsHan(view_[i]) || !InChemicalEquation(i)) return std::nullopt;
   const auto sign = std::find_if(kReactionSigns.begin(), kReactionSigns.end(),
-                                 [&](const ReactionSign& s) { return Follows(i, s.text); });
+                                 [&](const SignWords& s) { return Follows(i, s.text); });
   Emit(sign->reading);
   return i + length;
 }
@@ -239,7 +237,7 @@ std::optional<std::size_t> Normalizer::TryPerUnit(std::size_t i) {
   std::size_t k = i;
   if (view_[k] == U'·' || view_[k] == U'•') ++k;
   if (k == i && IsLetter(Before(i))) return std::nullopt;
-  for (const PerUnit& unit : kPerUnits) {
+  for (const SignWords& unit : kPerUnits) {
     if (Follows(k, unit.text) && Follows(k + unit.text.size(), kMinusOne)) {
       Emit("每");
       Emit(unit.reading);
