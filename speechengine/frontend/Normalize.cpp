@@ -326,8 +326,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   }
   // D1-D4 D一到D四, R1~R4: a span of parts on a circuit board, each by its letter.
   if ((c == U'-' || c == U'~') && IsDigit(Before(i)) && IsLetter(At(i + 1)) && DigitAt(i + 2)) {
-    std::size_t k = i;
-    while (k > 0 && IsDigit(view_[k - 1])) --k;
+    std::size_t k = DigitsBegin(i);
     if (k > 0 && view_[k - 1] == At(i + 1) && i - k <= 2 && !IsLetter(Before(k - 1)) &&
         DigitsEnd(i + 2) - (i + 2) <= 2 && !IsLetter(At(DigitsEnd(i + 2)))) {
       Emit("到");
@@ -520,10 +519,8 @@ std::size_t Normalizer::Step(std::size_t i) {
   }
   // a:b=2:3, 求a:b:c, R1:R2=1:2: a ratio of variables, beside its equals sign or of three.
   if (c == U':') {
-    std::size_t begin = i;
-    while (begin > 0 && IsDigit(view_[begin - 1])) --begin;
-    std::size_t end = i + 2;
-    while (DigitAt(end)) ++end;
+    const std::size_t begin = DigitsBegin(i);
+    const std::size_t end = DigitsEnd(i + 2);
     const bool terms = IsLetter(Before(begin)) && !IsLetter(Before(begin - 1)) && !IsDigit(Before(begin - 1)) &&
                        IsLetter(At(i + 1)) && !IsLetter(At(i + 2));
     const char32_t left = Before(begin - 1);
@@ -566,8 +563,7 @@ std::size_t Normalizer::Step(std::size_t i) {
   if (const auto end = TryGrowthAfterAmount(i)) return *end;
   // 骁龙7+ Gen 2 骁龙七加: the plus of a chip's name (the 7+ and the 7 are two chips).
   if (c == U'+' && IsDigit(Before(i)) && !DigitAt(i + 1) && At(i + 1) != U'+') {
-    std::size_t k = i;
-    while (k > 0 && IsDigit(view_[k - 1])) --k;
+    std::size_t k = DigitsBegin(i);
     if (Precedes(k, U"骁龙") || Precedes(k, U"Snapdragon ")) {
       Emit("加");
       return i + 1;
@@ -589,16 +585,15 @@ std::size_t Normalizer::Step(std::size_t i) {
     return i + 1;
   }
   // 阅读量10w+, 粉丝3000+, 10万+: more than so many at a clause's end, 加 as it is said
-  // (NH4+ is an ion's charge, H6+ a name)
-  std::size_t amount = i;
-  if (U"万wW"sv.find(Before(amount)) != std::u32string_view::npos) --amount;
-  const std::size_t amount_end = amount;
-  while (amount > 0 && IsDigit(view_[amount - 1])) --amount;
-  // (500+ 件 and 18+ 内容 go on: 五百多件 is what is said there, so the sign stays silent)
-  const bool last_in_clause = At(i + 1) == 0 || U"，。！？；、,.!?;)）】」』\n"sv.find(At(i + 1)) != std::u32string_view::npos;
-  if (c == U'+' && amount < amount_end && !IsLetter(Before(amount)) && last_in_clause) {
-    Emit("加");
-    return i + 1;
+  // (NH4+ is an ion's charge, H6+ a name; 500+ 件 and 18+ 内容 go on: 五百多件 is what is said
+  // there, so the sign stays silent)
+  if (c == U'+' && (At(i + 1) == 0 || U"，。！？；、,.!?;)）】」』\n"sv.find(At(i + 1)) != std::u32string_view::npos)) {
+    const std::size_t amount_end = U"万wW"sv.find(Before(i)) != std::u32string_view::npos ? i - 1 : i;
+    const std::size_t amount = DigitsBegin(amount_end);
+    if (amount < amount_end && !IsLetter(Before(amount))) {
+      Emit("加");
+      return i + 1;
+    }
   }
   if (c == U'+' && PlusBetweenWords(i)) {
     Emit("加");

@@ -1101,11 +1101,9 @@ bool Normalizer::IsCode(const Number& number) const {
   if (InDashedCode(number)) return true;
   // 010-6552 8899: the last group of a telephone number after its area code, set apart by a space
   if (before == U' ' && IsDigit(Before(number.begin - 1)) && digits.size() == 4) {
-    std::size_t k = number.begin - 1;
-    while (k > 0 && IsDigit(view_[k - 1])) --k;
+    std::size_t k = DigitsBegin(number.begin - 1);
     if (number.begin - 1 - k == 4 && Before(k) == U'-' && IsDigit(Before(k - 1))) {
-      std::size_t area = k - 1;
-      while (area > 0 && IsDigit(view_[area - 1])) --area;
+      std::size_t area = DigitsBegin(k - 1);
       if (view_[area] == U'0') return true;
     }
   }
@@ -1185,8 +1183,7 @@ bool Normalizer::IsCode(const Number& number) const {
     return true;
   }
   if (digits.size() >= 3 && before == U' ' && IsDigit(Before(number.begin - 1)) && !AmountFollows(number)) {
-    std::size_t previous = number.begin - 1;
-    while (previous > 0 && IsDigit(view_[previous - 1])) --previous;
+    std::size_t previous = DigitsBegin(number.begin - 1);
     if (previous >= 2 && number.begin - 1 - previous >= 3 && Before(previous) != U'.' &&
         IsCode(ParseNumber(previous))) {
       return true;
@@ -1290,17 +1287,15 @@ bool Normalizer::IsSecuritiesCode(const Number& number) const {
 bool Normalizer::IsCodePrefix(const Number& number) const {
   // 以688开头, 以300或301开头, 138、139打头的号码: the first digits of codes, said one by one
   // (年龄以20开头 and 体重以50开头 count)
-  if (number.integer.size() < 2 ||
-      !(SentenceHoldsAny(number.begin, number.end, kCodeWords) ||
-        SentenceHoldsAny(number.begin, number.end, kMarketWords) ||
-        SentenceHoldsAny(number.begin, number.end, kCodedThings))) {
-    return false;
-  }
-  for (std::size_t k = number.end;;) {
-    if (Follows(k, U"开头") || Follows(k, U"打头")) return true;
+  if (number.integer.size() < 2) return false;
+  std::size_t k = number.end;
+  while (!Follows(k, U"开头") && !Follows(k, U"打头")) {
     if (U"或、和/"sv.find(At(k)) == std::u32string_view::npos || !DigitAt(k + 1)) return false;
     k = DigitsEnd(k + 1);
   }
+  return SentenceHoldsAny(number.begin, number.end, kCodeWords) ||
+         SentenceHoldsAny(number.begin, number.end, kMarketWords) ||
+         SentenceHoldsAny(number.begin, number.end, kCodedThings);
 }
 
 bool Normalizer::EndDigitsNamedBefore(std::size_t i) const {
@@ -1352,7 +1347,7 @@ bool Normalizer::IsModelAfterName(const Number& number) const {
   // XPS 13 9340: the size between the series and the model.
   if (IsDigit(Before(k))) {
     const std::size_t size_end = k;
-    while (k > 0 && IsDigit(view_[k - 1])) --k;
+    k = DigitsBegin(k);
     if (size_end - k > 2 || Before(k) != U' ') return false;
     --k;
   }

@@ -218,8 +218,7 @@ bool Normalizer::IsFractionSubtraction(std::size_t dash) const {
 
 bool Normalizer::RemainderAt(std::size_t i) const {
   // Back over the quotient to an equals sign, and over the division to its sign.
-  std::size_t k = i;
-  while (k > 0 && IsDigit(view_[k - 1])) --k;
+  std::size_t k = DigitsBegin(i);
   if (Before(k) != U'=' && !Precedes(k, U"等于")) return false;
   constexpr std::size_t kReach = 16;
   for (std::size_t j = k; j > 0 && k - j < kReach; --j) {
@@ -663,8 +662,7 @@ std::optional<std::size_t> Normalizer::TryMathSign(std::size_t i) {
   // so is 1!=2, where 2 is not the factorial)
   if (c == U'!' && IsDigit(Before(i)) && U"=×÷*"sv.find(At(i + 1)) != std::u32string_view::npos &&
       (DigitAt(i + 2) || At(i + 2) == U'(')) {
-    std::size_t k = i;
-    while (k > 0 && IsDigit(view_[k - 1])) --k;
+    std::size_t k = DigitsBegin(i);
     const bool equation = At(i + 1) == U'=';
     if (!IsLetter(Before(k)) && Before(k) != U'_' &&
         (!equation || IsFactorialOf(Digits(k, i), Digits(i + 2, DigitsEnd(i + 2))))) {
@@ -835,8 +833,7 @@ std::optional<std::size_t> Normalizer::TryReportArrow(std::size_t i) {
 std::optional<std::size_t> Normalizer::TrySunProtection(std::size_t i) {
   if (view_[i] != U'+') return std::nullopt;
   // SPF50+: above 50
-  std::size_t k = i;
-  while (k > 0 && IsDigit(view_[k - 1])) --k;
+  std::size_t k = DigitsBegin(i);
   if (k < i && Precedes(k, U"SPF")) {
     Emit("加");
     return i + 1;
@@ -1339,8 +1336,7 @@ std::optional<std::size_t> Normalizer::TryRebar(std::size_t i) {
     return i + 1;
   }
   if (view_[i] != U'@' || !IsDigit(Before(i)) || !DigitAt(i + 1)) return std::nullopt;
-  std::size_t k = i;
-  while (k > 0 && IsDigit(view_[k - 1])) --k;
+  std::size_t k = DigitsBegin(i);
   const char32_t diameter = Before(k);
   if (diameter != U'Φ' && diameter != U'φ' && diameter != U'\u2300') return std::nullopt;
   // The spacings of the dense and the other zones, apart (100/200 is no fraction).

@@ -629,17 +629,18 @@ bool Normalizer::IsScoreContext(std::size_t begin, std::size_t end) const {
     const std::size_t dash = DigitsEnd(begin);
     if (At(dash) == U'-' && dash - begin <= 3 && end - dash - 1 <= 3) return true;
   }
-  // 决胜局比分一路胶着，最终15:13结束, 第三局，她在20:18时拿到赛点: a game's points, close and
-  // past ten, in a sentence of games (比赛第三局于15:10开始 is a time)
-  // (本局结束时已是23:15 and 决胜局在晚上21:10结束 are times: the score follows a word of
-  // scoring, or is no time at all, 赛点！24:22)
-  if (At(DigitsEnd(begin)) == U':' && DigitsEnd(DigitsEnd(begin) + 1) == end && end - begin <= 5 &&
-      (SentenceHoldsAny(begin, end, kGamePointWords) || OrdinalGameInSentence(begin, end))) {
-    const std::size_t colon = DigitsEnd(begin);
+  // 决胜局比分一路胶着，最终15:13结束, 第九局比分进入11:10: a game's points after a word of scoring
+  // (or no time at all, 赛点！24:22), in a sentence of games (本局结束时已是23:15 and 第三局，
+  // 她在20:18时拿到赛点 are times)
+  const std::size_t colon = DigitsEnd(begin);
+  if (At(colon) == U':' && DigitsEnd(colon + 1) == end && end - begin <= 5) {
     const int a = std::stoi(Digits(begin, colon));
     const int b = std::stoi(Digits(colon + 1, end));
     const bool scored = EndsWithAny(begin, kScoringWords) || a >= 24;
-    if (scored && std::max(a, b) >= 5 && std::abs(a - b) <= 12 && std::min(a, b) < 60) return true;
+    if (scored && std::max(a, b) >= 5 && std::abs(a - b) <= 12 && std::min(a, b) < 60 &&
+        (SentenceHoldsAny(begin, end, kGamePointWords) || GameInSentence(begin, end))) {
+      return true;
+    }
   }
   // 2-2平, a draw (80-90平 is square metres)
   if (At(end) == U'平' && At(end + 1) != U'方' && At(end + 1) != U'米') {
@@ -671,11 +672,11 @@ bool Normalizer::GameNamedBefore(std::size_t game) const {
          Precedes(game, U"末") || Precedes(game, U"该");
 }
 
-bool Normalizer::OrdinalGameInSentence(std::size_t begin, std::size_t end) const {
-  // 第三局, 第3局: one game of a match
+bool Normalizer::GameInSentence(std::size_t begin, std::size_t end) const {
   const std::u32string_view sentence = SentenceAround(begin, end);
+  const std::size_t offset = static_cast<std::size_t>(sentence.data() - view_.data());
   for (std::size_t k = sentence.find(U'局'); k != std::u32string_view::npos; k = sentence.find(U'局', k + 1)) {
-    if ((k >= 2 && sentence[k - 2] == U'第') || (k >= 3 && sentence[k - 3] == U'第')) return true;
+    if (GameNamedBefore(offset + k)) return true;
   }
   return false;
 }

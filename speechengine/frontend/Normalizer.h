@@ -100,6 +100,11 @@ class Normalizer {
     while (DigitAt(i)) ++i;
     return i;
   }
+  // Where the digits ending at `i` begin (`i` itself when none stand before it).
+  std::size_t DigitsBegin(std::size_t i) const {
+    while (IsDigit(Before(i))) --i;
+    return i;
+  }
   std::string Digits(std::size_t begin, std::size_t end) const {
     std::string digits;
     for (std::size_t i = begin; i < end; ++i) digits += static_cast<char>(view_[i]);
@@ -377,8 +382,8 @@ class Normalizer {
   bool IsScoreContext(std::size_t begin, std::size_t end) const;
   // Whether the 局 at `game` is a game of a match (第5局, 决胜局), not a bureau (公安局).
   bool GameNamedBefore(std::size_t game) const;
-  // Whether the sentence around names one game of a match by its number (第三局, 第3局).
-  bool OrdinalGameInSentence(std::size_t begin, std::size_t end) const;
+  // Whether the sentence around names one game of a match (第三局, 决胜局).
+  bool GameInSentence(std::size_t begin, std::size_t end) const;
   // Whether a game's clock, minutes and seconds left in a period, is named before `i`:
   // 第3节, 第一节, 还剩, 还剩最后.
   bool GameClockBefore(std::size_t i) const;
