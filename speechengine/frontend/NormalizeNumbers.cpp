@@ -1592,9 +1592,12 @@ bool Normalizer::IsYear(const Number& number) const {
     if (!Precedes(number.begin, U"到") && !Precedes(number.begin, U"至")) return false;
     const std::u32string_view before = Behind(number.begin, 16);
     const std::size_t era = before.rfind(U"公元");
-    return era != std::u32string_view::npos &&
-           before.substr(era).find_first_of(U"。！？!?\n") == std::u32string_view::npos &&
-           IsDigit(before[std::min(before.size() - 1, era + (before.substr(era).starts_with(U"公元前") ? 3 : 2))]);
+    if (era == std::u32string_view::npos ||
+        before.substr(era).find_first_of(U"。！？!?\n") != std::u32string_view::npos) {
+      return false;
+    }
+    const std::size_t era_at = number.begin - before.size() + era;
+    return DigitAt(era_at + (Follows(era_at, U"公元前") ? 3 : 2));
   }
   if (digits != 2 || !before_year || Before(number.begin) == U'第') return false;
   const std::size_t after = year_at + 1;
